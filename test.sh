@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs the packages, builds, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+ensure_packages
+build_all
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
