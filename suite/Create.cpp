@@ -44,8 +44,10 @@ void seed(const std::string& dir, const CreateOptions& options)
 void createSequences(const std::string& dir, bool demo)
 {
     auto connection = sql::Connection::openFolder(dir, "ZELTA");
+    connection->begin();
     for (const auto& sequence : suiteSequences())
         connection->createSequence(sequence.name, demo ? sequence.demoStart : 1);
+    connection->commit();
 }
 
 void removeSchemaFiles(const std::string& dir)

@@ -113,7 +113,8 @@ Value converteNumeroEmHoras(Connection&, const Args& args)
     double fraction = 0;
     if (!asNumber(args.at(0), fraction))
         return {};
-    const long long minutes = std::llround(fraction * 24 * 60);
+    // Rounded to the second first, so 0.2708333 (06:30 less a fraction of a second) reads 06:30.
+    const long long minutes = std::llround(fraction * 24 * 60 * 60) / 60;
     const long long hours = minutes / 60;
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld", hours, std::llabs(minutes % 60));
@@ -237,11 +238,6 @@ Value setRole(Connection& connection, const Args& args)
     return {};
 }
 
-Value sysdate(Connection& connection, const Args&)
-{
-    return isoDate(serverNowDays(connection.handle()));
-}
-
 void registerAll()
 {
     sql::registerProcedure("ZELTA.PKG_ZELTA.SET_EMPRESA", 1, setEmpresa);
@@ -262,7 +258,6 @@ void registerAll()
     sql::registerProcedure("ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO", -1, criarJobNotificacao);
     sql::registerProcedure("ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO", -1, dropJobNotificacao);
     sql::registerProcedure(sql::kSetRoleProcedure, 2, setRole);
-    sql::registerFunction("SYSDATE", 0, sysdate);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
+#include "suite/Clock.h"
 #include "suite/Folder.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
@@ -10,7 +11,8 @@
 
 // A session of the suite database. The session-private tables (zelta.zelta_session,
 // ZELTA.CLAUSULA_IN) are views filtered by ZELTA_SESSAO_ID(), a function each
-// session installs on its own handle with its own random id.
+// session installs on its own handle with its own random id. SYSDATE is replaced
+// on the handle by the server clock.
 
 namespace suite {
 namespace {
@@ -54,6 +56,25 @@ void installSessionId(sqlite3* db, std::int64_t id)
         throwEngineError(db);
 }
 
+// SYSDATE of this session: the machine clock plus the offset stored in MAIN.db.
+void serverClockFunction(sqlite3_context* context, int, sqlite3_value**)
+{
+    try {
+        const std::string now = isoDate(serverNowDays(sqlite3_context_db_handle(context)));
+        sqlite3_result_text(context, now.c_str(), static_cast<int>(now.size()), SQLITE_TRANSIENT);
+    } catch (const sql::Error& error) {
+        sqlite3_result_error(context, error.message().c_str(), -1);
+    }
+}
+
+void installServerClock(sqlite3* db)
+{
+    if (sqlite3_create_function_v2(db, "SYSDATE", 0, SQLITE_UTF8, nullptr, serverClockFunction, nullptr, nullptr,
+                                   nullptr)
+        != SQLITE_OK)
+        throwEngineError(db);
+}
+
 // Rows a session leaves in the private tables are its own; nobody else can see
 // them, so they go when the session ends.
 void purgeSessionRows(sqlite3* db)
@@ -76,6 +97,7 @@ std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::
     requireUser(dir, name);
     auto connection = sql::Connection::openFolder(dir, name);
     installSessionId(connection->handle(), newSessionId());
+    installServerClock(connection->handle());
     executeScript(connection->handle(), "PRAGMA foreign_keys = ON");
     return {connection.get(), [connection](sql::Connection* session) mutable {
                 if (!session->inTransaction())
