@@ -26,6 +26,20 @@ std::int64_t roundedToInteger(double value)
     return static_cast<std::int64_t>(rounded);
 }
 
+// Whole numbers, or numbers with decimals rounded as the original platform does.
+std::int64_t textAsInteger(const std::string& text, const FormatSettings& settings)
+{
+    try {
+        return textToInteger(text);
+    } catch (const Error& notWhole) {
+        try {
+            return roundedToInteger(textToFloat(text, settings));
+        } catch (const Error&) {
+            throw notWhole;
+        }
+    }
+}
+
 } // namespace
 
 Variant Variant::dateTime(double dayNumber)
@@ -47,13 +61,7 @@ std::int64_t Variant::toInteger(const FormatSettings& settings) const
             [](std::monostate) -> std::int64_t { return 0; },
             [](std::int64_t v) { return v; },
             [](double v) { return roundedToInteger(v); },
-            [&](const std::string& v) -> std::int64_t {
-                try {
-                    return textToInteger(v);
-                } catch (const Error&) {
-                    return roundedToInteger(textToFloat(v, settings));
-                }
-            },
+            [&](const std::string& v) { return textAsInteger(v, settings); },
             [](DateTimeValue v) { return roundedToInteger(v.days); },
             [](bool v) -> std::int64_t { return v ? 1 : 0; },
             [](const BlobValue&) -> std::int64_t {
