@@ -625,12 +625,6 @@ void seedParameters(sqlite3* db)
     codbarras.add({n(1), n(1), n(1), n(0)});
     codbarras.add({n(2), n(1), n(2), n(1)});
 
-    RawStatement sequences(db, "UPDATE ZELTA_MAT.SEQUENCIAS SET ULTIMO_VALOR = ? WHERE NOME = ?");
-    sequences.bind(1, n(3)).bind(2, s("SQ_PARAMETRO_MATERIAIS")).run();
-    sequences.bind(1, n(2)).bind(2, s("SQ_PARAM_COTACAO_PARTICIPANTE")).run();
-    sequences.bind(1, n(1)).bind(2, s("SQ_PARAMETRO_MATERIAIS_USUARIO")).run();
-    sequences.bind(1, n(2)).bind(2, s("SQ_MATERIAL_SAIDA_CODBARRAS")).run();
-
     const std::string tomorrow = isoDate(serverNowDays(db) + 1).substr(0, 10);
     TableWriter job(db, "DBA_JOBS", {"JOB", "LOG_USER", "WHAT", "NEXT_DATE", "LAST_DATE", "INTERVAL"});
     job.add({n(1), s("ZELTA"),
@@ -644,6 +638,18 @@ void seedParameters(sqlite3* db)
 }
 
 } // namespace
+
+const std::vector<SuiteSequence>& suiteSequences()
+{
+    // The demo rows above use the values before demoStart.
+    static const std::vector<SuiteSequence> sequences = {
+        {"ZELTA_MAT.SQ_PARAMETRO_MATERIAIS", 4},
+        {"ZELTA_MAT.SQ_PARAM_COTACAO_PARTICIPANTE", 3},
+        {"ZELTA_MAT.SQ_PARAMETRO_MATERIAIS_USUARIO", 2},
+        {"ZELTA_MAT.SQ_MATERIAL_SAIDA_CODBARRAS", 3},
+    };
+    return sequences;
+}
 
 void seedBaseData(sqlite3* db, const std::string& rolePassword)
 {
