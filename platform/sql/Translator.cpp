@@ -158,7 +158,38 @@ private:
         else if (tok(b).kind == TokenKind::Word) piece(b) = sqliteWord(tok(b).text);
         rewriteRange(b + 1, e);
         rewriteConcatenations(b, e);
+        if (equalsWord(tok(b), "SELECT")) markDateColumns(b, e);
         return join(firstToken, lastToken);
+    }
+
+    // The engine declares no type for an expression; these two are dates whatever the row.
+    void markDateColumns(std::size_t select, std::size_t e)
+    {
+        std::size_t itemStart = select + 1;
+        if (itemStart < e && (equalsWord(tok(itemStart), "DISTINCT") || equalsWord(tok(itemStart), "ALL"))) ++itemStart;
+        int depth = 0, column = 0;
+        for (std::size_t s = itemStart; s < e; ++s) {
+            if (isSymbol(tok(s), "(")) ++depth;
+            else if (isSymbol(tok(s), ")")) --depth;
+            else if (depth == 0 && (isSymbol(tok(s), ",") || equalsWord(tok(s), "FROM"))) {
+                if (isDateItem(itemStart, s)) result_.dateColumns.push_back(column);
+                ++column;
+                itemStart = s + 1;
+                if (equalsWord(tok(s), "FROM")) return;
+            }
+        }
+    }
+
+    // SYSDATE or TO_DATE(...), with or without an alias.
+    bool isDateItem(std::size_t b, std::size_t e) const
+    {
+        if (b >= e) return false;
+        std::size_t last = b;
+        if (equalsWord(tok(b), "TO_DATE") && b + 1 < e && isSymbol(tok(b + 1), "(")) last = matchClose(b + 1, e);
+        else if (!equalsWord(tok(b), "SYSDATE")) return false;
+        const std::size_t rest = e - last - 1;
+        return rest == 0 || (rest == 1 && isName(tok(last + 1)))
+            || (rest == 2 && equalsWord(tok(last + 1), "AS") && isName(tok(last + 2)));
     }
 
     // SET ROLE name [IDENTIFIED BY password]: a call of the registered role procedure.
