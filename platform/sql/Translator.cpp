@@ -115,6 +115,8 @@ public:
             const std::size_t last = e < sig_.size() ? sigIndex_[e] - 1 : tokens_.size() - 1;
             result_.statements.push_back(translateStatement(0, e, 0, last));
         }
+        for (const std::string& statement : result_.statements)
+            result_.sqliteText += (result_.sqliteText.empty() ? "" : ";\n") + statement;
         return std::move(result_);
     }
 

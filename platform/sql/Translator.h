@@ -13,6 +13,7 @@ namespace sql {
 // What one statement of the dialect becomes for SQLite.
 struct Translation {
     std::vector<std::string> statements;  // run in this order
+    std::string sqliteText;               // the statements joined by ";\n", as shown to a developer
     bool block = false;                   // a BEGIN ... END block: all statements or none
     bool hasSecret = false;               // carries a password: never cache or show it
     std::vector<std::string> parameters;  // upper-case, without ':', first appearance, once each
