@@ -167,8 +167,9 @@ std::string Statement::columnName(int i) const
 std::string Statement::columnDeclType(int i) const
 {
     checkColumn(i);
-    const char* type = sqlite3_column_decltype(resultStep(), i);
-    return type ? upperAscii(type) : "";
+    if (const char* type = sqlite3_column_decltype(resultStep(), i)) return upperAscii(type);
+    const auto& dates = translation_->dateColumns;
+    return std::find(dates.begin(), dates.end(), i) != dates.end() ? "DATE" : "";
 }
 
 Value Statement::column(int i) const

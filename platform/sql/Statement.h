@@ -35,7 +35,8 @@ public:
 
     int columnCount() const;
     std::string columnName(int i) const;
-    std::string columnDeclType(int i) const; // "DATE", "NUMBER", ... or empty for expressions
+    // "DATE", "NUMBER", ... or empty for expressions, except SYSDATE and TO_DATE(...), which are "DATE"
+    std::string columnDeclType(int i) const;
     Value column(int i) const;               // empty text reads as NULL
 
     long long changes() const { return changes_; } // rows touched by the DML just run
