@@ -270,6 +270,13 @@ void Query::execSql()
     statement.reset();
 }
 
+bool Query::returnsRows()
+{
+    if (active())
+        return true;
+    return prepareStatement().columnCount() > 0;
+}
+
 void Query::discardRows()
 {
     rows_.clear();

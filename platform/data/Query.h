@@ -75,6 +75,8 @@ public:
     bool active() const { return state_ != DataSetState::Inactive; }
     // Runs a statement that returns no rows.
     void execSql();
+    // Whether the statement yields rows (prepares it without running it).
+    bool returnsRows();
     long long rowsAffected() const { return rowsAffected_; }
 
     std::size_t fieldCount() const { return fields_.size(); }
