@@ -283,6 +283,7 @@ void Query::discardRows()
     deleted_.clear();
     savedValues_.clear();
     fetchCount_ = 0;
+    skipped_ = 0;
     fetchedAll_ = true;
     current_ = 0;
     eof_ = bof_ = true;
@@ -293,19 +294,29 @@ bool Query::fetchOne()
 {
     if (fetchedAll_)
         return false;
+    if (uniDirectional_ && !rows_.empty())
+        requireBidirectional();
+    Row row;
+    if (!stepInto(row))
+        return false;
+    if (row.fetchOrder == 0)
+        learnTypes(row);
+    rows_.push_back(std::move(row));
+    return true;
+}
+
+// Reads the next result row into `row`; false at the end.
+bool Query::stepInto(Row& row)
+{
     if (!statement_->step()) {
         fetchedAll_ = true;
         statement_->reset(); // frees the engine's read lock
         return false;
     }
-    Row row;
-    row.values.reserve(fields_.size());
+    row.values.resize(fields_.size());
     for (std::size_t i = 0; i < fields_.size(); ++i)
-        row.values.push_back(fromSqlValue(statement_->column(static_cast<int>(i)), fields_[i]->dataType()));
+        row.values[i] = fromSqlValue(statement_->column(static_cast<int>(i)), fields_[i]->dataType());
     row.fetchOrder = fetchCount_++;
-    if (row.fetchOrder == 0)
-        learnTypes(row);
-    rows_.push_back(std::move(row));
     return true;
 }
 
@@ -388,6 +399,8 @@ void Query::assignField(Field& field, Variant value)
 void Query::first()
 {
     requireActive();
+    if (skipped_ > 0)
+        requireBidirectional();
     checkBrowseMode();
     fire(beforeScroll);
     leaveRecord();
@@ -415,25 +428,14 @@ void Query::last()
 int Query::moveBy(int distance)
 {
     requireActive();
+    if (distance < 0)
+        requireBidirectional();
     checkBrowseMode();
     fire(beforeScroll);
     int moved = 0;
     if ((distance > 0 && !eof_) || (distance < 0 && !bof_)) {
         eof_ = bof_ = false;
-        for (; distance > 0; --distance, ++moved) {
-            if (!fetchUpTo(current_ + 1)) {
-                eof_ = true;
-                break;
-            }
-            ++current_;
-        }
-        for (; distance < 0; ++distance, --moved) {
-            if (current_ == 0) {
-                bof_ = true;
-                break;
-            }
-            --current_;
-        }
+        moved = uniDirectional_ ? moveForwardOnly(distance) : moveWithinRows(distance);
         if (moved != 0) {
             leaveRecord();
             notifySources([](DataSource& s) { s.notifyScrolled(); });
@@ -441,6 +443,52 @@ int Query::moveBy(int distance)
         fire(afterScroll);
     }
     return moved;
+}
+
+// Fetches as far as the move needs; stops at either end.
+int Query::moveWithinRows(int distance)
+{
+    int moved = 0;
+    for (; moved < distance; ++moved, ++current_) {
+        if (!fetchUpTo(current_ + 1)) {
+            eof_ = true;
+            return moved;
+        }
+    }
+    for (; moved > distance; --moved, --current_) {
+        if (current_ == 0) {
+            bof_ = true;
+            return moved;
+        }
+    }
+    return moved;
+}
+
+// The one row kept is overwritten by the next.
+int Query::moveForwardOnly(int distance)
+{
+    int moved = 0;
+    for (; moved < distance; ++moved) {
+        if (fetchedAll_ || !stepInto(rows_[current_])) {
+            eof_ = true;
+            break;
+        }
+        ++skipped_;
+    }
+    return moved;
+}
+
+void Query::setUniDirectional(bool uniDirectional)
+{
+    if (active())
+        throw Error("Não é possível mudar UniDirectional com o conjunto de dados aberto");
+    uniDirectional_ = uniDirectional;
+}
+
+void Query::requireBidirectional() const
+{
+    if (uniDirectional_)
+        throw Error("Operação não permitida em um conjunto de dados unidirecional");
 }
 
 void Query::setRecNo(std::size_t recNo)
@@ -716,7 +764,7 @@ void Query::requireActive() const
 
 void Query::requireModifiable() const
 {
-    if (!cachedUpdates_ && !updateObject_)
+    if (uniDirectional_ || (!cachedUpdates_ && !updateObject_))
         throw Error("Não é possível modificar um conjunto de dados somente leitura");
 }
 

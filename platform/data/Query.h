@@ -96,7 +96,7 @@ public:
     bool bof() const { return bof_; }
     bool isEmpty() const { return rows_.empty(); }
     // 1-based; 0 when there is no record.
-    std::size_t recNo() const { return rows_.empty() ? 0 : current_ + 1; }
+    std::size_t recNo() const { return rows_.empty() ? 0 : skipped_ + current_ + 1; }
     void setRecNo(std::size_t recNo);
     // Reads every remaining row.
     std::size_t recordCount();
@@ -118,6 +118,11 @@ public:
     void deleteRecord();
     // A field was assigned since the record entered edit or insert state.
     bool modified() const { return modified_; }
+
+    // A unidirectional query keeps only the current row: it moves forward only
+    // and cannot be edited, for scans that need no more (reports, exports).
+    bool uniDirectional() const { return uniDirectional_; }
+    void setUniDirectional(bool uniDirectional);
 
     bool cachedUpdates() const { return cachedUpdates_; }
     void setCachedUpdates(bool cached);
@@ -171,6 +176,10 @@ private:
     void bindParams(sql::Statement& statement) const;
     void describeColumns(const sql::Statement& statement);
     bool fetchOne();
+    bool stepInto(Row& row);
+    int moveForwardOnly(int distance);
+    int moveWithinRows(int distance);
+    void requireBidirectional() const;
     void fetchAll();
     void learnTypes(const Row& row);
     void discardRows();
@@ -208,6 +217,7 @@ private:
     std::vector<Row> rows_;     // rows shown, in order
     std::vector<Row> deleted_;  // cached deletes
     std::size_t fetchCount_ = 0;
+    std::size_t skipped_ = 0; // rows a unidirectional query has left behind
     bool fetchedAll_ = true;
     std::size_t current_ = 0;
     bool eof_ = true;
@@ -217,6 +227,7 @@ private:
     std::vector<Variant> savedValues_; // the record before edit, for cancel
     std::uint64_t changeCounter_ = 0;
 
+    bool uniDirectional_ = false;
     bool cachedUpdates_ = false;
     UpdateSQL* updateObject_ = nullptr;
     int disableCount_ = 0;
