@@ -281,6 +281,7 @@ void Query::discardRows()
 {
     rows_.clear();
     deleted_.clear();
+    values_.clear();
     savedValues_.clear();
     fetchCount_ = 0;
     skipped_ = 0;
@@ -313,7 +314,8 @@ bool Query::stepInto(Row& row)
         statement_->reset(); // frees the engine's read lock
         return false;
     }
-    row.values.resize(fields_.size());
+    if (row.values.empty())
+        row.values = values_.allocate(fields_.size());
     for (std::size_t i = 0; i < fields_.size(); ++i)
         row.values[i] = fromSqlValue(statement_->column(static_cast<int>(i)), fields_[i]->dataType());
     row.fetchOrder = fetchCount_++;
@@ -572,6 +574,12 @@ void Query::scrollTo(std::size_t row)
     fire(afterScroll);
 }
 
+void Query::restoreValues(Row& row, std::vector<Variant>& values)
+{
+    std::move(values.begin(), values.end(), row.values.begin());
+    values.clear();
+}
+
 void Query::leaveRecord()
 {
     for (const auto& field : fields_)
@@ -602,7 +610,7 @@ void Query::beginInsert(bool append)
     const std::size_t previous = current_;
     const std::size_t position = append || rows_.empty() ? rows_.size() : current_;
     Row row;
-    row.values.resize(fields_.size());
+    row.values = values_.allocate(fields_.size());
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(position), std::move(row));
     leaveRecord();
     current_ = position;
@@ -647,7 +655,7 @@ void Query::edit()
     }
     requireModifiable();
     fire(beforeEdit);
-    savedValues_ = rows_[current_].values;
+    savedValues_.assign(rows_[current_].values.begin(), rows_[current_].values.end());
     modified_ = false;
     setState(DataSetState::Edit);
     fire(afterEdit);
@@ -688,7 +696,7 @@ void Query::cancel()
             --current_;
         eof_ = bof_ = rows_.empty();
     } else {
-        rows_[current_].values = std::move(savedValues_);
+        restoreValues(rows_[current_], savedValues_);
     }
     finishEditing();
     fire(afterCancel);
@@ -715,10 +723,8 @@ void Query::deleteRecord()
     requireModifiable();
     fire(beforeDelete);
     fire(beforeScroll);
-    if (state_ == DataSetState::Edit) { // the record goes as it was read
-        rows_[current_].values = std::move(savedValues_);
-        savedValues_.clear();
-    }
+    if (state_ == DataSetState::Edit) // the record goes as it was read
+        restoreValues(rows_[current_], savedValues_);
     Row& row = rows_[current_];
     if (!cachedUpdates_) {
         writeRow(row, UpdateKind::Delete);
@@ -867,14 +873,14 @@ void Query::cancelUpdates()
     std::erase_if(rows_, [](const Row& row) { return row.status == UpdateStatus::Inserted; });
     for (Row& row : rows_) {
         if (row.status == UpdateStatus::Modified)
-            row.values = std::move(row.original);
+            restoreValues(row, row.original);
         row.original.clear();
         row.status = UpdateStatus::Unmodified;
         row.changeOrder = 0;
     }
     for (Row& row : deleted_) { // back where they were read
         if (!row.original.empty())
-            row.values = std::move(row.original);
+            restoreValues(row, row.original);
         row.original.clear();
         row.status = UpdateStatus::Unmodified;
         row.changeOrder = 0;
@@ -909,7 +915,7 @@ void Query::revertRecord()
             --current_;
         eof_ = bof_ = rows_.empty();
     } else if (row.status == UpdateStatus::Modified) {
-        row.values = std::move(row.original);
+        restoreValues(row, row.original);
         row.original.clear();
         row.status = UpdateStatus::Unmodified;
         row.changeOrder = 0;

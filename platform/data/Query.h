@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/data/UpdateSQL.h"
+#include "platform/data/ValueArena.h"
 #include "platform/data/Variant.h"
 
 namespace sql {
@@ -156,7 +158,7 @@ private:
     friend class Database;
 
     struct Row {
-        std::vector<Variant> values;
+        std::span<Variant> values;     // in values_
         std::vector<Variant> original; // as read, kept once the row changed
         UpdateStatus status = UpdateStatus::Unmodified;
         std::size_t fetchOrder = SIZE_MAX; // position in the result; none for inserted rows
@@ -193,6 +195,7 @@ private:
     void abandonInsert(std::size_t previous);
     void scrollTo(std::size_t row);
     void leaveRecord();
+    static void restoreValues(Row& row, std::vector<Variant>& values);
     void finishEditing();
     bool rowMatches(const Row& row, const std::vector<Field*>& fields,
                     const std::vector<Variant>& values, LocateOptions options) const;
@@ -214,6 +217,7 @@ private:
     long long rowsAffected_ = 0;
 
     std::vector<std::unique_ptr<Field>> fields_;
+    ValueArena values_;
     std::vector<Row> rows_;     // rows shown, in order
     std::vector<Row> deleted_;  // cached deletes
     std::size_t fetchCount_ = 0;
