@@ -184,9 +184,7 @@ Value criarJobNotificacao(Connection& connection, const Args& args)
     const std::string routine = "ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO";
     if (args.empty()) {
         const double nextHour = serverNowDays(connection.handle()) + 1.0 / 24;
-        submitJob(connection, kMonitoringJob, isoDate(nextHour), "SYSDATE + 1/24",
-                  " begin   zelta.set_nls_parameters;     zelta_mat.pkg_monitoramento_compra.monitorar;"
-                  "    COMMIT;       end;             ");
+        submitJob(connection, kMonitoringJob, isoDate(nextHour), kMonitoringJobInterval, kMonitoringJobBody);
         return {};
     }
     if (args.size() != 4)

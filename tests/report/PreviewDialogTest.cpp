@@ -1,4 +1,4 @@
-#include "Rows.h"
+#include "TestData.h"
 
 #include "platform/report/PreviewDialog.h"
 #include "platform/report/Report.h"
@@ -14,8 +14,10 @@ using namespace report;
 namespace {
 Layout layoutOf(int rows)
 {
+    TestData data;
+    data.insert(rows);
     Report report;
-    report.setRows(std::make_unique<Rows>(Rows::numbered("CODIGO", rows)));
+    report.setRows(data.rows());
     report.setPrintIfEmpty(false);
     report.band(BandKind::Detail).setHeight(100);
     report.band(BandKind::Detail).add(dataText("code", "CODIGO", QRectF(0, 0, 100, 0)));
