@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -57,10 +59,11 @@ TEST(ReportPreview, OpensFittingThePageAndZoomsToChosenScale)
     PreviewDialog preview(layoutOf(1));
     preview.resize(800, 600);
     preview.show();
+    QCoreApplication::processEvents();
     const QLabel* sheet = preview.findChild<QLabel*>("sheet");
-    const QSize fitted = sheet->pixmap().size();
-    EXPECT_LT(fitted.height(), 600);
-    EXPECT_GT(fitted.height(), 400);
+    // A portrait page in a wide window: its height fills the room, less a thin border.
+    const int room = preview.findChild<QScrollArea*>()->viewport()->height();
+    EXPECT_NEAR(sheet->pixmap().height(), room - 16, 1);
 
     QComboBox* zoom = preview.findChild<QComboBox*>("zoom");
     zoom->setCurrentText("100%");
