@@ -333,7 +333,10 @@ private:
         if (lookup_(name)) {
             requireRoutine(name, tok(first), 0);
             replaceChain(first, last, quotedName(lookup_(name)->name) + "()");
-        } else if (!dotted && (equalsWord(tok(first), "SYSDATE") || equalsWord(tok(first), "USER"))) {
+        } else if (!dotted && equalsWord(tok(first), "SYSDATE")) {
+            rejectDateArithmetic(first, e);
+            piece(first) = upperAscii(tok(first).text) + "()";
+        } else if (!dotted && equalsWord(tok(first), "USER")) {
             piece(first) = upperAscii(tok(first).text) + "()";
         } else if (!dotted && equalsWord(tok(first), "MINUS")) {
             piece(first) = "EXCEPT";
@@ -350,6 +353,16 @@ private:
         const Token& before = tok(first - 1);
         return equalsWord(before, "INTO") || equalsWord(before, "TABLE") || equalsWord(before, "EXISTS")
             || equalsWord(before, "ON") || equalsWord(before, "REFERENCES") || equalsWord(before, "VIEW");
+    }
+
+    // Dates travel as text, so SYSDATE + 1 would compute with the year: refuse it
+    // rather than give a wrong date.
+    void rejectDateArithmetic(std::size_t at, std::size_t e) const
+    {
+        auto isPlusMinus = [&](std::size_t s) { return isSymbol(tok(s), "+") || isSymbol(tok(s), "-"); };
+        if (at + 1 < e && isPlusMinus(at + 1)) fail("date arithmetic on SYSDATE is not supported", tok(at + 1));
+        if (at >= 2 && isPlusMinus(at - 1) && endsOperand(tok(at - 2)))
+            fail("date arithmetic on SYSDATE is not supported", tok(at - 1));
     }
 
     void replaceChain(std::size_t first, std::size_t last, std::string replacement)

@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BEGIN x := 1; END;", "a block may hold only procedure calls, INSERT, UPDATE and DELETE near 'x'"},
         Refusal{"BEGIN ZELTA.SET_NLS_PARAMETERS;", "a BEGIN block must finish with END"},
         Refusal{"select a ` b from t", "unexpected character '`' at position 10"},
+        Refusal{"select sysdate - 1 from dual", "date arithmetic on SYSDATE is not supported near '-' at position 16"},
+        Refusal{"select 1 + SYSDATE from dual", "date arithmetic on SYSDATE is not supported near '+' at position 10"},
         Refusal{"   ", "empty statement"}));
 
 TEST(Translator, NeverShowsARolePasswordInAMessage)
