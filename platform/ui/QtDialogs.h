@@ -8,7 +8,7 @@ namespace ui {
 
 // Real message boxes with the icon and buttons of each kind.
 class QtDialogs : public Dialogs {
-    Q_DECLARE_TR_FUNCTIONS(ui::QtDialogs)
+    Q_DECLARE_TR_FUNCTIONS(QtDialogs)
 
 public:
     void error(const QString& text) override;
