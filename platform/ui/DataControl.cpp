@@ -41,6 +41,9 @@ void DataControl::write(const data::Variant& value)
     data::Field* target = field();
     if (!target)
         return;
+    // The control shows the value already; showing the record in between (the old
+    // value, on entering edit state) would fire its change signals twice.
+    QScopedValueRollback<bool> writing(writing_, true);
     if (target->query().state() == data::DataSetState::Browse)
         target->query().edit();
     target->setValue(value);
@@ -48,6 +51,8 @@ void DataControl::write(const data::Variant& value)
 
 void DataControl::refresh()
 {
+    if (writing_)
+        return;
     QScopedValueRollback<bool> showing(showing_, true);
     showField();
 }

@@ -64,6 +64,7 @@ private:
     data::DataSource* source_ = nullptr;
     QString fieldName_;
     bool showing_ = false;
+    bool writing_ = false;
 };
 
 } // namespace ui

@@ -124,34 +124,36 @@ TEST_F(DataControlsTest, EditWritesWhatWasTypedWhenTheFocusLeavesAndTheSaveReach
 TEST_F(DataControlsTest, ExitHandlerThatFailsKeepsTheFocusAndOnlyARealErrorIsShown)
 {
     struct Case {
-        const char* name;
+        const char* typed;
         std::function<void()> failure;
+        const char* stored;
         size_t messages;
     };
     const Case cases[] = {
-        {"silent abort", [] { throw data::EAbort(); }, 0},
-        {"error", [] { throw std::runtime_error("Atenção! Almoxarifado não localizado. Por favor verifique!"); }, 1},
+        {"X", [] { throw data::EAbort(); }, "ParafusoX", 0},
+        {"Y", [] { throw std::runtime_error("Atenção! Almoxarifado não localizado. Por favor verifique!"); },
+         "ParafusoXY", 1},
     };
+    auto* edit = add<ui::DataEdit>();
+    edit->bind(source, "NOME");
+    showWithFocusOn(*edit);
+    edit->end(false);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.typed);
         dialogs().clearCalls();
-        auto* edit = add<ui::DataEdit>();
-        edit->bind(source, "NOME");
         int exits = 0;
         edit->onExit = [&] {
             ++exits;
             c.failure();
         };
-        showWithFocusOn(*edit);
-        QTest::keyClicks(edit, "X");
+        QTest::keyClicks(edit, c.typed);
 
         leave();
 
         EXPECT_EQ(exits, 1);
         EXPECT_EQ(QApplication::focusWidget(), edit);
-        EXPECT_EQ(stored("NOME"), "ParafusoX") << "the text is written before the handler runs";
+        EXPECT_EQ(stored("NOME"), c.stored) << "the text is written before the handler runs";
         EXPECT_EQ(dialogs().calls().size(), c.messages);
-        delete edit;
     }
 }
 
