@@ -1,3 +1,4 @@
+#include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
 #include "suite/DemoData.h"
 #include "suite/Folder.h"
@@ -40,6 +41,15 @@ void seed(const std::string& dir, const CreateOptions& options)
     db.execute("COMMIT;");
 }
 
+void createSequences(const std::string& dir, bool demo)
+{
+    auto connection = sql::Connection::openFolder(dir, "ZELTA");
+    connection->begin();
+    for (const auto& sequence : suiteSequences())
+        connection->createSequence(sequence.name, demo ? sequence.demoStart : 1);
+    connection->commit();
+}
+
 void removeSchemaFiles(const std::string& dir)
 {
     std::error_code ignored;
@@ -63,6 +73,7 @@ void createDatabase(const std::string& dir, const CreateOptions& options)
         for (const auto& file : schemaFiles())
             createSchemaFile(dir, file);
         seed(dir, options);
+        createSequences(dir, options.demo);
     } catch (const sql::Error& failure) {
         removeSchemaFiles(dir);
         throwFolderError(dir, "a criação falhou (" + failure.message() + ").");

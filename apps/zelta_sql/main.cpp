@@ -2,6 +2,7 @@
 //   zelta_sql translate "<statement>"   prints what SQLite will run
 #include "platform/sql/Error.h"
 #include "platform/sql/Translator.h"
+#include "suite/Suite.h"
 
 #include <functional>
 #include <iostream>
@@ -21,8 +22,9 @@ struct VerbInfo {
 int translate(const std::vector<std::string>& args)
 {
     if (args.size() != 1) return 2;
+    suite::registerRoutines(); // so the suite's routine names translate to calls
     const sql::Translation t = sql::Translator().translate(args[0]);
-    for (const std::string& statement : t.statements) std::cout << statement << ";\n";
+    std::cout << t.sqliteText << ";\n";
     return 0;
 }
 

@@ -114,7 +114,8 @@ void Paginator::finishPage()
 {
     const Band& footer = report_.band(BandKind::PageFooter);
     Arranged arranged = arrange(footer);
-    put(footer, std::move(arranged), printable_.bottom() - arranged.height);
+    const double top = printable_.bottom() - arranged.height;
+    put(footer, std::move(arranged), top);
 }
 
 void Paginator::put(const Band& band, Arranged arranged, double top)

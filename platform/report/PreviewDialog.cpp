@@ -104,7 +104,7 @@ void PreviewDialog::showPage(int index)
 double PreviewDialog::zoom() const
 {
     const int choice = zoomBox_->currentIndex();
-    if (choice == WholePage || choice == PageWidth)
+    if (zoomFollowsWindow())
         return fittingZoom(choice == WholePage);
     return kZoomPercents[choice - PageWidth - 1] / 100.0;
 }
@@ -117,10 +117,16 @@ double PreviewDialog::fittingZoom(bool wholePage) const
     return std::max(0.05, wholePage ? std::min(byWidth, byHeight) : byWidth);
 }
 
+bool PreviewDialog::zoomFollowsWindow() const
+{
+    return zoomBox_->currentIndex() == WholePage || zoomBox_->currentIndex() == PageWidth;
+}
+
 void PreviewDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    render();
+    if (zoomFollowsWindow())
+        render();
 }
 
 void PreviewDialog::render()

@@ -35,6 +35,7 @@ private:
     void updateActions();
     void printReport();
     void savePdf();
+    bool zoomFollowsWindow() const;
     double fittingZoom(bool wholePage) const;
 
     Layout layout_;

@@ -115,6 +115,9 @@ public:
             const std::size_t last = e < sig_.size() ? sigIndex_[e] - 1 : tokens_.size() - 1;
             result_.statements.push_back(translateStatement(0, e, 0, last));
         }
+        for (const std::string& statement : result_.statements)
+            result_.sqliteText += (result_.sqliteText.empty() ? "" : ";\n") + statement;
+        if (result_.hasSecret) result_.sqliteText = shownSecretStatement_;
         return std::move(result_);
     }
 
@@ -156,11 +159,42 @@ private:
         else if (tok(b).kind == TokenKind::Word) piece(b) = sqliteWord(tok(b).text);
         rewriteRange(b + 1, e);
         rewriteConcatenations(b, e);
+        if (equalsWord(tok(b), "SELECT")) markDateColumns(b, e);
         return join(firstToken, lastToken);
     }
 
+    // The engine declares no type for an expression; these two are dates whatever the row.
+    void markDateColumns(std::size_t select, std::size_t e)
+    {
+        std::size_t itemStart = select + 1;
+        if (itemStart < e && (equalsWord(tok(itemStart), "DISTINCT") || equalsWord(tok(itemStart), "ALL"))) ++itemStart;
+        int depth = 0, column = 0;
+        for (std::size_t s = itemStart; s < e; ++s) {
+            if (isSymbol(tok(s), "(")) ++depth;
+            else if (isSymbol(tok(s), ")")) --depth;
+            else if (depth == 0 && (isSymbol(tok(s), ",") || equalsWord(tok(s), "FROM"))) {
+                if (isDateItem(itemStart, s)) result_.dateColumns.push_back(column);
+                ++column;
+                itemStart = s + 1;
+                if (equalsWord(tok(s), "FROM")) return;
+            }
+        }
+    }
+
+    // SYSDATE or TO_DATE(...), with or without an alias.
+    bool isDateItem(std::size_t b, std::size_t e) const
+    {
+        if (b >= e) return false;
+        std::size_t last = b;
+        if (equalsWord(tok(b), "TO_DATE") && b + 1 < e && isSymbol(tok(b + 1), "(")) last = matchClose(b + 1, e);
+        else if (!equalsWord(tok(b), "SYSDATE")) return false;
+        const std::size_t rest = e - last - 1;
+        return rest == 0 || (rest == 1 && isName(tok(last + 1)))
+            || (rest == 2 && equalsWord(tok(last + 1), "AS") && isName(tok(last + 2)));
+    }
+
     // SET ROLE name [IDENTIFIED BY password]: a call of the registered role procedure.
-    // The password never appears in a message, and the translation is never cached.
+    // The password never appears in a message or in the text shown, and is never cached.
     std::string translateSetRole(std::size_t b, std::size_t e)
     {
         result_.hasSecret = true;
@@ -169,13 +203,27 @@ private:
         if (b + 3 < e) {
             if (!equalsWord(tok(b + 3), "IDENTIFIED") || b + 4 >= e || !equalsWord(tok(b + 4), "BY"))
                 fail("SET ROLE expects IDENTIFIED BY after the role", tok(b + 3));
-            if (b + 6 != e || !isName(tok(b + 5)))
-                throw Error("SET ROLE needs one password word after IDENTIFIED BY", std::string(text_));
-            password = tok(b + 5).kind == TokenKind::Word ? std::string(tok(b + 5).text) : nameOf(tok(b + 5));
+            password = passwordText(b + 5, e);
         }
         requireRoutine(kSetRoleProcedure, tok(b), 2);
-        return "SELECT " + quotedName(kSetRoleProcedure) + "(" + sqlLiteral(nameOf(tok(b + 2))) + ", "
-            + (password.empty() ? "NULL" : sqlLiteral(password)) + ")";
+        const std::string call = "SELECT " + quotedName(kSetRoleProcedure) + "(" + sqlLiteral(nameOf(tok(b + 2))) + ", ";
+        shownSecretStatement_ = call + (password.empty() ? "NULL" : "'***'") + ")";
+        return call + (password.empty() ? "NULL" : sqlLiteral(password)) + ")";
+    }
+
+    // One quoted name, or the unbroken text after BY (a password may start with a digit).
+    std::string passwordText(std::size_t first, std::size_t e) const
+    {
+        if (first >= e) throw Error("SET ROLE needs a password after IDENTIFIED BY", std::string(text_));
+        if (first + 1 == e && tok(first).kind == TokenKind::QuotedName) return nameOf(tok(first));
+        const std::size_t from = tok(first).offset;
+        const std::size_t to = tok(e - 1).offset + tok(e - 1).text.size();
+        const std::string_view password = text_.substr(from, to - from);
+        const bool oneWord = std::all_of(password.begin(), password.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '_' || c == '#' || c == '$';
+        });
+        if (!oneWord) throw Error("SET ROLE needs one password word after IDENTIFIED BY", std::string(text_));
+        return std::string(password);
     }
 
     // BEGIN call; DML; ... END; -> one SQLite statement per part, run as a whole.
@@ -448,6 +496,7 @@ private:
     std::vector<const Token*> sig_;
     std::vector<std::size_t> sigIndex_;
     Translation result_;
+    std::string shownSecretStatement_;
 };
 
 } // namespace

@@ -109,6 +109,9 @@ TEST(Translator, MarksBlocksAndSecrets)
     EXPECT_TRUE(role.hasSecret);
     EXPECT_EQ(role.statements,
               (std::vector<std::string>{"SELECT \"SYS.DBMS_SESSION.SET_ROLE\"('ZELTA_USER', 'Abc123XYZ')"}));
+    EXPECT_EQ(role.sqliteText, "SELECT \"SYS.DBMS_SESSION.SET_ROLE\"('ZELTA_USER', '***')");
+    EXPECT_EQ(translator.translate("set role zelta_user identified by 9A8B7C;").statements,
+              (std::vector<std::string>{"SELECT \"SYS.DBMS_SESSION.SET_ROLE\"('ZELTA_USER', '9A8B7C')"}));
 }
 
 struct Refusal {
