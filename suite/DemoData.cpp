@@ -3,6 +3,7 @@
 #include "suite/Clock.h"
 #include "suite/RawDb.h"
 #include "suite/RolePassword.h"
+#include "suite/Routines.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -518,7 +519,8 @@ void seedInconsistencies(sqlite3* db)
                 "permanecerão pendentes na fila de integração contábil.")});
 }
 
-// Company 1: delivery notices on (job 1); company 3: preventive reservations (job 2).
+// Company 1: delivery notices on (job 1); company 3: preventive reservations (job 2)
+// and purchase monitoring (job 200000).
 void seedParameters(sqlite3* db)
 {
     const std::map<std::string, Cell> common = {
@@ -589,6 +591,13 @@ void seedParameters(sqlite3* db)
     company3["DIAS_EXECUCAO_RESERVA"] = n(7);
     company3["HR_EXECUCAO_RESERVA"] = 0.25;
     company3["NUMERO_JOB_RESERVA"] = n(2);
+    company3["MONITORAR_PROCESSA_COMPRA"] = n(1);
+    company3["ID_AUTO_TEXTO_MONITORAR"] = n(5);
+    company3["QTD_HORAS_SOLICITACAO_URGENTE"] = n(4);
+    company3["QTD_HORAS_SOLICITACAO_NORMAL"] = n(24);
+    company3["QTD_HORAS_PROCESSO_COMPRA"] = n(48);
+    company3["QTD_HORAS_REQUISICAO_MATERIAL"] = n(24);
+    company3["EMAIL_DESTINATARIO"] = s("compras@zeltaalimentos.com.br");
     insertRecord(db, "ZELTA_MAT.PARAMETRO_MATERIAIS", company3);
 
     TableWriter faixa(db, "ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE",
@@ -616,6 +625,8 @@ void seedParameters(sqlite3* db)
              s(" begin      ZELTA_MAN.PKG_PREVENTIVA_EQUIPAMENTO.GERA_REQUISICAO_RESERVADO;     COMMIT;        end;  "
                "           "),
              tomorrow + " 06:00:00", null, s("trunc(SYSDATE) + 1 +  0.25")});
+    job.add({n(kMonitoringJob), s("ZELTA"), s(kMonitoringJobBody), tomorrow + " 00:00:00", null,
+             s(kMonitoringJobInterval)});
 }
 
 } // namespace

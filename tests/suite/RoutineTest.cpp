@@ -130,6 +130,9 @@ TEST_F(Routines, LeafAccountsHaveNoChildren)
 
 TEST_F(Routines, JobsAppearInAndVanishFromTheJobView)
 {
+    EXPECT_EQ(jobCount(200000), 1); // company 3 of the demo monitors purchases
+    run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO;\nEND;");
+    EXPECT_EQ(jobCount(200000), 0);
     run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO;\nEND;");
     EXPECT_EQ(jobCount(200000), 1);
     run("  BEGIN\n     ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job ,     to_date( '16/12/2026 14:30:00', "
@@ -144,9 +147,7 @@ TEST_F(Routines, JobsAppearInAndVanishFromTheJobView)
     EXPECT_TRUE(listed);
 
     run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); \nEND;", {{"JOB", 7.0}});
-    run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO;\nEND;");
     EXPECT_EQ(jobCount(7), 0);
-    EXPECT_EQ(jobCount(200000), 0);
     EXPECT_NO_THROW(run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); \nEND;", {{"JOB", 7.0}}));
 }
 
