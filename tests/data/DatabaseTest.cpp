@@ -59,6 +59,7 @@ TEST(Database, AttachingAHostSessionIsNoLogIn)
 {
     TestDatabase host;
     host.execute("CREATE TABLE T (N INTEGER)");
+    host.execute("INSERT INTO T VALUES (1)");
     Database library("Biblioteca");
     int connects = 0;
     library.afterConnect = [&](Database&) { ++connects; };
