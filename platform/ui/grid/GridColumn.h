@@ -52,6 +52,7 @@ struct ColumnLayout {
     int width = 0;  // pixels
     bool visible = true;
     Qt::Alignment alignment;
+    Qt::Alignment titleAlignment;
 };
 
 struct GridBand {
