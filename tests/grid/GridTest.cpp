@@ -194,6 +194,28 @@ TEST_F(GridTest, CheckBoxColumnPostsEachClickAtOnce)
     EXPECT_EQ(query_.fieldByName("SELECIONA").asString(), "0");
 }
 
+TEST_F(GridTest, RefusedPostKeepsTheGridOnTheEditedRow)
+{
+    addItems(10);
+    query_.setCachedUpdates(true);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.view()->setCurrentIndex(cell(1, 1));
+    query_.edit();
+    query_.fieldByName("NOME").setAsString("");
+    query_.beforePost = [](data::Query& query) {
+        if (query.fieldByName("NOME").isNull())
+            throw data::EAbort();
+    };
+
+    grid.view()->setCurrentIndex(cell(5, 1));
+
+    EXPECT_EQ(query_.recNo(), 2u);
+    EXPECT_EQ(query_.state(), data::DataSetState::Edit);
+    EXPECT_EQ(grid.view()->currentIndex().row(), 1);
+    EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(GridTest, TitleClickNamesTheColumn)
 {
     addItems(5);
@@ -213,6 +235,7 @@ TEST_F(GridTest, TitleClickNamesTheColumn)
 TEST_F(GridTest, GroupsExpandAndCollapseAll)
 {
     addItems(29);  // families F0 to F2, two groups each
+    query_.setCachedUpdates(true);
     openItems();
     ui::DataGrid& grid = showGrid();
     grid.setGrouping({{"FAMILIA", "Família"}, {"GRUPO", "Grupo"}});
@@ -233,6 +256,14 @@ TEST_F(GridTest, GroupsExpandAndCollapseAll)
     const QModelIndex f1 = cell(1, 0);
     const QModelIndex g1 = viewModel().index(0, 0, f1);
     grid.view()->setCurrentIndex(viewModel().index(0, 1, g1));
+    EXPECT_EQ(query_.fieldByName("FAMILIA").asString(), "F1");
+
+    // A post regroups the rows; open groups stay open, closed ones closed.
+    grid.view()->collapse(cell(2, 0));
+    query_.edit();
+    query_.fieldByName("NOME").setAsString("Outro");
+    query_.post();
+    EXPECT_EQ(visibleRows(), 3 + 6 + 29 - 2 - 10);  // F2 hides its two groups and ten rows
     EXPECT_EQ(query_.fieldByName("FAMILIA").asString(), "F1");
 }
 

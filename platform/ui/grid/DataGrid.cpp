@@ -139,12 +139,22 @@ QAbstractItemModel* DataGrid::viewModel() const
 
 void DataGrid::attachViewModel()
 {
+    // The view makes a selection model per model and keeps the old ones otherwise.
+    const std::unique_ptr<QItemSelectionModel> previousSelection(view_->selectionModel());
     view_->setModel(viewModel());
     view_->setRootIsDecorated(bool(grouping_));
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { moveCursorTo(current); });
-    if (grouping_)
-        connect(grouping_.get(), &QAbstractItemModel::modelReset, this, [this] { spanGroupRows({}); });
+    if (grouping_) {
+        connect(grouping_.get(), &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+            expandedGroups_.clear();
+            rememberExpandedGroups({}, {});
+        });
+        connect(grouping_.get(), &QAbstractItemModel::modelReset, this, [this] {
+            spanGroupRows({});
+            restoreExpandedGroups({}, {});
+        });
+    }
     for (int index = 0; index < columnCount(); ++index)
         applyColumn(index);
     spanGroupRows({});
@@ -235,10 +245,11 @@ void DataGrid::setBandHeadersVisible(bool visible)
 
 void DataGrid::setGrouping(std::vector<GroupLevel> levels)
 {
-    view_->setModel(nullptr);
-    grouping_.reset();
+    // The old grouping goes only once the view has let go of it.
+    const std::unique_ptr<GroupingModel> previous = std::move(grouping_);
     if (!levels.empty())
         grouping_ = std::make_unique<GroupingModel>(*model_, std::move(levels));
+    expandedGroups_.clear();
     attachViewModel();
 }
 
@@ -252,6 +263,34 @@ void DataGrid::spanGroupRows(const QModelIndex& parent)
         if (index.data(GroupRowRole).toBool()) {
             view_->setFirstColumnSpanned(row, parent, true);
             spanGroupRows(index);
+        }
+    }
+}
+
+// Every post makes the query report new data and the grouping rebuild; the user's
+// open groups must stay open through that.
+void DataGrid::rememberExpandedGroups(const QModelIndex& parent, const QString& path)
+{
+    const QAbstractItemModel* model = viewModel();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (!index.data(GroupRowRole).toBool() || !view_->isExpanded(index))
+            continue;
+        const QString groupPath = path + QChar(0x1f) + index.data().toString();
+        expandedGroups_.insert(groupPath);
+        rememberExpandedGroups(index, groupPath);
+    }
+}
+
+void DataGrid::restoreExpandedGroups(const QModelIndex& parent, const QString& path)
+{
+    const QAbstractItemModel* model = viewModel();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        const QString groupPath = path + QChar(0x1f) + index.data().toString();
+        if (index.data(GroupRowRole).toBool() && expandedGroups_.contains(groupPath)) {
+            view_->expand(index);
+            restoreExpandedGroups(index, groupPath);
         }
     }
 }
@@ -284,7 +323,7 @@ void DataGrid::refreshFooter()
         return;
     model_->fetchAll();
     for (const FooterCount& summary : footerCounts_) {
-        const std::string& field = columns_.at(summary.column).fieldName.toStdString();
+        const std::string field = columns_.at(summary.column).fieldName.toStdString();
         int count = 0;
         for (int row = 0; row < model_->rowCount(); ++row)
             count += model_->isNull(row, field) ? 0 : 1;
@@ -300,6 +339,11 @@ void DataGrid::setReadOnly(bool readOnly)
     view_->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
                                     : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                           | QAbstractItemView::AnyKeyPressed);
+}
+
+void DataGrid::setPostTypedAtOnce(bool atOnce)
+{
+    model_->setPostTypedAtOnce(atOnce);
 }
 
 void DataGrid::setRowSelect(bool wholeRow)
@@ -402,8 +446,13 @@ void DataGrid::moveCursorTo(const QModelIndex& current)
     const QModelIndex record = grouping_ ? grouping_->mapToSource(current) : current;
     if (!record.isValid())
         return;
-    const QScopedValueRollback guard(syncing_, true);
-    ui::guard([&] { model_->setCurrentRow(record.row()); });
+    {
+        const QScopedValueRollback guard(syncing_, true);
+        ui::guard([&] { model_->setCurrentRow(record.row()); });
+    }
+    // A query that refused to leave its record (a failed post) keeps the grid on it.
+    if (model_->currentRow() != record.row())
+        followCursor(model_->currentRow());
 }
 
 void DataGrid::onButtonClicked(const QModelIndex& index)

@@ -4,6 +4,7 @@
 #include "platform/ui/grid/GroupingModel.h"
 #include "platform/ui/grid/QueryTableModel.h"
 
+#include <QSet>
 #include <QTreeView>
 #include <QWidget>
 
@@ -77,6 +78,8 @@ public:
     QString footerText(int column) const;
 
     void setReadOnly(bool readOnly);
+    // Typed cells post when the editor closes instead of when the row is left.
+    void setPostTypedAtOnce(bool atOnce);
     void setRowSelect(bool wholeRow);
     void setAutoColumnWidth(bool fill);
     void fitColumnsToContent();
@@ -114,6 +117,8 @@ private:
     void applyBands();
     void applyAutoWidth();
     void spanGroupRows(const QModelIndex& parent);
+    void rememberExpandedGroups(const QModelIndex& parent, const QString& path);
+    void restoreExpandedGroups(const QModelIndex& parent, const QString& path);
     void followCursor(int row);
     void moveCursorTo(const QModelIndex& current);
     void refreshFooter();
@@ -128,6 +133,7 @@ private:
     GridDelegate* delegate_;
     GridFooter* footer_;
     std::vector<FooterCount> footerCounts_;
+    QSet<QString> expandedGroups_;  // caption paths, kept across the grouping's rebuilds
     bool autoWidth_ = false;
     bool readOnly_ = false;
     bool syncing_ = false;

@@ -107,6 +107,11 @@ void QueryTableModel::setReadOnly(bool readOnly)
     readOnly_ = readOnly;
 }
 
+void QueryTableModel::setPostTypedAtOnce(bool atOnce)
+{
+    postTypedAtOnce_ = atOnce;
+}
+
 void QueryTableModel::columnsChanged()
 {
     reload();
@@ -367,13 +372,15 @@ bool QueryTableModel::setData(const QModelIndex& index, const QVariant& value, i
     return written;
 }
 
-// Check boxes and drop-downs post at once; typed text stays in the record until the
-// query posts it (leaving the row, or the form's save). Nothing posts while the query
-// is already posting and only collects what is being typed.
+// Check boxes and drop-downs post at once; typed text too when the grid says so,
+// otherwise it stays in the record until the query posts it (leaving the row, or the
+// form's save). Nothing posts while the query is already posting and only collects
+// what is being typed.
 void QueryTableModel::writeField(int row, int column, const QString& text)
 {
     const ColumnKind kind = columns_[column].kind;
-    const bool postAtOnce = (kind == ColumnKind::CheckBox || kind == ColumnKind::LookupDropDown) && !committingTyping_;
+    const bool chosen = kind == ColumnKind::CheckBox || kind == ColumnKind::LookupDropDown;
+    const bool postAtOnce = (chosen || postTypedAtOnce_) && !committingTyping_;
     setCurrentRow(row);
     data::Query& target = *query();
     try {

@@ -58,6 +58,7 @@ public:
 
     void setRowColors(RowColorsFunction rowColors);
     void setReadOnly(bool readOnly);
+    void setPostTypedAtOnce(bool atOnce);
 
     // Call after the grid's column list changed.
     void columnsChanged();
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<Link> link_;
     RowColorsFunction rowColors_;
     bool readOnly_ = false;
+    bool postTypedAtOnce_ = false;
     bool committingTyping_ = false;
     int shownRows_ = 0;
 };
