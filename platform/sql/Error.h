@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace sql {
 
 // A failure of the engine or of the dialect translation. Carries the driver's
 // text and the statement that failed, so a caller can show one and log both.
+// The statement is kept with any role password masked.
 class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& message, const std::string& statement = {});
@@ -18,5 +20,8 @@ private:
     std::string message_;
     std::string statement_;
 };
+
+// The text with the word after every IDENTIFIED BY replaced by "***".
+std::string redactSecrets(std::string_view text);
 
 } // namespace sql

@@ -1,0 +1,95 @@
+// zelta_suite_db: creates a suite database folder, lists its jobs and sets the
+// server clock offset.
+#include "platform/sql/Error.h"
+#include "suite/Suite.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int usage()
+{
+    std::cerr << "uso:\n"
+                 "  zelta_suite_db create PASTA [--demo] [--scale N]\n"
+                 "  zelta_suite_db jobs PASTA\n"
+                 "  zelta_suite_db clock PASTA --offset-minutes M\n"
+                 "A senha do papel ZELTA_USER vem da variável de ambiente ZELTA_ROLE_PASSWORD (opcional).\n";
+    return 2;
+}
+
+bool parseInteger(const std::string& text, long long& value)
+{
+    try {
+        std::size_t used = 0;
+        value = std::stoll(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int create(const std::string& dir, const std::vector<std::string>& options)
+{
+    suite::CreateOptions create;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        long long scale = 0;
+        if (options[i] == "--demo")
+            create.demo = true;
+        else if (options[i] == "--scale" && i + 1 < options.size() && parseInteger(options[i + 1], scale) && scale >= 1)
+            create.scale = static_cast<int>(scale), ++i;
+        else
+            return usage();
+    }
+    if (const char* password = std::getenv("ZELTA_ROLE_PASSWORD"))
+        create.rolePassword = password;
+    suite::createDatabase(dir, create);
+    std::cout << "Banco de dados da suíte criado em " << dir << (create.demo ? " com dados de demonstração" : "")
+              << ".\n";
+    return 0;
+}
+
+int jobs(const std::string& dir)
+{
+    const auto list = suite::listJobs(dir);
+    std::cout << "JOB\tNEXT_DATE\tLAST_DATE\tINTERVAL\tWHAT\n";
+    for (const auto& job : list)
+        std::cout << job.job << '\t' << job.nextDate << '\t' << job.lastDate << '\t' << job.interval << '\t'
+                  << job.what << '\n';
+    return 0;
+}
+
+int clock(const std::string& dir, const std::vector<std::string>& options)
+{
+    long long minutes = 0;
+    if (options.size() != 2 || options[0] != "--offset-minutes" || !parseInteger(options[1], minutes))
+        return usage();
+    suite::setClockOffsetMinutes(dir, minutes);
+    std::cout << "Relógio do servidor: " << minutes << " minuto(s) em relação a esta máquina.\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return usage();
+    const std::string command = argv[1];
+    const std::string dir = argv[2];
+    const std::vector<std::string> options(argv + 3, argv + argc);
+    try {
+        if (command == "create")
+            return create(dir, options);
+        if (command == "jobs" && options.empty())
+            return jobs(dir);
+        if (command == "clock")
+            return clock(dir, options);
+        return usage();
+    } catch (const sql::Error& error) {
+        std::cerr << error.message() << '\n';
+        return 1;
+    }
+}

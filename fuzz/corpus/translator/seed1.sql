@@ -1,0 +1,1 @@
+select '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social from zelta_fis.empresa

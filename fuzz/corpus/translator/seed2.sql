@@ -1,0 +1,1 @@
+SELECT NVL(zelta.pkg_zelta.get_EMPRESA,0) NO_INSERT, f from DUAL

@@ -1,0 +1,1 @@
+BEGIN ZELTA.P(:a, 'x;y'); DELETE t WHERE a = :a; END;

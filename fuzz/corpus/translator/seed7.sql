@@ -1,0 +1,1 @@
+select a "Código" /*PRG #4773*/, user#, sysdate, user from sys.user$ where x like '*BDE*%' and y = '' -- c

@@ -1,0 +1,1 @@
+select case when a = 1 then 'x' end || t.b * 2 || -c from t where l.a(+) = b

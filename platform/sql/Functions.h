@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+struct sqlite3;
+
+namespace sql {
+
+class Connection;
+struct Routine;
+
+// The original engine's functions (NVL, DECODE, TO_CHAR, ...) plus SYSDATE, USER
+// and sequence values, installed on a new connection.
+void installFunctions(sqlite3* db, Connection& connection);
+
+// Makes a registered routine callable as "QUALIFIED.NAME"(...) on this connection.
+void installRoutine(sqlite3* db, Connection& connection, std::shared_ptr<const Routine> routine);
+
+} // namespace sql

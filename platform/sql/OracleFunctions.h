@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/sql/Value.h"
+
+#include <string>
+#include <vector>
+
+// The original engine's scalar functions, on driver values. Dates are ISO text
+// "YYYY-MM-DD HH:MM:SS"; '' is NULL, so an empty text result comes back as NULL.
+// Invalid input throws sql::Error with the engine's own error text.
+namespace sql::oracle {
+
+using Args = std::vector<Value>;
+
+Value nvl(const Args& a);
+Value decode(const Args& a);
+Value concat(const Args& a);
+Value toChar(const Args& a);
+Value toDate(const Args& a);
+Value toNumber(const Args& a);
+Value trunc(const Args& a);
+Value substr(const Args& a);
+Value instr(const Args& a);
+Value upper(const Args& a);
+Value lower(const Args& a);
+
+// How the engine writes a number as text without a mask: 0.5 -> ".5", 2.0 -> "2".
+std::string numberText(double value);
+
+} // namespace sql::oracle

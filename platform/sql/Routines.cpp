@@ -1,0 +1,56 @@
+#include "platform/sql/Routines.h"
+
+#include "platform/sql/Lexer.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+
+namespace sql {
+
+namespace {
+
+struct Registry {
+    std::mutex mutex;
+    std::map<std::string, std::shared_ptr<const Routine>> routines;
+    std::atomic<unsigned> generation{0};
+};
+
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+void add(const std::string& qualifiedName, RoutineKind kind, int arity, RoutineFn fn)
+{
+    auto routine = std::make_shared<const Routine>(Routine{upperAscii(qualifiedName), kind, arity, std::move(fn)});
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.routines[routine->name] = std::move(routine);
+    ++r.generation;
+}
+
+} // namespace
+
+void registerFunction(const std::string& qualifiedName, int arity, RoutineFn fn)
+{
+    add(qualifiedName, RoutineKind::Function, arity, std::move(fn));
+}
+
+void registerProcedure(const std::string& qualifiedName, int arity, RoutineFn fn)
+{
+    add(qualifiedName, RoutineKind::Procedure, arity, std::move(fn));
+}
+
+std::shared_ptr<const Routine> findRoutine(const std::string& qualifiedName)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    auto it = r.routines.find(upperAscii(qualifiedName));
+    return it == r.routines.end() ? nullptr : it->second;
+}
+
+unsigned routineGeneration() { return registry().generation.load(); }
+
+} // namespace sql

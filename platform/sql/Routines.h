@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/sql/Value.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sql {
+
+class Connection;
+
+// A stored routine implemented natively. It may run its own statements on the
+// connection it receives; throwing sql::Error fails the calling statement with that message.
+using RoutineFn = std::function<Value(Connection&, const std::vector<Value>& args)>;
+
+enum class RoutineKind { Function, Procedure };
+
+struct Routine {
+    std::string name; // qualified and upper-case: "ZELTA.PKG_ZELTA.GET_EMPRESA"
+    RoutineKind kind;
+    int arity;        // -1: any number of arguments
+    RoutineFn fn;
+};
+
+// `SET ROLE r IDENTIFIED BY p` becomes a call of this procedure with (role, password),
+// so the layer that owns the password setting decides whether it matches.
+inline constexpr const char* kSetRoleProcedure = "SYS.DBMS_SESSION.SET_ROLE";
+
+// Registration may happen before or after connections open: connections look
+// routines up when a statement needs them. Registering a name again replaces it.
+void registerFunction(const std::string& qualifiedName, int arity, RoutineFn fn);
+void registerProcedure(const std::string& qualifiedName, int arity, RoutineFn fn);
+
+// Null when no routine has that name (any case).
+std::shared_ptr<const Routine> findRoutine(const std::string& qualifiedName);
+
+// Grows whenever a routine is registered, so cached translations can tell they are stale.
+unsigned routineGeneration();
+
+} // namespace sql

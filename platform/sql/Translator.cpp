@@ -1,0 +1,543 @@
+#include "platform/sql/Translator.h"
+
+#include "platform/sql/Error.h"
+#include "platform/sql/Lexer.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace sql {
+
+namespace {
+
+bool isSymbol(const Token& t, std::string_view s) { return t.kind == TokenKind::Symbol && t.text == s; }
+bool isName(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
+bool isSignificant(const Token& t) { return t.kind != TokenKind::Space && t.kind != TokenKind::Comment; }
+
+std::string sqlLiteral(std::string_view text)
+{
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out + "'";
+}
+
+std::string quotedName(std::string_view name)
+{
+    std::string out = "\"";
+    for (char c : name) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"";
+}
+
+// A quoted name keeps its case; an unquoted one is upper-cased as the original engine does.
+std::string nameOf(const Token& t)
+{
+    if (t.kind == TokenKind::Word) return upperAscii(t.text);
+    std::string name;
+    for (std::size_t i = 1; i + 1 < t.text.size(); ++i) {
+        name += t.text[i];
+        if (t.text[i] == '"') ++i;
+    }
+    return name;
+}
+
+// SQLite does not take '#' or '$' in a bare name, so such names travel quoted.
+std::string sqliteWord(std::string_view word)
+{
+    const std::string upper = upperAscii(word);
+    return upper.find_first_of("#$") == std::string::npos ? upper : quotedName(upper);
+}
+
+// Words after which a '+' or '-' is a sign rather than an operator.
+bool isOperatorKeyword(const Token& t)
+{
+    static constexpr std::array<std::string_view, 24> words = {
+        "SELECT", "WHERE", "AND",  "OR",     "NOT",      "ON",    "WHEN",   "THEN",
+        "ELSE",   "CASE",  "BY",   "IN",     "IS",       "LIKE",  "BETWEEN", "SET",
+        "VALUES", "HAVING", "DISTINCT", "ALL", "RETURN", "FROM", "UNION",  "AS"};
+    return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return equalsWord(t, w); });
+}
+
+bool endsOperand(const Token& t)
+{
+    switch (t.kind) {
+    case TokenKind::String:
+    case TokenKind::Number:
+    case TokenKind::Bind:
+    case TokenKind::QuotedName: return true;
+    case TokenKind::Word: return !isOperatorKeyword(t);
+    case TokenKind::Symbol: return t.text == ")";
+    default: return false;
+    }
+}
+
+bool isBlockStart(const std::vector<const Token*>& sig, std::size_t b, std::size_t e)
+{
+    if (b >= e || !equalsWord(*sig[b], "BEGIN")) return false;
+    if (b + 1 == e) return false;
+    const Token& next = *sig[b + 1];
+    return !isSymbol(next, ";") && !equalsWord(next, "TRANSACTION") && !equalsWord(next, "DEFERRED")
+        && !equalsWord(next, "IMMEDIATE") && !equalsWord(next, "EXCLUSIVE");
+}
+
+// Translates one text: tokens with one output piece each; rewrites replace pieces,
+// so nested rewrites (a call inside a concatenation) compose.
+class Rewriter {
+public:
+    Rewriter(std::string_view text, const RoutineLookup& lookup) : text_(text), lookup_(lookup), tokens_(tokenize(text))
+    {
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            pieces_.emplace_back(tokens_[i].text);
+            if (isSignificant(tokens_[i])) {
+                sig_.push_back(&tokens_[i]);
+                sigIndex_.push_back(i);
+            }
+        }
+    }
+
+    Translation run()
+    {
+        std::size_t e = sig_.size();
+        while (e > 0 && isSymbol(*sig_[e - 1], ";")) --e;
+        if (e == 0) throw Error("empty statement", std::string(text_));
+        rejectOuterJoinOperator(e);
+        if (isBlockStart(sig_, 0, e)) {
+            translateBlock(0, e);
+        } else {
+            rejectSecondStatement(0, e);
+            // The whole text up to a trailing ';', so comments around the statement stay.
+            const std::size_t last = e < sig_.size() ? sigIndex_[e] - 1 : tokens_.size() - 1;
+            result_.statements.push_back(translateStatement(0, e, 0, last));
+        }
+        for (const std::string& statement : result_.statements)
+            result_.sqliteText += (result_.sqliteText.empty() ? "" : ";\n") + statement;
+        if (result_.hasSecret) result_.sqliteText = shownSecretStatement_;
+        return std::move(result_);
+    }
+
+private:
+    const Token& tok(std::size_t s) const { return *sig_[s]; }
+    std::string& piece(std::size_t s) { return pieces_[sigIndex_[s]]; }
+
+    [[noreturn]] void fail(const std::string& what, const Token& t) const
+    {
+        throw Error(what + " near '" + std::string(t.text) + "' at position " + std::to_string(t.offset + 1),
+                    std::string(text_));
+    }
+
+    // Output text of tokens [first, last], blanks and comments included.
+    std::string join(std::size_t first, std::size_t last) const
+    {
+        std::string out;
+        for (std::size_t i = first; i <= last; ++i) out += pieces_[i];
+        return out;
+    }
+
+    void rejectOuterJoinOperator(std::size_t e) const
+    {
+        for (std::size_t s = 0; s + 2 < e; ++s)
+            if (isSymbol(tok(s), "(") && isSymbol(tok(s + 1), "+") && isSymbol(tok(s + 2), ")"))
+                fail("the outer-join operator (+) is not supported; write the join with LEFT JOIN", tok(s));
+    }
+
+    void rejectSecondStatement(std::size_t b, std::size_t e) const
+    {
+        for (std::size_t s = b; s < e; ++s)
+            if (isSymbol(tok(s), ";")) fail("only one statement is allowed; found a second one", tok(s));
+    }
+
+    std::string translateStatement(std::size_t b, std::size_t e, std::size_t firstToken, std::size_t lastToken)
+    {
+        if (equalsWord(tok(b), "SET") && b + 1 < e && equalsWord(tok(b + 1), "ROLE")) return translateSetRole(b, e);
+        if (equalsWord(tok(b), "DELETE") && (b + 1 == e || !equalsWord(tok(b + 1), "FROM"))) piece(b) = "DELETE FROM";
+        else if (tok(b).kind == TokenKind::Word) piece(b) = sqliteWord(tok(b).text);
+        rewriteRange(b + 1, e);
+        rewriteConcatenations(b, e);
+        if (equalsWord(tok(b), "SELECT")) markDateColumns(b, e);
+        return join(firstToken, lastToken);
+    }
+
+    // The engine declares no type for an expression; these two are dates whatever the row.
+    void markDateColumns(std::size_t select, std::size_t e)
+    {
+        std::size_t itemStart = select + 1;
+        if (itemStart < e && (equalsWord(tok(itemStart), "DISTINCT") || equalsWord(tok(itemStart), "ALL"))) ++itemStart;
+        int depth = 0, column = 0;
+        for (std::size_t s = itemStart; s < e; ++s) {
+            if (isSymbol(tok(s), "(")) ++depth;
+            else if (isSymbol(tok(s), ")")) --depth;
+            else if (depth == 0 && (isSymbol(tok(s), ",") || equalsWord(tok(s), "FROM"))) {
+                if (isDateItem(itemStart, s)) result_.dateColumns.push_back(column);
+                ++column;
+                itemStart = s + 1;
+                if (equalsWord(tok(s), "FROM")) return;
+            }
+        }
+    }
+
+    // SYSDATE or TO_DATE(...), with or without an alias.
+    bool isDateItem(std::size_t b, std::size_t e) const
+    {
+        if (b >= e) return false;
+        std::size_t last = b;
+        if (equalsWord(tok(b), "TO_DATE") && b + 1 < e && isSymbol(tok(b + 1), "(")) last = matchClose(b + 1, e);
+        else if (!equalsWord(tok(b), "SYSDATE")) return false;
+        const std::size_t rest = e - last - 1;
+        return rest == 0 || (rest == 1 && isName(tok(last + 1)))
+            || (rest == 2 && equalsWord(tok(last + 1), "AS") && isName(tok(last + 2)));
+    }
+
+    // SET ROLE name [IDENTIFIED BY password]: a call of the registered role procedure.
+    // The password never appears in a message or in the text shown, and is never cached.
+    std::string translateSetRole(std::size_t b, std::size_t e)
+    {
+        result_.hasSecret = true;
+        if (b + 2 >= e || !isName(tok(b + 2))) fail("SET ROLE needs a role name", tok(b + 1));
+        std::string password;
+        if (b + 3 < e) {
+            if (!equalsWord(tok(b + 3), "IDENTIFIED") || b + 4 >= e || !equalsWord(tok(b + 4), "BY"))
+                fail("SET ROLE expects IDENTIFIED BY after the role", tok(b + 3));
+            password = passwordText(b + 5, e);
+        }
+        requireRoutine(kSetRoleProcedure, tok(b), 2);
+        const std::string call = "SELECT " + quotedName(kSetRoleProcedure) + "(" + sqlLiteral(nameOf(tok(b + 2))) + ", ";
+        shownSecretStatement_ = call + (password.empty() ? "NULL" : "'***'") + ")";
+        return call + (password.empty() ? "NULL" : sqlLiteral(password)) + ")";
+    }
+
+    // One quoted name, or the unbroken text after BY (a password may start with a digit).
+    std::string passwordText(std::size_t first, std::size_t e) const
+    {
+        if (first >= e) throw Error("SET ROLE needs a password after IDENTIFIED BY", std::string(text_));
+        if (first + 1 == e && tok(first).kind == TokenKind::QuotedName) return nameOf(tok(first));
+        const std::size_t from = tok(first).offset;
+        const std::size_t to = tok(e - 1).offset + tok(e - 1).text.size();
+        const std::string_view password = text_.substr(from, to - from);
+        const bool oneWord = std::all_of(password.begin(), password.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '_' || c == '#' || c == '$';
+        });
+        if (!oneWord) throw Error("SET ROLE needs one password word after IDENTIFIED BY", std::string(text_));
+        return std::string(password);
+    }
+
+    // BEGIN call; DML; ... END; -> one SQLite statement per part, run as a whole.
+    void translateBlock(std::size_t b, std::size_t e)
+    {
+        result_.block = true;
+        if (!equalsWord(tok(e - 1), "END")) fail("a BEGIN block must finish with END", tok(e - 1));
+        std::size_t partStart = b + 1;
+        for (std::size_t s = b + 1; s < e; ++s) {
+            if (s == e - 1 || isSymbol(tok(s), ";")) {
+                translateBlockPart(partStart, s);
+                partStart = s + 1;
+            }
+        }
+    }
+
+    void translateBlockPart(std::size_t b, std::size_t e)
+    {
+        if (b == e || (e == b + 1 && equalsWord(tok(b), "NULL"))) return;
+        const Token& first = tok(b);
+        if (equalsWord(first, "INSERT") || equalsWord(first, "UPDATE") || equalsWord(first, "DELETE")) {
+            result_.statements.push_back(translateStatement(b, e, sigIndex_[b], sigIndex_[e - 1]));
+            return;
+        }
+        const std::size_t nameEnd = chainEnd(b, e);
+        const bool withArguments = nameEnd + 1 < e && isSymbol(tok(nameEnd + 1), "(");
+        if (!isName(first) || (nameEnd + 1 != e && !(withArguments && matchClose(nameEnd + 1, e) == e - 1)))
+            fail("a block may hold only procedure calls, INSERT, UPDATE and DELETE", first);
+        if (!lookup_(chainName(b, nameEnd))) fail("unknown procedure " + chainName(b, nameEnd), first);
+        rewriteRange(b, e);
+        rewriteConcatenations(b, e);
+        result_.statements.push_back("SELECT " + join(sigIndex_[b], sigIndex_[e - 1]));
+    }
+
+    std::size_t chainEnd(std::size_t s, std::size_t e) const
+    {
+        while (s + 2 < e && isSymbol(tok(s + 1), ".") && isName(tok(s + 2))) s += 2;
+        return s;
+    }
+
+    std::size_t chainStartBackward(std::size_t s, std::size_t b) const
+    {
+        while (s >= b + 2 && isSymbol(tok(s - 1), ".") && isName(tok(s - 2))) s -= 2;
+        return s;
+    }
+
+    std::string chainName(std::size_t first, std::size_t last) const
+    {
+        std::string name;
+        for (std::size_t s = first; s <= last; s += 2) name += (s == first ? "" : ".") + nameOf(tok(s));
+        return name;
+    }
+
+    std::shared_ptr<const Routine> requireRoutine(const std::string& name, const Token& at, int arguments)
+    {
+        auto routine = lookup_(name);
+        if (!routine) fail("unknown routine " + name, at);
+        if (routine->arity >= 0 && routine->arity != arguments)
+            fail(name + " takes " + std::to_string(routine->arity) + " argument(s), not " + std::to_string(arguments), at);
+        if (std::find(result_.routines.begin(), result_.routines.end(), routine->name) == result_.routines.end())
+            result_.routines.push_back(routine->name);
+        return routine;
+    }
+
+    void rewriteRange(std::size_t b, std::size_t e)
+    {
+        for (std::size_t s = b; s < e; ++s) {
+            const Token& t = tok(s);
+            if (t.kind == TokenKind::String && t.text == "''") piece(s) = "NULL";
+            else if (t.kind == TokenKind::Bind) rewriteBind(s);
+            else if (isName(t) && (s == b || !isSymbol(tok(s - 1), "."))) s = rewriteNameChain(s, e);
+        }
+    }
+
+    void rewriteBind(std::size_t s)
+    {
+        const std::string name = upperAscii(tok(s).text.substr(1));
+        piece(s) = ":" + name;
+        auto& names = result_.parameters;
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+
+    // a.b.c: a sequence value, a routine call, a pseudo-column, or a plain (column) name.
+    std::size_t rewriteNameChain(std::size_t first, std::size_t e)
+    {
+        const std::size_t last = chainEnd(first, e);
+        const bool called = last + 1 < e && isSymbol(tok(last + 1), "(");
+        const bool dotted = last > first;
+        const Token& lastToken = tok(last);
+
+        if (dotted && !called && (equalsWord(lastToken, "NEXTVAL") || equalsWord(lastToken, "CURRVAL"))) {
+            replaceChain(first, last, upperAscii(lastToken.text) + "(" + sqlLiteral(chainName(first, last - 2)) + ")");
+            return last;
+        }
+        const std::string name = chainName(first, last);
+        if (called && !namesATable(first)) {
+            if (lookup_(name)) {
+                requireRoutine(name, tok(first), argumentCount(last + 1, e));
+                replaceChain(first, last, quotedName(lookup_(name)->name));
+            } else if (dotted) {
+                fail("unknown routine " + name, tok(first));
+            } else {
+                upperCaseChain(first, last);
+            }
+            return last;
+        }
+        if (lookup_(name)) {
+            requireRoutine(name, tok(first), 0);
+            replaceChain(first, last, quotedName(lookup_(name)->name) + "()");
+        } else if (!dotted && (equalsWord(tok(first), "SYSDATE") || equalsWord(tok(first), "USER"))) {
+            piece(first) = upperAscii(tok(first).text) + "()";
+        } else if (!dotted && equalsWord(tok(first), "MINUS")) {
+            piece(first) = "EXCEPT";
+        } else {
+            upperCaseChain(first, last);
+        }
+        return last;
+    }
+
+    // INSERT INTO t(a, b), CREATE TABLE t(...), REFERENCES t(id): a column list, not a call.
+    bool namesATable(std::size_t first) const
+    {
+        if (first == 0) return false;
+        const Token& before = tok(first - 1);
+        return equalsWord(before, "INTO") || equalsWord(before, "TABLE") || equalsWord(before, "EXISTS")
+            || equalsWord(before, "ON") || equalsWord(before, "REFERENCES") || equalsWord(before, "VIEW");
+    }
+
+    void replaceChain(std::size_t first, std::size_t last, std::string replacement)
+    {
+        for (std::size_t s = first + 1; s <= last; ++s) piece(s).clear();
+        piece(first) = std::move(replacement);
+    }
+
+    void upperCaseChain(std::size_t first, std::size_t last)
+    {
+        for (std::size_t s = first; s <= last; s += 2)
+            if (tok(s).kind == TokenKind::Word) piece(s) = sqliteWord(tok(s).text);
+    }
+
+    int argumentCount(std::size_t open, std::size_t e) const
+    {
+        const std::size_t close = matchClose(open, e);
+        if (close == open + 1) return 0;
+        int count = 1, depth = 0;
+        for (std::size_t s = open + 1; s < close; ++s) {
+            if (isSymbol(tok(s), "(")) ++depth;
+            else if (isSymbol(tok(s), ")")) --depth;
+            else if (depth == 0 && isSymbol(tok(s), ",")) ++count;
+        }
+        return count;
+    }
+
+    std::size_t matchClose(std::size_t open, std::size_t e) const
+    {
+        int depth = 0;
+        for (std::size_t s = open; s < e; ++s) {
+            if (isSymbol(tok(s), "(")) ++depth;
+            else if (isSymbol(tok(s), ")") && --depth == 0) return s;
+        }
+        fail("unbalanced parenthesis", tok(open));
+    }
+
+    std::size_t matchOpen(std::size_t close, std::size_t b) const
+    {
+        int depth = 0;
+        for (std::size_t s = close + 1; s-- > b;) {
+            if (isSymbol(tok(s), ")")) ++depth;
+            else if (isSymbol(tok(s), "(") && --depth == 0) return s;
+        }
+        fail("unbalanced parenthesis", tok(close));
+    }
+
+    std::size_t matchEnd(std::size_t caseAt, std::size_t e) const
+    {
+        int depth = 0;
+        for (std::size_t s = caseAt; s < e; ++s) {
+            if (equalsWord(tok(s), "CASE")) ++depth;
+            else if (equalsWord(tok(s), "END") && --depth == 0) return s;
+        }
+        fail("CASE without END", tok(caseAt));
+    }
+
+    std::size_t matchCase(std::size_t endAt, std::size_t b) const
+    {
+        int depth = 0;
+        for (std::size_t s = endAt + 1; s-- > b;) {
+            if (equalsWord(tok(s), "END")) ++depth;
+            else if (equalsWord(tok(s), "CASE") && --depth == 0) return s;
+        }
+        fail("END without CASE", tok(endAt));
+    }
+
+    // `a || b || c` becomes CONCAT(a, b, c), which reads NULL as empty text. An operand
+    // is what binds tighter than `||` in the original dialect: primaries joined by * and /.
+    void rewriteConcatenations(std::size_t b, std::size_t e)
+    {
+        std::vector<bool> done(e, false);
+        for (std::size_t s = b; s < e; ++s) {
+            if (!isSymbol(tok(s), "||") || done[s]) continue;
+            if (s == b) fail("missing operand before ||", tok(s));
+            const std::size_t start = termStart(s - 1, b, s);
+            std::size_t bar = s, end = s;
+            for (;;) {
+                done[bar] = true;
+                piece(bar) = ",";
+                if (bar + 1 >= e) fail("missing operand after ||", tok(bar));
+                end = termEnd(bar + 1, e, bar);
+                if (end + 1 >= e || !isSymbol(tok(end + 1), "||")) break;
+                bar = end + 1;
+            }
+            piece(start) = "CONCAT(" + piece(start);
+            piece(end) += ")";
+        }
+    }
+
+    std::size_t primaryStart(std::size_t s, std::size_t b, std::size_t bar) const
+    {
+        const Token& t = tok(s);
+        if (isSymbol(t, ")")) {
+            const std::size_t open = matchOpen(s, b);
+            return open > b && isName(tok(open - 1)) ? chainStartBackward(open - 1, b) : open;
+        }
+        if (equalsWord(t, "END")) return matchCase(s, b);
+        if (isName(t) && !isOperatorKeyword(t)) return chainStartBackward(s, b);
+        if (t.kind == TokenKind::String || t.kind == TokenKind::Number || t.kind == TokenKind::Bind) return s;
+        fail("missing operand before ||", tok(bar));
+    }
+
+    std::size_t termStart(std::size_t s, std::size_t b, std::size_t bar) const
+    {
+        std::size_t start = primaryStart(s, b, bar);
+        while (start >= b + 2 && (isSymbol(tok(start - 1), "*") || isSymbol(tok(start - 1), "/")))
+            start = primaryStart(start - 2, b, bar);
+        if (start > b && (isSymbol(tok(start - 1), "+") || isSymbol(tok(start - 1), "-"))) {
+            if (start - 1 > b && endsOperand(tok(start - 2)))
+                fail("|| after + or - is ambiguous; add parentheses", tok(start - 1));
+            --start;
+        }
+        return start;
+    }
+
+    std::size_t primaryEnd(std::size_t s, std::size_t e, std::size_t bar) const
+    {
+        if (s >= e) fail("missing operand after ||", tok(bar));
+        const Token& t = tok(s);
+        if (isSymbol(t, "+") || isSymbol(t, "-")) return primaryEnd(s + 1, e, bar);
+        if (isSymbol(t, "(")) return matchClose(s, e);
+        if (equalsWord(t, "CASE")) return matchEnd(s, e);
+        if (isName(t) && !isOperatorKeyword(t)) {
+            const std::size_t last = chainEnd(s, e);
+            return last + 1 < e && isSymbol(tok(last + 1), "(") ? matchClose(last + 1, e) : last;
+        }
+        if (t.kind == TokenKind::String || t.kind == TokenKind::Number || t.kind == TokenKind::Bind) return s;
+        fail("missing operand after ||", tok(bar));
+    }
+
+    std::size_t termEnd(std::size_t s, std::size_t e, std::size_t bar) const
+    {
+        std::size_t end = primaryEnd(s, e, bar);
+        while (end + 1 < e && (isSymbol(tok(end + 1), "*") || isSymbol(tok(end + 1), "/")))
+            end = primaryEnd(end + 2, e, bar);
+        return end;
+    }
+
+    std::string_view text_;
+    const RoutineLookup& lookup_;
+    std::vector<Token> tokens_;
+    std::vector<std::string> pieces_;
+    std::vector<const Token*> sig_;
+    std::vector<std::size_t> sigIndex_;
+    Translation result_;
+    std::string shownSecretStatement_;
+};
+
+} // namespace
+
+Translator::Translator(RoutineLookup lookup) : lookup_(std::move(lookup)) {}
+
+Translation Translator::translate(std::string_view text) const { return Rewriter(text, lookup_).run(); }
+
+std::vector<std::string> Translator::splitScript(std::string_view text) const
+{
+    const std::vector<Token> tokens = tokenize(text);
+    std::vector<std::string> statements;
+    std::string current;
+    bool inBlock = false, atStart = true;
+    int caseDepth = 0;
+    auto flush = [&] {
+        if (std::any_of(current.begin(), current.end(), [](unsigned char c) { return !std::isspace(c); }))
+            statements.push_back(current);
+        current.clear();
+        atStart = true;
+        inBlock = false;
+    };
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        current += t.text;
+        if (!isSignificant(t)) continue;
+        if (atStart) {
+            atStart = false;
+            auto next = std::find_if(tokens.begin() + i + 1, tokens.end(), isSignificant);
+            inBlock = equalsWord(t, "BEGIN") && next != tokens.end() && !isSymbol(*next, ";")
+                && !equalsWord(*next, "TRANSACTION") && !equalsWord(*next, "DEFERRED")
+                && !equalsWord(*next, "IMMEDIATE") && !equalsWord(*next, "EXCLUSIVE");
+            continue;
+        }
+        if (equalsWord(t, "CASE")) ++caseDepth;
+        else if (equalsWord(t, "END") && caseDepth > 0) --caseDepth;
+        else if (equalsWord(t, "END") && inBlock) inBlock = false; // the block closes; its ';' ends it
+        else if (isSymbol(t, ";") && !inBlock) flush();
+    }
+    flush();
+    return statements;
+}
+
+} // namespace sql

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sql {
+class Connection;
+}
+
+// The embedded suite database: one folder holding MAIN.db and one SQLite file
+// per schema. Everything the plug-in expects of the suite's database lives here.
+namespace suite {
+
+struct CreateOptions {
+    bool demo = false;
+    // Multiplies the bulk demo tables (companies, materials, movement types, accounts).
+    int scale = 1;
+    // Password of the role ZELTA_USER; only a salted hash is stored. Empty: the
+    // role cannot be enabled with a password until one is set.
+    std::string rolePassword = {};
+};
+
+// Creates a new database folder. Refuses, without touching anything, when the
+// folder already holds a suite database file.
+void createDatabase(const std::string& dir, const CreateOptions& options);
+
+// Checks the folder (present, writable, this schema version, readable files),
+// registers the routines and opens a session as the given database user.
+std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::string& user);
+
+// Makes the suite's stored routines known to the dialect layer. Idempotent.
+void registerRoutines();
+
+// Throws sql::Error naming the folder and the problem when it is not a usable
+// suite database of this version.
+void checkDatabaseFolder(const std::string& dir);
+
+struct Job {
+    long long job = 0;
+    std::string what;
+    std::string nextDate;
+    std::string lastDate;
+    std::string interval;
+};
+std::vector<Job> listJobs(const std::string& dir);
+
+// SYSDATE = machine clock + this offset.
+void setClockOffsetMinutes(const std::string& dir, long long minutes);
+long long clockOffsetMinutes(const std::string& dir);
+
+} // namespace suite

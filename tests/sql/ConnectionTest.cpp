@@ -1,0 +1,241 @@
+#include "TestDatabase.h"
+
+#include "platform/sql/Error.h"
+#include "platform/sql/Routines.h"
+
+#include <functional>
+
+namespace {
+
+using sql::Value;
+
+class ConnectionTest : public TestDatabase {
+protected:
+    void SetUp() override
+    {
+        TestDatabase::SetUp();
+        db->execute("CREATE TABLE ZELTA_FIS.EMPRESA (CODIGO_EMPRESA NUMBER, RAZAO_SOCIAL VARCHAR2(60));"
+                    "INSERT INTO ZELTA_FIS.EMPRESA VALUES (5, 'Cinco Ltda');"
+                    "INSERT INTO ZELTA_FIS.EMPRESA VALUES (12, 'Doze SA');"
+                    "CREATE TABLE ZELTA.CLAUSULA_IN (CHAVE NUMBER, NUMERO NUMBER, DATA DATE, CARACTER VARCHAR2(100))");
+        sql::registerFunction("ZELTA.PERMISSAO_EMPRESA", 1, [](sql::Connection&, const std::vector<Value>& a) {
+            return Value{std::int64_t{std::get<std::int64_t>(a[0]) == 5 ? 1 : 0}};
+        });
+    }
+
+    long long count(const std::string& table) { return std::get<std::int64_t>(scalar("select count(*) from " + table)); }
+};
+
+TEST_F(ConnectionTest, RunsTheCompanyListAsTheOriginalShowsIt)
+{
+    const auto r = rows("select /*PRG #4773*/ codigo_empresa, razao_social nome,\n"
+                        "       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social\n"
+                        "from zelta_fis.empresa\n"
+                        "where ZELTA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1\n"
+                        "order by empresa.razao_social");
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0][2], Value{std::string("( 05) Cinco Ltda")});
+}
+
+TEST_F(ConnectionTest, ReturnsColumnNamesUpperCaseUnlessQuotedAndDeclaredTypes)
+{
+    db->execute("create table zelta.t (d date, n number)");
+    sql::Statement st = db->prepare("select d, n valor, d \"Data\", n + 1 from zelta.t");
+    EXPECT_EQ(st.columnName(0), "D");
+    EXPECT_EQ(st.columnName(1), "VALOR");
+    EXPECT_EQ(st.columnName(2), "Data");
+    EXPECT_EQ(st.columnDeclType(0), "DATE");
+    EXPECT_EQ(st.columnDeclType(1), "NUMBER");
+    EXPECT_EQ(st.columnDeclType(3), "");
+
+    sql::Statement clock = db->prepare("SELECT SYSDATE \"Data\", to_date('01/02/2024', 'DD/MM/YYYY') as d, "
+                                       "nvl(sysdate, sysdate), to_char(sysdate) FROM DUAL");
+    EXPECT_EQ(clock.columnDeclType(0), "DATE");
+    EXPECT_EQ(clock.columnDeclType(1), "DATE");
+    EXPECT_EQ(clock.columnDeclType(2), "");
+    EXPECT_EQ(clock.columnDeclType(3), "");
+    ASSERT_TRUE(clock.step());
+    EXPECT_EQ(textOf(clock.column(0)).size(), std::string("2026-12-15 10:00:00").size());
+}
+
+TEST_F(ConnectionTest, DeletesWithoutFromAndCountsTheRows)
+{
+    db->execute("insert into zelta.clausula_in (chave, numero) values (1, 10);"
+                "insert into zelta.clausula_in (chave, numero) values (1, 11);"
+                "insert into zelta.clausula_in (chave, numero) values (2, 12)");
+    sql::Statement st = db->prepare("DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = :Chave");
+    EXPECT_EQ(st.parameterNames(), std::vector<std::string>{"CHAVE"});
+    st.bind("chave", std::int64_t{1});
+    EXPECT_FALSE(st.step());
+    EXPECT_EQ(st.changes(), 2);
+    EXPECT_EQ(count("zelta.clausula_in"), 1);
+}
+
+TEST_F(ConnectionTest, CallsRoutinesWithoutParenthesesAndReadsNullsThroughNvl)
+{
+    for (const char* name : {"GET_NO_INSERT", "GET_NO_UPDATE"})
+        sql::registerFunction(std::string("ZELTA.PKG_ZELTA.") + name, 0,
+                              [](sql::Connection& c, const std::vector<Value>&) { return c.sessionValue("NO"); });
+    sql::registerFunction("ZELTA.PKG_ZELTA.GET_NO_DELETE", 0,
+                          [](sql::Connection&, const std::vector<Value>&) { return Value{std::int64_t{1}}; });
+    db->setSessionValue("NO", Value{});
+    sql::Statement st = db->prepare("SELECT NVL(zelta.pkg_zelta.get_NO_INSERT,0) NO_INSERT, "
+                                    "NVL(zelta.pkg_zelta.get_NO_UPDATE,0) NO_UPDATE, "
+                                    "NVL(zelta.pkg_zelta.get_NO_DELETE,0) NO_DELETE from DUAL");
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.columnName(2), "NO_DELETE");
+    EXPECT_EQ(st.column(0), Value{std::int64_t{0}});
+    EXPECT_EQ(st.column(2), Value{std::int64_t{1}});
+}
+
+TEST_F(ConnectionTest, FindsRoutinesRegisteredAfterTheConnectionOpened)
+{
+    EXPECT_THROW(db->prepare("select zelta.mais_um(1) from dual"), sql::Error);
+    sql::registerFunction("zelta.mais_um", 1, [](sql::Connection&, const std::vector<Value>& a) {
+        return Value{std::get<std::int64_t>(a[0]) + 1};
+    });
+    EXPECT_EQ(scalar("select zelta.mais_um(1) from dual"), Value{std::int64_t{2}});
+}
+
+TEST_F(ConnectionTest, SequencesCountOnAndSurviveARollback)
+{
+    db->createSequence("ZELTA_MAT.SQ_PARAMETRO_MATERIAIS");
+    const std::string next = "SELECT ZELTA_MAT.SQ_PARAMETRO_MATERIAIS.NEXTVAL SEQUENCIAL FROM DUAL";
+    EXPECT_EQ(scalar(next), Value{std::int64_t{1}});
+    db->begin();
+    EXPECT_EQ(scalar(next), Value{std::int64_t{2}});
+    db->rollback();
+    EXPECT_EQ(scalar(next), Value{std::int64_t{3}});
+    EXPECT_EQ(scalar("select zelta_mat.sq_parametro_materiais.currval from dual"), Value{std::int64_t{3}});
+    try {
+        scalar("SELECT ZELTA_MAT.SQ_NAO_EXISTE.NEXTVAL SEQUENCIAL FROM DUAL");
+        FAIL();
+    } catch (const sql::Error& e) {
+        EXPECT_EQ(e.message(), "sequence ZELTA_MAT.SQ_NAO_EXISTE does not exist");
+    }
+}
+
+// A block of a procedure call and a DELETE, sharing a bind; a failure anywhere leaves nothing behind.
+class BlockTest : public ConnectionTest {
+protected:
+    void SetUp() override
+    {
+        ConnectionTest::SetUp();
+        sql::registerProcedure("ZELTA.PKG_ZELTA.SET_EMPRESA", 1, [](sql::Connection& c, const std::vector<Value>& a) {
+            if (sql::isNull(a[0])) throw sql::Error("empresa não informada");
+            c.execute("insert into zelta.clausula_in (chave, numero) values (99, 1)");
+            c.setSessionValue("EMPRESA", a[0]);
+            return Value{};
+        });
+        db->execute("insert into zelta.clausula_in (chave, numero) values (7, 1)");
+    }
+
+    void runBlock(const Value& empresa)
+    {
+        sql::Statement st = db->prepare("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa);\n"
+                                        "  DELETE zelta.clausula_in WHERE chave = 7 and numero = :empresa; END;");
+        EXPECT_EQ(st.parameterNames(), std::vector<std::string>{"EMPRESA"});
+        st.bind("EMPRESA", empresa);
+        EXPECT_FALSE(st.step());
+        EXPECT_EQ(st.changes(), 1);
+    }
+};
+
+TEST_F(BlockTest, RunsItsPartsInOrder)
+{
+    runBlock(Value{1.0});
+    EXPECT_EQ(db->sessionValue("EMPRESA"), Value{1.0});
+    EXPECT_EQ(scalar("select count(*) from zelta.clausula_in where chave = 7"), Value{std::int64_t{0}});
+    EXPECT_EQ(scalar("select count(*) from zelta.clausula_in where chave = 99"), Value{std::int64_t{1}});
+}
+
+TEST_F(BlockTest, LeavesNoPartialEffectInsideOrOutsideATransaction)
+{
+    sql::registerProcedure("ZELTA.FALHA", 0, [](sql::Connection&, const std::vector<Value>&) -> Value {
+        throw sql::Error("ORA-20001: falhou");
+    });
+    const std::string block = "BEGIN DELETE zelta.clausula_in; ZELTA.PKG_ZELTA.SET_EMPRESA(1); ZELTA.FALHA; END;";
+    for (const bool inTransaction : {false, true}) {
+        if (inTransaction) db->begin();
+        try {
+            db->execute(block);
+            FAIL();
+        } catch (const sql::Error& e) {
+            EXPECT_EQ(e.message(), "ORA-20001: falhou");
+            EXPECT_EQ(e.statement(), block);
+        }
+        EXPECT_EQ(db->inTransaction(), inTransaction);
+        EXPECT_EQ(count("zelta.clausula_in"), 1);
+        if (inTransaction) db->commit();
+    }
+}
+
+TEST_F(ConnectionTest, ReadsEmptyTextAsNullAndComparesCaseSensitively)
+{
+    db->execute("create table zelta.zelta_session (name varchar2(40), c_value varchar2(40), n_value number);"
+                "insert into zelta.zelta_session values ('*BDE*USER NAME', 'ana', 1);"
+                "insert into zelta.zelta_session values ('*bde*other', 'x', 2);"
+                "insert into zelta.zelta_session values ('XBDE*', 'y', 3)");
+    EXPECT_EQ(rows("select * from zelta.zelta_session where name like '*BDE*%' order by n_value").size(), 1u);
+    EXPECT_EQ(scalar("select count(*) from dual where :v is null", {{"v", std::string()}}), Value{std::int64_t{1}});
+    EXPECT_EQ(scalar("select count(*) from dual where 'a' = 'A'"), Value{std::int64_t{0}});
+}
+
+TEST_F(ConnectionTest, PassesTheRolePasswordToTheRoleProcedureAndNeverShowsIt)
+{
+    std::vector<Value> received;
+    sql::registerProcedure(sql::kSetRoleProcedure, 2, [&](sql::Connection&, const std::vector<Value>& a) -> Value {
+        received = a;
+        if (a[1] != Value{std::string("CERTA123")}) throw sql::Error("ORA-01979: missing or invalid password for role 'ZELTA_USER'");
+        return Value{};
+    });
+    db->execute("SET ROLE ZELTA_USER IDENTIFIED BY CERTA123");
+    EXPECT_EQ(received, (std::vector<Value>{std::string("ZELTA_USER"), std::string("CERTA123")}));
+    try {
+        db->execute("SET ROLE ZELTA_USER IDENTIFIED BY ERRADA456");
+        FAIL();
+    } catch (const sql::Error& e) {
+        EXPECT_EQ(std::string(e.what()).find("ERRADA456"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("ORA-01979"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ConnectionTest, ReportsBadInputWithTheStatement)
+{
+    struct Case {
+        std::function<void()> act;
+        std::string message;
+        std::string statement;
+    };
+    const std::string malformed = "select from where zelta.clausula_in";
+    const std::string bound = "select * from zelta.clausula_in where chave = :chave";
+    const std::vector<Case> cases = {
+        {[&] { db->prepare(malformed); }, "near \"FROM\": syntax error", malformed},
+        {[&] { db->prepare("select zelta.pkg.nada(1) from dual"); }, "unknown routine ZELTA.PKG.NADA near 'zelta' at position 8",
+         "select zelta.pkg.nada(1) from dual"},
+        {[&] { db->prepare(bound).step(); }, "missing parameter :CHAVE", bound},
+        {[&] { db->prepare(bound).bind("numero", std::int64_t{1}); }, "unknown parameter :NUMERO", bound},
+        {[&] { db->prepare("select x from zelta.nao_existe"); }, "no such table: ZELTA.NAO_EXISTE",
+         "select x from zelta.nao_existe"},
+        {[&] { db->execute("select to_number('x') from dual"); }, "ORA-01722: invalid number",
+         "select to_number('x') from dual"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.act();
+            ADD_FAILURE() << c.statement;
+        } catch (const sql::Error& e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.statement(), c.statement);
+        }
+    }
+}
+
+TEST(Connection, RefusesMoreSchemasThanTheEngineAttachesAndMissingFolders)
+{
+    const std::vector<sql::Schema> ten(10, sql::Schema{"S", ":memory:"});
+    EXPECT_THROW(sql::Connection::open(":memory:", ten, "u"), sql::Error);
+    EXPECT_THROW(sql::Connection::openFolder("/nonexistent/zelta", "u"), sql::Error);
+}
+
+} // namespace

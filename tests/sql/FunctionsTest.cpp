@@ -1,0 +1,113 @@
+#include "TestDatabase.h"
+
+#include "platform/sql/Error.h"
+
+#include <map>
+
+namespace {
+
+using sql::Value;
+
+Value text(const char* s) { return std::string(s); }
+Value integer(std::int64_t i) { return i; }
+
+struct Case {
+    const char* expression;
+    Value expected; // what the original engine gives
+};
+
+class FunctionsGive : public TestDatabase, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(FunctionsGive, TheOriginalResult)
+{
+    sql::Statement st = db->prepare(std::string("select ") + GetParam().expression + " from dual");
+    const std::map<std::string, Value> binds = {{"ZERO", 0.0}, {"FIVE", 5.0}, {"EMPTY", std::string()}};
+    for (const std::string& name : st.parameterNames()) st.bind(name, binds.at(name));
+    ASSERT_TRUE(st.step());
+    const Value got = st.column(0);
+    EXPECT_EQ(got, GetParam().expected) << GetParam().expression << " gave " << textOf(got);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Oracle, FunctionsGive,
+    ::testing::Values(
+        // Number masks: one leading position for the sign, blank when positive.
+        Case{"to_char(5, '09')", text(" 05")}, Case{"to_char(:five, '09')", text(" 05")},
+        Case{"to_char(-5, '09')", text("-05")}, Case{"to_char(123, '09')", text("###")},
+        Case{"to_char(0, '999')", text("   0")}, Case{"to_char(1234.5, '9,999.00')", text(" 1,234.50")},
+        Case{"to_char(5, '9,999.00')", text("     5.00")}, Case{"to_char(0.5, '990.99')", text("   0.50")},
+        Case{"to_char(0.5, '999.99')", text("    .50")}, Case{"to_char(2.345, '990.99')", text("   2.35")},
+        Case{"to_char(1.5, 'FM990.99')", text("1.5")}, Case{"to_char(-1234.5, 'FM9,999.00')", text("-1,234.50")},
+        Case{"to_char(0.5)", text(".5")}, Case{"to_char(-0.25)", text("-.25")}, Case{"to_char(2.0)", text("2")},
+        Case{"to_char(null, '09')", Value{}},
+        // Dates: stored as ISO text, read and written through masks.
+        Case{"to_char(to_date('05/03/2024', 'DD-MM-YYYY'), 'DD/MM/YYYY HH24:MI:SS')", text("05/03/2024 00:00:00")},
+        Case{"to_date('15/12/2026 13:45:10', 'dd-mm-yyyy hh24:mi:ss')", text("2026-12-15 13:45:10")},
+        Case{"to_date('5/3/2024', 'DD/MM/YYYY')", text("2024-03-05 00:00:00")},
+        Case{"to_date('2024-03-05 14:07:09')", text("2024-03-05 14:07:09")},
+        Case{"to_char(to_date('2024-03-05 14:07:09'), 'DD/MM/YY HH:MI:SS AM')", text("05/03/24 02:07:09 PM")},
+        Case{"to_char(to_date('2024-03-05 14:07:09'), 'FMDD \"de\" Month \"de\" YYYY')", text("5 de Março de 2024")},
+        Case{"to_char(to_date('2024-03-05'), 'DY DD/MON')", text("TER 05/MAR")},
+        Case{"to_date('05/mar/2024', 'DD/MON/YYYY')", text("2024-03-05 00:00:00")},
+        Case{"trunc(to_date('2024-03-05 14:07:09'))", text("2024-03-05 00:00:00")},
+        Case{"trunc(to_date('2024-03-05 14:07:09'), 'MM')", text("2024-03-01 00:00:00")},
+        Case{"trunc(to_date('2024-03-05 14:07:09'), 'YYYY')", text("2024-01-01 00:00:00")},
+        // Numbers.
+        Case{"trunc(1.159, 2)", Value{1.15}}, Case{"trunc(1.15, 2)", Value{1.15}}, Case{"trunc(-1.5)", integer(-1)},
+        Case{"trunc(1234, -2)", integer(1200)}, Case{"to_number('42')", integer(42)},
+        Case{"to_number(' 3.5 ')", Value{3.5}}, Case{"to_number('1,234.5', '9,999.9')", Value{1234.5}},
+        Case{"to_number(:empty)", Value{}},
+        // Characters, counted as characters and not bytes.
+        Case{"substr('abcdef', 2, 3)", text("bcd")}, Case{"substr('abcdef', -2)", text("ef")},
+        Case{"substr('abcdef', 0, 2)", text("ab")}, Case{"substr('abc', 5)", Value{}},
+        Case{"substr('abc', 1, 0)", Value{}}, Case{"substr('ação', 2, 2)", text("çã")},
+        Case{"substr(12345, 2, 2)", text("23")},
+        Case{"instr('abcabc', 'c')", integer(3)}, Case{"instr('abcabc', 'c', -1)", integer(6)},
+        Case{"instr('abcabc', 'bc', 1, 2)", integer(5)}, Case{"instr('abc', 'z')", integer(0)},
+        Case{"instr('ação', 'ç')", integer(2)}, Case{"instr('abc', null)", Value{}},
+        Case{"upper('ação é útil')", text("AÇÃO É ÚTIL")}, Case{"lower('CONFIGURAÇÃO')", text("configuração")},
+        // NULL rules.
+        Case{"nvl(null, 5)", integer(5)}, Case{"nvl('', 'x')", text("x")}, Case{"nvl(:empty, 'x')", text("x")},
+        Case{"decode(1, 1, 'a', 'b')", text("a")}, Case{"decode(null, null, 'n', 'x')", text("n")},
+        Case{"decode(2, 1, 'a')", Value{}}, Case{"decode(:zero, 0, 'zero', 'other')", text("zero")},
+        Case{"decode('CO', 'CO', 'Cobrança', 'CA', 'Carteira', 'x')", text("Cobrança")},
+        Case{"decode('ZZ', 'CO', 'Cobrança', 'ZZ')", text("ZZ")},
+        Case{"'a' || null || 'b'", text("ab")}, Case{"null || ''", Value{}}, Case{"12 || ' - ' || 1.5", text("12 - 1.5")},
+        Case{"'x' || :empty", text("x")}));
+
+struct Failure {
+    const char* expression;
+    const char* message;
+};
+
+class FunctionsRefuse : public TestDatabase, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(FunctionsRefuse, WithTheEngineMessageAndTheStatement)
+{
+    const std::string statement = std::string("select ") + GetParam().expression + " from dual";
+    try {
+        scalar(statement);
+        FAIL() << statement;
+    } catch (const sql::Error& e) {
+        EXPECT_EQ(e.message(), GetParam().message);
+        EXPECT_EQ(e.statement(), statement);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Oracle, FunctionsRefuse,
+    ::testing::Values(Failure{"to_number('abc')", "ORA-01722: invalid number"},
+                      Failure{"to_char('abc', '09')", "ORA-01722: invalid number"},
+                      Failure{"to_char(1, ',0.00')", "ORA-01481: invalid number format model"},
+                      Failure{"to_date('31/02/2024', 'DD/MM/YYYY')",
+                              "ORA-01847: day of month must be between 1 and last day of month"},
+                      Failure{"to_date('05/13/2024', 'DD/MM/YYYY')", "ORA-01843: not a valid month"},
+                      Failure{"to_date('05/03/2024 25:00', 'DD/MM/YYYY HH24:MI')", "ORA-01850: hour must be between 0 and 23"},
+                      Failure{"to_date('05/03/2024 xx', 'DD/MM/YYYY')",
+                              "ORA-01830: date format picture ends before converting entire input string"},
+                      Failure{"to_date('ab/03/2024', 'DD/MM/YYYY')",
+                              "ORA-01858: a non-numeric character was found where a numeric was expected"},
+                      Failure{"instr('a', 'a', 1, 0)", "ORA-01428: argument '0' is out of range"},
+                      Failure{"nvl(1)", "ORA-00909: invalid number of arguments to NVL"}));
+
+} // namespace
