@@ -364,10 +364,7 @@ bool QueryTableModel::setData(const QModelIndex& index, const QVariant& value, i
     else
         return false;
     bool written = false;
-    ui::guard([&] {
-        writeField(index.row(), index.column(), text);
-        written = true;
-    });
+    ui::guard([&] { written = writeField(index.row(), index.column(), text); });
     rowChanged(index.row());
     return written;
 }
@@ -376,24 +373,29 @@ bool QueryTableModel::setData(const QModelIndex& index, const QVariant& value, i
 // otherwise it stays in the record until the query posts it (leaving the row, or the
 // form's save). Nothing posts while the query is already posting and only collects
 // what is being typed.
-void QueryTableModel::writeField(int row, int column, const QString& text)
+bool QueryTableModel::writeField(int row, int column, const QString& text)
 {
     const ColumnKind kind = columns_[column].kind;
     const bool chosen = kind == ColumnKind::CheckBox || kind == ColumnKind::LookupDropDown;
     const bool postAtOnce = (chosen || postTypedAtOnce_) && !committingTyping_;
     setCurrentRow(row);
+    if (currentRow() != row)
+        return false;  // the query stayed on a record it could not post
     data::Query& target = *query();
+    const bool startsEdit = target.state() == data::DataSetState::Browse;
+    if (startsEdit)
+        target.edit();
     try {
-        if (target.state() == data::DataSetState::Browse)
-            target.edit();
         target.fieldByName(columns_[column].fieldName.toStdString()).setAsString(text.toStdString());
         if (postAtOnce)
             target.post();
     } catch (...) {
-        if (postAtOnce)
+        // Undo only the edit this cell started; one the user began elsewhere stays.
+        if (startsEdit && postAtOnce)
             target.cancel();
         throw;
     }
+    return true;
 }
 
 }  // namespace ui

@@ -102,7 +102,7 @@ private:
     QVariant lookupChoices(const GridColumn& column) const;
     Qt::CheckState checkState(int row, int column) const;
     QVariant rowColor(int row, int role) const;
-    void writeField(int row, int column, const QString& text);
+    bool writeField(int row, int column, const QString& text);
 
     const std::vector<GridColumn>& columns_;
     std::vector<const data::Field*> fields_;  // per column; null when the query lacks the field
