@@ -243,6 +243,7 @@ TEST_F(GridTest, GroupsExpandAndCollapseAll)
     ASSERT_EQ(viewModel().rowCount(), 3);
     EXPECT_EQ(cell(0, 0).data().toString().toStdString(), "Família : F0");
     EXPECT_TRUE(cell(0, 0).data(ui::GroupRowRole).toBool());
+    EXPECT_EQ(viewModel().headerData(1, Qt::Horizontal).toString().toStdString(), "Nome");
     EXPECT_EQ(visibleRows(), 3);
 
     grid.expandAll();

@@ -17,6 +17,7 @@ namespace ui {
 GridView::GridView(QWidget* parent) : QTreeView(parent)
 {
     setRootIsDecorated(false);
+    setIndentation(12);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(false);
     setItemsExpandable(true);

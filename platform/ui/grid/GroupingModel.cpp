@@ -144,6 +144,13 @@ Qt::ItemFlags GroupingModel::flags(const QModelIndex& index) const
     return QAbstractProxyModel::flags(index);
 }
 
+// Columns are the source's one to one; the base class would map through row 0,
+// which is a caption row here.
+QVariant GroupingModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return source_.headerData(section, orientation, role);
+}
+
 QModelIndex GroupingModel::mapToSource(const QModelIndex& proxyIndex) const
 {
     const Node* node = nodeOf(proxyIndex);
