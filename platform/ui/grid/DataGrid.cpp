@@ -2,6 +2,7 @@
 
 #include "platform/data/DisplayFormat.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Convert.h"
 #include "platform/ui/grid/BandedHeader.h"
 #include "platform/ui/grid/GridDelegate.h"
 #include "platform/ui/grid/GridFooter.h"
@@ -329,7 +330,7 @@ void DataGrid::refreshFooter()
         for (int row = 0; row < model_->rowCount(); ++row)
             count += model_->isNull(row, field) ? 0 : 1;
         footer_->setText(summary.column,
-                         QString::fromStdString(data::formatFloat(summary.format.toStdString(), count)));
+                         toQString(data::formatFloat(toStdString(summary.format), count)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Convert.h"
 #include "platform/ui/grid/GridRoles.h"
 
 #include <QScopedValueRollback>
@@ -14,11 +15,6 @@
 namespace ui {
 
 namespace {
-
-QString toQString(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Numbers and dates go through the field's display format, as Field::displayText
 // does for the current record.
