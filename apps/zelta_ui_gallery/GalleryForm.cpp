@@ -21,6 +21,10 @@ GalleryForm::GalleryForm()
     ui::setColour(*ui.edtJanela, ui::Colour::Window);
     ui::setColour(*ui.edtMenu, ui::Colour::Menu);
     ui::setColour(*ui.edtFaceBotao, ui::Colour::ButtonFace);
+    for (QLineEdit* sample : {ui.edtJanela, ui.edtMenu, ui.edtFaceBotao}) {
+        sample->setReadOnly(true);
+        ui::setTabStop(*sample, false); // colour samples, nothing to type
+    }
 
     Q_Empresa.setSqlText("SELECT CODIGO_EMPRESA, NOME FROM EMPRESA_DEMO ORDER BY CODIGO_EMPRESA");
     Q_Galeria.setSqlText("SELECT * FROM DEMO_GALERIA ORDER BY ID");
