@@ -44,6 +44,8 @@ void Field::setAsString(const std::string& text)
 std::string Field::displayText() const
 {
     const Variant& v = value();
+    if (v.type() == VariantType::Blob)
+        return "(BLOB)"; // bytes are not text to show
     if (v.isNull() || displayFormat_.empty())
         return v.toText();
     switch (v.type()) {

@@ -246,5 +246,6 @@ TEST_F(QueryTest, BlobFieldsCarryAModifiedFlagUntilTheRecordIsLeft)
     q.post();
     EXPECT_FALSE(foto.modified());
     EXPECT_EQ(foto.asBlob(), (Blob{0x42, 0x4d}));
+    EXPECT_EQ(foto.displayText(), "(BLOB)");
 }
 }  // namespace
