@@ -39,11 +39,35 @@ GalleryForm::GalleryForm()
         query.fieldByName("ATIVO").setAsInteger(1);
     };
 
+    declareGridColumns();
     binder.addSource("DS_Galeria", DS_Galeria);
     binder.addSource("DS_Empresa", DS_Empresa);
     binder.bind(*this);
     Q_Empresa.open();
     Q_Galeria.open();
+}
+
+void GalleryForm::declareGridColumns()
+{
+    ui::DataGrid& grid = *ui.cxGrid1;
+    grid.addColumn({.name = "cxGrid1ID", .fieldName = "ID", .width = 50});
+    grid.addColumn({.name = "cxGrid1NOME", .fieldName = "NOME", .width = 200});
+    grid.addColumn({.name = "cxGrid1ATIVO", .fieldName = "ATIVO", .width = 60, .kind = ui::ColumnKind::CheckBox});
+    grid.addColumn({.name = "cxGrid1VALOR", .fieldName = "VALOR", .width = 90});
+    grid.addFooterCount(grid.columnIndex("cxGrid1NOME"), "Total:,0");
+    grid.setDataSource(&DS_Galeria);
+    retranslate();
+}
+
+// Column captions live in code, so they are translated here with the Designer texts.
+void GalleryForm::retranslate()
+{
+    ui.retranslateUi(this);
+    ui::DataGrid& grid = *ui.cxGrid1;
+    grid.setColumnCaption(grid.columnIndex("cxGrid1ID"), tr("Código"));
+    grid.setColumnCaption(grid.columnIndex("cxGrid1NOME"), tr("Nome"));
+    grid.setColumnCaption(grid.columnIndex("cxGrid1ATIVO"), tr("Ativo"));
+    grid.setColumnCaption(grid.columnIndex("cxGrid1VALOR"), tr("Valor"));
 }
 
 void GalleryForm::B_NovoClick()
