@@ -40,8 +40,6 @@ public:
     data::Query Q_Parametros;
     data::UpdateSQL Upd_Parametros;
     data::DataSource DS_Parametros;
-    data::Query Q_ValidaJob;
-    data::Query Q_AtualizaParametrosReserva;
     Ui::F_Parametros_Materiais tela;
     std::unique_ptr<TF_Parametros_Materiais_Detalhe> Detalhe;
 
