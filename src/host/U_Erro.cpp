@@ -9,6 +9,7 @@
 #include <QStyle>
 
 #include "platform/data/Query.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
 TF_Erro* F_Erro = nullptr;
@@ -62,10 +63,10 @@ TF_Erro::TF_Erro(QWidget* parent) : ui::Form(parent), ui_(std::make_unique<Ui::T
     ui_->Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
     setContextMenu({ui_->Copiarinformaestcnicas1, ui_->Fechar1});
     contextMenu()->setObjectName("PopupMenu1");
-    connect(ui_->SpeedButton1, &QToolButton::clicked, this, [this] { ui::guard([this] { SpeedButton1Click(); }); });
-    connect(ui_->Fechar1, &QAction::triggered, this, [this] { ui::guard([this] { SpeedButton1Click(); }); });
-    connect(ui_->Copiarinformaestcnicas1, &QAction::triggered, this,
-            [this] { ui::guard([this] { Copiarinformaestcnicas1Click(); }); });
+    ui::connectGuarded(ui_->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    ui::connectGuarded(ui_->Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
+    ui::connectGuarded(ui_->Copiarinformaestcnicas1, &QAction::triggered, this,
+                       [this] { Copiarinformaestcnicas1Click(); });
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
 }
