@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QStandardPaths>
+#include <QWidget>
 
 #include <cstring>
 #include <iostream>
