@@ -101,8 +101,9 @@ TEST_P(RolePasswordTest, RefusesWithoutShowingThePassword)
     } catch (const std::exception& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find(GetParam().expectedMessagePart), std::string::npos) << message;
-        if (GetParam().password)
+        if (GetParam().password) {
             EXPECT_EQ(message.find(GetParam().password), std::string::npos) << message;
+        }
     }
     EXPECT_FALSE(DataModule_Library->Database1.connected());
 }

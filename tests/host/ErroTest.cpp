@@ -73,10 +73,12 @@ TEST_F(ErroTest, CopiesBothMessagesForSupport)
 TEST_F(ErroTest, AccountingErrorsOpenTheListingInsteadAndClearTheInconsistencies)
 {
     static std::int64_t seenByListing = -1;
-    static ErroTest* test = nullptr;
-    test = this;
+    static sql::Connection* connection = nullptr;
+    connection = session.get();
     RegistraListagemInconsistencias([] {
-        seenByListing = std::get<std::int64_t>(test->scalar("select count(*) from ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO"));
+        sql::Statement count = connection->prepare("select count(*) from ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+        count.step();
+        seenByListing = std::get<std::int64_t>(count.column(0));
     });
 
     F_Erro->Translate(std::runtime_error("ORA-20001: CTB_ONLINE: lançamento sem conta"));
