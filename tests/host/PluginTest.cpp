@@ -7,13 +7,13 @@
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int exitCode;
     QString out;
     QString err;
 };
 
-Run runProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment =
+ProgramRun runProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment =
                                                                          QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
@@ -29,7 +29,7 @@ Run runProgram(const QString& program, const QStringList& arguments, const QProc
 
 TEST(Plugin, LoadsInAFreshProcessAndDrivesTheThreeExports)
 {
-    const Run run = runProgram(ZELTA_DRIVER_FILE, {ZELTA_PLUGIN_FILE, QString::fromStdString(demoDatabase())});
+    const ProgramRun run = runProgram(ZELTA_DRIVER_FILE, {ZELTA_PLUGIN_FILE, QString::fromStdString(demoDatabase())});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("unloaded")) << run.out.toStdString();
 }
@@ -37,7 +37,7 @@ TEST(Plugin, LoadsInAFreshProcessAndDrivesTheThreeExports)
 TEST(ZeltaHost, ScreenshotWritesThePngOfEveryWindowAndExits)
 {
     TempFolder out;
-    const Run run = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase()), "--screenshot",
+    const ProgramRun run = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase()), "--screenshot",
                                                  QString::fromStdString(out.path())});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage shot(QDir(QString::fromStdString(out.path())).filePath("01_F_Parametros_Materiais.png"));
@@ -51,7 +51,7 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
     TempFolder out;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_DATA_HOME", QString::fromStdString(home.path()));
-    const Run run = runProgram(ZELTA_HOST_FILE, {"--modeless", "--screenshot", QString::fromStdString(out.path())},
+    const ProgramRun run = runProgram(ZELTA_HOST_FILE, {"--modeless", "--screenshot", QString::fromStdString(out.path())},
                                environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QDir(QString::fromStdString(home.sub("zelta_host/demo"))).exists());
@@ -61,7 +61,7 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
 TEST(ZeltaHost, ReportsAnUnknownUserAndFails)
 {
     TempFolder out;
-    const Run run = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase()), "--user",
+    const ProgramRun run = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase()), "--user",
                                                  "NINGUEM", "--screenshot", QString::fromStdString(out.path())});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("NINGUEM")) << run.err.toStdString();
