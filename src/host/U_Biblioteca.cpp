@@ -80,8 +80,8 @@ namespace Biblioteca {
 
 void CarregaBiblioteca()
 {
+    // The singletons are LibExit's to free, in their order; only other forms are adopted.
     F_Erro = new TF_Erro();
-    ui::Application::instance().adopt(F_Erro);
     DataModule_Library = new TDataModule_Library();
     data::formatSettings().shortDateFormat = "dd/mm/yyyy";
 }
@@ -139,17 +139,13 @@ void ex_F_Parametros_Materiais(bool modal)
 
 void LibExit()
 {
-    // The handler calls F_Erro, which goes now.
-    ui::Application::instance().setExceptionHandler({});
-    Libera(F_Erro);
-    Libera(DataModule_Library);
-}
-
-void DescarregaBiblioteca()
-{
+    // The QApplication is the host's and outlives the library: whatever of ours it
+    // still holds goes now, before the library's code is unloaded.
     ui::Application::instance().setExceptionHandler({});
     ui::Application::instance().destroyForms();
     F_Parametros_Materiais = nullptr;
+    Libera(F_Erro);
+    Libera(DataModule_Library);
 }
 
 } // namespace Biblioteca

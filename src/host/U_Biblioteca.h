@@ -31,12 +31,8 @@ std::string LeParametrosSessao();
 // Modal opens refuse to run when the server's clock is more than three hours off.
 void ex_F_Parametros_Materiais(bool modal);
 
-// Frees the shared dialogs, the error dialog and the data module; nothing of the
-// library may be called after it.
+// Frees the forms still open, the shared dialogs, the error dialog and the data
+// module; nothing of the library may be called after it.
 void LibExit();
-
-// At unload: the forms still open (lists opened without waiting) go with the
-// library's code, and nothing of it stays installed in the platform.
-void DescarregaBiblioteca();
 
 } // namespace Biblioteca

@@ -9,18 +9,15 @@
 namespace {
 
 // Loading and unloading the library. This unit is linked after the modules, so
-// its initialisation runs once theirs is done and its clean-up before theirs.
+// its initialisation runs once theirs is done. The clean-up touches no Qt object:
+// it may run as late as the process's exit, when the library cannot be unmapped.
 struct CicloDeVida {
     CicloDeVida()
     {
         CriaMapasDeDados();
         Biblioteca::CarregaBiblioteca();
     }
-    ~CicloDeVida()
-    {
-        Biblioteca::DescarregaBiblioteca();
-        LiberaMapasDeDados();
-    }
+    ~CicloDeVida() { LiberaMapasDeDados(); }
 } cicloDeVida;
 
 } // namespace

@@ -72,7 +72,6 @@ protected:
     void TearDown() override
     {
         Biblioteca::LibExit();
-        Biblioteca::DescarregaBiblioteca();
         ui::installDialogs(std::move(previousDialogs));
     }
 
