@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 
@@ -35,6 +36,18 @@ QString TextoLegivel(const std::string& mensagem)
     }
 }
 
+// White with a navy frame and a light band at the foot, where the button sits.
+QPixmap Fundo(const QSize& tamanho)
+{
+    QPixmap fundo(tamanho);
+    fundo.fill(Qt::white);
+    QPainter pintor(&fundo);
+    pintor.fillRect(0, tamanho.height() - 52, tamanho.width(), 52, QColor(0xdf, 0xe7, 0xf5));
+    pintor.setPen(QColor(0x1f, 0x3f, 0x7f));
+    pintor.drawRect(0, 0, tamanho.width() - 1, tamanho.height() - 1);
+    return fundo;
+}
+
 void Executa(std::vector<std::string> linhas)
 {
     data::Query query("Data_Base");
@@ -60,6 +73,7 @@ TF_Erro::TF_Erro(QWidget* parent) : ui::Form(parent), ui_(std::make_unique<Ui::T
     ui_->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(size());
+    ui_->Image1->setPixmap(Fundo(size()));
     ui_->Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(32, 32));
     setContextMenu({ui_->Copiarinformaestcnicas1, ui_->Fechar1});
     contextMenu()->setObjectName("PopupMenu1");
