@@ -125,17 +125,6 @@ CREATE TABLE RESTRICAO_USUARIO (
 )sql";
 
 const char* const kZeltaMat = R"sql(
-CREATE TABLE SEQUENCIAS (
-    NOME VARCHAR2(128) NOT NULL PRIMARY KEY,
-    ULTIMO_VALOR NUMBER NOT NULL,
-    INCREMENTO NUMBER NOT NULL DEFAULT 1
-);
-INSERT INTO SEQUENCIAS (NOME, ULTIMO_VALOR) VALUES
-    ('SQ_PARAMETRO_MATERIAIS', 0),
-    ('SQ_PARAM_COTACAO_PARTICIPANTE', 0),
-    ('SQ_PARAMETRO_MATERIAIS_USUARIO', 0),
-    ('SQ_MATERIAL_SAIDA_CODBARRAS', 0);
-
 CREATE TABLE ESPECIE (
     CODIGO_ESPECIE NUMBER NOT NULL PRIMARY KEY,
     DESCRICAO VARCHAR2(100) NOT NULL,
@@ -583,7 +572,7 @@ CREATE TABLE MOTIVO_BLOQUEIO (
 )sql";
 
 // Database users and roles (TYPE# 0 = role, 1 = user). A role's PASSWORD holds
-// "salt$sha256(salt + password)" in hex, never the password itself.
+// a salted PBKDF2 key of the password (see RolePassword.h), never the password itself.
 const char* const kSys = R"sql(
 CREATE TABLE "USER$" (
     "USER#" NUMBER NOT NULL PRIMARY KEY,

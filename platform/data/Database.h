@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sql {
+class Connection;
+}
+
+namespace data {
+
+class Query;
+
+// A named database that queries find by name (any case). It either works inside
+// a session handed over by a host (attach: no log-in, no AfterConnect) or
+// connects by itself from its parameters: PATH (the database folder) and
+// USER NAME, then runs AfterConnect. Closing it closes every query that uses it.
+class Database {
+public:
+    explicit Database(std::string name = "Data_Base");
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const std::string& name() const { return name_; }
+    // The database of that name, or nullptr.
+    static Database* find(std::string_view name);
+
+    // Lines "NAME=VALUE".
+    const std::vector<std::string>& params() const { return params_; }
+    void setParams(std::vector<std::string> lines) { params_ = std::move(lines); }
+    void setParamsText(std::string_view text);
+    // The value of NAME (compared without regard to case), empty when absent.
+    std::string paramValue(std::string_view name) const;
+
+    void attach(std::shared_ptr<sql::Connection> connection);
+    void detach();
+    void open();
+    void close();
+    bool connected() const { return connection_ != nullptr; }
+    // The session; connects first when needed.
+    sql::Connection& connection();
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    std::function<void(Database&)> afterConnect;
+
+    // Queries holding statements of this database register while they do.
+    void registerQuery(Query& query);
+    void unregisterQuery(Query& query);
+
+private:
+    sql::Connection& requireConnection() const;
+    void releaseQueries();
+
+    std::string name_;
+    std::vector<std::string> params_;
+    std::shared_ptr<sql::Connection> connection_;
+    std::vector<Query*> queries_;
+};
+
+} // namespace data

@@ -1,0 +1,156 @@
+#include "platform/data/DateTime.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace data {
+
+namespace {
+
+constexpr std::int64_t unixEpochDay = 25569; // 1970-01-01 as a day number
+constexpr std::int64_t millisecondsPerDay = 86'400'000;
+
+// Days since 1970-01-01 of a civil date (proleptic Gregorian).
+std::int64_t daysFromCivil(std::int64_t y, unsigned m, unsigned d)
+{
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+void civilFromDays(std::int64_t z, int& year, int& month, int& day)
+{
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = static_cast<int>(static_cast<std::int64_t>(yoe) + era * 400 + (month <= 2));
+}
+
+bool isLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
+}
+
+// Reads exactly `count` digits at `pos`, advancing it.
+bool readDigits(std::string_view text, std::size_t& pos, std::size_t count, int& value)
+{
+    if (pos + count > text.size())
+        return false;
+    value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char c = text[pos + i];
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    pos += count;
+    return true;
+}
+
+bool expect(std::string_view text, std::size_t& pos, char c)
+{
+    if (pos >= text.size() || text[pos] != c)
+        return false;
+    ++pos;
+    return true;
+}
+
+} // namespace
+
+bool isValidDate(int year, int month, int day)
+{
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month);
+}
+
+bool isValidTime(int hour, int minute, int second, int millisecond)
+{
+    return hour >= 0 && hour < 24 && minute >= 0 && minute < 60 && second >= 0 && second < 60 &&
+           millisecond >= 0 && millisecond < 1000;
+}
+
+double encodeDateTime(const DateTimeParts& p)
+{
+    const double date = static_cast<double>(daysFromCivil(p.year, p.month, p.day) + unixEpochDay);
+    const double time =
+        ((p.hour * 60.0 + p.minute) * 60.0 + p.second + p.millisecond / 1000.0) / 86400.0;
+    // Days before day 0 keep the time as a positive fraction counted away from zero.
+    return date < 0 ? date - time : date + time;
+}
+
+DateTimeParts decodeDateTime(double dateTime)
+{
+    std::int64_t day = static_cast<std::int64_t>(std::trunc(dateTime));
+    std::int64_t ms = std::llround(std::fabs(dateTime - static_cast<double>(day)) * millisecondsPerDay);
+    if (ms >= millisecondsPerDay) { // rounding carried into the next day
+        ms -= millisecondsPerDay;
+        day += dateTime < 0 ? -1 : 1;
+    }
+    DateTimeParts p;
+    civilFromDays(day - unixEpochDay, p.year, p.month, p.day);
+    p.millisecond = static_cast<int>(ms % 1000);
+    p.second = static_cast<int>(ms / 1000 % 60);
+    p.minute = static_cast<int>(ms / 60'000 % 60);
+    p.hour = static_cast<int>(ms / 3'600'000);
+    return p;
+}
+
+int dayOfWeek(double dateTime)
+{
+    // Day 0 (1899-12-30) was a Saturday.
+    const std::int64_t day = static_cast<std::int64_t>(std::floor(dateTime));
+    return static_cast<int>(((day + 6) % 7 + 7) % 7);
+}
+
+std::string toIsoText(double dateTime)
+{
+    const DateTimeParts p = decodeDateTime(dateTime);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day,
+                  p.hour, p.minute, p.second);
+    return buffer;
+}
+
+std::optional<double> fromIsoText(std::string_view text)
+{
+    DateTimeParts p;
+    std::size_t pos = 0;
+    if (!readDigits(text, pos, 4, p.year) || !expect(text, pos, '-') ||
+        !readDigits(text, pos, 2, p.month) || !expect(text, pos, '-') ||
+        !readDigits(text, pos, 2, p.day))
+        return std::nullopt;
+    if (pos < text.size()) {
+        if (text[pos] != ' ' && text[pos] != 'T')
+            return std::nullopt;
+        ++pos;
+        if (!readDigits(text, pos, 2, p.hour) || !expect(text, pos, ':') ||
+            !readDigits(text, pos, 2, p.minute))
+            return std::nullopt;
+        if (pos < text.size() && (!expect(text, pos, ':') || !readDigits(text, pos, 2, p.second)))
+            return std::nullopt;
+        if (pos < text.size() &&
+            (!expect(text, pos, '.') || !readDigits(text, pos, 3, p.millisecond)))
+            return std::nullopt;
+    }
+    if (pos != text.size() || !isValidDate(p.year, p.month, p.day) ||
+        !isValidTime(p.hour, p.minute, p.second, p.millisecond))
+        return std::nullopt;
+    return encodeDateTime(p);
+}
+
+} // namespace data

@@ -1,0 +1,965 @@
+#include "platform/data/Query.h"
+
+#include <algorithm>
+
+#include "platform/data/DataSource.h"
+#include "platform/data/Database.h"
+#include "platform/data/Error.h"
+#include "platform/data/Lines.h"
+#include "platform/data/SqlValue.h"
+#include "platform/sql/Connection.h"
+#include "platform/sql/Statement.h"
+
+namespace data {
+
+namespace {
+
+const Variant nullValue;
+
+// Declared length of "VARCHAR2(60)" and the like; 0 when none.
+int declaredSize(const std::string& declaredType)
+{
+    const std::size_t open = declaredType.find('(');
+    if (open == std::string::npos)
+        return 0;
+    int size = 0;
+    for (std::size_t i = open + 1; i < declaredType.size() && std::isdigit(static_cast<unsigned char>(declaredType[i])); ++i)
+        size = size * 10 + (declaredType[i] - '0');
+    return size;
+}
+
+std::string upperText(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool startsWithOld(std::string_view name)
+{
+    return name.size() > 4 && sameName(name.substr(0, 4), "OLD_");
+}
+
+// A savepoint keeps a failed apply from leaving part of its writes behind,
+// inside the caller's transaction or on its own.
+class ApplySavepoint {
+public:
+    explicit ApplySavepoint(sql::Connection& connection) : connection_(connection)
+    {
+        connection_.execute("SAVEPOINT DATA_APPLY_UPDATES");
+    }
+    ~ApplySavepoint()
+    {
+        if (released_)
+            return;
+        try {
+            connection_.execute("ROLLBACK TO SAVEPOINT DATA_APPLY_UPDATES");
+            connection_.execute("RELEASE SAVEPOINT DATA_APPLY_UPDATES");
+        } catch (...) {
+            // The apply's own error is the one to report.
+        }
+    }
+    void release()
+    {
+        connection_.execute("RELEASE SAVEPOINT DATA_APPLY_UPDATES");
+        released_ = true;
+    }
+
+private:
+    sql::Connection& connection_;
+    bool released_ = false;
+};
+
+} // namespace
+
+template <class Call> void Query::notifySources(Call call)
+{
+    if (disableCount_ > 0 || sources_.empty())
+        return;
+    for (DataSource* source : std::vector<DataSource*>(sources_))
+        call(*source);
+}
+
+// A post is about to read the fields: controls hand over what is being typed,
+// even while they are disabled.
+void Query::notifyUpdateData()
+{
+    for (DataSource* source : std::vector<DataSource*>(sources_))
+        source->notifyUpdateData();
+}
+
+Query::Query(std::string databaseName) : databaseName_(std::move(databaseName)) {}
+
+Query::~Query()
+{
+    // No events while destroying: their owners may already be gone.
+    beforeClose = afterClose = nullptr;
+    close();
+    dropStatement();
+    for (DataSource* source : std::vector<DataSource*>(sources_))
+        source->queryDestroyed();
+}
+
+void Query::setDatabaseName(std::string name)
+{
+    close();
+    dropStatement();
+    databaseName_ = std::move(name);
+}
+
+Database& Query::database() const
+{
+    if (Database* database = Database::find(databaseName_))
+        return *database;
+    throw Error("Banco de dados '" + databaseName_ + "' não encontrado");
+}
+
+void Query::setSql(std::vector<std::string> lines)
+{
+    close();
+    sql_ = std::move(lines);
+    sqlChanged();
+}
+
+void Query::setSqlText(std::string_view text)
+{
+    setSql(splitLines(text));
+}
+
+void Query::addSql(std::string line)
+{
+    close();
+    sql_.push_back(std::move(line));
+    sqlChanged();
+}
+
+void Query::clearSql()
+{
+    setSql({});
+}
+
+std::string Query::sqlText() const
+{
+    return joinLines(sql_);
+}
+
+void Query::sqlChanged()
+{
+    dropStatement();
+    params_.deriveFrom(sqlText());
+}
+
+void Query::dropStatement()
+{
+    statement_.reset();
+    if (database_)
+        database_->unregisterQuery(*this);
+    database_ = nullptr;
+}
+
+void Query::releaseDatabase()
+{
+    close();
+    dropStatement();
+}
+
+sql::Statement& Query::prepareStatement()
+{
+    Database& db = database();
+    if (statement_ && database_ == &db) {
+        statement_->reset();
+        return *statement_;
+    }
+    dropStatement();
+    statement_ = std::make_unique<sql::Statement>(db.connection().prepare(sqlText()));
+    database_ = &db;
+    db.registerQuery(*this);
+    return *statement_;
+}
+
+void Query::bindParams(sql::Statement& statement) const
+{
+    const std::string text = sqlText();
+    for (const std::string& name : statement.parameterNames()) {
+        const Param* param = params_.find(name);
+        if (!param || !param->isBound())
+            throw Error("Parâmetro '" + (param ? param->name() : name) + "' sem valor", text);
+        Variant value;
+        try {
+            value = coerce(param->value(), param->dataType());
+        } catch (const Error& e) {
+            throw Error(e.message() + " (parâmetro '" + param->name() + "')", text);
+        }
+        statement.bind(name, toSqlValue(value));
+    }
+}
+
+void Query::describeColumns(const sql::Statement& statement)
+{
+    const auto count = static_cast<std::size_t>(statement.columnCount());
+    bool sameColumns = count == fields_.size();
+    for (std::size_t i = 0; sameColumns && i < count; ++i)
+        sameColumns = fields_[i]->fieldName() == statement.columnName(static_cast<int>(i));
+    if (sameColumns) { // keep the fields and the settings made on them
+        for (std::size_t i = 0; i < count; ++i)
+            fields_[i]->setDataType(fieldTypeOfDeclaration(statement.columnDeclType(static_cast<int>(i))));
+        return;
+    }
+    fields_.clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string declared = statement.columnDeclType(static_cast<int>(i));
+        fields_.push_back(std::make_unique<Field>(*this, i, statement.columnName(static_cast<int>(i)),
+                                                  fieldTypeOfDeclaration(declared),
+                                                  declaredSize(declared)));
+    }
+}
+
+void Query::open()
+{
+    if (active())
+        return;
+    fire(beforeOpen);
+    sql::Statement& statement = prepareStatement();
+    try {
+        bindParams(statement);
+        if (statement.columnCount() == 0)
+            throw Error("O comando não retorna registros", sqlText());
+        describeColumns(statement);
+        fetchedAll_ = false;
+        fetchUpTo(0);
+    } catch (...) {
+        discardRows();
+        statement.reset();
+        throw;
+    }
+    current_ = 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    setState(DataSetState::Browse);
+    notifySources([](DataSource& s) { s.notifyDataChanged(); });
+    fire(afterOpen);
+    if (!rows_.empty())
+        fire(afterScroll);
+}
+
+void Query::close()
+{
+    if (!active())
+        return;
+    fire(beforeClose);
+    discardRows();
+    if (statement_)
+        statement_->reset();
+    setState(DataSetState::Inactive);
+    notifySources([](DataSource& s) { s.notifyDataChanged(); });
+    fire(afterClose);
+}
+
+void Query::execSql()
+{
+    close();
+    sql::Statement& statement = prepareStatement();
+    try {
+        bindParams(statement);
+        statement.step();
+        rowsAffected_ = statement.changes();
+    } catch (...) {
+        statement.reset();
+        throw;
+    }
+    statement.reset();
+}
+
+bool Query::returnsRows()
+{
+    if (active())
+        return true;
+    return prepareStatement().columnCount() > 0;
+}
+
+void Query::discardRows()
+{
+    rows_.clear();
+    deleted_.clear();
+    values_.clear();
+    savedValues_.clear();
+    fetchCount_ = 0;
+    skipped_ = 0;
+    fetchedAll_ = true;
+    current_ = 0;
+    eof_ = bof_ = true;
+    modified_ = false;
+}
+
+bool Query::fetchOne()
+{
+    if (fetchedAll_)
+        return false;
+    if (uniDirectional_ && !rows_.empty())
+        requireBidirectional();
+    Row row;
+    if (!stepInto(row))
+        return false;
+    if (row.fetchOrder == 0)
+        learnTypes(row);
+    rows_.push_back(std::move(row));
+    return true;
+}
+
+// Reads the next result row into `row`; false at the end.
+bool Query::stepInto(Row& row)
+{
+    if (!statement_->step()) {
+        fetchedAll_ = true;
+        statement_->reset(); // frees the engine's read lock
+        return false;
+    }
+    if (row.values.empty())
+        row.values = values_.allocate(fields_.size());
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        row.values[i] = fromSqlValue(statement_->column(static_cast<int>(i)), fields_[i]->dataType());
+    row.fetchOrder = fetchCount_++;
+    return true;
+}
+
+bool Query::fetchUpTo(std::size_t row)
+{
+    while (rows_.size() <= row && fetchOne()) {
+    }
+    return row < rows_.size();
+}
+
+void Query::fetchAll()
+{
+    while (fetchOne()) {
+    }
+}
+
+void Query::learnTypes(const Row& row)
+{
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i]->dataType() == FieldType::Unknown)
+            fields_[i]->setDataType(fieldTypeOfValue(row.values[i]));
+}
+
+const Variant& Query::valueAt(std::size_t row, std::size_t field)
+{
+    if (!fetchUpTo(row) || field >= fields_.size())
+        throw Error("Registro " + std::to_string(row + 1) + " ou campo " + std::to_string(field + 1) +
+                    " fora do intervalo");
+    return rows_[row].values[field];
+}
+
+Field* Query::findField(std::string_view name) const
+{
+    for (const auto& field : fields_)
+        if (sameName(field->fieldName(), name))
+            return field.get();
+    return nullptr;
+}
+
+Field& Query::fieldByName(std::string_view name) const
+{
+    if (Field* field = findField(name))
+        return *field;
+    throw Error("Campo '" + std::string(name) + "' não encontrado");
+}
+
+const Variant& Query::currentValue(std::size_t field) const
+{
+    if (!active() || rows_.empty())
+        return nullValue;
+    return rows_[current_].values[field];
+}
+
+const Variant& Query::originalValue(std::size_t field) const
+{
+    if (!active() || rows_.empty() || state_ == DataSetState::Insert)
+        return nullValue;
+    const Row& row = rows_[current_];
+    if (row.status == UpdateStatus::Inserted)
+        return nullValue;
+    if (!row.original.empty())
+        return row.original[field];
+    return state_ == DataSetState::Edit ? savedValues_[field] : row.values[field];
+}
+
+void Query::assignField(Field& field, Variant value)
+{
+    requireEditing();
+    rows_[current_].values[field.index()] = std::move(value);
+    modified_ = true;
+    if (field.dataType() == FieldType::Blob)
+        field.setModified(true);
+    notifySources([&](DataSource& s) { s.notifyFieldChanged(field); });
+    if (field.onChange)
+        field.onChange(field);
+}
+
+// Navigation ------------------------------------------------------------------
+
+void Query::first()
+{
+    requireActive();
+    if (skipped_ > 0)
+        requireBidirectional();
+    checkBrowseMode();
+    fire(beforeScroll);
+    leaveRecord();
+    current_ = 0;
+    bof_ = true;
+    eof_ = rows_.empty();
+    notifySources([](DataSource& s) { s.notifyScrolled(); });
+    fire(afterScroll);
+}
+
+void Query::last()
+{
+    requireActive();
+    checkBrowseMode();
+    fire(beforeScroll);
+    leaveRecord();
+    fetchAll();
+    current_ = rows_.empty() ? 0 : rows_.size() - 1;
+    eof_ = true;
+    bof_ = rows_.empty();
+    notifySources([](DataSource& s) { s.notifyScrolled(); });
+    fire(afterScroll);
+}
+
+int Query::moveBy(int distance)
+{
+    requireActive();
+    if (distance < 0)
+        requireBidirectional();
+    checkBrowseMode();
+    fire(beforeScroll);
+    int moved = 0;
+    if ((distance > 0 && !eof_) || (distance < 0 && !bof_)) {
+        eof_ = bof_ = false;
+        moved = uniDirectional_ ? moveForwardOnly(distance) : moveWithinRows(distance);
+        if (moved != 0) {
+            leaveRecord();
+            notifySources([](DataSource& s) { s.notifyScrolled(); });
+        }
+        fire(afterScroll);
+    }
+    return moved;
+}
+
+// Fetches as far as the move needs; stops at either end.
+int Query::moveWithinRows(int distance)
+{
+    int moved = 0;
+    for (; moved < distance; ++moved, ++current_) {
+        if (!fetchUpTo(current_ + 1)) {
+            eof_ = true;
+            return moved;
+        }
+    }
+    for (; moved > distance; --moved, --current_) {
+        if (current_ == 0) {
+            bof_ = true;
+            return moved;
+        }
+    }
+    return moved;
+}
+
+// The one row kept is overwritten by the next.
+int Query::moveForwardOnly(int distance)
+{
+    int moved = 0;
+    for (; moved < distance; ++moved) {
+        if (fetchedAll_ || !stepInto(rows_[current_])) {
+            eof_ = true;
+            break;
+        }
+        ++skipped_;
+    }
+    return moved;
+}
+
+void Query::setUniDirectional(bool uniDirectional)
+{
+    if (active())
+        throw Error("Não é possível mudar UniDirectional com o conjunto de dados aberto");
+    uniDirectional_ = uniDirectional;
+}
+
+void Query::requireBidirectional() const
+{
+    if (uniDirectional_)
+        throw Error("Operação não permitida em um conjunto de dados unidirecional");
+}
+
+void Query::setRecNo(std::size_t recNo)
+{
+    requireActive();
+    if (recNo == 0 || !fetchUpTo(recNo - 1))
+        throw Error("Registro " + std::to_string(recNo) + " não existe");
+    moveBy(static_cast<int>(recNo) - static_cast<int>(this->recNo()));
+}
+
+std::size_t Query::recordCount()
+{
+    requireActive();
+    fetchAll();
+    return rows_.size();
+}
+
+bool Query::locate(std::string_view fieldNames, const std::vector<Variant>& values,
+                   LocateOptions options)
+{
+    requireActive();
+    checkBrowseMode();
+    std::vector<Field*> fields;
+    for (std::size_t start = 0; start <= fieldNames.size();) {
+        const std::size_t end = std::min(fieldNames.find(';', start), fieldNames.size());
+        fields.push_back(&fieldByName(fieldNames.substr(start, end - start)));
+        start = end + 1;
+    }
+    if (fields.size() != values.size())
+        throw Error("Locate: " + std::to_string(fields.size()) + " campos e " +
+                    std::to_string(values.size()) + " valores");
+    for (std::size_t row = 0; fetchUpTo(row); ++row) {
+        if (rowMatches(rows_[row], fields, values, options)) {
+            scrollTo(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Query::rowMatches(const Row& row, const std::vector<Field*>& fields,
+                       const std::vector<Variant>& values, LocateOptions options) const
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Variant& have = row.values[fields[i]->index()];
+        const Variant& want = values[i];
+        if (want.isNull() || have.isNull()) {
+            if (want.isNull() != have.isNull())
+                return false;
+            continue;
+        }
+        const FieldType type = fields[i]->dataType();
+        if (type == FieldType::Integer || type == FieldType::Float) {
+            if (have.toFloat() != want.toFloat())
+                return false;
+        } else if (type == FieldType::DateTime) {
+            if (have.toDateTime() != want.toDateTime())
+                return false;
+        } else {
+            std::string a = have.toText();
+            std::string b = want.toText();
+            if (options.caseInsensitive) {
+                a = upperText(std::move(a));
+                b = upperText(std::move(b));
+            }
+            if (options.partialKey ? a.compare(0, b.size(), b) != 0 : a != b)
+                return false;
+        }
+    }
+    return true;
+}
+
+void Query::scrollTo(std::size_t row)
+{
+    fire(beforeScroll);
+    if (row != current_)
+        leaveRecord();
+    current_ = row;
+    eof_ = bof_ = false;
+    notifySources([](DataSource& s) { s.notifyScrolled(); });
+    fire(afterScroll);
+}
+
+void Query::restoreValues(Row& row, std::vector<Variant>& values)
+{
+    std::move(values.begin(), values.end(), row.values.begin());
+    values.clear();
+}
+
+void Query::leaveRecord()
+{
+    for (const auto& field : fields_)
+        field->setModified(false);
+}
+
+// Editing ---------------------------------------------------------------------
+
+void Query::insert()
+{
+    beginInsert(false);
+}
+
+void Query::append()
+{
+    beginInsert(true);
+}
+
+void Query::beginInsert(bool append)
+{
+    requireActive();
+    checkBrowseMode();
+    requireModifiable();
+    fire(beforeInsert);
+    fire(beforeScroll);
+    if (append)
+        fetchAll();
+    const std::size_t previous = current_;
+    const std::size_t position = append || rows_.empty() ? rows_.size() : current_;
+    Row row;
+    row.values = values_.allocate(fields_.size());
+    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(position), std::move(row));
+    leaveRecord();
+    current_ = position;
+    eof_ = bof_ = false;
+    setState(DataSetState::Insert);
+    try {
+        fire(onNewRecord);
+    } catch (...) {
+        abandonInsert(previous);
+        throw;
+    }
+    modified_ = false; // defaults set by OnNewRecord are not a change
+    notifySources([](DataSource& s) { s.notifyDataChanged(); });
+    try {
+        fire(afterInsert);
+    } catch (...) {
+        // A record whose preparation failed is not left half made.
+        abandonInsert(previous);
+        throw;
+    }
+    fire(afterScroll);
+}
+
+void Query::abandonInsert(std::size_t previous)
+{
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
+    current_ = rows_.empty() ? 0 : std::min(previous, rows_.size() - 1);
+    eof_ = bof_ = rows_.empty();
+    modified_ = false;
+    setState(DataSetState::Browse);
+    notifySources([](DataSource& s) { s.notifyDataChanged(); });
+}
+
+void Query::edit()
+{
+    requireActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return;
+    if (rows_.empty()) {
+        insert();
+        return;
+    }
+    requireModifiable();
+    fire(beforeEdit);
+    savedValues_.assign(rows_[current_].values.begin(), rows_[current_].values.end());
+    modified_ = false;
+    setState(DataSetState::Edit);
+    fire(afterEdit);
+}
+
+void Query::post()
+{
+    requireActive();
+    requireEditing();
+    notifyUpdateData();
+    fire(beforePost);
+    checkRequiredFields();
+    Row& row = rows_[current_];
+    const bool inserting = state_ == DataSetState::Insert;
+    if (!cachedUpdates_) {
+        if (inserting || modified_)
+            writeRow(row, inserting ? UpdateKind::Insert : UpdateKind::Modify);
+    } else if (inserting) {
+        row.status = UpdateStatus::Inserted;
+        row.changeOrder = ++changeCounter_;
+    } else if (modified_ && row.status == UpdateStatus::Unmodified) {
+        row.original = savedValues_;
+        row.status = UpdateStatus::Modified;
+        row.changeOrder = ++changeCounter_;
+    }
+    finishEditing();
+    fire(afterPost);
+}
+
+void Query::cancel()
+{
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    fire(beforeCancel);
+    if (state_ == DataSetState::Insert) {
+        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
+        if (current_ >= rows_.size() && current_ > 0)
+            --current_;
+        eof_ = bof_ = rows_.empty();
+    } else {
+        restoreValues(rows_[current_], savedValues_);
+    }
+    finishEditing();
+    fire(afterCancel);
+}
+
+void Query::finishEditing()
+{
+    savedValues_.clear();
+    modified_ = false;
+    leaveRecord();
+    setState(DataSetState::Browse);
+    notifySources([](DataSource& s) { s.notifyDataChanged(); });
+}
+
+void Query::deleteRecord()
+{
+    requireActive();
+    if (state_ == DataSetState::Insert) {
+        cancel();
+        return;
+    }
+    if (rows_.empty())
+        throw Error("Não é possível excluir: não há registro");
+    requireModifiable();
+    fire(beforeDelete);
+    fire(beforeScroll);
+    if (state_ == DataSetState::Edit) // the record goes as it was read
+        restoreValues(rows_[current_], savedValues_);
+    Row& row = rows_[current_];
+    if (!cachedUpdates_) {
+        writeRow(row, UpdateKind::Delete);
+    } else if (row.status != UpdateStatus::Inserted) {
+        row.status = UpdateStatus::Deleted;
+        if (row.changeOrder == 0)
+            row.changeOrder = ++changeCounter_;
+        deleted_.push_back(std::move(row));
+    }
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
+    fetchUpTo(current_); // the next record takes the place
+    if (current_ >= rows_.size() && current_ > 0)
+        --current_;
+    eof_ = bof_ = rows_.empty();
+    finishEditing();
+    fire(afterDelete);
+    fire(afterScroll);
+}
+
+void Query::checkBrowseMode()
+{
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    notifyUpdateData();
+    if (modified_)
+        post();
+    else
+        cancel();
+}
+
+void Query::checkRequiredFields() const
+{
+    for (const auto& field : fields_)
+        if (field->required() && field->isNull())
+            throw Error("O campo '" + field->displayLabel() + "' deve ter um valor");
+}
+
+void Query::requireActive() const
+{
+    if (!active())
+        throw Error("Não é possível executar esta operação em um conjunto de dados fechado");
+}
+
+void Query::requireModifiable() const
+{
+    if (uniDirectional_ || (!cachedUpdates_ && !updateObject_))
+        throw Error("Não é possível modificar um conjunto de dados somente leitura");
+}
+
+void Query::requireEditing() const
+{
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        throw Error("O conjunto de dados não está em modo de edição ou inserção");
+}
+
+// Cached updates --------------------------------------------------------------
+
+void Query::setCachedUpdates(bool cached)
+{
+    if (cached == cachedUpdates_)
+        return;
+    if (active())
+        throw Error("Não é possível mudar CachedUpdates com o conjunto de dados aberto");
+    cachedUpdates_ = cached;
+}
+
+UpdateSQL& Query::requireUpdateObject() const
+{
+    if (!updateObject_)
+        throw Error("Não há comandos de gravação (UpdateSQL) para este conjunto de dados");
+    return *updateObject_;
+}
+
+long long Query::runUpdate(const Row& row, UpdateKind kind)
+{
+    const UpdateSQL::ValueLookup valueOf = [&](std::string_view name) -> const Variant* {
+        const bool old = startsWithOld(name) && !findField(name);
+        const Field* field = findField(old ? name.substr(4) : name);
+        if (!field)
+            return nullptr;
+        const std::size_t i = field->index();
+        if (!old)
+            return &row.values[i];
+        if (row.status == UpdateStatus::Inserted || kind == UpdateKind::Insert)
+            return &nullValue;
+        return row.original.empty() ? &row.values[i] : &row.original[i];
+    };
+    const long long changed = requireUpdateObject().execute(database().connection(), kind, valueOf);
+    if (kind != UpdateKind::Insert && changed == 0)
+        throw Error("O registro foi alterado ou excluído por outro usuário",
+                    requireUpdateObject().sqlText(kind));
+    return changed;
+}
+
+// Without cached updates a post or delete writes at once.
+void Query::writeRow(const Row& row, UpdateKind kind)
+{
+    Row asRead = row;
+    if (kind == UpdateKind::Modify)
+        asRead.original = savedValues_;
+    ApplySavepoint savepoint(database().connection());
+    runUpdate(asRead, kind);
+    savepoint.release();
+}
+
+void Query::applyUpdates()
+{
+    requireActive();
+    checkBrowseMode();
+    if (!updatesPending())
+        return;
+    fetchAll(); // the cursor must not meet the rows written below
+    std::vector<const Row*> changed;
+    for (const Row& row : rows_)
+        if (row.status != UpdateStatus::Unmodified)
+            changed.push_back(&row);
+    for (const Row& row : deleted_)
+        changed.push_back(&row);
+    std::sort(changed.begin(), changed.end(),
+              [](const Row* a, const Row* b) { return a->changeOrder < b->changeOrder; });
+    ApplySavepoint savepoint(database().connection());
+    for (const Row* row : changed) {
+        const UpdateKind kind = row->status == UpdateStatus::Inserted ? UpdateKind::Insert
+                              : row->status == UpdateStatus::Deleted  ? UpdateKind::Delete
+                                                                      : UpdateKind::Modify;
+        runUpdate(*row, kind);
+    }
+    savepoint.release();
+}
+
+void Query::commitUpdates()
+{
+    for (Row& row : rows_) {
+        row.status = UpdateStatus::Unmodified;
+        row.original.clear();
+        row.changeOrder = 0;
+    }
+    deleted_.clear();
+}
+
+void Query::cancelUpdates()
+{
+    if (!active())
+        return;
+    cancel();
+    std::erase_if(rows_, [](const Row& row) { return row.status == UpdateStatus::Inserted; });
+    for (Row& row : rows_) {
+        if (row.status == UpdateStatus::Modified)
+            restoreValues(row, row.original);
+        row.original.clear();
+        row.status = UpdateStatus::Unmodified;
+        row.changeOrder = 0;
+    }
+    for (Row& row : deleted_) { // back where they were read
+        if (!row.original.empty())
+            restoreValues(row, row.original);
+        row.original.clear();
+        row.status = UpdateStatus::Unmodified;
+        row.changeOrder = 0;
+        const auto at = std::lower_bound(rows_.begin(), rows_.end(), row.fetchOrder,
+                                         [](const Row& r, std::size_t order) { return r.fetchOrder < order; });
+        rows_.insert(at, std::move(row));
+    }
+    deleted_.clear();
+    if (current_ >= rows_.size())
+        current_ = rows_.empty() ? 0 : rows_.size() - 1;
+    eof_ = bof_ = rows_.empty();
+    notifySources([](DataSource& s) { s.notifyDataChanged(); });
+}
+
+bool Query::updatesPending() const
+{
+    return !deleted_.empty() ||
+           std::any_of(rows_.begin(), rows_.end(),
+                       [](const Row& row) { return row.status != UpdateStatus::Unmodified; });
+}
+
+void Query::revertRecord()
+{
+    requireActive();
+    cancel();
+    if (rows_.empty())
+        return;
+    Row& row = rows_[current_];
+    if (row.status == UpdateStatus::Inserted) {
+        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
+        if (current_ >= rows_.size() && current_ > 0)
+            --current_;
+        eof_ = bof_ = rows_.empty();
+    } else if (row.status == UpdateStatus::Modified) {
+        restoreValues(row, row.original);
+        row.original.clear();
+        row.status = UpdateStatus::Unmodified;
+        row.changeOrder = 0;
+    }
+    notifySources([](DataSource& s) { s.notifyDataChanged(); });
+}
+
+UpdateStatus Query::updateStatus() const
+{
+    if (rows_.empty())
+        return UpdateStatus::Unmodified;
+    if (state_ == DataSetState::Insert)
+        return UpdateStatus::Inserted;
+    return rows_[current_].status;
+}
+
+// Data sources ----------------------------------------------------------------
+
+void Query::enableControls()
+{
+    if (disableCount_ == 0 || --disableCount_ > 0)
+        return;
+    notifySources([](DataSource& s) {
+        s.notifyStateChanged();
+        s.notifyDataChanged();
+    });
+}
+
+void Query::setState(DataSetState state)
+{
+    if (state == state_)
+        return;
+    state_ = state;
+    notifySources([](DataSource& s) { s.notifyStateChanged(); });
+}
+
+void Query::attachSource(DataSource& source)
+{
+    sources_.push_back(&source);
+}
+
+void Query::detachSource(DataSource& source)
+{
+    std::erase(sources_, &source);
+}
+
+} // namespace data

@@ -1,0 +1,102 @@
+#include "platform/sql/Connection.h"
+#include "platform/sql/Error.h"
+#include "platform/sql/Lexer.h"
+#include "suite/Clock.h"
+#include "suite/Folder.h"
+#include "suite/RawDb.h"
+#include "suite/Schema.h"
+#include "suite/Suite.h"
+
+#include <cstdint>
+
+// A session of the suite database. The session-private tables (zelta.zelta_session,
+// ZELTA.CLAUSULA_IN) are views filtered by ZELTA_SESSAO_ID(), a function each
+// session installs on its own handle with its own random id. SYSDATE is replaced
+// on the handle by the server clock.
+
+namespace suite {
+namespace {
+
+void requireUser(const std::string& dir, const std::string& user)
+{
+    RawDb db(schemaFilePath(dir, "SYS"), RawDb::Mode::ReadWrite);
+    RawStatement find(db.handle(), "SELECT 1 FROM \"USER$\" WHERE NAME = ? AND \"TYPE#\" = 1");
+    find.bind(1, user);
+    if (!find.step())
+        throwFolderError(dir, "o usuário " + user + " não existe neste banco.");
+}
+
+std::int64_t newSessionId()
+{
+    std::int64_t id = 0;
+    sqlite3_randomness(sizeof id, &id);
+    return id & 0x3FFFFFFFFFFFFFFF; // positive
+}
+
+void sessionIdFunction(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_int64(context, *static_cast<std::int64_t*>(sqlite3_user_data(context)));
+}
+
+void installSessionId(sqlite3* db, std::int64_t id)
+{
+    auto* stored = new std::int64_t(id);
+    // SQLite owns `stored` from here on, also when the call fails.
+    const int rc = sqlite3_create_function_v2(db, "ZELTA_SESSAO_ID", 0, SQLITE_UTF8 | SQLITE_INNOCUOUS, stored,
+                                              sessionIdFunction, nullptr, nullptr,
+                                              [](void* p) { delete static_cast<std::int64_t*>(p); });
+    if (rc != SQLITE_OK)
+        throwEngineError(db);
+}
+
+// SYSDATE of this session: the machine clock plus the offset stored in MAIN.db.
+void serverClockFunction(sqlite3_context* context, int, sqlite3_value**)
+{
+    try {
+        const std::string now = isoDate(serverNowDays(sqlite3_context_db_handle(context)));
+        sqlite3_result_text(context, now.c_str(), static_cast<int>(now.size()), SQLITE_TRANSIENT);
+    } catch (const sql::Error& error) {
+        sqlite3_result_error(context, error.message().c_str(), -1);
+    }
+}
+
+void installServerClock(sqlite3* db)
+{
+    if (sqlite3_create_function_v2(db, "SYSDATE", 0, SQLITE_UTF8, nullptr, serverClockFunction, nullptr, nullptr,
+                                   nullptr)
+        != SQLITE_OK)
+        throwEngineError(db);
+}
+
+// Rows a session leaves in the private tables are its own; nobody else can see
+// them, so they go when the session ends.
+void purgeSessionRows(sqlite3* db)
+{
+    try {
+        executeScript(db, "DELETE FROM ZELTA.ZELTA_SESSION_LINHAS WHERE SESSAO = ZELTA_SESSAO_ID();"
+                          "DELETE FROM ZELTA.CLAUSULA_IN_LINHAS WHERE SESSAO = ZELTA_SESSAO_ID();");
+    } catch (const sql::Error&) {
+        // Closing must not fail; the rows stay invisible to every other session.
+    }
+}
+
+} // namespace
+
+std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::string& user)
+{
+    checkDatabaseFolder(dir);
+    registerRoutines();
+    const std::string name = sql::upperAscii(user);
+    requireUser(dir, name);
+    auto connection = sql::Connection::openFolder(dir, name);
+    installSessionId(connection->handle(), newSessionId());
+    installServerClock(connection->handle());
+    executeScript(connection->handle(), "PRAGMA foreign_keys = ON");
+    return {connection.get(), [connection](sql::Connection* session) mutable {
+                if (!session->inTransaction())
+                    purgeSessionRows(session->handle());
+                connection.reset();
+            }};
+}
+
+} // namespace suite

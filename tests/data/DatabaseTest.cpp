@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "TestDatabase.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/Error.h"
+
+using namespace data;
+
+namespace {
+
+TEST(Database, IsFoundByNameWithoutRegardToCaseWhileItLives)
+{
+    {
+        Database db("Data_Base");
+        EXPECT_EQ(Database::find("DATA_BASE"), &db);
+        EXPECT_EQ(Database::find("data_base"), &db);
+        EXPECT_EQ(Database::find("Outra"), nullptr);
+    }
+    EXPECT_EQ(Database::find("Data_Base"), nullptr);
+}
+
+TEST(Database, ParameterLinesAreReadByName)
+{
+    Database db("Parametros");
+    db.setParamsText("LANGUAGE=2\r\nDEFAULT COMPANY=5\nSEM VALOR=\n");
+    EXPECT_EQ(db.params().size(), 3u);
+    EXPECT_EQ(db.paramValue("default company"), "5");
+    EXPECT_EQ(db.paramValue("LANGUAGE"), "2");
+    EXPECT_EQ(db.paramValue("SEM VALOR"), "");
+    EXPECT_EQ(db.paramValue("AUSENTE"), "");
+}
+
+TEST(Database, ConnectsByItselfFromItsParametersAndRunsAfterConnectOnce)
+{
+    TestDatabase folder; // only for a folder with a database in it
+    folder.execute("CREATE TABLE T (N INTEGER)");
+    folder.database().close();
+
+    Database own("Propria");
+    own.setParams({"PATH=" + folder.folder().string(), "USER NAME=ANA"});
+    int connects = 0;
+    own.afterConnect = [&](Database& db) {
+        ++connects;
+        db.connection().execute("INSERT INTO T VALUES (7)");
+    };
+    Query q("propria");
+    q.setSqlText("SELECT N, USER U FROM T");
+    q.open();
+    EXPECT_EQ(connects, 1);
+    EXPECT_EQ(q.field(0).asInteger(), 7);
+    EXPECT_EQ(q.fieldByName("U").asString(), "ANA");
+    q.close();
+    q.open();
+    EXPECT_EQ(connects, 1);
+}
+
+TEST(Database, AFailingAfterConnectLeavesItDisconnected)
+{
+    TestDatabase folder;
+    Database own("Propria");
+    own.setParams({"PATH=" + folder.folder().string()});
+    own.afterConnect = [](Database&) { throw Error("papel recusado"); };
+    EXPECT_THROW(own.open(), Error);
+    EXPECT_FALSE(own.connected());
+    Database noPath("SemPasta");
+    EXPECT_THROW(noPath.open(), Error);
+}
+
+TEST(Database, ClosingClosesEveryQueryOnIt)
+{
+    TestDatabase db;
+    db.execute("CREATE TABLE T (N INTEGER)");
+    db.execute("INSERT INTO T VALUES (1)");
+    Query a;
+    Query b;
+    a.setSqlText("SELECT N FROM T");
+    b.setSqlText("SELECT N * 2 FROM T");
+    a.open();
+    b.open();
+    int closed = 0;
+    a.afterClose = b.afterClose = [&](Query&) { ++closed; };
+    db.database().close();
+    EXPECT_FALSE(a.active());
+    EXPECT_FALSE(b.active());
+    EXPECT_EQ(closed, 2);
+    EXPECT_FALSE(db.database().connected());
+}
+
+TEST(Database, TransactionsCommitAndRollBackOnTheSharedSession)
+{
+    TestDatabase db;
+    db.execute("CREATE TABLE T (N INTEGER)");
+    Database& data = db.database();
+    EXPECT_FALSE(data.inTransaction());
+    data.startTransaction();
+    EXPECT_TRUE(data.inTransaction());
+    EXPECT_TRUE(db.connection().inTransaction()); // the host sees the library's work
+    Query insert;
+    insert.setSqlText("INSERT INTO T VALUES (:N)");
+    insert.paramByName("N").setAsInteger(1);
+    insert.execSql();
+    data.rollback();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM T"), "0");
+    data.startTransaction();
+    insert.execSql();
+    data.commit();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM T"), "1");
+    EXPECT_THROW(Database("Fechada").commit(), Error);
+}
+
+TEST(DataSource, FollowsItsQueryAndForgetsItWhenDestroyed)
+{
+    TestDatabase db;
+    db.execute("CREATE TABLE T (N INTEGER)");
+    struct Counter : DataSourceObserver {
+        int data = 0;
+        void dataChanged() override { ++data; }
+    } counter;
+    DataSource source;
+    source.addObserver(counter);
+    {
+        Query q;
+        q.setSqlText("SELECT N FROM T");
+        source.setDataSet(&q);
+        EXPECT_EQ(counter.data, 1);
+        q.open();
+        EXPECT_EQ(counter.data, 2);
+    }
+    EXPECT_EQ(source.dataSet(), nullptr);
+    EXPECT_EQ(counter.data, 4); // closed, then gone
+    source.removeObserver(counter);
+}
+
+} // namespace

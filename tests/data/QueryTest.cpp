@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include "TestDatabase.h"
+#include "platform/data/DateTime.h"
+#include "platform/data/EAbort.h"
+#include "platform/data/Error.h"
+#include "platform/sql/Error.h"
+
+using namespace data;
+
+namespace {
+
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.execute("CREATE TABLE ITEM (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40), "
+                   "PRECO NUMBER(15,2), DATA DATE, FOTO BLOB)");
+        db.execute("INSERT INTO ITEM (ID, NOME, PRECO, DATA) VALUES (1, 'Parafuso', 1.5, "
+                   "TO_DATE('29/02/2024','DD/MM/YYYY'))");
+        db.execute("INSERT INTO ITEM (ID, NOME, PRECO) VALUES (2, 'Porca', 0.25)");
+        db.execute("INSERT INTO ITEM (ID, NOME, PRECO) VALUES (3, 'Arruela', 10)");
+    }
+
+    void openItems(Query& q)
+    {
+        q.setSql({"SELECT ID, NOME, PRECO, DATA, FOTO", "FROM ITEM", "ORDER BY ID"});
+        q.open();
+    }
+
+    TestDatabase db;
+};
+
+TEST_F(QueryTest, FieldsComeByNameInAnyCaseWithTypesFromTheDeclaration)
+{
+    Query q;
+    openItems(q);
+    ASSERT_EQ(q.fieldCount(), 5u);
+    EXPECT_EQ(q.fieldByName("id").dataType(), FieldType::Integer);
+    EXPECT_EQ(q.fieldByName("Nome").dataType(), FieldType::String);
+    EXPECT_EQ(q.fieldByName("NOME").size(), 40);
+    EXPECT_EQ(q.fieldByName("PRECO").dataType(), FieldType::Float);
+    EXPECT_EQ(q.fieldByName("DATA").dataType(), FieldType::DateTime);
+    EXPECT_EQ(q.fieldByName("FOTO").dataType(), FieldType::Blob);
+    EXPECT_EQ(q.field(1).asString(), "Parafuso");
+    EXPECT_EQ(q.fieldByName("PRECO").asString(), "1,5");
+    EXPECT_EQ(q.fieldByName("DATA").asDateTime(), encodeDateTime({2024, 2, 29}));
+    EXPECT_EQ(q.fieldByName("DATA").asString(), "29/02/2024");
+    EXPECT_EQ(q.findField("NOPE"), nullptr);
+    try {
+        q.fieldByName("NOPE");
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), "Campo 'NOPE' não encontrado");
+    }
+}
+
+TEST_F(QueryTest, CursorMovesBothWaysWithEofAndBof)
+{
+    Query q;
+    openItems(q);
+    EXPECT_TRUE(q.bof());
+    EXPECT_FALSE(q.eof());
+    EXPECT_EQ(q.recNo(), 1u);
+    q.next();
+    q.next();
+    EXPECT_EQ(q.fieldByName("ID").asInteger(), 3);
+    EXPECT_FALSE(q.eof());
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.recNo(), 3u);
+    EXPECT_EQ(q.moveBy(-5), -2);
+    EXPECT_TRUE(q.bof());
+    q.last();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(q.recordCount(), 3u);
+    q.setRecNo(2);
+    EXPECT_EQ(q.fieldByName("NOME").asString(), "Porca");
+    EXPECT_TRUE(q.locate("nome", {Variant("arr")}, {true, true}));
+    EXPECT_EQ(q.recNo(), 3u);
+    EXPECT_TRUE(q.locate("ID;NOME", {Variant(1), Variant("Parafuso")}));
+    EXPECT_EQ(q.recNo(), 1u);
+    EXPECT_FALSE(q.locate("NOME", {Variant("arr")}));
+    EXPECT_EQ(q.recNo(), 1u);
+}
+
+TEST_F(QueryTest, EmptyResultIsBothEofAndBof)
+{
+    Query q;
+    q.setSqlText("SELECT * FROM ITEM WHERE ID < 0");
+    q.open();
+    EXPECT_TRUE(q.isEmpty());
+    EXPECT_TRUE(q.eof());
+    EXPECT_TRUE(q.bof());
+    EXPECT_EQ(q.recNo(), 0u);
+    EXPECT_TRUE(q.fieldByName("NOME").isNull());
+    EXPECT_EQ(q.fieldByName("NOME").asString(), "");
+}
+
+TEST_F(QueryTest, ParametersBindByNameAndKeepTheirValuesAcrossSqlChanges)
+{
+    Query q;
+    q.setSql({"SELECT NOME FROM ITEM", "WHERE ID = :ID OR ID = :id + 1", "ORDER BY ID"});
+    ASSERT_EQ(q.params().size(), 1u);
+    q.paramByName("Id").setAsFloat(1);
+    q.open();
+    EXPECT_EQ(q.recordCount(), 2u);
+    q.setSql({"SELECT NOME FROM ITEM WHERE ID = :ID AND NOME LIKE :NOME"});
+    q.paramByName("NOME").setAsString("Por%");
+    q.paramByName("ID").setAsInteger(2);
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), "Porca");
+}
+
+TEST_F(QueryTest, MissingOrWrongParametersFailNamingTheStatement)
+{
+    Query q;
+    q.setSqlText("SELECT NOME FROM ITEM WHERE ID = :ID");
+    try {
+        q.open();
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), "Parâmetro 'ID' sem valor");
+        EXPECT_NE(e.statement().find("WHERE ID = :ID"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("WHERE ID = :ID"), std::string::npos);
+    }
+    EXPECT_FALSE(q.active());
+    q.paramByName("ID").setDataType(FieldType::Integer);
+    q.paramByName("ID").setValue(Variant("abc"));
+    try {
+        q.open();
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), "'abc' não é um valor inteiro válido (parâmetro 'ID')");
+        EXPECT_NE(e.statement().find("WHERE ID = :ID"), std::string::npos);
+    }
+    EXPECT_FALSE(q.active());
+}
+
+TEST_F(QueryTest, MalformedStatementsFailWithTheDriversErrorAndLeaveTheQueryClosed)
+{
+    Query q;
+    q.setSqlText("SELEC NOME FROM ITEM");
+    EXPECT_THROW(q.open(), sql::Error);
+    EXPECT_FALSE(q.active());
+    q.setSqlText("DELETE FROM ITEM");
+    EXPECT_THROW(q.open(), Error); // opening never runs a statement without rows
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM ITEM"), "3");
+}
+
+TEST_F(QueryTest, ExecSqlRunsAStatementAndCountsTheRows)
+{
+    Query q;
+    q.setSqlText("UPDATE ITEM SET PRECO = PRECO * 2 WHERE PRECO < :LIMITE");
+    q.paramByName("LIMITE").setAsFloat(5);
+    q.execSql();
+    EXPECT_EQ(q.rowsAffected(), 2);
+    EXPECT_EQ(db.scalar("SELECT PRECO FROM ITEM WHERE ID = 1"), "3");
+}
+
+TEST_F(QueryTest, UnknownDatabaseNameFails)
+{
+    Query q("Outra_Base");
+    q.setSqlText("SELECT 1 FROM DUAL");
+    EXPECT_THROW(q.open(), Error);
+    Query lowerCase("data_base");
+    lowerCase.setSqlText("SELECT NOME FROM ITEM");
+    lowerCase.open();
+    EXPECT_TRUE(lowerCase.active());
+}
+
+TEST_F(QueryTest, ExpressionColumnsTakeTheTypeOfTheirFirstValue)
+{
+    Query q;
+    q.setSqlText("SELECT COUNT(*) N, MAX(NOME) M, SYSDATE \"Data\" FROM ITEM");
+    q.open();
+    EXPECT_EQ(q.fieldByName("N").dataType(), FieldType::Integer);
+    EXPECT_EQ(q.fieldByName("M").dataType(), FieldType::String);
+    EXPECT_GT(q.fieldByName("Data").asDateTime(), encodeDateTime({2020, 1, 1}));
+}
+
+TEST_F(QueryTest, FieldSettingsShapeTheTextAndGuardAssignments)
+{
+    Query q;
+    q.setCachedUpdates(true);
+    openItems(q);
+    Field& preco = q.fieldByName("PRECO");
+    preco.setDisplayFormat(",0.00");
+    q.setRecNo(3);
+    EXPECT_EQ(preco.displayText(), "10,00");
+    EXPECT_EQ(preco.text(), "10");
+    EXPECT_EQ(preco.displayLabel(), "PRECO");
+
+    EXPECT_THROW(preco.setAsFloat(1), Error); // browse state
+    q.edit();
+    preco.setMinValue(0);
+    preco.setMaxValue(100);
+    try {
+        preco.setAsFloat(150);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_EQ(e.message(), "150 não é um valor válido para o campo 'PRECO'. O intervalo permitido é de 0 a 100");
+    }
+    EXPECT_EQ(preco.asFloat(), 10.0);
+    preco.setAsString("99,5");
+    EXPECT_EQ(preco.asFloat(), 99.5);
+    EXPECT_THROW(preco.setAsString("abc"), Error);
+    EXPECT_EQ(preco.asFloat(), 99.5);
+    EXPECT_EQ(preco.oldValue(), Variant(10.0));
+    preco.setAsString("");
+    EXPECT_TRUE(preco.isNull());
+
+    Field& nome = q.fieldByName("NOME");
+    nome.setReadOnly(true);
+    EXPECT_THROW(nome.setAsString("x"), Error);
+    nome.setReadOnly(false);
+    nome.setRequired(true);
+    nome.clear();
+    EXPECT_THROW(q.post(), Error);
+    EXPECT_EQ(q.state(), DataSetState::Edit);
+}
+
+TEST_F(QueryTest, BlobFieldsCarryAModifiedFlagUntilTheRecordIsLeft)
+{
+    Query q;
+    q.setCachedUpdates(true);
+    openItems(q);
+    Field& foto = q.fieldByName("FOTO");
+    q.edit();
+    EXPECT_FALSE(foto.modified());
+    foto.setAsBlob({0x42, 0x4d});
+    EXPECT_TRUE(foto.modified());
+    q.post();
+    EXPECT_FALSE(foto.modified());
+    EXPECT_EQ(foto.asBlob(), (Blob{0x42, 0x4d}));
+}
+}  // namespace
