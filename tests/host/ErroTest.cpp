@@ -1,6 +1,8 @@
 #include "HostFixture.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QTest>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 
@@ -59,6 +61,19 @@ TEST_F(ErroTest, ShowsTheTechnicalTextWhenTheTranslationFails)
 {
     DataModule_Library->Database1.close(); // and no parameters to connect with
     EXPECT_EQ(shownText(std::runtime_error("falha técnica")), QStringLiteral("falha técnica"));
+}
+
+TEST_F(ErroTest, EnterClosesTheDialog)
+{
+    int result = -1;
+    dialogs->operate([&](QDialog& form) {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        result = form.isVisible() ? -1 : form.result();
+    });
+    F_Erro->Translate(std::runtime_error("falha"));
+    EXPECT_EQ(result, QDialog::Accepted);
 }
 
 TEST_F(ErroTest, CopiesBothMessagesForSupport)
