@@ -485,9 +485,9 @@ private:
 
     std::size_t primaryEnd(std::size_t s, std::size_t e, std::size_t bar) const
     {
+        while (s < e && (isSymbol(tok(s), "+") || isSymbol(tok(s), "-"))) ++s; // signs
         if (s >= e) fail("missing operand after ||", tok(bar));
         const Token& t = tok(s);
-        if (isSymbol(t, "+") || isSymbol(t, "-")) return primaryEnd(s + 1, e, bar);
         if (isSymbol(t, "(")) return matchClose(s, e);
         if (equalsWord(t, "CASE")) return matchEnd(s, e);
         if (isName(t) && !isOperatorKeyword(t)) {
