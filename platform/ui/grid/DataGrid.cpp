@@ -21,18 +21,22 @@
 
 namespace ui {
 
+namespace {
+
+// Typing into a cell starts editing it, as in the grids users know.
+constexpr QAbstractItemView::EditTriggers TypingEdits =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+
+}  // namespace
+
 GridView::GridView(QWidget* parent) : QTreeView(parent)
 {
     setRootIsDecorated(false);
     setIndentation(12);
     setUniformRowHeights(true);
-    setAllColumnsShowFocus(false);
-    setItemsExpandable(true);
-    setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(TypingEdits);
 }
 
 void GridView::moveToNextColumn()
@@ -392,11 +396,8 @@ void DataGrid::refreshFooter()
 
 void DataGrid::setReadOnly(bool readOnly)
 {
-    readOnly_ = readOnly;
     model_->setReadOnly(readOnly);
-    view_->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
-                                    : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                          | QAbstractItemView::AnyKeyPressed);
+    view_->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers : TypingEdits);
 }
 
 void DataGrid::setPostTypedAtOnce(bool atOnce)
