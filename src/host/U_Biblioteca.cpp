@@ -30,6 +30,7 @@ constexpr const char* kMarcaSessao = "*BDE*";
 // Server and workstation may differ by up to this many days (three hours).
 constexpr double kDiferencaMaximaRelogio = 0.125;
 
+// The parameter list form; an empty window with its title until that form exists.
 QDialog* NovoFormParametros()
 {
     auto* form = new ui::Form();
