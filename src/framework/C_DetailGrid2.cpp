@@ -57,6 +57,8 @@ TF_DetailGrid2::TF_DetailGrid2(QWidget* parent)
     : ui::Form(parent)
 {
     baseUi.setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setContextMenu({baseUi.Novo1, baseUi.Grava1, nullptr, baseUi.Sair1});
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
@@ -252,8 +254,12 @@ std::vector<TF_DetailGrid2::TSavedObject> TF_DetailGrid2::ControlesSomenteLeitur
     std::vector<TSavedObject> controles;
     for (QObject* objeto : findChildren<QObject*>()) {
         const std::optional<TSavedClass> classe = classeSomenteLeitura(*objeto);
-        if (classe && objeto != baseUi.B_Sair && objeto != baseUi.Sair1)
-            controles.push_back({objeto, *classe});
+        if (!classe || objeto == baseUi.B_Sair || objeto == baseUi.Sair1)
+            continue;
+        TSavedObject controle;
+        controle.SavedObject = objeto;
+        controle.SavedClass = *classe;
+        controles.push_back(std::move(controle));
     }
     return controles;
 }

@@ -17,7 +17,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent)
     , B_Sair(new QToolButton(baseUi.ToolBar1))
     , Sair1(new QAction(this))
 {
-    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     B_Sair->setObjectName(QStringLiteral("B_Sair"));
     B_Sair->setMinimumSize(65, 26);
     B_Sair->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

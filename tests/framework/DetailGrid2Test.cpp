@@ -346,7 +346,7 @@ TEST_F(DetailGrid2Test, EnterInTheLastColumnOfAGridSelectsTheFirst)
     dialogos().operate([&](QDialog& form) {
         ativa(form);
         ui::DataGrid& grade = *editor().tela.DBGrid2;
-        grade.addColumn({.name = "colAssunto", .fieldName = "ASSUNTO", .caption = "Assunto"});
+        grade.addColumn(coluna("colAssunto", "ASSUNTO", "Assunto"));
         editor().tela.PageControl1->setCurrentIndex(0);
         grade.view()->setFocus();
         grade.setSelectedColumn(1);

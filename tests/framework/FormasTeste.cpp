@@ -10,7 +10,7 @@ TF_EditorTeste::TF_EditorTeste(data::DataSource& fonte, QWidget* parent)
     MontaAreaCliente(ClientArea(), tela);
     binder_.addSource(QStringLiteral("DS_Textos"), fonte);
     binder_.bind(*this);
-    tela.DBGrid2->addColumn({.name = "colNome", .fieldName = "NOME", .caption = "Nome"});
+    tela.DBGrid2->addColumn(coluna("colNome", "NOME", "Nome"));
     tela.DBGrid2->setDataSource(&fonte);
 }
 
@@ -38,8 +38,8 @@ TF_ListaTeste::TF_ListaTeste(const std::string& sql)
     DS_Textos.setDataSet(&Q_Textos);
     MainTable = &Q_Textos;
 
-    tela.DBGrid1->addColumn({.name = "colId", .fieldName = "ID_AUTO_TEXTO", .caption = "Código"});
-    tela.DBGrid1->addColumn({.name = "colNome", .fieldName = "NOME", .caption = "Nome"});
+    tela.DBGrid1->addColumn(coluna("colId", "ID_AUTO_TEXTO", "Código"));
+    tela.DBGrid1->addColumn(coluna("colNome", "NOME", "Nome"));
     tela.DBGrid1->setDataSource(&DS_Textos);
     connect(tela.DBGrid1, &ui::DataGrid::titleClicked, this,
             [this](int coluna) { ui::guard([&] { OnCliqueTitulo(*tela.DBGrid1, coluna); }); });
@@ -70,8 +70,8 @@ void TF_ListaTeste::B_ExcluiClick()
 TF_FerramentaTeste::TF_FerramentaTeste(data::DataSource& fonte)
 {
     MontaAreaCliente(ClientArea(), tela);
-    tela.DBGrid1->addColumn({.name = "colId", .fieldName = "ID_AUTO_TEXTO", .caption = "Código"});
-    tela.DBGrid1->addColumn({.name = "colNome", .fieldName = "NOME", .caption = "Nome"});
+    tela.DBGrid1->addColumn(coluna("colId", "ID_AUTO_TEXTO", "Código"));
+    tela.DBGrid1->addColumn(coluna("colNome", "NOME", "Nome"));
     tela.DBGrid1->setDataSource(&fonte);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSQL.h"
 #include "platform/ui/DataBinder.h"
+#include "platform/ui/grid/GridColumn.h"
 #include "src/framework/C_DetailGrid2.h"
 #include "src/framework/C_EntryGrid2.h"
 #include "src/framework/C_Form5.h"
@@ -16,6 +17,16 @@
 
 // Small screens on the framework's bases over ZELTA.AUTO_TEXTO, shaped as the
 // suite's list forms and record editors are.
+
+// A plain text column of a grid.
+inline ui::GridColumn coluna(const char* nome, const char* campo, const char* titulo)
+{
+    ui::GridColumn coluna;
+    coluna.name = QString::fromUtf8(nome);
+    coluna.fieldName = QString::fromUtf8(campo);
+    coluna.caption = QString::fromUtf8(titulo);
+    return coluna;
+}
 
 inline const std::string kSqlTextos =
     "SELECT ID_AUTO_TEXTO, NOME, ASSUNTO, ID_PROCESSO_NOTIFICACAO FROM ZELTA.AUTO_TEXTO";
