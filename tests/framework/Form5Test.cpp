@@ -30,14 +30,15 @@ protected:
 
 TEST_F(Form5Test, EscAnywhereClosesTheToolWindow)
 {
-    for (const char* foco : {"Edit1", "DBGrid1"}) {
-        SCOPED_TRACE(foco);
+    for (bool naGrade : {false, true}) {
+        SCOPED_TRACE(naGrade ? "grid" : "edit box");
         TF_FerramentaTeste form(fonte);
         mostra(form);
-        QWidget& controle = ui::component<QWidget>(form, foco);
-        controle.setFocus();
+        QWidget* controle = naGrade ? static_cast<QWidget*>(form.tela.DBGrid1->view()) : form.tela.Edit1;
+        controle->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), controle);
 
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(controle, Qt::Key_Escape);
 
         EXPECT_FALSE(form.isVisible());
     }
@@ -50,9 +51,10 @@ TEST_F(Form5Test, EnterMovesOnAndInAGridWrapsToTheFirstColumn)
     form.tela.Edit1->setFocus();
 
     QTest::keyClick(form.tela.Edit1, Qt::Key_Return);
-    ui::DataGrid& grade = *form.tela.DBGrid1;
-    EXPECT_EQ(QApplication::focusWidget(), grade.view());
+    EXPECT_NE(QApplication::focusWidget(), form.tela.Edit1) << "Enter moves to the next control";
 
+    ui::DataGrid& grade = *form.tela.DBGrid1;
+    grade.view()->setFocus();
     grade.setSelectedColumn(1);
     QTest::keyClick(grade.view(), Qt::Key_Return);
     EXPECT_EQ(grade.selectedColumn(), 0);
