@@ -1,10 +1,7 @@
 #include "suite/Clock.h"
 
 #include "platform/sql/Error.h"
-#include "suite/Folder.h"
 #include "suite/RawDb.h"
-#include "suite/Schema.h"
-#include "suite/Suite.h"
 
 #include <cmath>
 #include <cstdio>
@@ -95,20 +92,6 @@ long long clockOffsetMinutes(sqlite3* db)
 double serverNowDays(sqlite3* db)
 {
     return machineNowDays() + static_cast<double>(clockOffsetMinutes(db)) / (24.0 * 60.0);
-}
-
-void setClockOffsetMinutes(const std::string& dir, long long minutes)
-{
-    checkDatabaseFolder(dir);
-    RawDb db(schemaFilePath(dir, "MAIN"), RawDb::Mode::ReadWrite);
-    RawStatement(db.handle(), "UPDATE RELOGIO_SERVIDOR SET DESLOCAMENTO_MINUTOS = ? WHERE ID = 1").bind(1, static_cast<std::int64_t>(minutes)).run();
-}
-
-long long clockOffsetMinutes(const std::string& dir)
-{
-    checkDatabaseFolder(dir);
-    RawDb db(schemaFilePath(dir, "MAIN"), RawDb::Mode::ReadWrite);
-    return clockOffsetMinutes(db.handle());
 }
 
 } // namespace suite

@@ -19,8 +19,16 @@ void createSchemaFile(const std::string& dir, const SchemaFile& file)
     RawDb db(schemaFilePath(dir, file.name), RawDb::Mode::Create);
     db.execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;");
     db.execute(file.ddl);
-    db.execute("PRAGMA application_id = " + std::to_string(kApplicationId) + "; PRAGMA user_version = "
-               + std::to_string(kSchemaVersion) + "; COMMIT;");
+    db.execute("PRAGMA application_id = " + std::to_string(kApplicationId) + "; COMMIT;");
+}
+
+// Written last, so a creation that was cut short reads as a folder of another version.
+void stampVersion(const std::string& dir)
+{
+    for (const auto& file : schemaFiles()) {
+        RawDb db(schemaFilePath(dir, file.name), RawDb::Mode::ReadWrite);
+        db.execute("PRAGMA synchronous = OFF; PRAGMA user_version = " + std::to_string(kSchemaVersion));
+    }
 }
 
 void seed(const std::string& dir, const CreateOptions& options)
@@ -74,21 +82,11 @@ void createDatabase(const std::string& dir, const CreateOptions& options)
             createSchemaFile(dir, file);
         seed(dir, options);
         createSequences(dir, options.demo);
+        stampVersion(dir);
     } catch (const sql::Error& failure) {
         removeSchemaFiles(dir);
         throwFolderError(dir, "a criação falhou (" + failure.message() + ").");
     }
-}
-
-std::vector<Job> listJobs(const std::string& dir)
-{
-    checkDatabaseFolder(dir);
-    RawDb db(schemaFilePath(dir, "MAIN"), RawDb::Mode::ReadWrite);
-    RawStatement jobs(db.handle(), "SELECT JOB, WHAT, NEXT_DATE, LAST_DATE, INTERVAL FROM DBA_JOBS ORDER BY JOB");
-    std::vector<Job> result;
-    while (jobs.step())
-        result.push_back({jobs.integer(0), jobs.text(1), jobs.text(2), jobs.text(3), jobs.text(4)});
-    return result;
 }
 
 } // namespace suite

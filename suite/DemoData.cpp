@@ -3,6 +3,7 @@
 #include "suite/Clock.h"
 #include "suite/RawDb.h"
 #include "suite/RolePassword.h"
+#include "suite/Routines.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -14,64 +15,13 @@
 namespace suite {
 namespace {
 
-using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
+struct Blob {
+    std::string bytes;
+};
+using Cell = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
 constexpr std::monostate null{};
 
-// Prepared once per table, so bulk rows cost one bind-and-step each.
-class TableWriter {
-public:
-    TableWriter(sqlite3* db, const std::string& table, std::initializer_list<const char*> columns)
-        : statement_(db, insertText(table, columns))
-    {
-    }
-
-    void add(std::initializer_list<Cell> cells)
-    {
-        int index = 1;
-        for (const Cell& cell : cells)
-            bindCell(index++, cell);
-        statement_.run();
-    }
-
-    void addWithBlob(std::initializer_list<Cell> cells, const std::string* bytes)
-    {
-        int index = 1;
-        for (const Cell& cell : cells)
-            bindCell(index++, cell);
-        if (bytes)
-            statement_.bindBlob(index, *bytes);
-        else
-            statement_.bindNull(index);
-        statement_.run();
-    }
-
-private:
-    static std::string insertText(const std::string& table, std::initializer_list<const char*> columns)
-    {
-        std::string names;
-        std::string marks;
-        for (const char* column : columns) {
-            names += (names.empty() ? "" : ", ") + std::string(column);
-            marks += marks.empty() ? "?" : ", ?";
-        }
-        return "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
-    }
-
-    void bindCell(int index, const Cell& cell)
-    {
-        if (const auto* integer = std::get_if<std::int64_t>(&cell))
-            statement_.bind(index, *integer);
-        else if (const auto* real = std::get_if<double>(&cell))
-            statement_.bind(index, *real);
-        else if (const auto* text = std::get_if<std::string>(&cell))
-            statement_.bind(index, *text);
-        else
-            statement_.bindNull(index);
-    }
-
-    RawStatement statement_;
-};
-
+// Short spellings keep the many literal rows below readable.
 std::int64_t n(std::int64_t value)
 {
     return value;
@@ -82,27 +32,61 @@ std::string s(const char* value)
     return value;
 }
 
-void insertRecord(sqlite3* db, const std::string& table, const std::map<std::string, Cell>& values)
+void bindCell(RawStatement& statement, int index, const Cell& cell)
+{
+    if (const auto* integer = std::get_if<std::int64_t>(&cell))
+        statement.bind(index, *integer);
+    else if (const auto* real = std::get_if<double>(&cell))
+        statement.bind(index, *real);
+    else if (const auto* text = std::get_if<std::string>(&cell))
+        statement.bind(index, *text);
+    else if (const auto* blob = std::get_if<Blob>(&cell))
+        statement.bindBlob(index, blob->bytes);
+    else
+        statement.bindNull(index);
+}
+
+std::string insertText(const std::string& table, const std::vector<std::string>& columns)
 {
     std::string names;
     std::string marks;
-    for (const auto& [column, value] : values) {
+    for (const auto& column : columns) {
         names += (names.empty() ? "" : ", ") + column;
         marks += marks.empty() ? "?" : ", ?";
     }
-    RawStatement statement(db, "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")");
-    int index = 1;
-    for (const auto& [column, value] : values) {
-        if (const auto* integer = std::get_if<std::int64_t>(&value))
-            statement.bind(index, *integer);
-        else if (const auto* real = std::get_if<double>(&value))
-            statement.bind(index, *real);
-        else if (const auto* text = std::get_if<std::string>(&value))
-            statement.bind(index, *text);
-        else
-            statement.bindNull(index);
-        ++index;
+    return "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+}
+
+// Prepared once per table, so bulk rows cost one bind-and-step each.
+class TableWriter {
+public:
+    TableWriter(sqlite3* db, const std::string& table, std::initializer_list<const char*> columns)
+        : statement_(db, insertText(table, std::vector<std::string>(columns.begin(), columns.end())))
+    {
     }
+
+    void add(std::initializer_list<Cell> cells)
+    {
+        int index = 1;
+        for (const Cell& cell : cells)
+            bindCell(statement_, index++, cell);
+        statement_.run();
+    }
+
+private:
+    RawStatement statement_;
+};
+
+// One row given as column -> value, for the wide parameter records.
+void insertRecord(sqlite3* db, const std::string& table, const std::map<std::string, Cell>& values)
+{
+    std::vector<std::string> columns;
+    for (const auto& entry : values)
+        columns.push_back(entry.first);
+    RawStatement statement(db, insertText(table, columns));
+    int index = 1;
+    for (const auto& entry : values)
+        bindCell(statement, index++, entry.second);
     statement.run();
 }
 
@@ -162,18 +146,16 @@ constexpr int kCompanyHiddenFromDemo = 2;
 void seedCompanies(sqlite3* db, int companies)
 {
     TableWriter empresa(db, "ZELTA_FIS.EMPRESA", {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "LOGOTIPO"});
-    const std::string invalidLogo = "isto não é um bitmap";
     for (int code = 1; code <= companies; ++code) {
         std::string name = kCompanyNames[(code - 1) % kCompaniesPerScale];
         if (code > kCompaniesPerScale)
             name += " - Filial " + std::to_string(code);
-        const std::string logo = bitmap(static_cast<unsigned char>(40 * code), 90, 160);
-        const std::string* bytes = &logo;
+        Cell logo = Blob{bitmap(static_cast<unsigned char>(40 * code), 90, 160)};
         if (code == kCompanyWithInvalidLogo)
-            bytes = &invalidLogo;
+            logo = Blob{"isto não é um bitmap"};
         if (code == kCompanyWithoutLogo)
-            bytes = nullptr;
-        empresa.addWithBlob({n(code), name}, bytes);
+            logo = null;
+        empresa.add({n(code), name, logo});
     }
     // Company 3's accounts are usable by company 1 (and so on per block of ten).
     TableWriter filial(db, "ZELTA_FIS.FILIAL", {"CODIGO_EMPRESA", "CODIGO_EMPRESA_FILIAL"});
@@ -537,10 +519,11 @@ void seedInconsistencies(sqlite3* db)
                 "permanecerão pendentes na fila de integração contábil.")});
 }
 
-// Company 1: delivery notices on (job 1); company 3: preventive reservations (job 2).
+// Company 1: delivery notices on (job 1); company 3: preventive reservations (job 2)
+// and purchase monitoring (job 200000).
 void seedParameters(sqlite3* db)
 {
-    const std::map<std::string, Cell> defaults = {
+    const std::map<std::string, Cell> common = {
         {"PORTA_IMPRESSAO_ETIQUETAS", s("LPT1")}, {"DIAS_FUTUROS_ESTOQUE", n(30)},
         {"IMPRIME_ETIQUETA_COD_BARRA", n(0)},      {"ISENTA_IPI", n(0)},
         {"DESCONTO_AUTOMATICO_CUSTO", n(0)},       {"PERCENTUAL_DESCONTO_CUSTO", n(0)},
@@ -578,7 +561,7 @@ void seedParameters(sqlite3* db)
         {"TIPO_MOV_CANCEL_DEVOL_SAIDA", n(22)},    {"TIPO_MOV_SAIDA_FATURAMENTO", n(29)},
     };
 
-    auto company1 = defaults;
+    auto company1 = common;
     company1["ID_PARAMETRO_MATERIAIS"] = n(1);
     company1["CODIGO_EMPRESA"] = n(1);
     company1["ENVIA_NOTIF_PRAZO_ENTREGA"] = n(1);
@@ -591,14 +574,14 @@ void seedParameters(sqlite3* db)
     company1["CODIGO_BARRAS_SAIDA_MATERIAL"] = n(1);
     insertRecord(db, "ZELTA_MAT.PARAMETRO_MATERIAIS", company1);
 
-    auto company2 = defaults;
+    auto company2 = common;
     company2["ID_PARAMETRO_MATERIAIS"] = n(2);
     company2["CODIGO_EMPRESA"] = n(2);
     company2["CODIGO_EMPRESA_LOCAL_TIT"] = n(2);
     company2["CODIGO_CONTA_CONTABIL_TIT"] = n(202);
     insertRecord(db, "ZELTA_MAT.PARAMETRO_MATERIAIS", company2);
 
-    auto company3 = defaults;
+    auto company3 = common;
     company3["ID_PARAMETRO_MATERIAIS"] = n(3);
     company3["CODIGO_EMPRESA"] = n(3);
     company3["CODIGO_EMPRESA_LOCAL_TIT"] = n(3);
@@ -608,6 +591,13 @@ void seedParameters(sqlite3* db)
     company3["DIAS_EXECUCAO_RESERVA"] = n(7);
     company3["HR_EXECUCAO_RESERVA"] = 0.25;
     company3["NUMERO_JOB_RESERVA"] = n(2);
+    company3["MONITORAR_PROCESSA_COMPRA"] = n(1);
+    company3["ID_AUTO_TEXTO_MONITORAR"] = n(5);
+    company3["QTD_HORAS_SOLICITACAO_URGENTE"] = n(4);
+    company3["QTD_HORAS_SOLICITACAO_NORMAL"] = n(24);
+    company3["QTD_HORAS_PROCESSO_COMPRA"] = n(48);
+    company3["QTD_HORAS_REQUISICAO_MATERIAL"] = n(24);
+    company3["EMAIL_DESTINATARIO"] = s("compras@zeltaalimentos.com.br");
     insertRecord(db, "ZELTA_MAT.PARAMETRO_MATERIAIS", company3);
 
     TableWriter faixa(db, "ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE",
@@ -635,6 +625,8 @@ void seedParameters(sqlite3* db)
              s(" begin      ZELTA_MAN.PKG_PREVENTIVA_EQUIPAMENTO.GERA_REQUISICAO_RESERVADO;     COMMIT;        end;  "
                "           "),
              tomorrow + " 06:00:00", null, s("trunc(SYSDATE) + 1 +  0.25")});
+    job.add({n(kMonitoringJob), s("ZELTA"), s(kMonitoringJobBody), tomorrow + " 00:00:00", null,
+             s(kMonitoringJobInterval)});
 }
 
 } // namespace

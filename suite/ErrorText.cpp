@@ -60,7 +60,8 @@ const std::vector<Rule>& rules()
          [](const std::string& detail) {
              return withDetail("O valor informado não é permitido pela regra do cadastro", detail);
          }},
-        {{"no row affected", "no rows affected", "nenhum registro afetado"},
+        {{"no row affected", "no rows affected", "nenhum registro afetado", "changed by another user",
+          "record not found"},
          [](const std::string&) {
              return std::string("O registro foi alterado ou excluído por outro usuário. "
                                 "Atualize os dados e tente novamente.");

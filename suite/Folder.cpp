@@ -58,7 +58,7 @@ void checkSchemaFile(const std::string& dir, const std::string& schema)
         RawDb db(path, RawDb::Mode::ReadWrite);
         applicationId = pragmaValue(db.handle(), "application_id");
         version = pragmaValue(db.handle(), "user_version");
-        pragmaValue(db.handle(), "schema_version");
+        pragmaValue(db.handle(), "schema_version"); // parses the schema: a damaged one fails here
     } catch (const sql::Error& error) {
         throwFolderError(dir, "o arquivo " + fileName + " está corrompido ou não é um banco SQLite ("
                                   + error.message() + ").");

@@ -1,41 +1,63 @@
 #include "suite/RolePassword.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
+#include <QList>
+#include <QMessageAuthenticationCode>
 
 #include <sqlite3.h>
 
 namespace suite {
 namespace {
 
-std::string digest(const std::string& salt, const std::string& password)
+constexpr int kIterations = 100000;
+constexpr const char* kScheme = "pbkdf2-sha256";
+
+// PBKDF2-HMAC-SHA256 with a single output block (RFC 8018).
+QByteArray pbkdf2(const QByteArray& password, const QByteArray& salt, int iterations)
 {
-    const QByteArray input = QByteArray::fromStdString(salt + password);
-    return QCryptographicHash::hash(input, QCryptographicHash::Sha256).toHex().toStdString();
+    const QByteArray firstBlock = salt + QByteArray::fromHex("00000001");
+    QByteArray u = QMessageAuthenticationCode::hash(firstBlock, password, QCryptographicHash::Sha256);
+    QByteArray key = u;
+    for (int i = 1; i < iterations; ++i) {
+        u = QMessageAuthenticationCode::hash(u, password, QCryptographicHash::Sha256);
+        for (int b = 0; b < key.size(); ++b)
+            key[b] = static_cast<char>(key[b] ^ u[b]);
+    }
+    return key;
 }
 
-std::string randomSalt()
+QByteArray randomSalt()
 {
-    unsigned char bytes[16];
-    sqlite3_randomness(sizeof bytes, bytes);
-    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes).toHex().toStdString();
+    QByteArray salt(16, '\0');
+    sqlite3_randomness(static_cast<int>(salt.size()), salt.data());
+    return salt;
+}
+
+std::string encode(int iterations, const QByteArray& salt, const QByteArray& key)
+{
+    return std::string(kScheme) + "$" + std::to_string(iterations) + "$" + salt.toHex().toStdString() + "$"
+           + key.toHex().toStdString();
 }
 
 } // namespace
 
 std::string hashRolePassword(const std::string& password)
 {
-    const std::string salt = randomSalt();
-    return salt + "$" + digest(salt, password);
+    const QByteArray salt = randomSalt();
+    return encode(kIterations, salt, pbkdf2(QByteArray::fromStdString(password), salt, kIterations));
 }
 
 bool rolePasswordMatches(const std::string& stored, const std::string& password)
 {
-    const auto separator = stored.find('$');
-    if (separator == std::string::npos)
+    const QList<QByteArray> parts = QByteArray::fromStdString(stored).split('$');
+    if (parts.size() != 4 || parts[0] != kScheme)
         return false;
-    const std::string salt = stored.substr(0, separator);
-    return stored.substr(separator + 1) == digest(salt, password);
+    bool valid = false;
+    const int iterations = parts[1].toInt(&valid);
+    if (!valid || iterations < 1)
+        return false;
+    const QByteArray salt = QByteArray::fromHex(parts[2]);
+    return encode(iterations, salt, pbkdf2(QByteArray::fromStdString(password), salt, iterations)) == stored;
 }
 
 } // namespace suite

@@ -4,7 +4,7 @@
 
 namespace suite {
 
-// "salt$hex(sha256(salt + password))"; the password itself is never stored.
+// "pbkdf2-sha256$iterations$salt$key" (hex); the password itself is never stored.
 std::string hashRolePassword(const std::string& password);
 bool rolePasswordMatches(const std::string& stored, const std::string& password);
 

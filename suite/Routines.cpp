@@ -2,6 +2,7 @@
 
 #include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
+#include "platform/sql/Lexer.h"
 #include "platform/sql/Routines.h"
 #include "suite/Clock.h"
 #include "suite/ErrorText.h"
@@ -9,8 +10,8 @@
 #include "suite/RolePassword.h"
 #include "suite/Suite.h"
 
-#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -54,9 +55,13 @@ std::string asText(const Value& value)
 {
     if (const auto* text = std::get_if<std::string>(&value))
         return *text;
-    double number = 0;
-    if (asNumber(value, number))
-        return std::to_string(std::llround(number));
+    if (const auto* integer = std::get_if<std::int64_t>(&value))
+        return std::to_string(*integer);
+    if (const auto* real = std::get_if<double>(&value)) {
+        char digits[32];
+        std::snprintf(digits, sizeof digits, "%.15g", *real);
+        return digits;
+    }
     return {};
 }
 
@@ -184,9 +189,7 @@ Value criarJobNotificacao(Connection& connection, const Args& args)
     const std::string routine = "ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO";
     if (args.empty()) {
         const double nextHour = serverNowDays(connection.handle()) + 1.0 / 24;
-        submitJob(connection, kMonitoringJob, isoDate(nextHour), "SYSDATE + 1/24",
-                  " begin   zelta.set_nls_parameters;     zelta_mat.pkg_monitoramento_compra.monitorar;"
-                  "    COMMIT;       end;             ");
+        submitJob(connection, kMonitoringJob, isoDate(nextHour), kMonitoringJobInterval, kMonitoringJobBody);
         return {};
     }
     if (args.size() != 4)
@@ -210,18 +213,11 @@ Value dropJobNotificacao(Connection& connection, const Args& args)
     return {};
 }
 
-std::string upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
-
 // SET ROLE r IDENTIFIED BY p: the role must exist, be granted to the session's
 // user and carry a password whose hash matches. No message repeats the password.
 Value setRole(Connection& connection, const Args& args)
 {
-    const std::string role = upper(asText(args.at(0)));
+    const std::string role = sql::upperAscii(asText(args.at(0)));
     const std::string password = asText(args.at(1));
     RawStatement read(connection.handle(),
                       "SELECT R.PASSWORD, EXISTS (SELECT 1 FROM SYS.\"SYSAUTH$\" A JOIN SYS.\"USER$\" U "

@@ -10,5 +10,8 @@ inline constexpr const char* kSessionRoleKey = "ZELTA.ROLE";
 
 // The purchase-monitoring job the package creates and drops without arguments.
 inline constexpr long long kMonitoringJob = 200000;
+inline constexpr const char* kMonitoringJobBody =
+    " begin   zelta.set_nls_parameters;     zelta_mat.pkg_monitoramento_compra.monitorar;    COMMIT;       end;  ";
+inline constexpr const char* kMonitoringJobInterval = "SYSDATE + 1/24";
 
 } // namespace suite

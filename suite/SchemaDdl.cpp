@@ -572,7 +572,7 @@ CREATE TABLE MOTIVO_BLOQUEIO (
 )sql";
 
 // Database users and roles (TYPE# 0 = role, 1 = user). A role's PASSWORD holds
-// "salt$sha256(salt + password)" in hex, never the password itself.
+// a salted PBKDF2 key of the password (see RolePassword.h), never the password itself.
 const char* const kSys = R"sql(
 CREATE TABLE "USER$" (
     "USER#" NUMBER NOT NULL PRIMARY KEY,

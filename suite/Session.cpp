@@ -1,12 +1,12 @@
 #include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
+#include "platform/sql/Lexer.h"
 #include "suite/Clock.h"
 #include "suite/Folder.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
 #include "suite/Suite.h"
 
-#include <cctype>
 #include <cstdint>
 
 // A session of the suite database. The session-private tables (zelta.zelta_session,
@@ -16,13 +16,6 @@
 
 namespace suite {
 namespace {
-
-std::string upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 void requireUser(const std::string& dir, const std::string& user)
 {
@@ -37,7 +30,7 @@ std::int64_t newSessionId()
 {
     std::int64_t id = 0;
     sqlite3_randomness(sizeof id, &id);
-    return id & 0x3FFFFFFFFFFFFFFF; // positive, and exact as a NUMBER
+    return id & 0x3FFFFFFFFFFFFFFF; // positive
 }
 
 void sessionIdFunction(sqlite3_context* context, int, sqlite3_value**)
@@ -93,7 +86,7 @@ std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::
 {
     checkDatabaseFolder(dir);
     registerRoutines();
-    const std::string name = upper(user);
+    const std::string name = sql::upperAscii(user);
     requireUser(dir, name);
     auto connection = sql::Connection::openFolder(dir, name);
     installSessionId(connection->handle(), newSessionId());

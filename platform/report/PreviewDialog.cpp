@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -39,6 +40,7 @@ PreviewDialog::PreviewDialog(Layout layout, QWidget* parent)
     scroll_->setBackgroundRole(QPalette::Dark);
     scroll_->setAlignment(Qt::AlignCenter);
     scroll_->setWidget(sheet_);
+    scroll_->viewport()->installEventFilter(this);
     box->addWidget(scroll_);
     resize(900, 720);
     render();
@@ -122,11 +124,12 @@ bool PreviewDialog::zoomFollowsWindow() const
     return zoomBox_->currentIndex() == WholePage || zoomBox_->currentIndex() == PageWidth;
 }
 
-void PreviewDialog::resizeEvent(QResizeEvent* event)
+// The fitting zoom follows the room the sheet has, known only once the viewport is laid out.
+bool PreviewDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    if (zoomFollowsWindow())
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize && zoomFollowsWindow())
         render();
+    return QDialog::eventFilter(watched, event);
 }
 
 void PreviewDialog::render()

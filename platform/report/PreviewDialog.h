@@ -26,7 +26,7 @@ public:
     double zoom() const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QAction* addAction(const QString& name, const QString& text, const QKeySequence& key);

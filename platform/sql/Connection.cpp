@@ -50,11 +50,8 @@ std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
 Connection::Connection(Private, const std::string& user) : user_(user) {}
 
-Connection::~Connection()
-{
-    // Statements hold a shared_ptr to us, so none is left unfinalized here.
-    sqlite3_close_v2(db_);
-}
+// Statements hold a shared_ptr to their connection, so none is left open here.
+void Connection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 std::shared_ptr<Connection> Connection::open(const std::string& mainFile, const std::vector<Schema>& schemas,
                                              const std::string& user)
@@ -63,18 +60,20 @@ std::shared_ptr<Connection> Connection::open(const std::string& mainFile, const 
         throw Error("at most " + std::to_string(kMaxSchemas) + " schemas can be attached, not "
                     + std::to_string(schemas.size()));
     auto connection = std::make_shared<Connection>(Private{}, user);
-    const int rc = sqlite3_open_v2(mainFile.c_str(), &connection->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                   nullptr);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(mainFile.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    connection->db_.reset(db);
     if (rc != SQLITE_OK) {
-        const std::string message = connection->db_ ? sqlite3_errmsg(connection->db_) : sqlite3_errstr(rc);
+        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         throw Error("cannot open database " + mainFile + ": " + message);
     }
-    sqlite3_extended_result_codes(connection->db_, 1);
-    sqlite3_busy_timeout(connection->db_, kBusyTimeoutMs);
+    connection->pool_ = std::make_unique<StatementPool>(db);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     for (const Schema& schema : schemas) connection->attach(schema);
     // The original engine compares text case-sensitively, LIKE included.
     connection->run("PRAGMA case_sensitive_like = ON", {});
-    installFunctions(connection->db_, *connection);
+    installFunctions(db, *connection);
     return connection;
 }
 
@@ -97,25 +96,25 @@ void Connection::attach(const Schema& schema)
 {
     sqlite3_stmt* raw = nullptr;
     const std::string text = "ATTACH DATABASE ? AS " + quoted(upperAscii(schema.name));
-    if (sqlite3_prepare_v2(db_, text.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-        throw Error(sqlite3_errmsg(db_), text);
+    if (sqlite3_prepare_v2(db_.get(), text.c_str(), -1, &raw, nullptr) != SQLITE_OK)
+        throw Error(sqlite3_errmsg(db_.get()), text);
     LocalStep step(raw);
     sqlite3_bind_text(raw, 1, schema.file.c_str(), -1, SQLITE_TRANSIENT);
     if (sqlite3_step(raw) != SQLITE_DONE)
-        throw Error("cannot attach " + schema.file + " as " + schema.name + ": " + sqlite3_errmsg(db_));
+        throw Error("cannot attach " + schema.file + " as " + schema.name + ": " + sqlite3_errmsg(db_.get()));
 }
 
 void Connection::run(const std::string& sqliteText, const std::string& shownText)
 {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sqliteText.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message ? message : sqlite3_errmsg(db_);
+    if (sqlite3_exec(db_.get(), sqliteText.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : sqlite3_errmsg(db_.get());
         sqlite3_free(message);
         throw Error(text, shownText.empty() ? sqliteText : shownText);
     }
 }
 
-const Translation& Connection::translation(const std::string& oracleText, Translation& uncached)
+std::shared_ptr<const Translation> Connection::translation(const std::string& oracleText)
 {
     if (cacheGeneration_ != routineGeneration()) {
         // A routine registered since may turn a name that read as a column into a call.
@@ -123,29 +122,27 @@ const Translation& Connection::translation(const std::string& oracleText, Transl
         cacheGeneration_ = routineGeneration();
     }
     if (auto it = cache_.find(oracleText); it != cache_.end()) return it->second;
-    uncached = translator_.translate(oracleText);
-    if (uncached.hasSecret) return uncached;
-    return cache_.emplace(oracleText, std::move(uncached)).first->second;
+    auto translated = std::make_shared<const Translation>(translator_.translate(oracleText));
+    if (!translated->hasSecret) cache_.emplace(oracleText, translated);
+    return translated;
 }
 
 void Connection::installRoutines(const Translation& translation)
 {
     for (const std::string& name : translation.routines) {
+        if (installed_.count(name)) continue;
         auto routine = findRoutine(name);
         if (!routine) throw Error("unknown routine " + name);
-        auto& installed = installed_[name];
-        if (installed == routine) continue;
-        installRoutine(db_, *this, routine);
-        installed = routine;
+        installRoutine(db_.get(), *this, std::move(routine));
+        installed_.insert(name);
     }
 }
 
 Statement Connection::prepare(const std::string& oracleText)
 {
-    Translation uncached;
-    const Translation& t = translation(oracleText, uncached);
-    installRoutines(t);
-    return Statement(shared_from_this(), oracleText, t);
+    std::shared_ptr<const Translation> t = translation(oracleText);
+    installRoutines(*t);
+    return Statement(shared_from_this(), oracleText, std::move(t), *pool_);
 }
 
 void Connection::execute(const std::string& oracleText)
@@ -162,7 +159,7 @@ void Connection::execute(const std::string& oracleText)
 void Connection::begin() { run("BEGIN IMMEDIATE", {}); }
 void Connection::commit() { run("COMMIT", {}); }
 void Connection::rollback() { run("ROLLBACK", {}); }
-bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_.get()) == 0; }
 
 void Connection::setSessionValue(const std::string& key, Value v) { session_[key] = std::move(v); }
 
@@ -181,13 +178,13 @@ void Connection::createSequence(const std::string& qualifiedName, long long star
         {});
     sqlite3_stmt* raw = nullptr;
     const std::string text = "INSERT INTO " + table + " VALUES (?, ?, ?)";
-    if (sqlite3_prepare_v2(db_, text.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(sqlite3_errmsg(db_), text);
+    if (sqlite3_prepare_v2(db_.get(), text.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(sqlite3_errmsg(db_.get()), text);
     LocalStep step(raw);
     sqlite3_bind_text(raw, 1, name.c_str(), -1, SQLITE_TRANSIENT);
     sqlite3_bind_int64(raw, 2, startWith - incrementBy);
     sqlite3_bind_int64(raw, 3, incrementBy);
     if (sqlite3_step(raw) != SQLITE_DONE)
-        throw Error("cannot create sequence " + qualifiedName + ": " + sqlite3_errmsg(db_), text);
+        throw Error("cannot create sequence " + qualifiedName + ": " + sqlite3_errmsg(db_.get()), text);
 }
 
 long long Connection::nextSequenceValue(const std::string& qualifiedName)
@@ -198,14 +195,14 @@ long long Connection::nextSequenceValue(const std::string& qualifiedName)
 
     sqlite3_stmt* raw = nullptr;
     const std::string read = "SELECT LAST_VALUE, INCREMENT_BY FROM " + table + " WHERE NAME = ?";
-    if (sqlite3_prepare_v2(db_, read.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(missing);
+    if (sqlite3_prepare_v2(db_.get(), read.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(missing);
     LocalStep readStep(raw);
     sqlite3_bind_text(raw, 1, name.c_str(), -1, SQLITE_TRANSIENT);
     if (sqlite3_step(raw) != SQLITE_ROW) throw Error(missing);
     const long long stored = sqlite3_column_int64(raw, 0);
     const long long increment = sqlite3_column_int64(raw, 1);
 
-    const char* file = sqlite3_db_filename(db_, schema.c_str());
+    const char* file = sqlite3_db_filename(db_.get(), schema.c_str());
     const std::string key = std::string(file ? file : "") + "|" + schema + "." + name;
     long long next = 0;
     {
@@ -218,11 +215,11 @@ long long Connection::nextSequenceValue(const std::string& qualifiedName)
     }
 
     const std::string write = "UPDATE " + table + " SET LAST_VALUE = ? WHERE NAME = ?";
-    if (sqlite3_prepare_v2(db_, write.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(sqlite3_errmsg(db_), write);
+    if (sqlite3_prepare_v2(db_.get(), write.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(sqlite3_errmsg(db_.get()), write);
     LocalStep writeStep(raw);
     sqlite3_bind_int64(raw, 1, next);
     sqlite3_bind_text(raw, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(raw) != SQLITE_DONE) throw Error(sqlite3_errmsg(db_), write);
+    if (sqlite3_step(raw) != SQLITE_DONE) throw Error(sqlite3_errmsg(db_.get()), write);
     currentValues_[schema + "." + name] = next;
     return next;
 }

@@ -2,11 +2,13 @@
 
 #include "platform/sql/Routines.h"
 #include "platform/sql/Statement.h"
+#include "platform/sql/StatementPool.h"
 #include "platform/sql/Translator.h"
 #include "platform/sql/Value.h"
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +29,6 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
 public:
     Connection(Private, const std::string& user);
-    ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
@@ -56,25 +57,31 @@ public:
     void setSessionValue(const std::string& key, Value v);
     Value sessionValue(const std::string& key) const;
 
-    sqlite3* handle() const { return db_; } // for the suite's internals and benchmarks only
+    sqlite3* handle() const { return db_.get(); } // for the suite's internals and benchmarks only
 
     // Used by the SQL functions of this connection.
     long long nextSequenceValue(const std::string& qualifiedName);
     long long currentSequenceValue(const std::string& qualifiedName) const;
 
 private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+
     void attach(const Schema& schema);
     void run(const std::string& sqliteText, const std::string& shownText);
-    const Translation& translation(const std::string& oracleText, Translation& uncached);
+    std::shared_ptr<const Translation> translation(const std::string& oracleText);
     void installRoutines(const Translation& translation);
 
-    sqlite3* db_ = nullptr;
+    // Declared before the pool, so the pool's statements are finalized before the close.
+    std::unique_ptr<sqlite3, Closer> db_;
+    std::unique_ptr<StatementPool> pool_;
     std::string user_;
     std::map<std::string, Value> session_;
     Translator translator_;
-    std::unordered_map<std::string, Translation> cache_;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
     unsigned cacheGeneration_ = 0;
-    std::map<std::string, std::shared_ptr<const Routine>> installed_;
+    std::set<std::string> installed_; // routine names callable on this connection
     std::map<std::string, long long> currentValues_; // CURRVAL of this session
 };
 

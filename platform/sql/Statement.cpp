@@ -33,30 +33,20 @@ void bindValue(sqlite3_stmt* step, int index, const Value& v)
 
 } // namespace
 
-void Statement::StepDeleter::operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-
-Statement::Statement(std::shared_ptr<Connection> connection, std::string text, const Translation& translation)
-    : connection_(std::move(connection)), text_(std::move(text)), block_(translation.block),
-      parameters_(translation.parameters)
+Statement::Statement(std::shared_ptr<Connection> connection, std::string text,
+                     std::shared_ptr<const Translation> translation, StatementPool& pool)
+    : connection_(std::move(connection)), text_(std::move(text)), translation_(std::move(translation))
 {
-    sqlite3* db = connection_->handle();
-    for (const std::string& sqliteText : translation.statements) {
-        translatedText_ += (translatedText_.empty() ? "" : ";\n") + sqliteText;
-        sqlite3_stmt* raw = nullptr;
-        const char* tail = nullptr;
-        if (sqlite3_prepare_v2(db, sqliteText.c_str(), static_cast<int>(sqliteText.size()), &raw, &tail) != SQLITE_OK)
-            fail(sqlite3_errmsg(db));
-        steps_.emplace_back(raw);
-        if (!raw) fail("empty statement");
-    }
-    for (const std::string& name : parameters_) {
+    for (const std::string& sqliteText : translation_->statements)
+        steps_.emplace_back(pool.take(sqliteText, text_), GiveBack{&pool});
+    for (const std::string& name : translation_->parameters) {
         std::vector<Slot> slots;
-        for (const StepPtr& step : steps_)
+        for (const PooledStatement& step : steps_)
             if (const int index = sqlite3_bind_parameter_index(step.get(), (":" + name).c_str()); index > 0)
                 slots.push_back({step.get(), index});
         slots_.push_back(std::move(slots));
     }
-    bound_.assign(parameters_.size(), false);
+    bound_.assign(translation_->parameters.size(), false);
 }
 
 Statement::Statement(Statement&&) noexcept = default;
@@ -65,32 +55,36 @@ Statement::~Statement() = default;
 
 void Statement::fail(const std::string& message) const { throw Error(message, text_); }
 
+const std::vector<std::string>& Statement::parameterNames() const { return translation_->parameters; }
+const std::string& Statement::translatedText() const { return translation_->sqliteText; }
+
 void Statement::bind(const std::string& name, const Value& v)
 {
     const std::string key = parameterKey(name);
-    const auto it = std::find(parameters_.begin(), parameters_.end(), key);
-    if (it == parameters_.end()) fail("unknown parameter :" + key);
-    const std::size_t p = static_cast<std::size_t>(it - parameters_.begin());
+    const auto& names = parameterNames();
+    const auto it = std::find(names.begin(), names.end(), key);
+    if (it == names.end()) fail("unknown parameter :" + key);
+    const std::size_t p = static_cast<std::size_t>(it - names.begin());
     for (const Slot& slot : slots_[p]) bindValue(slot.step, slot.index, v);
     bound_[p] = true;
 }
 
 void Statement::clearBindings()
 {
-    for (const StepPtr& step : steps_) sqlite3_clear_bindings(step.get());
-    bound_.assign(parameters_.size(), false);
+    for (const PooledStatement& step : steps_) sqlite3_clear_bindings(step.get());
+    bound_.assign(bound_.size(), false);
 }
 
 void Statement::requireAllBound() const
 {
-    for (std::size_t p = 0; p < parameters_.size(); ++p)
-        if (!bound_[p]) fail("missing parameter :" + parameters_[p]);
+    for (std::size_t p = 0; p < bound_.size(); ++p)
+        if (!bound_[p]) fail("missing parameter :" + parameterNames()[p]);
 }
 
 bool Statement::step()
 {
     requireAllBound();
-    if (!block_) return stepSingle();
+    if (!translation_->block) return stepSingle();
     runBlock();
     return false;
 }
@@ -131,7 +125,7 @@ void Statement::runBlock()
     if (sqlite3_exec(db, savepoint.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db));
     changes_ = 0;
     try {
-        for (const StepPtr& step : steps_) runToEnd(step.get());
+        for (const PooledStatement& step : steps_) runToEnd(step.get());
     } catch (...) {
         const std::string undo = std::string("ROLLBACK TO ") + kBlockSavepoint + "; " + release;
         sqlite3_exec(db, undo.c_str(), nullptr, nullptr, nullptr);
@@ -147,10 +141,10 @@ void Statement::runBlock()
 
 void Statement::reset()
 {
-    for (const StepPtr& step : steps_) sqlite3_reset(step.get());
+    for (const PooledStatement& step : steps_) sqlite3_reset(step.get());
 }
 
-sqlite3_stmt* Statement::resultStep() const { return block_ ? nullptr : steps_.front().get(); }
+sqlite3_stmt* Statement::resultStep() const { return translation_->block ? nullptr : steps_.front().get(); }
 
 int Statement::columnCount() const
 {
@@ -173,8 +167,9 @@ std::string Statement::columnName(int i) const
 std::string Statement::columnDeclType(int i) const
 {
     checkColumn(i);
-    const char* type = sqlite3_column_decltype(resultStep(), i);
-    return type ? upperAscii(type) : "";
+    if (const char* type = sqlite3_column_decltype(resultStep(), i)) return upperAscii(type);
+    const auto& dates = translation_->dateColumns;
+    return std::find(dates.begin(), dates.end(), i) != dates.end() ? "DATE" : "";
 }
 
 Value Statement::column(int i) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sql/StatementPool.h"
 #include "platform/sql/Value.h"
 
 #include <memory>
@@ -23,7 +24,7 @@ public:
     ~Statement();
 
     // Upper-case, without ':', in order of first appearance, each once.
-    const std::vector<std::string>& parameterNames() const { return parameters_; }
+    const std::vector<std::string>& parameterNames() const;
     // Unknown name -> sql::Error. Empty text binds NULL, as the original engine reads ''.
     void bind(const std::string& name, const Value& v);
     void clearBindings();
@@ -34,27 +35,25 @@ public:
 
     int columnCount() const;
     std::string columnName(int i) const;
-    std::string columnDeclType(int i) const; // "DATE", "NUMBER", ... or empty for expressions
+    // "DATE", "NUMBER", ... or empty for expressions, except SYSDATE and TO_DATE(...), which are "DATE"
+    std::string columnDeclType(int i) const;
     Value column(int i) const;               // empty text reads as NULL
 
     long long changes() const { return changes_; } // rows touched by the DML just run
 
     const std::string& text() const { return text_; }
-    const std::string& translatedText() const { return translatedText_; }
+    const std::string& translatedText() const;
 
 private:
     friend class Connection;
-    struct StepDeleter {
-        void operator()(sqlite3_stmt* s) const;
-    };
-    using StepPtr = std::unique_ptr<sqlite3_stmt, StepDeleter>;
     // Where one parameter sits in each prepared statement.
     struct Slot {
         sqlite3_stmt* step;
         int index;
     };
 
-    Statement(std::shared_ptr<Connection> connection, std::string text, const Translation& translation);
+    Statement(std::shared_ptr<Connection> connection, std::string text, std::shared_ptr<const Translation> translation,
+              StatementPool& pool);
 
     bool stepSingle();
     void runBlock();
@@ -64,12 +63,11 @@ private:
     void checkColumn(int i) const;
     [[noreturn]] void fail(const std::string& message) const;
 
+    // Declared first so it outlives the pooled steps, which return to its pool.
     std::shared_ptr<Connection> connection_;
     std::string text_;
-    std::string translatedText_;
-    bool block_ = false;
-    std::vector<StepPtr> steps_;
-    std::vector<std::string> parameters_;
+    std::shared_ptr<const Translation> translation_;
+    std::vector<PooledStatement> steps_;
     std::vector<std::vector<Slot>> slots_; // per parameter
     std::vector<bool> bound_;
     long long changes_ = 0;

@@ -115,6 +115,9 @@ public:
             const std::size_t last = e < sig_.size() ? sigIndex_[e] - 1 : tokens_.size() - 1;
             result_.statements.push_back(translateStatement(0, e, 0, last));
         }
+        for (const std::string& statement : result_.statements)
+            result_.sqliteText += (result_.sqliteText.empty() ? "" : ";\n") + statement;
+        if (result_.hasSecret) result_.sqliteText = shownSecretStatement_;
         return std::move(result_);
     }
 
@@ -156,11 +159,42 @@ private:
         else if (tok(b).kind == TokenKind::Word) piece(b) = sqliteWord(tok(b).text);
         rewriteRange(b + 1, e);
         rewriteConcatenations(b, e);
+        if (equalsWord(tok(b), "SELECT")) markDateColumns(b, e);
         return join(firstToken, lastToken);
     }
 
+    // The engine declares no type for an expression; these two are dates whatever the row.
+    void markDateColumns(std::size_t select, std::size_t e)
+    {
+        std::size_t itemStart = select + 1;
+        if (itemStart < e && (equalsWord(tok(itemStart), "DISTINCT") || equalsWord(tok(itemStart), "ALL"))) ++itemStart;
+        int depth = 0, column = 0;
+        for (std::size_t s = itemStart; s < e; ++s) {
+            if (isSymbol(tok(s), "(")) ++depth;
+            else if (isSymbol(tok(s), ")")) --depth;
+            else if (depth == 0 && (isSymbol(tok(s), ",") || equalsWord(tok(s), "FROM"))) {
+                if (isDateItem(itemStart, s)) result_.dateColumns.push_back(column);
+                ++column;
+                itemStart = s + 1;
+                if (equalsWord(tok(s), "FROM")) return;
+            }
+        }
+    }
+
+    // SYSDATE or TO_DATE(...), with or without an alias.
+    bool isDateItem(std::size_t b, std::size_t e) const
+    {
+        if (b >= e) return false;
+        std::size_t last = b;
+        if (equalsWord(tok(b), "TO_DATE") && b + 1 < e && isSymbol(tok(b + 1), "(")) last = matchClose(b + 1, e);
+        else if (!equalsWord(tok(b), "SYSDATE")) return false;
+        const std::size_t rest = e - last - 1;
+        return rest == 0 || (rest == 1 && isName(tok(last + 1)))
+            || (rest == 2 && equalsWord(tok(last + 1), "AS") && isName(tok(last + 2)));
+    }
+
     // SET ROLE name [IDENTIFIED BY password]: a call of the registered role procedure.
-    // The password never appears in a message, and the translation is never cached.
+    // The password never appears in a message or in the text shown, and is never cached.
     std::string translateSetRole(std::size_t b, std::size_t e)
     {
         result_.hasSecret = true;
@@ -169,13 +203,27 @@ private:
         if (b + 3 < e) {
             if (!equalsWord(tok(b + 3), "IDENTIFIED") || b + 4 >= e || !equalsWord(tok(b + 4), "BY"))
                 fail("SET ROLE expects IDENTIFIED BY after the role", tok(b + 3));
-            if (b + 6 != e || !isName(tok(b + 5)))
-                throw Error("SET ROLE needs one password word after IDENTIFIED BY", std::string(text_));
-            password = tok(b + 5).kind == TokenKind::Word ? std::string(tok(b + 5).text) : nameOf(tok(b + 5));
+            password = passwordText(b + 5, e);
         }
-        requireRoutine(kSetRoleProcedure, tok(b), 2);
-        return "SELECT " + quotedName(kSetRoleProcedure) + "(" + sqlLiteral(nameOf(tok(b + 2))) + ", "
-            + (password.empty() ? "NULL" : sqlLiteral(password)) + ")";
+        requireRoutine(kSetRoleProcedure, tok(b), 2, RoutineKind::Procedure);
+        const std::string call = "SELECT " + quotedName(kSetRoleProcedure) + "(" + sqlLiteral(nameOf(tok(b + 2))) + ", ";
+        shownSecretStatement_ = call + (password.empty() ? "NULL" : "'***'") + ")";
+        return call + (password.empty() ? "NULL" : sqlLiteral(password)) + ")";
+    }
+
+    // One quoted name, or the unbroken text after BY (a password may start with a digit).
+    std::string passwordText(std::size_t first, std::size_t e) const
+    {
+        if (first >= e) throw Error("SET ROLE needs a password after IDENTIFIED BY", std::string(text_));
+        if (first + 1 == e && tok(first).kind == TokenKind::QuotedName) return nameOf(tok(first));
+        const std::size_t from = tok(first).offset;
+        const std::size_t to = tok(e - 1).offset + tok(e - 1).text.size();
+        const std::string_view password = text_.substr(from, to - from);
+        const bool oneWord = std::all_of(password.begin(), password.end(), [](unsigned char c) {
+            return std::isalnum(c) || c == '_' || c == '#' || c == '$';
+        });
+        if (!oneWord) throw Error("SET ROLE needs one password word after IDENTIFIED BY", std::string(text_));
+        return std::string(password);
     }
 
     // BEGIN call; DML; ... END; -> one SQLite statement per part, run as a whole.
@@ -205,6 +253,7 @@ private:
         if (!isName(first) || (nameEnd + 1 != e && !(withArguments && matchClose(nameEnd + 1, e) == e - 1)))
             fail("a block may hold only procedure calls, INSERT, UPDATE and DELETE", first);
         if (!lookup_(chainName(b, nameEnd))) fail("unknown procedure " + chainName(b, nameEnd), first);
+        procedureCall_ = b;
         rewriteRange(b, e);
         rewriteConcatenations(b, e);
         result_.statements.push_back("SELECT " + join(sigIndex_[b], sigIndex_[e - 1]));
@@ -229,10 +278,14 @@ private:
         return name;
     }
 
-    std::shared_ptr<const Routine> requireRoutine(const std::string& name, const Token& at, int arguments)
+    // A procedure runs only as a statement of a block, a function only inside an expression.
+    std::shared_ptr<const Routine> requireRoutine(const std::string& name, const Token& at, int arguments, RoutineKind kind)
     {
         auto routine = lookup_(name);
         if (!routine) fail("unknown routine " + name, at);
+        if (routine->kind != kind)
+            fail(name + (kind == RoutineKind::Procedure ? " is a function, not a procedure" : " is a procedure, not a function"),
+                 at);
         if (routine->arity >= 0 && routine->arity != arguments)
             fail(name + " takes " + std::to_string(routine->arity) + " argument(s), not " + std::to_string(arguments), at);
         if (std::find(result_.routines.begin(), result_.routines.end(), routine->name) == result_.routines.end())
@@ -271,9 +324,10 @@ private:
             return last;
         }
         const std::string name = chainName(first, last);
+        const RoutineKind kind = first == procedureCall_ ? RoutineKind::Procedure : RoutineKind::Function;
         if (called && !namesATable(first)) {
             if (lookup_(name)) {
-                requireRoutine(name, tok(first), argumentCount(last + 1, e));
+                requireRoutine(name, tok(first), argumentCount(last + 1, e), kind);
                 replaceChain(first, last, quotedName(lookup_(name)->name));
             } else if (dotted) {
                 fail("unknown routine " + name, tok(first));
@@ -283,9 +337,12 @@ private:
             return last;
         }
         if (lookup_(name)) {
-            requireRoutine(name, tok(first), 0);
+            requireRoutine(name, tok(first), 0, kind);
             replaceChain(first, last, quotedName(lookup_(name)->name) + "()");
-        } else if (!dotted && (equalsWord(tok(first), "SYSDATE") || equalsWord(tok(first), "USER"))) {
+        } else if (!dotted && equalsWord(tok(first), "SYSDATE")) {
+            rejectDateArithmetic(first, e);
+            piece(first) = upperAscii(tok(first).text) + "()";
+        } else if (!dotted && equalsWord(tok(first), "USER")) {
             piece(first) = upperAscii(tok(first).text) + "()";
         } else if (!dotted && equalsWord(tok(first), "MINUS")) {
             piece(first) = "EXCEPT";
@@ -302,6 +359,16 @@ private:
         const Token& before = tok(first - 1);
         return equalsWord(before, "INTO") || equalsWord(before, "TABLE") || equalsWord(before, "EXISTS")
             || equalsWord(before, "ON") || equalsWord(before, "REFERENCES") || equalsWord(before, "VIEW");
+    }
+
+    // Dates travel as text, so SYSDATE + 1 would compute with the year: refuse it
+    // rather than give a wrong date.
+    void rejectDateArithmetic(std::size_t at, std::size_t e) const
+    {
+        auto isPlusMinus = [&](std::size_t s) { return isSymbol(tok(s), "+") || isSymbol(tok(s), "-"); };
+        if (at + 1 < e && isPlusMinus(at + 1)) fail("date arithmetic on SYSDATE is not supported", tok(at + 1));
+        if (at >= 2 && isPlusMinus(at - 1) && endsOperand(tok(at - 2)))
+            fail("date arithmetic on SYSDATE is not supported", tok(at - 1));
     }
 
     void replaceChain(std::size_t first, std::size_t last, std::string replacement)
@@ -448,6 +515,8 @@ private:
     std::vector<const Token*> sig_;
     std::vector<std::size_t> sigIndex_;
     Translation result_;
+    std::string shownSecretStatement_;
+    std::size_t procedureCall_ = std::string::npos; // where the block's current procedure name starts
 };
 
 } // namespace

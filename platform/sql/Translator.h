@@ -13,10 +13,12 @@ namespace sql {
 // What one statement of the dialect becomes for SQLite.
 struct Translation {
     std::vector<std::string> statements;  // run in this order
+    std::string sqliteText;               // the statements joined by ";\n", as shown (password masked)
     bool block = false;                   // a BEGIN ... END block: all statements or none
     bool hasSecret = false;               // carries a password: never cache or show it
     std::vector<std::string> parameters;  // upper-case, without ':', first appearance, once each
     std::vector<std::string> routines;    // registered routines the statements call
+    std::vector<int> dateColumns;         // result columns that are SYSDATE or TO_DATE(...) expressions
 };
 
 using RoutineLookup = std::function<std::shared_ptr<const Routine>(const std::string& upperName)>;

@@ -1,4 +1,4 @@
-#include "Rows.h"
+#include "TestData.h"
 
 #include "platform/report/Report.h"
 
@@ -17,10 +17,10 @@ constexpr double kDetail = 14.0;
 constexpr double kFooter = 30.0;
 
 // The frame of a listing: title, column title, one field per row, emission and page number.
-Report listing(std::vector<Rows::Row> rows)
+Report listing(std::unique_ptr<RowSource> rows)
 {
     Report report;
-    report.setRows(std::make_unique<Rows>(std::move(rows)));
+    report.setRows(std::move(rows));
     Band& header = report.band(BandKind::PageHeader);
     header.setHeight(kHeader);
     Element title = label("title", "Título do Relatório", QRectF(0, 10, 300, 0));
@@ -68,7 +68,7 @@ std::vector<QString> detailTexts(const Page& page, const QString& name)
 
 TEST(ReportLayout, DetailRowsFillPagesBetweenHeadersAndFooter)
 {
-    const Report probe = listing({});
+    const Report probe = listing(nullptr);
     const QRectF printable = probe.printableRect();
     const int perPage = static_cast<int>((printable.height() - kHeader - kColumnHeader - kFooter) / kDetail);
     ASSERT_EQ(perPage, 67); // A4 portrait with 10 mm margins, in 96-dpi units
@@ -76,7 +76,9 @@ TEST(ReportLayout, DetailRowsFillPagesBetweenHeadersAndFooter)
     struct Case { int rows; int pages; };
     for (const Case& c : {Case{1, 1}, Case{67, 1}, Case{68, 2}, Case{134, 2}, Case{135, 3}, Case{300, 5}}) {
         SCOPED_TRACE(c.rows);
-        Report report = listing(Rows::numbered("CODIGO", c.rows));
+        TestData data;
+        data.insert(c.rows);
+        Report report = listing(data.rows());
         const Layout layout = report.layout();
         ASSERT_EQ(static_cast<int>(layout.pages.size()), c.pages);
         int next = 1;
@@ -100,7 +102,8 @@ TEST(ReportLayout, DetailRowsFillPagesBetweenHeadersAndFooter)
 
 TEST(ReportLayout, EmptyReportPrintsNothingOrOnlyItsFrame)
 {
-    Report report = listing({});
+    TestData data;
+    Report report = listing(data.rows());
     report.setPrintIfEmpty(false);
     EXPECT_TRUE(report.layout().pages.empty());
 
@@ -117,7 +120,9 @@ TEST(ReportLayout, EmptyReportPrintsNothingOrOnlyItsFrame)
 
 TEST(ReportLayout, SystemFieldsPrintEmissionAndPageNumber)
 {
-    Report report = listing(Rows::numbered("CODIGO", 100));
+    TestData data;
+    data.insert(100);
+    Report report = listing(data.rows());
     const Layout layout = report.layout();
     const QRegularExpression emission(R"(^Emissão: \d\d/\d\d/\d{4} \d\d:\d\d:\d\d$)");
     ASSERT_EQ(layout.pages.size(), 2u);
@@ -129,8 +134,9 @@ TEST(ReportLayout, SystemFieldsPrintEmissionAndPageNumber)
 
 TEST(ReportLayout, StretchingMemoMovesWhatFollowsIt)
 {
-    const QString longText = QString("palavra ").repeated(30);
-    Report report = listing({{{"CODIGO", "1"}, {"TEXTO", "curto"}}, {{"CODIGO", "2"}, {"TEXTO", longText}}});
+    TestData data;
+    data.insert(2, {"curto", QString("palavra ").repeated(30).toStdString()});
+    Report report = listing(data.rows());
     Band& detail = report.band(BandKind::Detail);
     detail.add(memo("text", "TEXTO", QRectF(100, 0, 150, 0)));
     detail.add(dataText("below", "CODIGO", QRectF(100, 20, 80, 0)));
@@ -173,8 +179,9 @@ TEST(ReportLayout, StretchingMemoMovesWhatFollowsIt)
 
 TEST(ReportLayout, BandTallerThanAPageGetsAPageOfItsOwn)
 {
-    const QString hugeText = QString("linha\n").repeated(200);
-    Report report = listing({{{"TEXTO", "curto"}}, {{"TEXTO", hugeText}}, {{"TEXTO", "curto"}}});
+    TestData data;
+    data.insert(3, {"curto", QString("linha ").repeated(1200).toStdString()});
+    Report report = listing(data.rows());
     report.band(BandKind::Detail).add(memo("text", "TEXTO", QRectF(0, 0, 300, 14)));
     const Layout layout = report.layout();
     ASSERT_EQ(layout.pages.size(), 3u);
@@ -184,7 +191,9 @@ TEST(ReportLayout, BandTallerThanAPageGetsAPageOfItsOwn)
 
 TEST(ReportLayout, LandscapePagesAreWiderAndBandAlignedElementsFollowTheEdge)
 {
-    Report report = listing(Rows::numbered("CODIGO", 3));
+    TestData data;
+    data.insert(3);
+    Report report = listing(data.rows());
     const double portraitWidth = report.bandWidth();
     const Layout portrait = report.layout();
     report.setOrientation(Orientation::Landscape);
@@ -220,7 +229,9 @@ TEST(ReportLayout, BandPlacesNewElementsToTheRightAndSkipsDisabledOnes)
     EXPECT_FALSE(band.remove("c"));
     EXPECT_EQ(band.nextLeft(), 60);
 
-    Report report = listing(Rows::numbered("CODIGO", 1));
+    TestData data;
+    data.insert(1);
+    Report report = listing(data.rows());
     report.band(BandKind::ColumnHeader) = band;
     const Page page = report.layout().pages.front();
     EXPECT_NE(page.find("a"), nullptr);
@@ -229,7 +240,9 @@ TEST(ReportLayout, BandPlacesNewElementsToTheRightAndSkipsDisabledOnes)
 
 TEST(ReportLayout, BeforePrintRunsOnEveryLayoutAndItsChangesPrint)
 {
-    Report report = listing(Rows::numbered("CODIGO", 1));
+    TestData data;
+    data.insert(1);
+    Report report = listing(data.rows());
     report.band(BandKind::PageHeader).add(label("period", "-", QRectF(0, 30, 200, 0)));
     int runs = 0;
     report.setBeforePrint([&] { report.find("period")->text = QString("run %1").arg(++runs); });
@@ -239,7 +252,9 @@ TEST(ReportLayout, BeforePrintRunsOnEveryLayoutAndItsChangesPrint)
 
 TEST(ReportLayout, FontsComeFromElementElseBandElseReport)
 {
-    Report report = listing(Rows::numbered("CODIGO", 1));
+    TestData data;
+    data.insert(1);
+    Report report = listing(data.rows());
     QFont bandFont("DejaVu Sans");
     bandFont.setPixelSize(12);
     report.band(BandKind::Detail).setFont(bandFont);

@@ -1,4 +1,4 @@
-#include "Rows.h"
+#include "TestData.h"
 
 #include "platform/report/Error.h"
 #include "platform/report/Output.h"
@@ -16,10 +16,11 @@
 using namespace report;
 
 namespace {
-Report pagedReport(int rows)
+Report pagedReport(TestData& data, int rows)
 {
+    data.insert(rows);
     Report report;
-    report.setRows(std::make_unique<Rows>(Rows::numbered("CODIGO", rows)));
+    report.setRows(data.rows());
     Band& header = report.band(BandKind::PageHeader);
     header.setHeight(40);
     Element title = label("title", "Relação de Teste", QRectF(0, 0, 400, 30));
@@ -67,7 +68,8 @@ int darkPixels(const QImage& image)
 TEST(ReportOutput, PdfHasEveryPageAndItsFirstPageIsNotBlank)
 {
     QTemporaryDir dir;
-    Report report = pagedReport(120);
+    TestData data;
+    Report report = pagedReport(data, 120);
     const Layout layout = report.layout();
     ASSERT_EQ(layout.pages.size(), 3u);
     const QString pdf = dir.filePath("listagem.pdf");
@@ -86,7 +88,8 @@ TEST(ReportOutput, PdfHasEveryPageAndItsFirstPageIsNotBlank)
 TEST(ReportOutput, LandscapePdfPagesAreWide)
 {
     QTemporaryDir dir;
-    Report report = pagedReport(5);
+    TestData data;
+    Report report = pagedReport(data, 5);
     report.setOrientation(Orientation::Landscape);
     const QString pdf = dir.filePath("paisagem.pdf");
     writePdf(report.layout(), pdf);
@@ -94,22 +97,29 @@ TEST(ReportOutput, LandscapePdfPagesAreWide)
     EXPECT_TRUE(info.contains(QRegularExpression(R"(Page size:\s+842 x 595 pts)"))) << info.toStdString();
 }
 
-TEST(ReportOutput, PdfThatCannotBeWrittenThrowsAndEmptyReportWritesNothing)
+TEST(ReportOutput, PdfThatCannotBeWrittenThrows)
 {
     QTemporaryDir dir;
-    Report report = pagedReport(5);
+    TestData data;
+    Report report = pagedReport(data, 5);
     EXPECT_THROW(writePdf(report.layout(), dir.filePath("missing/folder/out.pdf")), Error);
+}
 
-    Report empty = pagedReport(0);
-    empty.setPrintIfEmpty(false);
-    writePdf(empty.layout(), dir.filePath("empty.pdf"));
+TEST(ReportOutput, ReportWithoutRowsWritesNoFile)
+{
+    QTemporaryDir dir;
+    TestData data;
+    Report report = pagedReport(data, 0);
+    report.setPrintIfEmpty(false);
+    writePdf(report.layout(), dir.filePath("empty.pdf"));
     EXPECT_FALSE(QFile::exists(dir.filePath("empty.pdf")));
 }
 
 TEST(ReportOutput, PrinterPrintsTheChosenPageRange)
 {
     QTemporaryDir dir;
-    Report report = pagedReport(120);
+    TestData data;
+    Report report = pagedReport(data, 120);
     const Layout layout = report.layout();
     struct Case { int from; int to; int pages; };
     for (const Case& c : {Case{0, 0, 3}, Case{2, 2, 1}, Case{2, 9, 2}}) {
@@ -129,7 +139,8 @@ TEST(ReportOutput, PrinterPrintsTheChosenPageRange)
 
 TEST(ReportOutput, RenderedPageShowsBandBackgroundTextAndLogo)
 {
-    Report report = pagedReport(1);
+    TestData data;
+    Report report = pagedReport(data, 1);
     QImage logo(40, 20, QImage::Format_RGB32);
     logo.fill(Qt::blue);
     Element picture = image("logo", QRectF(600, 0, 80, 30));

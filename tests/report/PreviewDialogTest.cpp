@@ -1,11 +1,13 @@
-#include "Rows.h"
+#include "TestData.h"
 
 #include "platform/report/PreviewDialog.h"
 #include "platform/report/Report.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +16,10 @@ using namespace report;
 namespace {
 Layout layoutOf(int rows)
 {
+    TestData data;
+    data.insert(rows);
     Report report;
-    report.setRows(std::make_unique<Rows>(Rows::numbered("CODIGO", rows)));
+    report.setRows(data.rows());
     report.setPrintIfEmpty(false);
     report.band(BandKind::Detail).setHeight(100);
     report.band(BandKind::Detail).add(dataText("code", "CODIGO", QRectF(0, 0, 100, 0)));
@@ -55,10 +59,11 @@ TEST(ReportPreview, OpensFittingThePageAndZoomsToChosenScale)
     PreviewDialog preview(layoutOf(1));
     preview.resize(800, 600);
     preview.show();
+    QCoreApplication::processEvents();
     const QLabel* sheet = preview.findChild<QLabel*>("sheet");
-    const QSize fitted = sheet->pixmap().size();
-    EXPECT_LT(fitted.height(), 600);
-    EXPECT_GT(fitted.height(), 400);
+    // A portrait page in a wide window: its height fills the room, less a thin border.
+    const int room = preview.findChild<QScrollArea*>()->viewport()->height();
+    EXPECT_NEAR(sheet->pixmap().height(), room - 16, 1);
 
     QComboBox* zoom = preview.findChild<QComboBox*>("zoom");
     zoom->setCurrentText("100%");

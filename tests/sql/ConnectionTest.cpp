@@ -47,6 +47,15 @@ TEST_F(ConnectionTest, ReturnsColumnNamesUpperCaseUnlessQuotedAndDeclaredTypes)
     EXPECT_EQ(st.columnDeclType(0), "DATE");
     EXPECT_EQ(st.columnDeclType(1), "NUMBER");
     EXPECT_EQ(st.columnDeclType(3), "");
+
+    sql::Statement clock = db->prepare("SELECT SYSDATE \"Data\", to_date('01/02/2024', 'DD/MM/YYYY') as d, "
+                                       "nvl(sysdate, sysdate), to_char(sysdate) FROM DUAL");
+    EXPECT_EQ(clock.columnDeclType(0), "DATE");
+    EXPECT_EQ(clock.columnDeclType(1), "DATE");
+    EXPECT_EQ(clock.columnDeclType(2), "");
+    EXPECT_EQ(clock.columnDeclType(3), "");
+    ASSERT_TRUE(clock.step());
+    EXPECT_EQ(textOf(clock.column(0)).size(), std::string("2026-12-15 10:00:00").size());
 }
 
 TEST_F(ConnectionTest, DeletesWithoutFromAndCountsTheRows)
@@ -86,6 +95,21 @@ TEST_F(ConnectionTest, FindsRoutinesRegisteredAfterTheConnectionOpened)
         return Value{std::get<std::int64_t>(a[0]) + 1};
     });
     EXPECT_EQ(scalar("select zelta.mais_um(1) from dual"), Value{std::int64_t{2}});
+}
+
+TEST_F(ConnectionTest, RoutinesRegisteredAgainTakeEffectWhileAQueryIsOpen)
+{
+    auto answer = [](std::int64_t v) {
+        return [v](sql::Connection&, const std::vector<Value>&) { return Value{v}; };
+    };
+    sql::registerFunction("ZELTA.RESPOSTA", 0, answer(1));
+    sql::Statement open = db->prepare("select zelta.resposta from zelta_fis.empresa");
+    ASSERT_TRUE(open.step());
+    EXPECT_EQ(open.column(0), Value{std::int64_t{1}});
+    sql::registerFunction("ZELTA.RESPOSTA", 0, answer(2));
+    EXPECT_EQ(scalar("select zelta.resposta from dual"), Value{std::int64_t{2}});
+    ASSERT_TRUE(open.step());
+    EXPECT_EQ(open.column(0), Value{std::int64_t{2}});
 }
 
 TEST_F(ConnectionTest, SequencesCountOnAndSurviveARollback)

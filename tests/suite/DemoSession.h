@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -21,7 +22,7 @@ protected:
 
     void SetUp() override
     {
-        suite::createDatabase(dir(), {.demo = true, .scale = 1, .rolePassword = kTestRolePassword});
+        std::filesystem::copy(templateFolder(), dir());
         db = suite::openSession(dir(), "DEMO");
     }
 
@@ -65,5 +66,17 @@ protected:
     std::shared_ptr<sql::Connection> db;
 
 private:
+    // Created once per test binary; each test works on its own copy.
+    static std::string templateFolder()
+    {
+        static TempFolder folder;
+        static const std::string dir = [] {
+            const std::string path = folder.sub("modelo");
+            suite::createDatabase(path, {.demo = true, .scale = 1, .rolePassword = kTestRolePassword});
+            return path;
+        }();
+        return dir;
+    }
+
     TempFolder folder_;
 };

@@ -3,6 +3,8 @@
 #include "platform/sql/Error.h"
 #include "suite/Clock.h"
 
+#include <QImage>
+
 #include <cmath>
 
 namespace {
@@ -128,6 +130,9 @@ TEST_F(Routines, LeafAccountsHaveNoChildren)
 
 TEST_F(Routines, JobsAppearInAndVanishFromTheJobView)
 {
+    EXPECT_EQ(jobCount(200000), 1); // company 3 of the demo monitors purchases
+    run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO;\nEND;");
+    EXPECT_EQ(jobCount(200000), 0);
     run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO;\nEND;");
     EXPECT_EQ(jobCount(200000), 1);
     run("  BEGIN\n     ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job ,     to_date( '16/12/2026 14:30:00', "
@@ -142,9 +147,7 @@ TEST_F(Routines, JobsAppearInAndVanishFromTheJobView)
     EXPECT_TRUE(listed);
 
     run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); \nEND;", {{"JOB", 7.0}});
-    run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO;\nEND;");
     EXPECT_EQ(jobCount(7), 0);
-    EXPECT_EQ(jobCount(200000), 0);
     EXPECT_NO_THROW(run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); \nEND;", {{"JOB", 7.0}}));
 }
 
@@ -181,6 +184,30 @@ TEST_F(Routines, UserIsTheSessionsDatabaseUser)
     EXPECT_EQ(scalar("select user \"USER\" from dual"), sql::Value(std::string("DEMO")));
     auto lowerCase = suite::openSession(dir(), "comprador");
     EXPECT_EQ(scalar(*lowerCase, "select user \"USER\" from dual"), sql::Value(std::string("COMPRADOR")));
+}
+
+} // namespace
+
+namespace {
+
+class DemoData : public DemoSession {};
+
+// The error paths of the company logo need one picture that is not a bitmap and one company without any.
+TEST_F(DemoData, CompanyLogosAreBitmapsExceptTheInvalidAndTheMissingOne)
+{
+    const auto logos = rows(*db, "SELECT CODIGO_EMPRESA, LOGOTIPO FROM ZELTA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA");
+    ASSERT_EQ(logos.size(), 10u);
+    for (const auto& row : logos) {
+        const auto company = std::get<std::int64_t>(row[0]);
+        if (company == 5) {
+            EXPECT_TRUE(sql::isNull(row[1]));
+            continue;
+        }
+        const auto& bytes = std::get<sql::Blob>(row[1]);
+        QImage image;
+        const bool loaded = image.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
+        EXPECT_EQ(loaded, company != 4) << "company " << company;
+    }
 }
 
 } // namespace

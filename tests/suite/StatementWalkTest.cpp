@@ -13,6 +13,7 @@ struct Case {
     std::string name;
     std::vector<std::pair<std::string, sql::Value>> binds;
     std::string text;
+    std::string first; // run before, in the same transaction
 };
 
 std::string trim(const std::string& text)
@@ -47,11 +48,13 @@ std::vector<Case> loadCases()
     Case current;
     std::string line;
     while (std::getline(file, line)) {
-        if (line.rfind("--@ :", 0) == 0) {
+        if (line.rfind("--@ first ", 0) == 0) {
+            current.first = line.substr(10);
+        } else if (line.rfind("--@ :", 0) == 0) {
             const auto equals = line.find('=');
             current.binds.emplace_back(trim(line.substr(5, equals - 5)), parseValue(trim(line.substr(equals + 1))));
         } else if (line.rfind("--@ ", 0) == 0) {
-            current = Case{line.substr(4), {}, {}};
+            current = Case{line.substr(4), {}, {}, {}};
         } else if (line == "/") {
             current.text = replaceAll(current.text, "@ROLE_PASSWORD@", kTestRolePassword);
             cases.push_back(current);
@@ -73,13 +76,18 @@ TEST_F(StatementWalk, EveryStatementPreparesAndRunsOnTheDemoDatabase)
         SCOPED_TRACE(statementCase.name);
         db->begin();
         try {
+            if (!statementCase.first.empty())
+                run(statementCase.first);
             sql::Statement statement = db->prepare(statementCase.text);
             for (const auto& name : statement.parameterNames())
                 statement.bind(name, sql::Value{});
             for (const auto& [name, value] : statementCase.binds)
                 statement.bind(name, value);
-            while (statement.step()) {
-            }
+            int rows = 0;
+            while (statement.step())
+                ++rows;
+            if (statement.columnCount() > 0)
+                EXPECT_GT(rows, 0) << statementCase.name << " returned no row";
         } catch (const sql::Error& error) {
             ADD_FAILURE() << statementCase.name << ": " << error.what();
         }

@@ -1,7 +1,9 @@
 -- Every statement the plug-in runs on the suite database, with demo values for
 -- its parameters. Format: a '--@' line names the case, '--@ :NAME = value' binds
 -- a parameter (integer, decimal, 'text' or null; unlisted parameters bind null),
--- then the statement, ended by a line holding only '/'.
+-- then the statement, ended by a line holding only '/'. Every query must return
+-- rows. Each case starts from the demo database; '--@ first <statement>' runs what
+-- another step of the plug-in would have done before it.
 
 --@ Host writes a hand-off row
 --@ :name = '*BDE*LANGUAGE'
@@ -11,6 +13,7 @@ insert into zelta.zelta_session (name, c_value, n_value) values (:name, :c_value
 /
 
 --@ LeParametrosSessao reads the hand-off rows
+--@ first insert into zelta.zelta_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '2', 1)
 select * from zelta.zelta_session where name like '*BDE*%' order by n_value
 /
 
@@ -1726,6 +1729,7 @@ END;
 /
 
 --@ Create the monitoring job
+--@ first BEGIN ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO; END;
 BEGIN
   ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO;
 END;
@@ -2010,6 +2014,7 @@ WHERE Codigo_Funcionario = :funcionario
 /
 
 --@ Q_DevolucaoFinanceiraDefault
+--@ first INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, CARACTER) VALUES (10, 'SD')
 SELECT V.*
   FROM ZELTA_MAT.V_DEVOLUCAO_FINANCEIRA_DEFAULT V
  WHERE V.CODIGO IN (SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 10)
@@ -2262,6 +2267,7 @@ SELECT ATIVO, DESCRICAO
 /
 
 --@ Q_Inconsistencia
+--@ first BEGIN ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia; END;
 select i.*,
        substr(i.descricao_erro, 1, 250) descricao
   from zelta_fis.inconsistencia_contabilizacao i

@@ -1,0 +1,36 @@
+// Folder administration for the command line: the job list and the server clock.
+#include "suite/Clock.h"
+#include "suite/RawDb.h"
+#include "suite/Schema.h"
+#include "suite/Suite.h"
+
+namespace suite {
+
+std::vector<Job> listJobs(const std::string& dir)
+{
+    checkDatabaseFolder(dir);
+    RawDb db(schemaFilePath(dir, "MAIN"), RawDb::Mode::ReadWrite);
+    RawStatement jobs(db.handle(), "SELECT JOB, WHAT, NEXT_DATE, LAST_DATE, INTERVAL FROM DBA_JOBS ORDER BY JOB");
+    std::vector<Job> result;
+    while (jobs.step())
+        result.push_back({jobs.integer(0), jobs.text(1), jobs.text(2), jobs.text(3), jobs.text(4)});
+    return result;
+}
+
+void setClockOffsetMinutes(const std::string& dir, long long minutes)
+{
+    checkDatabaseFolder(dir);
+    RawDb db(schemaFilePath(dir, "MAIN"), RawDb::Mode::ReadWrite);
+    RawStatement(db.handle(), "UPDATE RELOGIO_SERVIDOR SET DESLOCAMENTO_MINUTOS = ? WHERE ID = 1")
+        .bind(1, static_cast<std::int64_t>(minutes))
+        .run();
+}
+
+long long clockOffsetMinutes(const std::string& dir)
+{
+    checkDatabaseFolder(dir);
+    RawDb db(schemaFilePath(dir, "MAIN"), RawDb::Mode::ReadWrite);
+    return clockOffsetMinutes(db.handle());
+}
+
+} // namespace suite
