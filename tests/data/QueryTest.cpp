@@ -112,6 +112,19 @@ TEST_F(QueryTest, ParametersBindByNameAndKeepTheirValuesAcrossSqlChanges)
     EXPECT_EQ(q.field(0).asString(), "Porca");
 }
 
+TEST_F(QueryTest, AKeyBoundAsTextFindsANumericKey)
+{
+    Query q; // the shape of the shared look-up routines
+    q.setSql({"SELECT NOME FROM ITEM WHERE ID = :1", "AND (PRECO > 0)"});
+    q.paramByName("1").setAsString(Variant(2.0).toText());
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), "Porca");
+    q.close();
+    q.paramByName("1").setAsString("");
+    q.open();
+    EXPECT_TRUE(q.isEmpty()); // an empty key is NULL and matches nothing
+}
+
 TEST_F(QueryTest, MissingOrWrongParametersFailNamingTheStatement)
 {
     Query q;
