@@ -223,6 +223,11 @@ TEST_F(QueryTest, FieldSettingsShapeTheTextAndGuardAssignments)
     preco.setAsString("");
     EXPECT_TRUE(preco.isNull());
 
+    Field& id = q.fieldByName("ID");
+    EXPECT_THROW(id.setAsString("1,5"), Error);
+    id.setAsString(" 12 ");
+    EXPECT_EQ(id.value(), Variant(std::int64_t{12}));
+
     Field& nome = q.fieldByName("NOME");
     nome.setReadOnly(true);
     EXPECT_THROW(nome.setAsString("x"), Error);
@@ -246,5 +251,6 @@ TEST_F(QueryTest, BlobFieldsCarryAModifiedFlagUntilTheRecordIsLeft)
     q.post();
     EXPECT_FALSE(foto.modified());
     EXPECT_EQ(foto.asBlob(), (Blob{0x42, 0x4d}));
+    EXPECT_EQ(foto.displayText(), "(BLOB)");
 }
 }  // namespace

@@ -170,8 +170,11 @@ TEST_F(GridTest, CheckBoxColumnPostsEachClickAtOnce)
     ui::GridColumn box = column("SELECIONA", "");
     box.kind = ui::ColumnKind::CheckBox;
     const int boxColumn = grid.addColumn(box);
+    QSignalSpy edited(&grid, &ui::DataGrid::cellEdited);
 
     clickCell(cell(2, boxColumn));
+    ASSERT_EQ(edited.count(), 1);
+    EXPECT_EQ(edited.at(0).at(0).toInt(), boxColumn);
     EXPECT_EQ(query_.recNo(), 3u);
     EXPECT_EQ(query_.state(), data::DataSetState::Browse);
     EXPECT_EQ(query_.fieldByName("SELECIONA").asString(), "1");
@@ -214,6 +217,33 @@ TEST_F(GridTest, RefusedPostKeepsTheGridOnTheEditedRow)
     EXPECT_EQ(query_.state(), data::DataSetState::Edit);
     EXPECT_EQ(grid.view()->currentIndex().row(), 1);
     EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(GridTest, AutomaticColumnsFollowTheQueryFields)
+{
+    addItems(3);
+    query_.setSqlText("select id \"Código\", nome \"Descrição\" from item");
+    query_.open();
+    grid_ = std::make_unique<ui::DataGrid>();
+    ui::DataGrid& grid = *grid_;
+    grid.setAutoColumns(true);
+    grid.setDataSource(&source_);
+
+    ASSERT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(grid.column(0).caption.toStdString(), "Código");
+    EXPECT_EQ(cell(0, 1).data().toString().toStdString(), "Item 1");
+
+    query_.setSqlText("select familia, grupo, nome from item");
+    query_.open();
+    ASSERT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.column(2).fieldName.toStdString(), "NOME");
+    EXPECT_EQ(cell(0, 0).data().toString().toStdString(), "F0");
+
+    // Same fields again: the form's settings stay.
+    grid.setColumnVisible(0, false);
+    query_.close();
+    query_.open();
+    EXPECT_TRUE(grid.view()->isColumnHidden(0));
 }
 
 TEST_F(GridTest, TitleClickNamesTheColumn)

@@ -125,6 +125,7 @@ void QueryTableModel::resolveFields()
 void QueryTableModel::reload()
 {
     beginResetModel();
+    emit reloading();
     resolveFields();
     const data::Query* source = query();
     shownRows_ = source ? int(std::min<std::size_t>(std::max(shownRows_, FetchBatch), source->fetchedRowCount())) : 0;
@@ -362,6 +363,8 @@ bool QueryTableModel::setData(const QModelIndex& index, const QVariant& value, i
     bool written = false;
     ui::guard([&] { written = writeField(index.row(), index.column(), text); });
     rowChanged(index.row());
+    if (written)
+        emit cellWritten(index.column());
     return written;
 }
 

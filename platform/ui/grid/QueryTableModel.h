@@ -82,6 +82,10 @@ public:
 
 signals:
     void currentRowChanged(int row);
+    // Inside a reset: the rows, and maybe the fields, are being read again.
+    void reloading();
+    // The user's edit of a cell reached the record.
+    void cellWritten(int column);
     // The query is about to post: an editor still open must write its text now.
     void typingToCommit();
 
