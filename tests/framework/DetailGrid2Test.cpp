@@ -60,19 +60,19 @@ TEST_F(DetailGrid2Test, AlteraRegistroSavesInOneTransactionAndClosesOnGrava)
     dialogos().operate([&](QDialog& form) {
         ativa(form);
         EXPECT_EQ(QApplication::focusWidget(), editor().tela.DBEdit1) << "FirstTabField takes the focus";
-        digita(*editor().tela.DBEdit1, "Cotação Revisada");
+        digita(*editor().tela.DBEdit1, "Cotacao Revisada");
         clica(form, "B_Grava");
         EXPECT_FALSE(form.isVisible());
     });
 
     lista_->B_AlteraClick();
 
-    EXPECT_EQ(nomeGravado(1), "Cotação Revisada");
+    EXPECT_EQ(nomeGravado(1), "Cotacao Revisada");
     EXPECT_FALSE(commitDeExclusao);
     EXPECT_FALSE(Data_Base.inTransaction());
     EXPECT_EQ(textos().state(), data::DataSetState::Browse);
     EXPECT_FALSE(textos().updatesPending());
-    EXPECT_EQ(textos().fieldByName("NOME").asString(), "Cotação Revisada") << "the list shows the saved row";
+    EXPECT_EQ(textos().fieldByName("NOME").asString(), "Cotacao Revisada") << "the list shows the saved row";
 }
 
 TEST_F(DetailGrid2Test, FailedSaveRollsBackAndStaysInEditWithTheUsersValues)
@@ -81,12 +81,12 @@ TEST_F(DetailGrid2Test, FailedSaveRollsBackAndStaysInEditWithTheUsersValues)
     const std::string original = nomeGravado(1);
     editor().OnCommit = [](bool) { throw std::runtime_error("falha depois de aplicar"); };
     dialogos().operate([&](QDialog& form) {
-        digita(*editor().tela.DBEdit1, "Valor do usuário");
+        digita(*editor().tela.DBEdit1, "Valor do usuario");
         clica(form, "B_Grava");
 
         EXPECT_TRUE(form.isVisible());
         EXPECT_EQ(textos().state(), data::DataSetState::Edit);
-        EXPECT_EQ(textos().fieldByName("NOME").asString(), "Valor do usuário");
+        EXPECT_EQ(textos().fieldByName("NOME").asString(), "Valor do usuario");
         EXPECT_EQ(nomeGravado(1), original) << "the applied update was rolled back";
         EXPECT_FALSE(Data_Base.inTransaction());
         EXPECT_TRUE(perguntou(Kind::Error)) << "the error is reported";
@@ -97,7 +97,7 @@ TEST_F(DetailGrid2Test, FailedSaveRollsBackAndStaysInEditWithTheUsersValues)
 
     lista_->B_AlteraClick();
 
-    EXPECT_EQ(nomeGravado(1), "Valor do usuário");
+    EXPECT_EQ(nomeGravado(1), "Valor do usuario");
 }
 
 TEST_F(DetailGrid2Test, NovoOnAnEmptyListInsertsAndSaves)
@@ -140,11 +140,14 @@ TEST_F(DetailGrid2Test, B_NovoSavesThenStartsANewRecordOnlyWhenTheSaveWorked)
         EXPECT_EQ(textos().fieldByName("ID_AUTO_TEXTO").asInteger(), 1002);
         EXPECT_EQ(valor("SELECT COUNT(*) FROM ZELTA.AUTO_TEXTO WHERE ID_AUTO_TEXTO = 1002"), "0");
         EXPECT_TRUE(perguntou(Kind::Error));
+
+        dialogos().answer(ui::Answer::No);
+        clica(form, "B_Sair");
     });
 
     lista_->B_AlteraClick();
 
-    EXPECT_FALSE(textos().updatesPending());
+    EXPECT_FALSE(textos().updatesPending()) << "the record that could not be saved is discarded";
 }
 
 TEST_F(DetailGrid2Test, ExitHandlerThatRefusesStopsTheSaveAndKeepsTheFocus)
@@ -192,7 +195,7 @@ TEST_F(DetailGrid2Test, ClosePromptAsksOnlyForChangesAndHonoursEachAnswer)
     const std::string outraLinha = nomeGravado(2);
     dialogos().operate([&](QDialog& form) {
         ativa(form);
-        digita(*editor().tela.DBEdit1, "Não gravar");
+        digita(*editor().tela.DBEdit1, "Nao gravar");
         dialogos().answer(ui::Answer::Cancel);
         clica(form, "B_Sair");
         EXPECT_TRUE(form.isVisible());
