@@ -353,6 +353,45 @@ TEST_F(GridTest, ColumnLayoutShowsWhatTheGridShows)
     EXPECT_FALSE(layout[2].visible);
 }
 
+TEST_F(GridTest, AutomaticWidthSharesTheViewAmongVisibleColumns)
+{
+    addItems(3);
+    openItems();
+    ui::DataGrid& grid = showGrid();  // widths 60, 120 and 80
+    grid.setColumnVisible(1, false);
+    grid.setAutoColumnWidth(true);
+
+    const int available = grid.view()->viewport()->width();
+    QHeaderView* header = grid.view()->header();
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(2), available);
+    EXPECT_NEAR(header->sectionSize(0) * 80.0 / 60.0, header->sectionSize(2), 2.0);
+
+    grid.resize(grid.width() + 100, grid.height());
+    QApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(2), grid.view()->viewport()->width());
+}
+
+TEST_F(GridTest, FooterWaitsForTheLastEndUpdate)
+{
+    addItems(10);
+    query_.setCachedUpdates(true);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.addFooterCount(1, "Total:,0");
+    ASSERT_EQ(grid.footerText(1).toStdString(), "Total:9");
+
+    grid.beginUpdate();
+    grid.beginUpdate();
+    query_.setRecNo(7);
+    query_.edit();
+    query_.fieldByName("NOME").setAsString("Sétimo");
+    query_.post();
+    grid.endUpdate();
+    EXPECT_EQ(grid.footerText(1).toStdString(), "Total:9");
+    grid.endUpdate();
+    EXPECT_EQ(grid.footerText(1).toStdString(), "Total:10");
+}
+
 TEST_F(GridTest, DropDownColumnShowsAndPostsTheListKey)
 {
     addItems(4);

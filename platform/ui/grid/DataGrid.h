@@ -149,7 +149,6 @@ private:
     bool autoWidth_ = false;
     bool autoColumns_ = false;
     bool columnsReplaced_ = false;
-    bool readOnly_ = false;
     bool syncing_ = false;
     int updateDepth_ = 0;
 };
