@@ -830,6 +830,7 @@ ui::GridColumn ColunaGrade(const char* nome, const char* campo, const QString& t
 TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent)
     : TF_EntryGrid2(parent)
 {
+    setObjectName(QStringLiteral("F_Parametros_Materiais"));
     MontaAreaCliente(ClientArea(), tela);
     baseUi.B_Print->setEnabled(true);
     baseUi.ToolButton5->hide();

@@ -8,6 +8,7 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSourc
     : TF_DetailGrid2(parent)
     , DS_Parametros_(DS_Parametros)
 {
+    setObjectName(QStringLiteral("F_Parametros_Materiais_Detalhe"));
     MontaAreaCliente(ClientArea(), tela);
     Q_Empresa.setSql({"select /*PRG #4773*/ codigo_empresa, razao_social nome,",
                       "       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social",

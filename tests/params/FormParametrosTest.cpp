@@ -74,8 +74,8 @@ TEST_F(FormParametros, ListsTheCompaniesInTheirGrid)
     EXPECT_EQ(grid.column(1).headerAlignment, Qt::AlignCenter);
 
     EXPECT_TRUE(button("B_Print").isEnabled());
-    EXPECT_TRUE(button("ToolButton5").isHidden());
-    EXPECT_TRUE(button("ToolButton6").isHidden());
+    for (const char* divider : {"ToolButton5", "ToolButton6"})
+        EXPECT_TRUE(form->findChild<QWidget*>(divider)->isHidden()) << divider;
 }
 
 TEST_F(FormParametros, ShowsJobTimesToTheSecondAndNumbersWithTheirFormats)
