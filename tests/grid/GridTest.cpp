@@ -8,6 +8,7 @@
 #include "platform/ui/grid/GridRoles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -412,10 +413,20 @@ TEST_F(GridTest, DropDownColumnShowsAndPostsTheListKey)
     EXPECT_EQ(cell(0, typeColumn).data().toString().toStdString(), "Prefixo 2");
     EXPECT_EQ(cell(1, typeColumn).data().toString().toStdString(), "Simples");
 
-    EXPECT_TRUE(viewModel().setData(cell(0, typeColumn), "0", Qt::EditRole));
+    // The user picks from the list by its texts; the key is what is posted.
+    grid.view()->setCurrentIndex(cell(2, typeColumn));
+    grid.view()->edit(cell(2, typeColumn));
+    auto* combo = grid.view()->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText().toStdString(), "Prefixo 2");
+    combo->setCurrentIndex(combo->findText("Simples"));
+    QTest::keyClick(combo, Qt::Key_Return);
+
+    EXPECT_EQ(query_.recNo(), 3u);
     EXPECT_EQ(query_.state(), data::DataSetState::Browse);
     EXPECT_EQ(query_.fieldByName("TIPO").asInteger(), 0);
-    EXPECT_EQ(cell(0, typeColumn).data().toString().toStdString(), "Simples");
+    EXPECT_EQ(cell(2, typeColumn).data().toString().toStdString(), "Simples");
 }
 
 TEST_F(GridTest, ButtonInsideTheCellSignalsItsColumnOnItsRow)
