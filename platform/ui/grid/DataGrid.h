@@ -83,7 +83,7 @@ public:
     QString footerText(int column) const;
 
     void setReadOnly(bool readOnly);
-    bool readOnly() const { return model_->readOnly(); }
+    bool readOnly() const { return readOnly_; }
     // Typed cells post when the editor closes instead of when the row is left.
     void setPostTypedAtOnce(bool atOnce);
     void setRowSelect(bool wholeRow);
