@@ -753,6 +753,8 @@ void MontaQ_Parametros(data::Query& Q_Parametros, data::UpdateSQL& Upd_Parametro
     Q_Parametros.setUpdateObject(&Upd_Parametros);
 }
 
+TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe = nullptr;
+
 namespace {
 
 struct ValorInicial {

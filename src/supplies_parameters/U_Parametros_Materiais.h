@@ -52,3 +52,6 @@ private:
     void MontaGrade();
     bool PossuiUsuariosCompra();
 };
+
+// The editor the list form created; validation and saving reach its controls here.
+extern TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe;
