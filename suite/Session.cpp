@@ -30,7 +30,7 @@ std::int64_t newSessionId()
 {
     std::int64_t id = 0;
     sqlite3_randomness(sizeof id, &id);
-    return id & 0x3FFFFFFFFFFFFFFF; // positive, and exact as a NUMBER
+    return id & 0x3FFFFFFFFFFFFFFF; // positive
 }
 
 void sessionIdFunction(sqlite3_context* context, int, sqlite3_value**)

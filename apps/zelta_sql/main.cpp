@@ -1,5 +1,8 @@
 // zelta_sql: the SQL layer from the command line.
 //   zelta_sql translate "<statement>"   prints what SQLite will run
+//   zelta_sql run DBDIR "<statement>" [NAME=VALUE ...]   runs it on a database folder
+#include "RunVerb.h"
+#include "platform/data/Error.h"
 #include "platform/sql/Error.h"
 #include "platform/sql/Translator.h"
 #include "suite/Suite.h"
@@ -32,6 +35,7 @@ const std::map<std::string, VerbInfo>& verbs()
 {
     static const std::map<std::string, VerbInfo> all = {
         {"translate", {"translate \"<statement>\"", translate}},
+        {"run", {"run DBDIR \"<statement>\" [NAME=VALUE ...]", runStatement}},
     };
     return all;
 }
@@ -54,6 +58,9 @@ int main(int argc, char** argv)
         const int rc = verb->second.run(std::vector<std::string>(argv + 2, argv + argc));
         return rc == 2 ? usage() : rc;
     } catch (const sql::Error& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    } catch (const data::Error& e) {
         std::cerr << e.what() << "\n";
         return 1;
     }

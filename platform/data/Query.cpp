@@ -270,12 +270,21 @@ void Query::execSql()
     statement.reset();
 }
 
+bool Query::returnsRows()
+{
+    if (active())
+        return true;
+    return prepareStatement().columnCount() > 0;
+}
+
 void Query::discardRows()
 {
     rows_.clear();
     deleted_.clear();
+    values_.clear();
     savedValues_.clear();
     fetchCount_ = 0;
+    skipped_ = 0;
     fetchedAll_ = true;
     current_ = 0;
     eof_ = bof_ = true;
@@ -286,19 +295,30 @@ bool Query::fetchOne()
 {
     if (fetchedAll_)
         return false;
+    if (uniDirectional_ && !rows_.empty())
+        requireBidirectional();
+    Row row;
+    if (!stepInto(row))
+        return false;
+    if (row.fetchOrder == 0)
+        learnTypes(row);
+    rows_.push_back(std::move(row));
+    return true;
+}
+
+// Reads the next result row into `row`; false at the end.
+bool Query::stepInto(Row& row)
+{
     if (!statement_->step()) {
         fetchedAll_ = true;
         statement_->reset(); // frees the engine's read lock
         return false;
     }
-    Row row;
-    row.values.reserve(fields_.size());
+    if (row.values.empty())
+        row.values = values_.allocate(fields_.size());
     for (std::size_t i = 0; i < fields_.size(); ++i)
-        row.values.push_back(fromSqlValue(statement_->column(static_cast<int>(i)), fields_[i]->dataType()));
+        row.values[i] = fromSqlValue(statement_->column(static_cast<int>(i)), fields_[i]->dataType());
     row.fetchOrder = fetchCount_++;
-    if (row.fetchOrder == 0)
-        learnTypes(row);
-    rows_.push_back(std::move(row));
     return true;
 }
 
@@ -381,6 +401,8 @@ void Query::assignField(Field& field, Variant value)
 void Query::first()
 {
     requireActive();
+    if (skipped_ > 0)
+        requireBidirectional();
     checkBrowseMode();
     fire(beforeScroll);
     leaveRecord();
@@ -408,25 +430,14 @@ void Query::last()
 int Query::moveBy(int distance)
 {
     requireActive();
+    if (distance < 0)
+        requireBidirectional();
     checkBrowseMode();
     fire(beforeScroll);
     int moved = 0;
     if ((distance > 0 && !eof_) || (distance < 0 && !bof_)) {
         eof_ = bof_ = false;
-        for (; distance > 0; --distance, ++moved) {
-            if (!fetchUpTo(current_ + 1)) {
-                eof_ = true;
-                break;
-            }
-            ++current_;
-        }
-        for (; distance < 0; ++distance, --moved) {
-            if (current_ == 0) {
-                bof_ = true;
-                break;
-            }
-            --current_;
-        }
+        moved = uniDirectional_ ? moveForwardOnly(distance) : moveWithinRows(distance);
         if (moved != 0) {
             leaveRecord();
             notifySources([](DataSource& s) { s.notifyScrolled(); });
@@ -434,6 +445,52 @@ int Query::moveBy(int distance)
         fire(afterScroll);
     }
     return moved;
+}
+
+// Fetches as far as the move needs; stops at either end.
+int Query::moveWithinRows(int distance)
+{
+    int moved = 0;
+    for (; moved < distance; ++moved, ++current_) {
+        if (!fetchUpTo(current_ + 1)) {
+            eof_ = true;
+            return moved;
+        }
+    }
+    for (; moved > distance; --moved, --current_) {
+        if (current_ == 0) {
+            bof_ = true;
+            return moved;
+        }
+    }
+    return moved;
+}
+
+// The one row kept is overwritten by the next.
+int Query::moveForwardOnly(int distance)
+{
+    int moved = 0;
+    for (; moved < distance; ++moved) {
+        if (fetchedAll_ || !stepInto(rows_[current_])) {
+            eof_ = true;
+            break;
+        }
+        ++skipped_;
+    }
+    return moved;
+}
+
+void Query::setUniDirectional(bool uniDirectional)
+{
+    if (active())
+        throw Error("Não é possível mudar UniDirectional com o conjunto de dados aberto");
+    uniDirectional_ = uniDirectional;
+}
+
+void Query::requireBidirectional() const
+{
+    if (uniDirectional_)
+        throw Error("Operação não permitida em um conjunto de dados unidirecional");
 }
 
 void Query::setRecNo(std::size_t recNo)
@@ -517,6 +574,12 @@ void Query::scrollTo(std::size_t row)
     fire(afterScroll);
 }
 
+void Query::restoreValues(Row& row, std::vector<Variant>& values)
+{
+    std::move(values.begin(), values.end(), row.values.begin());
+    values.clear();
+}
+
 void Query::leaveRecord()
 {
     for (const auto& field : fields_)
@@ -547,7 +610,7 @@ void Query::beginInsert(bool append)
     const std::size_t previous = current_;
     const std::size_t position = append || rows_.empty() ? rows_.size() : current_;
     Row row;
-    row.values.resize(fields_.size());
+    row.values = values_.allocate(fields_.size());
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(position), std::move(row));
     leaveRecord();
     current_ = position;
@@ -592,7 +655,7 @@ void Query::edit()
     }
     requireModifiable();
     fire(beforeEdit);
-    savedValues_ = rows_[current_].values;
+    savedValues_.assign(rows_[current_].values.begin(), rows_[current_].values.end());
     modified_ = false;
     setState(DataSetState::Edit);
     fire(afterEdit);
@@ -633,7 +696,7 @@ void Query::cancel()
             --current_;
         eof_ = bof_ = rows_.empty();
     } else {
-        rows_[current_].values = std::move(savedValues_);
+        restoreValues(rows_[current_], savedValues_);
     }
     finishEditing();
     fire(afterCancel);
@@ -660,10 +723,8 @@ void Query::deleteRecord()
     requireModifiable();
     fire(beforeDelete);
     fire(beforeScroll);
-    if (state_ == DataSetState::Edit) { // the record goes as it was read
-        rows_[current_].values = std::move(savedValues_);
-        savedValues_.clear();
-    }
+    if (state_ == DataSetState::Edit) // the record goes as it was read
+        restoreValues(rows_[current_], savedValues_);
     Row& row = rows_[current_];
     if (!cachedUpdates_) {
         writeRow(row, UpdateKind::Delete);
@@ -709,7 +770,7 @@ void Query::requireActive() const
 
 void Query::requireModifiable() const
 {
-    if (!cachedUpdates_ && !updateObject_)
+    if (uniDirectional_ || (!cachedUpdates_ && !updateObject_))
         throw Error("Não é possível modificar um conjunto de dados somente leitura");
 }
 
@@ -812,14 +873,14 @@ void Query::cancelUpdates()
     std::erase_if(rows_, [](const Row& row) { return row.status == UpdateStatus::Inserted; });
     for (Row& row : rows_) {
         if (row.status == UpdateStatus::Modified)
-            row.values = std::move(row.original);
+            restoreValues(row, row.original);
         row.original.clear();
         row.status = UpdateStatus::Unmodified;
         row.changeOrder = 0;
     }
     for (Row& row : deleted_) { // back where they were read
         if (!row.original.empty())
-            row.values = std::move(row.original);
+            restoreValues(row, row.original);
         row.original.clear();
         row.status = UpdateStatus::Unmodified;
         row.changeOrder = 0;
@@ -854,7 +915,7 @@ void Query::revertRecord()
             --current_;
         eof_ = bof_ = rows_.empty();
     } else if (row.status == UpdateStatus::Modified) {
-        row.values = std::move(row.original);
+        restoreValues(row, row.original);
         row.original.clear();
         row.status = UpdateStatus::Unmodified;
         row.changeOrder = 0;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/data/UpdateSQL.h"
+#include "platform/data/ValueArena.h"
 #include "platform/data/Variant.h"
 
 namespace sql {
@@ -75,6 +77,8 @@ public:
     bool active() const { return state_ != DataSetState::Inactive; }
     // Runs a statement that returns no rows.
     void execSql();
+    // Whether the statement yields rows (prepares it without running it).
+    bool returnsRows();
     long long rowsAffected() const { return rowsAffected_; }
 
     std::size_t fieldCount() const { return fields_.size(); }
@@ -94,7 +98,7 @@ public:
     bool bof() const { return bof_; }
     bool isEmpty() const { return rows_.empty(); }
     // 1-based; 0 when there is no record.
-    std::size_t recNo() const { return rows_.empty() ? 0 : current_ + 1; }
+    std::size_t recNo() const { return rows_.empty() ? 0 : skipped_ + current_ + 1; }
     void setRecNo(std::size_t recNo);
     // Reads every remaining row.
     std::size_t recordCount();
@@ -116,6 +120,11 @@ public:
     void deleteRecord();
     // A field was assigned since the record entered edit or insert state.
     bool modified() const { return modified_; }
+
+    // A unidirectional query keeps only the current row: it moves forward only
+    // and cannot be edited, for scans that need no more (reports, exports).
+    bool uniDirectional() const { return uniDirectional_; }
+    void setUniDirectional(bool uniDirectional);
 
     bool cachedUpdates() const { return cachedUpdates_; }
     void setCachedUpdates(bool cached);
@@ -149,7 +158,7 @@ private:
     friend class Database;
 
     struct Row {
-        std::vector<Variant> values;
+        std::span<Variant> values;     // in values_
         std::vector<Variant> original; // as read, kept once the row changed
         UpdateStatus status = UpdateStatus::Unmodified;
         std::size_t fetchOrder = SIZE_MAX; // position in the result; none for inserted rows
@@ -169,6 +178,10 @@ private:
     void bindParams(sql::Statement& statement) const;
     void describeColumns(const sql::Statement& statement);
     bool fetchOne();
+    bool stepInto(Row& row);
+    int moveForwardOnly(int distance);
+    int moveWithinRows(int distance);
+    void requireBidirectional() const;
     void fetchAll();
     void learnTypes(const Row& row);
     void discardRows();
@@ -182,6 +195,7 @@ private:
     void abandonInsert(std::size_t previous);
     void scrollTo(std::size_t row);
     void leaveRecord();
+    static void restoreValues(Row& row, std::vector<Variant>& values);
     void finishEditing();
     bool rowMatches(const Row& row, const std::vector<Field*>& fields,
                     const std::vector<Variant>& values, LocateOptions options) const;
@@ -203,9 +217,11 @@ private:
     long long rowsAffected_ = 0;
 
     std::vector<std::unique_ptr<Field>> fields_;
+    ValueArena values_;
     std::vector<Row> rows_;     // rows shown, in order
     std::vector<Row> deleted_;  // cached deletes
     std::size_t fetchCount_ = 0;
+    std::size_t skipped_ = 0; // rows a unidirectional query has left behind
     bool fetchedAll_ = true;
     std::size_t current_ = 0;
     bool eof_ = true;
@@ -215,6 +231,7 @@ private:
     std::vector<Variant> savedValues_; // the record before edit, for cancel
     std::uint64_t changeCounter_ = 0;
 
+    bool uniDirectional_ = false;
     bool cachedUpdates_ = false;
     UpdateSQL* updateObject_ = nullptr;
     int disableCount_ = 0;

@@ -130,12 +130,11 @@ std::shared_ptr<const Translation> Connection::translation(const std::string& or
 void Connection::installRoutines(const Translation& translation)
 {
     for (const std::string& name : translation.routines) {
+        if (installed_.count(name)) continue;
         auto routine = findRoutine(name);
         if (!routine) throw Error("unknown routine " + name);
-        auto& installed = installed_[name];
-        if (installed == routine) continue;
-        installRoutine(db_.get(), *this, routine);
-        installed = routine;
+        installRoutine(db_.get(), *this, std::move(routine));
+        installed_.insert(name);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -80,7 +81,7 @@ private:
     Translator translator_;
     std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
     unsigned cacheGeneration_ = 0;
-    std::map<std::string, std::shared_ptr<const Routine>> installed_;
+    std::set<std::string> installed_; // routine names callable on this connection
     std::map<std::string, long long> currentValues_; // CURRVAL of this session
 };
 

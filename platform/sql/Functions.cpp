@@ -117,16 +117,28 @@ void callCurrval(sqlite3_context* ctx, int, sqlite3_value** argv)
             [&] { return Value{static_cast<std::int64_t>(connectionOf(ctx).currentSequenceValue(sequenceName(argv[0])))}; });
 }
 
+// The function stays installed; the routine behind it follows the registry, so
+// registering a name again never has to touch SQLite while statements run.
 struct BoundRoutine {
     Connection* connection;
     std::shared_ptr<const Routine> routine;
+    unsigned generation;
+
+    const Routine& current()
+    {
+        if (generation != routineGeneration()) {
+            if (auto latest = findRoutine(routine->name)) routine = std::move(latest);
+            generation = routineGeneration();
+        }
+        return *routine;
+    }
 };
 
 void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    const auto* bound = static_cast<const BoundRoutine*>(sqlite3_user_data(ctx));
+    auto* bound = static_cast<BoundRoutine*>(sqlite3_user_data(ctx));
     guarded(ctx, [&] {
-        const Routine& r = *bound->routine;
+        const Routine& r = bound->current();
         if (r.arity >= 0 && r.arity != argc)
             throw Error(r.name + " takes " + std::to_string(r.arity) + " argument(s), not " + std::to_string(argc));
         return r.fn(*bound->connection, argumentValues(argc, argv));
@@ -165,7 +177,7 @@ void installFunctions(sqlite3* db, Connection& connection)
 void installRoutine(sqlite3* db, Connection& connection, std::shared_ptr<const Routine> routine)
 {
     const std::string name = routine->name;
-    auto* bound = new BoundRoutine{&connection, std::move(routine)};
+    auto* bound = new BoundRoutine{&connection, std::move(routine), routineGeneration()};
     // SQLite owns `bound` from here and frees it with the function, also on failure.
     create(db, name.c_str(), -1, 0, bound, callRoutine, [](void* p) { delete static_cast<BoundRoutine*>(p); });
 }

@@ -14,6 +14,7 @@ struct Routine;
 void installFunctions(sqlite3* db, Connection& connection);
 
 // Makes a registered routine callable as "QUALIFIED.NAME"(...) on this connection.
+// A routine registered again later takes effect at its next call.
 void installRoutine(sqlite3* db, Connection& connection, std::shared_ptr<const Routine> routine);
 
 } // namespace sql

@@ -205,7 +205,7 @@ private:
                 fail("SET ROLE expects IDENTIFIED BY after the role", tok(b + 3));
             password = passwordText(b + 5, e);
         }
-        requireRoutine(kSetRoleProcedure, tok(b), 2);
+        requireRoutine(kSetRoleProcedure, tok(b), 2, RoutineKind::Procedure);
         const std::string call = "SELECT " + quotedName(kSetRoleProcedure) + "(" + sqlLiteral(nameOf(tok(b + 2))) + ", ";
         shownSecretStatement_ = call + (password.empty() ? "NULL" : "'***'") + ")";
         return call + (password.empty() ? "NULL" : sqlLiteral(password)) + ")";
@@ -253,6 +253,7 @@ private:
         if (!isName(first) || (nameEnd + 1 != e && !(withArguments && matchClose(nameEnd + 1, e) == e - 1)))
             fail("a block may hold only procedure calls, INSERT, UPDATE and DELETE", first);
         if (!lookup_(chainName(b, nameEnd))) fail("unknown procedure " + chainName(b, nameEnd), first);
+        procedureCall_ = b;
         rewriteRange(b, e);
         rewriteConcatenations(b, e);
         result_.statements.push_back("SELECT " + join(sigIndex_[b], sigIndex_[e - 1]));
@@ -277,10 +278,14 @@ private:
         return name;
     }
 
-    std::shared_ptr<const Routine> requireRoutine(const std::string& name, const Token& at, int arguments)
+    // A procedure runs only as a statement of a block, a function only inside an expression.
+    std::shared_ptr<const Routine> requireRoutine(const std::string& name, const Token& at, int arguments, RoutineKind kind)
     {
         auto routine = lookup_(name);
         if (!routine) fail("unknown routine " + name, at);
+        if (routine->kind != kind)
+            fail(name + (kind == RoutineKind::Procedure ? " is a function, not a procedure" : " is a procedure, not a function"),
+                 at);
         if (routine->arity >= 0 && routine->arity != arguments)
             fail(name + " takes " + std::to_string(routine->arity) + " argument(s), not " + std::to_string(arguments), at);
         if (std::find(result_.routines.begin(), result_.routines.end(), routine->name) == result_.routines.end())
@@ -319,9 +324,10 @@ private:
             return last;
         }
         const std::string name = chainName(first, last);
+        const RoutineKind kind = first == procedureCall_ ? RoutineKind::Procedure : RoutineKind::Function;
         if (called && !namesATable(first)) {
             if (lookup_(name)) {
-                requireRoutine(name, tok(first), argumentCount(last + 1, e));
+                requireRoutine(name, tok(first), argumentCount(last + 1, e), kind);
                 replaceChain(first, last, quotedName(lookup_(name)->name));
             } else if (dotted) {
                 fail("unknown routine " + name, tok(first));
@@ -331,9 +337,12 @@ private:
             return last;
         }
         if (lookup_(name)) {
-            requireRoutine(name, tok(first), 0);
+            requireRoutine(name, tok(first), 0, kind);
             replaceChain(first, last, quotedName(lookup_(name)->name) + "()");
-        } else if (!dotted && (equalsWord(tok(first), "SYSDATE") || equalsWord(tok(first), "USER"))) {
+        } else if (!dotted && equalsWord(tok(first), "SYSDATE")) {
+            rejectDateArithmetic(first, e);
+            piece(first) = upperAscii(tok(first).text) + "()";
+        } else if (!dotted && equalsWord(tok(first), "USER")) {
             piece(first) = upperAscii(tok(first).text) + "()";
         } else if (!dotted && equalsWord(tok(first), "MINUS")) {
             piece(first) = "EXCEPT";
@@ -350,6 +359,16 @@ private:
         const Token& before = tok(first - 1);
         return equalsWord(before, "INTO") || equalsWord(before, "TABLE") || equalsWord(before, "EXISTS")
             || equalsWord(before, "ON") || equalsWord(before, "REFERENCES") || equalsWord(before, "VIEW");
+    }
+
+    // Dates travel as text, so SYSDATE + 1 would compute with the year: refuse it
+    // rather than give a wrong date.
+    void rejectDateArithmetic(std::size_t at, std::size_t e) const
+    {
+        auto isPlusMinus = [&](std::size_t s) { return isSymbol(tok(s), "+") || isSymbol(tok(s), "-"); };
+        if (at + 1 < e && isPlusMinus(at + 1)) fail("date arithmetic on SYSDATE is not supported", tok(at + 1));
+        if (at >= 2 && isPlusMinus(at - 1) && endsOperand(tok(at - 2)))
+            fail("date arithmetic on SYSDATE is not supported", tok(at - 1));
     }
 
     void replaceChain(std::size_t first, std::size_t last, std::string replacement)
@@ -497,6 +516,7 @@ private:
     std::vector<std::size_t> sigIndex_;
     Translation result_;
     std::string shownSecretStatement_;
+    std::size_t procedureCall_ = std::string::npos; // where the block's current procedure name starts
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestDatabase.h"
+#include "platform/data/Error.h"
 
 using namespace data;
 
@@ -26,6 +27,34 @@ TEST(LargeTable, OpensWithoutReadingEveryRowAndFetchesAsTheCursorMoves)
     EXPECT_EQ(q.recNo(), 100u);
     EXPECT_EQ(q.recordCount(), 200000u);
     EXPECT_TRUE(q.allRowsFetched());
+}
+
+} // namespace
+
+namespace {
+
+TEST(UniDirectional, KeepsOnlyTheCurrentRowAndMovesForwardOnly)
+{
+    TestDatabase db;
+    db.execute("CREATE TABLE T (N INTEGER)");
+    db.execute("INSERT INTO T VALUES (1)");
+    db.execute("INSERT INTO T VALUES (2)");
+    db.execute("INSERT INTO T VALUES (3)");
+    Query q;
+    q.setUniDirectional(true);
+    q.setSqlText("SELECT N FROM T ORDER BY N");
+    q.open();
+    q.first(); // still on the first row
+    std::string seen;
+    for (; !q.eof(); q.next())
+        seen += q.field(0).asString();
+    EXPECT_EQ(seen, "123");
+    EXPECT_EQ(q.recNo(), 3u);
+    EXPECT_EQ(q.fetchedRowCount(), 1u);
+    EXPECT_THROW(q.prior(), Error);
+    EXPECT_THROW(q.first(), Error);
+    EXPECT_THROW(q.edit(), Error);
+    EXPECT_THROW(q.setUniDirectional(false), Error);
 }
 
 } // namespace

@@ -97,6 +97,21 @@ TEST_F(ConnectionTest, FindsRoutinesRegisteredAfterTheConnectionOpened)
     EXPECT_EQ(scalar("select zelta.mais_um(1) from dual"), Value{std::int64_t{2}});
 }
 
+TEST_F(ConnectionTest, RoutinesRegisteredAgainTakeEffectWhileAQueryIsOpen)
+{
+    auto answer = [](std::int64_t v) {
+        return [v](sql::Connection&, const std::vector<Value>&) { return Value{v}; };
+    };
+    sql::registerFunction("ZELTA.RESPOSTA", 0, answer(1));
+    sql::Statement open = db->prepare("select zelta.resposta from zelta_fis.empresa");
+    ASSERT_TRUE(open.step());
+    EXPECT_EQ(open.column(0), Value{std::int64_t{1}});
+    sql::registerFunction("ZELTA.RESPOSTA", 0, answer(2));
+    EXPECT_EQ(scalar("select zelta.resposta from dual"), Value{std::int64_t{2}});
+    ASSERT_TRUE(open.step());
+    EXPECT_EQ(open.column(0), Value{std::int64_t{2}});
+}
+
 TEST_F(ConnectionTest, SequencesCountOnAndSurviveARollback)
 {
     db->createSequence("ZELTA_MAT.SQ_PARAMETRO_MATERIAIS");

@@ -148,9 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"select x + a || b from t", "ambiguous; add parentheses near '+' at position 10"},
         Refusal{"select x || (a from t", "unbalanced parenthesis near '(' at position 13"},
         Refusal{"BEGIN zelta.nao_existe(1); END;", "unknown procedure ZELTA.NAO_EXISTE"},
+        Refusal{"BEGIN zelta.permissao_empresa(1); END;", "ZELTA.PERMISSAO_EMPRESA is a function, not a procedure"},
+        Refusal{"select zelta.set_nls_parameters from dual", "ZELTA.SET_NLS_PARAMETERS is a procedure, not a function"},
         Refusal{"BEGIN x := 1; END;", "a block may hold only procedure calls, INSERT, UPDATE and DELETE near 'x'"},
         Refusal{"BEGIN ZELTA.SET_NLS_PARAMETERS;", "a BEGIN block must finish with END"},
         Refusal{"select a ` b from t", "unexpected character '`' at position 10"},
+        Refusal{"select sysdate - 1 from dual", "date arithmetic on SYSDATE is not supported near '-' at position 16"},
+        Refusal{"select 1 + SYSDATE from dual", "date arithmetic on SYSDATE is not supported near '+' at position 10"},
         Refusal{"   ", "empty statement"}));
 
 TEST(Translator, NeverShowsARolePasswordInAMessage)

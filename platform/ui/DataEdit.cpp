@@ -1,0 +1,87 @@
+#include "platform/ui/DataEdit.h"
+
+#include "platform/data/Field.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Convert.h"
+
+#include <QFocusEvent>
+
+namespace ui {
+
+namespace {
+
+data::Variant textValue(const QString& text)
+{
+    return text.isEmpty() ? data::Variant() : data::Variant(toStdString(text));
+}
+
+// Leaving for a menu or another window is not leaving the box.
+bool leavesTheBox(Qt::FocusReason reason)
+{
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
+DataEdit::DataEdit(QWidget* parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { typed(); });
+}
+
+void DataEdit::setEditMask(const QString& mask)
+{
+    maskText_ = mask;
+    if (mask.isEmpty()) {
+        mask_.reset();
+        setInputMask({});
+    } else {
+        mask_.emplace(mask);
+        setInputMask(mask_->inputMask());
+    }
+}
+
+QString DataEdit::fieldText() const
+{
+    return mask_ ? mask_->fieldText(displayText()) : text();
+}
+
+void DataEdit::writeText()
+{
+    if (!typed_)
+        return;
+    write(textValue(fieldText()));
+    typed_ = false;
+}
+
+void DataEdit::typed()
+{
+    typed_ = true;
+    if (postOnChange_)
+        guard([this] { writeText(); });
+}
+
+void DataEdit::showField()
+{
+    const data::Field* shown = field();
+    const QString text = shown ? toQString(shown->text()) : QString();
+    setText(mask_ ? mask_->shownText(text) : text);
+    typed_ = false;
+}
+
+void DataEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (!leavesTheBox(event->reason()))
+        return;
+    try {
+        writeText();
+        if (onExit)
+            onExit();
+    } catch (...) {
+        Application::instance().handleException(std::current_exception());
+        setFocus();
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,23 @@
+#include "platform/ui/DataSpinEdit.h"
+
+#include "platform/data/Field.h"
+#include "platform/ui/Application.h"
+
+namespace ui {
+
+DataSpinEdit::DataSpinEdit(QWidget* parent)
+    : QSpinBox(parent)
+{
+    connect(this, &QSpinBox::valueChanged, this, [this](int value) {
+        if (!showing())
+            guard([&] { write(data::Variant(value)); });
+    });
+}
+
+void DataSpinEdit::showField()
+{
+    const data::Field* shown = field();
+    setValue(shown && !shown->isNull() ? static_cast<int>(shown->asInteger()) : minimum());
+}
+
+} // namespace ui

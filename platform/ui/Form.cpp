@@ -1,0 +1,93 @@
+#include "platform/ui/Form.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace ui {
+
+namespace {
+
+bool isEnterKey(const QKeyEvent& key)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
+
+Form::Form(QWidget* parent)
+    : QDialog(parent)
+{
+    // Key preview: the form sees a key before the focused control does.
+    qApp->installEventFilter(this);
+}
+
+Form::~Form()
+{
+    qApp->removeEventFilter(this);
+}
+
+void Form::setContextMenu(std::initializer_list<QAction*> entries)
+{
+    delete contextMenu_;
+    contextMenu_ = new QMenu(this);
+    for (QAction* entry : entries) {
+        if (!entry) {
+            contextMenu_->addSeparator();
+            continue;
+        }
+        contextMenu_->addAction(entry);
+        addAction(entry);
+    }
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, contextMenu_,
+            [this](const QPoint& at) { contextMenu_->popup(mapToGlobal(at)); });
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    QWidget::keyPressEvent(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
+        return false;
+    auto* focused = static_cast<QWidget*>(watched);
+    if (focused->window() != this || !isEnterKey(*static_cast<QKeyEvent*>(event)))
+        return false;
+    return handleEnter(focused);
+}
+
+bool Form::handleEnter(QWidget* focused)
+{
+    if (enterKey_ == EnterKey::KeepInGridAndMemo && keepsEnter(focused))
+        return false;
+    focusNextChild();
+    return true;
+}
+
+// A grid moves its selected column on Enter and a memo takes the line break; a cell
+// editor inside a grid counts as the grid.
+bool Form::keepsEnter(QWidget* focused) const
+{
+    for (QWidget* w = focused; w && w != this; w = w->parentWidget()) {
+        if (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
+            return true;
+    }
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,40 @@
+#include "platform/ui/Properties.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+QColor systemColour(Colour colour)
+{
+    const QPalette system = QApplication::palette();
+    switch (colour) {
+    case Colour::Window:
+        return system.color(QPalette::Base);
+    case Colour::Menu:
+        return system.color(QPalette::Window);
+    case Colour::ButtonFace:
+        return system.color(QPalette::Button);
+    }
+    return system.color(QPalette::Base);
+}
+
+} // namespace
+
+void setColour(QWidget& control, Colour colour)
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Base, systemColour(colour));
+    palette.setColor(QPalette::Window, systemColour(colour));
+    control.setPalette(palette);
+}
+
+void setTabStop(QWidget& control, bool stop)
+{
+    control.setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+} // namespace ui

@@ -1,0 +1,320 @@
+#include "platform/data/DataSource.h"
+#include "platform/data/Database.h"
+#include "platform/data/EAbort.h"
+#include "platform/data/Query.h"
+#include "platform/data/UpdateSQL.h"
+#include "platform/sql/Connection.h"
+#include "platform/ui/DataBinder.h"
+#include "platform/ui/DataCheckBox.h"
+#include "platform/ui/DataEdit.h"
+#include "platform/ui/DataLookupComboBox.h"
+#include "platform/ui/DataNumEdit.h"
+#include "platform/ui/DataRadioGroup.h"
+#include "platform/ui/TestDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+using Kind = ui::TestDialogs::Kind;
+
+// A real database with a small table, a cached query over it and a window to hold
+// the controls under test.
+class DataControlsTest : public ::testing::Test {
+protected:
+    DataControlsTest()
+        : previousDialogs_(ui::installDialogs(std::make_unique<ui::TestDialogs>()))
+    {
+        connection_ = sql::Connection::open(folder_.filePath("MAIN.db").toStdString(), {}, "TESTE");
+        connection_->execute(
+            "CREATE TABLE ITEM (ID NUMBER PRIMARY KEY, NOME VARCHAR2(40), ATIVO NUMBER, TIPO VARCHAR2(1),"
+            " HORA VARCHAR2(5), VALOR NUMBER, CODIGO_EMPRESA NUMBER);"
+            "INSERT INTO ITEM VALUES (1, 'Parafuso', 1, 'E', '06:30', 1234.5, 2);"
+            "INSERT INTO ITEM VALUES (2, 'Arruela', 0, 'V', NULL, NULL, NULL);"
+            "INSERT INTO ITEM VALUES (3, 'Porca', NULL, 'X', NULL, NULL, NULL);"
+            "INSERT INTO ITEM VALUES (4, 'Rebite', 1, 'A', NULL, NULL, NULL);"
+            "CREATE TABLE EMPRESA (CODIGO_EMPRESA NUMBER, NOME VARCHAR2(40));"
+            "INSERT INTO EMPRESA VALUES (1, 'Matriz');"
+            "INSERT INTO EMPRESA VALUES (2, 'Filial')");
+        database_.attach(connection_);
+        query.setSqlText("SELECT * FROM ITEM ORDER BY ID");
+        query.setCachedUpdates(true);
+        query.open();
+        new QVBoxLayout(&window);
+        other = add<QLineEdit>();
+    }
+
+    ~DataControlsTest() override { ui::installDialogs(std::move(previousDialogs_)); }
+
+    template <typename Control>
+    Control* add()
+    {
+        auto* control = new Control(&window);
+        window.layout()->addWidget(control);
+        return control;
+    }
+
+    void showWithFocusOn(QWidget& control)
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        control.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &control);
+    }
+
+    void leave() { other->setFocus(); }
+
+    std::string stored(const char* column) const { return query.fieldByName(column).asString(); }
+
+    ui::TestDialogs& dialogs() { return static_cast<ui::TestDialogs&>(ui::dialogs()); }
+
+private:
+    std::unique_ptr<ui::Dialogs> previousDialogs_;
+    QTemporaryDir folder_;
+    std::shared_ptr<sql::Connection> connection_;
+    data::Database database_{"Data_Base"};
+
+protected:
+    data::Query query;
+    data::DataSource source{&query};
+    QWidget window; // after the source: the controls go first
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(DataControlsTest, EditWritesWhatWasTypedWhenTheFocusLeavesAndTheSaveReachesTheDatabase)
+{
+    auto* edit = add<ui::DataEdit>();
+    edit->bind(source, "NOME");
+    EXPECT_EQ(edit->text(), "Parafuso");
+    showWithFocusOn(*edit);
+
+    leave();
+    EXPECT_EQ(query.state(), data::DataSetState::Browse) << "leaving without typing changes nothing";
+
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "Prego");
+    EXPECT_EQ(stored("NOME"), "Parafuso") << "nothing is written while typing";
+    leave();
+    EXPECT_EQ(query.state(), data::DataSetState::Edit);
+    EXPECT_EQ(stored("NOME"), "Prego");
+
+    data::UpdateSQL update;
+    update.setSqlText(data::UpdateKind::Modify, "UPDATE ITEM SET NOME = :NOME WHERE ID = :OLD_ID");
+    query.setUpdateObject(&update);
+    query.post();
+    query.applyUpdates();
+    query.commitUpdates();
+    data::Query check;
+    check.setSqlText("SELECT NOME FROM ITEM WHERE ID = 1");
+    check.open();
+    EXPECT_EQ(check.fieldByName("NOME").asString(), "Prego");
+}
+
+TEST_F(DataControlsTest, ExitHandlerThatFailsKeepsTheFocusAndOnlyARealErrorIsShown)
+{
+    struct Case {
+        const char* typed;
+        std::function<void()> failure;
+        const char* stored;
+        size_t messages;
+    };
+    const Case cases[] = {
+        {"X", [] { throw data::EAbort(); }, "ParafusoX", 0},
+        {"Y", [] { throw std::runtime_error("Atenção! Almoxarifado não localizado. Por favor verifique!"); },
+         "ParafusoXY", 1},
+    };
+    auto* edit = add<ui::DataEdit>();
+    edit->bind(source, "NOME");
+    showWithFocusOn(*edit);
+    edit->end(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs().clearCalls();
+        int exits = 0;
+        edit->onExit = [&] {
+            ++exits;
+            c.failure();
+        };
+        QTest::keyClicks(edit, c.typed);
+
+        leave();
+
+        EXPECT_EQ(exits, 1);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(stored("NOME"), c.stored) << "the text is written before the handler runs";
+        EXPECT_EQ(dialogs().calls().size(), c.messages);
+    }
+}
+
+TEST_F(DataControlsTest, CheckBoxHandlerRunsWhenTheRecordMovesWhileTheFormIsHidden)
+{
+    auto* box = add<ui::DataCheckBox>();
+    std::vector<std::pair<bool, std::string>> seen; // (checked, stored value) as the handler saw them
+    box->bind(source, "ATIVO");
+    QObject::connect(box, &QCheckBox::toggled, [&](bool checked) { seen.emplace_back(checked, stored("ATIVO")); });
+    ASSERT_FALSE(window.isVisible());
+    ASSERT_TRUE(box->isChecked());
+
+    query.next(); // 0
+    query.next(); // null: still unchecked, no change
+    query.next(); // 1
+
+    const std::vector<std::pair<bool, std::string>> scrolled{{false, "0"}, {true, "1"}};
+    EXPECT_EQ(seen, scrolled);
+
+    seen.clear();
+    box->click();
+    const std::vector<std::pair<bool, std::string>> clicked{{false, "0"}};
+    EXPECT_EQ(seen, clicked) << "a click has written the field when the handler runs";
+    EXPECT_EQ(query.state(), data::DataSetState::Edit);
+}
+
+TEST_F(DataControlsTest, TimeMaskShowsBlankAsSpacesAndWritesWhatWasTyped)
+{
+    auto* edit = add<ui::DataEdit>();
+    edit->setEditMask("!90:00;1; ");
+    edit->bind(source, "HORA");
+    EXPECT_EQ(edit->displayText(), "06:30");
+
+    query.next();
+    EXPECT_EQ(edit->displayText(), "  :  ");
+    showWithFocusOn(*edit);
+    leave();
+    EXPECT_TRUE(query.fieldByName("HORA").isNull()) << "a blank left untouched is not written";
+
+    edit->setFocus();
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, "1");
+    leave();
+    EXPECT_EQ(stored("HORA"), "1:");
+
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    leave();
+    EXPECT_EQ(stored("HORA"), ":") << "a cleared time keeps its separator";
+}
+
+TEST_F(DataControlsTest, LookupComboShowsTheKeyFollowsTheListAndWritesTheChosenKey)
+{
+    data::Query companies;
+    companies.setSqlText("SELECT CODIGO_EMPRESA, NOME FROM EMPRESA ORDER BY CODIGO_EMPRESA");
+    data::DataSource companySource(&companies);
+    companies.open();
+    auto* combo = add<ui::DataLookupComboBox>();
+    combo->setListSource(companySource, "CODIGO_EMPRESA", "NOME");
+    combo->bind(source, "CODIGO_EMPRESA");
+
+    EXPECT_EQ(combo->currentText(), "Filial");
+    EXPECT_EQ(companies.fieldByName("CODIGO_EMPRESA").asInteger(), 2);
+
+    combo->setKeyValue(-1);
+    EXPECT_EQ(combo->currentIndex(), -1);
+    EXPECT_EQ(combo->keyValue().toInteger(), -1);
+
+    int closeUps = 0;
+    QObject::connect(combo, &ui::DataLookupComboBox::closeUp, [&] { ++closeUps; });
+    combo->showPopup();
+    combo->hidePopup();
+    emit combo->activated(0);
+    EXPECT_EQ(closeUps, 1);
+    EXPECT_EQ(query.fieldByName("CODIGO_EMPRESA").asInteger(), 1);
+    EXPECT_EQ(companies.fieldByName("NOME").asString(), "Matriz");
+    delete combo; // before the list source goes
+}
+
+TEST_F(DataControlsTest, RadioGroupShowsTheItemOfTheStoredValueAndWritesBeforeItsHandler)
+{
+    auto* group = add<ui::DataRadioGroup>();
+    group->setItems({"Entrada", "Ajuste", "Venda"});
+    group->setValues({"E", "A", "V"});
+    group->setColumns(3);
+    group->bind(source, "TIPO");
+    std::vector<std::string> seen;
+    QObject::connect(group, &ui::DataRadioGroup::itemChanged, [&] { seen.push_back(stored("TIPO")); });
+
+    EXPECT_EQ(group->itemIndex(), 0);
+    query.next();
+    EXPECT_EQ(group->itemIndex(), 2);
+    query.next();
+    EXPECT_EQ(group->itemIndex(), -1) << "a value that is no item selects none";
+
+    group->findChildren<QRadioButton*>()[1]->click();
+    EXPECT_EQ(stored("TIPO"), "A");
+    EXPECT_EQ(seen, (std::vector<std::string>{"V", "A"}));
+}
+
+TEST_F(DataControlsTest, NumericEditShowsDecimalsAndRefusesWhatIsNoNumber)
+{
+    auto* edit = add<ui::DataNumEdit>();
+    edit->setDecimals(2);
+    edit->setShowSeparator(false);
+    edit->bind(source, "VALOR");
+    EXPECT_EQ(edit->text(), "1234,50");
+    edit->setShowSeparator(true);
+    EXPECT_EQ(edit->text(), "1.234,50");
+
+    showWithFocusOn(*edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, "12,5");
+    leave();
+    EXPECT_DOUBLE_EQ(query.fieldByName("VALOR").asFloat(), 12.5);
+
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, ",");
+    leave();
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    ASSERT_EQ(dialogs().calls().size(), 1u);
+    EXPECT_EQ(dialogs().calls()[0].kind, Kind::Error);
+}
+
+TEST_F(DataControlsTest, BinderBindsEveryControlByItsProperties)
+{
+    data::Query companies;
+    companies.setSqlText("SELECT CODIGO_EMPRESA, NOME FROM EMPRESA ORDER BY CODIGO_EMPRESA");
+    data::DataSource companySource(&companies);
+    companies.open();
+    auto* name = add<ui::DataEdit>();
+    name->setProperty("dataField", "NOME");
+    auto* company = add<ui::DataLookupComboBox>();
+    company->setProperty("dataField", "CODIGO_EMPRESA");
+    company->setProperty("dataSource", "DS_Item");
+    company->setProperty("listSource", "DS_Empresa");
+    company->setProperty("keyField", "CODIGO_EMPRESA");
+    company->setProperty("listField", "NOME");
+    {
+        ui::DataBinder binder;
+        binder.addSource("DS_Item", source);
+        binder.addSource("DS_Empresa", companySource);
+        binder.bind(window);
+
+        EXPECT_EQ(name->text(), "Parafuso");
+        EXPECT_EQ(company->currentText(), "Filial");
+    }
+    EXPECT_EQ(name->dataSource(), nullptr) << "the binder unbinds what it bound";
+
+    company->setProperty("dataSource", "DS_Outro");
+    ui::DataBinder binder;
+    binder.addSource("DS_Item", source);
+    try {
+        binder.bind(window);
+        FAIL() << "an unknown data source must be refused";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("DS_Outro"), std::string::npos);
+    }
+    delete company;
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "TestForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+namespace {
+
+class FormTest : public ::testing::Test {
+protected:
+    void show(TestForm& form)
+    {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    void focus(QWidget& control)
+    {
+        control.setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), &control);
+    }
+};
+
+struct EnterCase {
+    ui::Form::EnterKey rule;
+    const char* focused;
+    const char* expectedFocus;
+};
+
+TEST_F(FormTest, EnterMovesToTheNextControlExceptWhereTheRuleKeepsIt)
+{
+    const EnterCase cases[] = {
+        {ui::Form::EnterKey::KeepInGridAndMemo, "DBEdit1", "DBMemo1"},
+        {ui::Form::EnterKey::KeepInGridAndMemo, "DBEdit2", "Grid"},
+        {ui::Form::EnterKey::KeepInGridAndMemo, "DBMemo1", "DBMemo1"},
+        {ui::Form::EnterKey::KeepInGridAndMemo, "Grid", "Grid"},
+        {ui::Form::EnterKey::NextControl, "DBMemo1", "DBEdit2"},
+        {ui::Form::EnterKey::NextControl, "Grid", "DBEdit3"},
+    };
+    for (const EnterCase& c : cases) {
+        SCOPED_TRACE(c.focused);
+        TestForm form(c.rule);
+        show(form);
+        focus(ui::component<QWidget>(form, c.focused));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.expectedFocus);
+        EXPECT_TRUE(form.isVisible()) << "Enter must not close the form as a default button would";
+    }
+}
+
+TEST_F(FormTest, EnterInAMemoStaysALineBreak)
+{
+    TestForm form;
+    show(form);
+    focus(*form.ui.DBMemo1);
+
+    QTest::keyClicks(form.ui.DBMemo1, "a");
+    QTest::keyClick(form.ui.DBMemo1, Qt::Key_Return);
+    QTest::keyClicks(form.ui.DBMemo1, "b");
+
+    EXPECT_EQ(form.ui.DBMemo1->toPlainText(), "a\nb");
+}
+
+TEST_F(FormTest, MenuShortcutReachesTheHandlerOfADisabledButton)
+{
+    TestForm form;
+    show(form);
+    focus(*form.ui.DBEdit1);
+    ASSERT_FALSE(form.ui.B_Novo->isEnabled());
+
+    QTest::keyClick(form.ui.DBEdit1, Qt::Key_Insert);
+    form.ui.Novo1->trigger();
+
+    EXPECT_EQ(form.novoClicks, 2);
+}
+
+TEST_F(FormTest, EscapeAnywhereRunsTheCloseCommand)
+{
+    TestForm form;
+    show(form);
+    focus(*form.ui.DBMemo1);
+
+    QTest::keyClick(form.ui.DBMemo1, Qt::Key_Escape);
+
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(FormTest, ContextMenuListsTheEntriesInOrder)
+{
+    TestForm form;
+    const QList<QAction*> entries = form.contextMenu()->actions();
+
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0], form.ui.Novo1);
+    EXPECT_TRUE(entries[1]->isSeparator());
+    EXPECT_EQ(entries[2], form.ui.Sair1);
+}
+
+TEST_F(FormTest, MissingComponentIsReportedByName)
+{
+    TestForm form;
+    EXPECT_EQ(&ui::component<QLineEdit>(form, "DBEdit2"), form.ui.DBEdit2);
+    EXPECT_THROW(ui::component<QLineEdit>(form, "DBEdit9"), std::logic_error);
+}
+
+} // namespace
