@@ -115,6 +115,29 @@
         <source>Face de botão</source>
         <translation>Button face</translation>
     </message>
+    <message>
+        <source>Grade</source>
+        <translation>Grid</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryForm</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

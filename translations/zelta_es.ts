@@ -115,6 +115,29 @@
         <source>Face de botão</source>
         <translation>Cara de botón</translation>
     </message>
+    <message>
+        <source>Grade</source>
+        <translation>Cuadrícula</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryForm</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
 </context>
 <context>
     <name>PreviewDialog</name>

@@ -21,6 +21,10 @@ GalleryForm::GalleryForm()
     ui::setColour(*ui.edtJanela, ui::Colour::Window);
     ui::setColour(*ui.edtMenu, ui::Colour::Menu);
     ui::setColour(*ui.edtFaceBotao, ui::Colour::ButtonFace);
+    for (QLineEdit* sample : {ui.edtJanela, ui.edtMenu, ui.edtFaceBotao}) {
+        sample->setReadOnly(true);
+        ui::setTabStop(*sample, false); // colour samples, nothing to type
+    }
 
     Q_Empresa.setSqlText("SELECT CODIGO_EMPRESA, NOME FROM EMPRESA_DEMO ORDER BY CODIGO_EMPRESA");
     Q_Galeria.setSqlText("SELECT * FROM DEMO_GALERIA ORDER BY ID");
@@ -39,11 +43,35 @@ GalleryForm::GalleryForm()
         query.fieldByName("ATIVO").setAsInteger(1);
     };
 
+    declareGridColumns();
     binder.addSource("DS_Galeria", DS_Galeria);
     binder.addSource("DS_Empresa", DS_Empresa);
     binder.bind(*this);
     Q_Empresa.open();
     Q_Galeria.open();
+}
+
+void GalleryForm::declareGridColumns()
+{
+    ui::DataGrid& grid = *ui.cxGrid1;
+    grid.addColumn({.name = "cxGrid1ID", .fieldName = "ID", .width = 50});
+    grid.addColumn({.name = "cxGrid1NOME", .fieldName = "NOME", .width = 200});
+    grid.addColumn({.name = "cxGrid1ATIVO", .fieldName = "ATIVO", .width = 60, .kind = ui::ColumnKind::CheckBox});
+    grid.addColumn({.name = "cxGrid1VALOR", .fieldName = "VALOR", .width = 90});
+    grid.addFooterCount(grid.columnIndex("cxGrid1NOME"), "Total:,0");
+    grid.setDataSource(&DS_Galeria);
+    retranslate();
+}
+
+// Column captions live in code, so they are translated here with the Designer texts.
+void GalleryForm::retranslate()
+{
+    ui.retranslateUi(this);
+    ui::DataGrid& grid = *ui.cxGrid1;
+    grid.setColumnCaption(grid.columnIndex("cxGrid1ID"), tr("Código"));
+    grid.setColumnCaption(grid.columnIndex("cxGrid1NOME"), tr("Nome"));
+    grid.setColumnCaption(grid.columnIndex("cxGrid1ATIVO"), tr("Ativo"));
+    grid.setColumnCaption(grid.columnIndex("cxGrid1VALOR"), tr("Valor"));
 }
 
 void GalleryForm::B_NovoClick()

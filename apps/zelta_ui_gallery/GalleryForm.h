@@ -17,9 +17,11 @@ public:
     Ui::F_Galeria ui;
 
 protected:
-    void retranslate() override { ui.retranslateUi(this); }
+    void retranslate() override;
 
 private:
+    void declareGridColumns();
+
     void B_NovoClick();
     void B_GravaClick();
     void B_SairClick();

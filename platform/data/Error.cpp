@@ -1,5 +1,7 @@
 #include "platform/data/Error.h"
 
+#include "platform/sql/Error.h"
+
 namespace data {
 
 namespace {
@@ -10,7 +12,8 @@ std::string describe(const std::string& message, const std::string& statement)
 } // namespace
 
 Error::Error(const std::string& message, const std::string& statement)
-    : std::runtime_error(describe(message, statement)), message_(message), statement_(statement)
+    : std::runtime_error(describe(message, sql::redactSecrets(statement))), message_(message),
+      statement_(sql::redactSecrets(statement))
 {
 }
 

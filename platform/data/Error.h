@@ -7,7 +7,7 @@ namespace data {
 
 // A failure of the data-access layer itself (a conversion, a state that does not
 // allow the call, a missing field or parameter). Carries the statement when one
-// is involved, so the message names it.
+// is involved, so the message names it (with any role password masked).
 class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& message, const std::string& statement = {});

@@ -38,12 +38,18 @@ void Field::setValue(const Variant& value)
 
 void Field::setAsString(const std::string& text)
 {
-    setValue(Variant(text));
+    // Typed text must be a whole number for a whole-number field, not rounded into one.
+    if (type_ == FieldType::Integer && text.find_first_not_of(' ') != std::string::npos)
+        setValue(textToInteger(text));
+    else
+        setValue(Variant(text));
 }
 
 std::string Field::displayText() const
 {
     const Variant& v = value();
+    if (v.type() == VariantType::Blob)
+        return "(BLOB)"; // bytes are not text to show
     if (v.isNull() || displayFormat_.empty())
         return v.toText();
     switch (v.type()) {

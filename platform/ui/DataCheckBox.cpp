@@ -18,14 +18,7 @@ DataCheckBox::DataCheckBox(QWidget* parent)
 
 void DataCheckBox::clickedByUser(bool checked)
 {
-    guard([&] {
-        try {
-            write(data::Variant(toStdString(checked ? valueChecked_ : valueUnchecked_)));
-        } catch (...) {
-            refresh(); // the field refused: show what it holds
-            throw;
-        }
-    });
+    guard([&] { writeChoice(data::Variant(toStdString(checked ? valueChecked_ : valueUnchecked_))); });
 }
 
 void DataCheckBox::showField()

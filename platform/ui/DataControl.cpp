@@ -49,6 +49,16 @@ void DataControl::write(const data::Variant& value)
     target->setValue(value);
 }
 
+void DataControl::writeChoice(const data::Variant& value)
+{
+    try {
+        write(value);
+    } catch (...) {
+        refresh();
+        throw;
+    }
+}
+
 void DataControl::refresh()
 {
     if (writing_)

@@ -49,6 +49,9 @@ protected:
 
     // Writes a value the user chose; nothing happens while there is no field.
     void write(const data::Variant& value);
+    // The same for a choice (a click, a pick from a list): when the field refuses the
+    // value, the control shows the field's value again before the error goes on.
+    void writeChoice(const data::Variant& value);
     // Shows the field again; change signals it causes are not taken as user input.
     void refresh();
     bool showing() const { return showing_; }

@@ -106,7 +106,7 @@ void DataLookupComboBox::chosenByUser(int index)
     key_ = keys_[index];
     followInList(index);
     if (!fieldName().isEmpty())
-        write(keyValue());
+        writeChoice(keyValue());
 }
 
 // The list query's current row is the chosen one, so code can read its other columns.

@@ -99,14 +99,7 @@ void DataRadioGroup::rebuild()
 
 void DataRadioGroup::chosenByUser(int index)
 {
-    guard([&] {
-        try {
-            write(data::Variant(toStdString(valueOf(index))));
-        } catch (...) {
-            refresh(); // the field refused: show what it holds
-            throw;
-        }
-    });
+    guard([&] { writeChoice(data::Variant(toStdString(valueOf(index)))); });
 }
 
 void DataRadioGroup::showField()

@@ -10,7 +10,7 @@ DataSpinEdit::DataSpinEdit(QWidget* parent)
 {
     connect(this, &QSpinBox::valueChanged, this, [this](int value) {
         if (!showing())
-            guard([&] { write(data::Variant(value)); });
+            guard([&] { writeChoice(data::Variant(value)); });
     });
 }
 

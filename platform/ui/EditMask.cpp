@@ -92,20 +92,37 @@ QString EditMask::shownFromSavedLiterals(const QString& fieldText) const
             ++i;
             continue;
         }
-        int end = i;
-        bool hasOptional = false;
-        while (end < positions_.size() && !isLiteral(end))
-            hasOptional |= !positions_[end++].required;
+        const int end = sectionEnd(i);
+        const QChar nextLiteral = end < positions_.size() ? positions_[end].literal : QChar();
         const int width = end - i;
         int pieceEnd = read;
-        while (pieceEnd < fieldText.size() && pieceEnd - read < width && !(end < positions_.size() && fieldText[pieceEnd] == positions_[end].literal))
+        while (pieceEnd < fieldText.size() && pieceEnd - read < width && fieldText[pieceEnd] != nextLiteral)
             ++pieceEnd;
         const QString piece = fieldText.mid(read, pieceEnd - read);
-        shown += rightAligned_ && hasOptional ? piece.rightJustified(width, blank_) : piece.leftJustified(width, blank_);
+        shown += rightAligned_ && hasOptionalDigit(i, end) ? piece.rightJustified(width, blank_)
+                                                           : piece.leftJustified(width, blank_);
         read = pieceEnd;
         i = end;
     }
     return shown;
+}
+
+// The digit positions from `begin` run up to the next literal.
+int EditMask::sectionEnd(int begin) const
+{
+    int end = begin;
+    while (end < positions_.size() && !isLiteral(end))
+        ++end;
+    return end;
+}
+
+bool EditMask::hasOptionalDigit(int begin, int end) const
+{
+    for (int i = begin; i < end; ++i) {
+        if (!positions_[i].required)
+            return true;
+    }
+    return false;
 }
 
 QString EditMask::shownFromDigitsOnly(const QString& fieldText) const

@@ -37,6 +37,8 @@ private:
     bool isLiteral(int i) const { return !positions_[i].literal.isNull(); }
     QString shownFromSavedLiterals(const QString& fieldText) const;
     QString shownFromDigitsOnly(const QString& fieldText) const;
+    int sectionEnd(int begin) const;
+    bool hasOptionalDigit(int begin, int end) const;
 
     QList<Position> positions_;
     bool rightAligned_ = false;

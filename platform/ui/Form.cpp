@@ -29,7 +29,8 @@ Form::Form(QWidget* parent)
 
 Form::~Form()
 {
-    qApp->removeEventFilter(this);
+    if (qApp)
+        qApp->removeEventFilter(this);
 }
 
 void Form::setContextMenu(std::initializer_list<QAction*> entries)

@@ -3,6 +3,7 @@
 #include "TestDatabase.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Error.h"
+#include "platform/sql/Error.h"
 
 using namespace data;
 
@@ -52,6 +53,36 @@ TEST(Database, ConnectsByItselfFromItsParametersAndRunsAfterConnectOnce)
     q.close();
     q.open();
     EXPECT_EQ(connects, 1);
+}
+
+TEST(Database, AttachingAHostSessionIsNoLogIn)
+{
+    TestDatabase host;
+    host.execute("CREATE TABLE T (N INTEGER)");
+    host.execute("INSERT INTO T VALUES (1)");
+    Database library("Biblioteca");
+    int connects = 0;
+    library.afterConnect = [&](Database&) { ++connects; };
+    library.attach(host.database().connection().shared_from_this());
+    Query q("Biblioteca");
+    q.setSqlText("SELECT USER U FROM T");
+    q.open();
+    EXPECT_EQ(connects, 0);
+    EXPECT_EQ(q.fieldByName("U").asString(), "TESTE"); // the host's user
+    EXPECT_TRUE(library.connected());
+}
+
+TEST(Database, ErrorsNeverShowARolePassword)
+{
+    TestDatabase db;
+    Query q;
+    q.setSqlText("SET ROLE ZELTA_USER IDENTIFIED BY SEGREDO123 /* :X */ -- :Y\n WHERE :Z = 1");
+    try {
+        q.execSql();
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()).find("SEGREDO123"), std::string::npos) << e.what();
+    }
 }
 
 TEST(Database, AFailingAfterConnectLeavesItDisconnected)

@@ -112,6 +112,19 @@ TEST_F(QueryTest, ParametersBindByNameAndKeepTheirValuesAcrossSqlChanges)
     EXPECT_EQ(q.field(0).asString(), "Porca");
 }
 
+TEST_F(QueryTest, AKeyBoundAsTextFindsANumericKey)
+{
+    Query q; // the shape of the shared look-up routines
+    q.setSql({"SELECT NOME FROM ITEM WHERE ID = :1", "AND (PRECO > 0)"});
+    q.paramByName("1").setAsString(Variant(2.0).toText());
+    q.open();
+    EXPECT_EQ(q.field(0).asString(), "Porca");
+    q.close();
+    q.paramByName("1").setAsString("");
+    q.open();
+    EXPECT_TRUE(q.isEmpty()); // an empty key is NULL and matches nothing
+}
+
 TEST_F(QueryTest, MissingOrWrongParametersFailNamingTheStatement)
 {
     Query q;
@@ -210,6 +223,11 @@ TEST_F(QueryTest, FieldSettingsShapeTheTextAndGuardAssignments)
     preco.setAsString("");
     EXPECT_TRUE(preco.isNull());
 
+    Field& id = q.fieldByName("ID");
+    EXPECT_THROW(id.setAsString("1,5"), Error);
+    id.setAsString(" 12 ");
+    EXPECT_EQ(id.value(), Variant(std::int64_t{12}));
+
     Field& nome = q.fieldByName("NOME");
     nome.setReadOnly(true);
     EXPECT_THROW(nome.setAsString("x"), Error);
@@ -233,5 +251,6 @@ TEST_F(QueryTest, BlobFieldsCarryAModifiedFlagUntilTheRecordIsLeft)
     q.post();
     EXPECT_FALSE(foto.modified());
     EXPECT_EQ(foto.asBlob(), (Blob{0x42, 0x4d}));
+    EXPECT_EQ(foto.displayText(), "(BLOB)");
 }
 }  // namespace

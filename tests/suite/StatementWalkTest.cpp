@@ -86,8 +86,9 @@ TEST_F(StatementWalk, EveryStatementPreparesAndRunsOnTheDemoDatabase)
             int rows = 0;
             while (statement.step())
                 ++rows;
-            if (statement.columnCount() > 0)
+            if (statement.columnCount() > 0) {
                 EXPECT_GT(rows, 0) << statementCase.name << " returned no row";
+            }
         } catch (const sql::Error& error) {
             ADD_FAILURE() << statementCase.name << ": " << error.what();
         }

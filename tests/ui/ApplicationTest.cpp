@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 
 #include <stdexcept>
@@ -107,6 +108,19 @@ TEST_F(ApplicationTest, ModalFormIsOperatedByTheScriptAndClosedWithItsResult)
     EXPECT_TRUE(wasShown);
     EXPECT_EQ(ui::showModal(form), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ApplicationTest, AdoptedFormsGoWithTheApplicationAlsoWhenOneWentBefore)
+{
+    QPointer<QWidget> list = new QWidget;
+    QPointer<QWidget> editor = new QWidget;
+    ui::Application::instance().adopt(list);
+    ui::Application::instance().adopt(editor);
+    delete editor.data();
+
+    ui::Application::instance().destroyForms();
+
+    EXPECT_TRUE(list.isNull());
 }
 
 } // namespace

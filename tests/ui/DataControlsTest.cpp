@@ -6,10 +6,13 @@
 #include "platform/sql/Connection.h"
 #include "platform/ui/DataBinder.h"
 #include "platform/ui/DataCheckBox.h"
+#include "platform/ui/DataDateEdit.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/DataLookupComboBox.h"
+#include "platform/ui/DataMemo.h"
 #include "platform/ui/DataNumEdit.h"
 #include "platform/ui/DataRadioGroup.h"
+#include "platform/ui/DataSpinEdit.h"
 #include "platform/ui/TestDialogs.h"
 
 #include <gtest/gtest.h>
@@ -37,11 +40,12 @@ protected:
         connection_ = sql::Connection::open(folder_.filePath("MAIN.db").toStdString(), {}, "TESTE");
         connection_->execute(
             "CREATE TABLE ITEM (ID NUMBER PRIMARY KEY, NOME VARCHAR2(40), ATIVO NUMBER, TIPO VARCHAR2(1),"
-            " HORA VARCHAR2(5), VALOR NUMBER, CODIGO_EMPRESA NUMBER);"
-            "INSERT INTO ITEM VALUES (1, 'Parafuso', 1, 'E', '06:30', 1234.5, 2);"
-            "INSERT INTO ITEM VALUES (2, 'Arruela', 0, 'V', NULL, NULL, NULL);"
-            "INSERT INTO ITEM VALUES (3, 'Porca', NULL, 'X', NULL, NULL, NULL);"
-            "INSERT INTO ITEM VALUES (4, 'Rebite', 1, 'A', NULL, NULL, NULL);"
+            " HORA VARCHAR2(5), VALOR NUMBER, CODIGO_EMPRESA NUMBER, CADASTRO DATE, DIAS NUMBER, OBS VARCHAR2(200));"
+            "INSERT INTO ITEM VALUES (1, 'Parafuso', 1, 'E', '06:30', 1234.5, 2, TO_DATE('15/03/2024', 'DD/MM/YYYY'), 30,"
+            " 'Entrega semanal');"
+            "INSERT INTO ITEM VALUES (2, 'Arruela', 0, 'V', NULL, NULL, NULL, NULL, NULL, NULL);"
+            "INSERT INTO ITEM VALUES (3, 'Porca', NULL, 'X', NULL, NULL, NULL, NULL, NULL, NULL);"
+            "INSERT INTO ITEM VALUES (4, 'Rebite', 1, 'A', NULL, NULL, NULL, NULL, NULL, NULL);"
             "CREATE TABLE EMPRESA (CODIGO_EMPRESA NUMBER, NOME VARCHAR2(40));"
             "INSERT INTO EMPRESA VALUES (1, 'Matriz');"
             "INSERT INTO EMPRESA VALUES (2, 'Filial')");
@@ -278,6 +282,39 @@ TEST_F(DataControlsTest, NumericEditShowsDecimalsAndRefusesWhatIsNoNumber)
     EXPECT_EQ(QApplication::focusWidget(), edit);
     ASSERT_EQ(dialogs().calls().size(), 1u);
     EXPECT_EQ(dialogs().calls()[0].kind, Kind::Error);
+}
+
+TEST_F(DataControlsTest, DateSpinAndMemoShowTheRecordAndWriteWhatTheUserSet)
+{
+    auto* date = add<ui::DataDateEdit>();
+    auto* days = add<ui::DataSpinEdit>();
+    auto* memo = add<ui::DataMemo>();
+    days->setRange(0, 365);
+    date->bind(source, "CADASTRO");
+    days->bind(source, "DIAS");
+    memo->bind(source, "OBS");
+    EXPECT_EQ(date->text(), "15/03/2024");
+    EXPECT_EQ(days->value(), 30);
+    EXPECT_EQ(memo->toPlainText(), "Entrega semanal");
+
+    days->stepUp();
+    EXPECT_EQ(query.fieldByName("DIAS").asInteger(), 31) << "a spin edit posts at once";
+
+    showWithFocusOn(*date);
+    date->setDate(QDate(2025, 1, 2));
+    leave();
+    EXPECT_EQ(stored("CADASTRO").substr(0, 10), "02/01/2025");
+
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "!");
+    leave();
+    EXPECT_EQ(stored("OBS"), "Entrega semanal!");
+
+    query.next();
+    EXPECT_TRUE(date->isBlank()) << "a null date shows blank";
+    EXPECT_EQ(days->value(), 0);
+    EXPECT_EQ(memo->toPlainText(), "");
 }
 
 TEST_F(DataControlsTest, BinderBindsEveryControlByItsProperties)

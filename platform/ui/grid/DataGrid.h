@@ -1,0 +1,168 @@
+#pragma once
+
+#include "platform/ui/grid/GridColumn.h"
+#include "platform/ui/grid/GroupingModel.h"
+#include "platform/ui/grid/QueryTableModel.h"
+
+#include <QSet>
+#include <QTreeView>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace data {
+class DataSource;
+class Field;
+}
+
+namespace ui {
+
+class BandedHeader;
+class GridDelegate;
+class GridFooter;
+
+// The view inside a DataGrid. Enter moves the selected column right, wrapping from the
+// last visible column to the first, as Enter moves to the next control on the forms.
+class GridView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr);
+
+    void moveToNextColumn();
+    void commitOpenEditor();
+
+signals:
+    void selectedColumnChanged(int column);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+};
+
+// A data grid over the query of a DataSource: declared columns (plain, check box,
+// button-edit, drop-down), optional bands over the columns, grouping by one or two
+// fields, a footer of count summaries and per-row colours. Rows come from the query
+// as the view scrolls (see QueryTableModel); the current row follows the query's cursor.
+class DataGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    void setDataSource(data::DataSource* source);
+    data::DataSource* dataSource() const;
+
+    int addColumn(GridColumn column);
+    // Without declared columns a grid shows every field of its query, titled by the
+    // field's label, and follows the query when it opens with other fields.
+    void setAutoColumns(bool automatic);
+    int columnCount() const { return int(columns_.size()); }
+    const GridColumn& column(int index) const { return columns_.at(index); }
+    int columnIndex(const QString& name) const;  // -1 when no column has that name
+    void setColumnCaption(int index, const QString& caption);
+    void setColumnVisible(int index, bool visible);
+    void setColumnReadOnly(int index, bool readOnly);
+    void setColumnWidth(int index, int width);
+    void setColumnField(int index, const QString& fieldName);
+
+    // The columns as shown now, in display order, for code that reproduces the grid.
+    std::vector<ColumnLayout> columnLayout() const;
+
+    void setBands(std::vector<GridBand> bands);
+    void setBandHeadersVisible(bool visible);
+
+    void setGrouping(std::vector<GroupLevel> levels);
+    void expandAll();
+    void collapseAll();
+
+    // Count of the non-null values of the column's field, shown under the column as the
+    // format renders it (e.g. "Total:,0"). Counting reads the query to its end.
+    void addFooterCount(int column, const QString& format);
+    QString footerText(int column) const;
+
+    void setReadOnly(bool readOnly);
+    // Typed cells post when the editor closes instead of when the row is left.
+    void setPostTypedAtOnce(bool atOnce);
+    void setRowSelect(bool wholeRow);
+    void setAutoColumnWidth(bool fill);
+    void fitColumnsToContent();
+    void setRowColors(RowColorsFunction rowColors);
+
+    // Paired calls; the grid repaints and recounts once at the last endUpdate().
+    void beginUpdate();
+    void endUpdate();
+
+    int selectedColumn() const;
+    void setSelectedColumn(int column);
+    void moveToNextColumn();
+
+    GridView* view() const { return view_; }
+    QueryTableModel* model() const { return model_.get(); }
+
+signals:
+    void titleClicked(int column);
+    void buttonClicked(int column);
+    void rowDoubleClicked();
+    // The user changed a cell and the grid wrote it into the record (and posted it
+    // where the column posts at once).
+    void cellEdited(int column);
+    void selectedColumnChanged(int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct FooterCount {
+        int column;
+        QString format;
+    };
+
+    QAbstractItemModel* viewModel() const;
+    void attachViewModel();
+    void applyColumn(int index);
+    void applyColumns();
+    void matchColumnsToFields();
+    GridColumn columnForField(const data::Field& field) const;
+    void applyBands();
+    void applyAutoWidth();
+    void spanGroupRows(const QModelIndex& parent);
+    void rememberExpandedGroups(const QModelIndex& parent, const QString& path);
+    void restoreExpandedGroups(const QModelIndex& parent, const QString& path);
+    void followCursor(int row);
+    void moveCursorTo(const QModelIndex& current);
+    void refreshFooter();
+    void onButtonClicked(const QModelIndex& index);
+
+    std::vector<GridColumn> columns_;
+    std::vector<GridBand> bands_;
+    std::unique_ptr<QueryTableModel> model_;
+    std::unique_ptr<GroupingModel> grouping_;
+    GridView* view_;
+    BandedHeader* header_;
+    GridDelegate* delegate_;
+    GridFooter* footer_;
+    std::vector<FooterCount> footerCounts_;
+    QSet<QString> expandedGroups_;  // caption paths, kept across the grouping's rebuilds
+    bool autoWidth_ = false;
+    bool autoColumns_ = false;
+    bool columnsReplaced_ = false;
+    bool readOnly_ = false;
+    bool syncing_ = false;
+    int updateDepth_ = 0;
+};
+
+// Holds a grid's update from construction to destruction.
+class GridUpdate {
+public:
+    explicit GridUpdate(DataGrid& grid) : grid_(grid) { grid_.beginUpdate(); }
+    ~GridUpdate() { grid_.endUpdate(); }
+    GridUpdate(const GridUpdate&) = delete;
+    GridUpdate& operator=(const GridUpdate&) = delete;
+
+private:
+    DataGrid& grid_;
+};
+
+}  // namespace ui

@@ -1,0 +1,416 @@
+#include "platform/data/Database.h"
+#include "platform/data/DataSource.h"
+#include "platform/data/EAbort.h"
+#include "platform/data/Query.h"
+#include "platform/sql/Connection.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/grid/DataGrid.h"
+#include "platform/ui/grid/GridRoles.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+ui::GridColumn column(const QString& field, const QString& caption, int width = 80)
+{
+    ui::GridColumn result;
+    result.name = "col" + field;
+    result.fieldName = field;
+    result.caption = caption;
+    result.width = width;
+    return result;
+}
+
+// A database folder of its own with a table of items, a query on it and a grid over
+// the query, shown offscreen.
+class GridTest : public testing::Test {
+protected:
+    GridTest()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "grid_test_XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot create a temporary folder");
+        folder_ = pattern;
+        connection_ = sql::Connection::openFolder(folder_.string(), "TESTE");
+        database_.attach(connection_);
+        connection_->execute("create table item (id integer, nome varchar2(40), familia varchar2(20), "
+                             "grupo varchar2(20), seleciona number, tipo number, ativo number)");
+        ui::Application::instance().setExceptionHandler(
+            [this](const std::exception& error) { errors_.push_back(error.what()); });
+    }
+
+    ~GridTest() override
+    {
+        grid_.reset();
+        query_.close();
+        database_.close();
+        connection_.reset();
+        ui::Application::instance().setExceptionHandler({});
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // Item i (from 1) is in family F(i/10) and group G(i/5 % 2); every seventh has no name.
+    void addItems(int count)
+    {
+        connection_->begin();
+        sql::Statement insert = connection_->prepare(
+            "insert into item (id, nome, familia, grupo, seleciona, tipo, ativo) "
+            "values (:id, :nome, :familia, :grupo, 0, :tipo, :ativo)");
+        for (int id = 1; id <= count; ++id) {
+            insert.bind("id", std::int64_t{id});
+            insert.bind("nome", id % 7 == 0 ? sql::Value() : sql::Value("Item " + std::to_string(id)));
+            insert.bind("familia", "F" + std::to_string(id / 10));
+            insert.bind("grupo", "G" + std::to_string(id / 5 % 2));
+            insert.bind("tipo", std::int64_t{id % 2});
+            insert.bind("ativo", std::int64_t{id % 3 == 0 ? 0 : 1});
+            insert.step();
+            insert.reset();
+        }
+        connection_->commit();
+    }
+
+    void openItems()
+    {
+        query_.setSqlText("select id, nome, familia, grupo, seleciona, tipo, ativo from item order by id");
+        query_.open();
+    }
+
+    ui::DataGrid& showGrid()
+    {
+        grid_ = std::make_unique<ui::DataGrid>();
+        grid_->addColumn(column("ID", "Código", 60));
+        grid_->addColumn(column("NOME", "Nome", 120));
+        grid_->addColumn(column("FAMILIA", "Família"));
+        grid_->setDataSource(&source_);
+        grid_->resize(500, 300);
+        grid_->show();
+        QApplication::processEvents();
+        return *grid_;
+    }
+
+    QAbstractItemModel& viewModel() { return *grid_->view()->model(); }
+
+    QModelIndex cell(int row, int column) { return viewModel().index(row, column); }
+
+    void clickCell(const QModelIndex& index)
+    {
+        grid_->view()->scrollTo(index);
+        QTest::mouseClick(grid_->view()->viewport(), Qt::LeftButton, {},
+                          grid_->view()->visualRect(index).center());
+    }
+
+    int visibleRows()
+    {
+        int rows = 0;
+        for (QModelIndex index = cell(0, 0); index.isValid(); index = grid_->view()->indexBelow(index))
+            ++rows;
+        return rows;
+    }
+
+    std::filesystem::path folder_;
+    std::shared_ptr<sql::Connection> connection_;
+    data::Database database_{"Data_Base"};
+    data::Query query_;
+    data::DataSource source_{&query_};
+    std::unique_ptr<ui::DataGrid> grid_;
+    std::vector<std::string> errors_;
+};
+
+TEST_F(GridTest, LargeQueryFetchesOnlyWhatIsShown)
+{
+    addItems(100000);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+
+    EXPECT_LT(query_.fetchedRowCount(), 1000u);
+    EXPECT_EQ(cell(0, 1).data().toString().toStdString(), "Item 1");
+    const std::size_t firstScreen = query_.fetchedRowCount();
+
+    grid.view()->scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_GT(query_.fetchedRowCount(), firstScreen);
+    EXPECT_LT(query_.fetchedRowCount(), 2000u);
+    EXPECT_EQ(std::size_t(grid.model()->rowCount()), query_.fetchedRowCount());
+}
+
+TEST_F(GridTest, CurrentRowFollowsTheCursorBothWays)
+{
+    addItems(1000);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+
+    query_.setRecNo(10);
+    EXPECT_EQ(grid.view()->currentIndex().row(), 9);
+
+    grid.view()->setCurrentIndex(cell(20, 1));
+    EXPECT_EQ(query_.recNo(), 21u);
+
+    // Beyond the rows on show: the grid takes in what the cursor read.
+    query_.last();
+    EXPECT_EQ(grid.model()->rowCount(), 1000);
+    EXPECT_EQ(grid.view()->currentIndex().row(), 999);
+}
+
+TEST_F(GridTest, CheckBoxColumnPostsEachClickAtOnce)
+{
+    addItems(10);
+    query_.setCachedUpdates(true);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    ui::GridColumn box = column("SELECIONA", "");
+    box.kind = ui::ColumnKind::CheckBox;
+    const int boxColumn = grid.addColumn(box);
+    QSignalSpy edited(&grid, &ui::DataGrid::cellEdited);
+
+    clickCell(cell(2, boxColumn));
+    ASSERT_EQ(edited.count(), 1);
+    EXPECT_EQ(edited.at(0).at(0).toInt(), boxColumn);
+    EXPECT_EQ(query_.recNo(), 3u);
+    EXPECT_EQ(query_.state(), data::DataSetState::Browse);
+    EXPECT_EQ(query_.fieldByName("SELECIONA").asString(), "1");
+    EXPECT_TRUE(query_.updatesPending());
+    EXPECT_EQ(cell(2, boxColumn).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    clickCell(cell(2, boxColumn));
+    EXPECT_EQ(query_.fieldByName("SELECIONA").asString(), "0");
+
+    // A refused post leaves the row as it was and the query out of edit.
+    query_.beforePost = [](data::Query&) { throw data::EAbort(); };
+    clickCell(cell(4, boxColumn));
+    EXPECT_EQ(query_.state(), data::DataSetState::Browse);
+    EXPECT_EQ(query_.fieldByName("SELECIONA").asString(), "0");
+    EXPECT_TRUE(errors_.empty());
+
+    query_.beforePost = nullptr;
+    grid.setReadOnly(true);
+    clickCell(cell(5, boxColumn));
+    EXPECT_EQ(query_.fieldByName("SELECIONA").asString(), "0");
+}
+
+TEST_F(GridTest, RefusedPostKeepsTheGridOnTheEditedRow)
+{
+    addItems(10);
+    query_.setCachedUpdates(true);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.view()->setCurrentIndex(cell(1, 1));
+    query_.edit();
+    query_.fieldByName("NOME").setAsString("");
+    query_.beforePost = [](data::Query& query) {
+        if (query.fieldByName("NOME").isNull())
+            throw data::EAbort();
+    };
+
+    grid.view()->setCurrentIndex(cell(5, 1));
+
+    EXPECT_EQ(query_.recNo(), 2u);
+    EXPECT_EQ(query_.state(), data::DataSetState::Edit);
+    EXPECT_EQ(grid.view()->currentIndex().row(), 1);
+    EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(GridTest, AutomaticColumnsFollowTheQueryFields)
+{
+    addItems(3);
+    query_.setSqlText("select id \"Código\", nome \"Descrição\" from item");
+    query_.open();
+    grid_ = std::make_unique<ui::DataGrid>();
+    ui::DataGrid& grid = *grid_;
+    grid.setAutoColumns(true);
+    grid.setDataSource(&source_);
+
+    ASSERT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(grid.column(0).caption.toStdString(), "Código");
+    EXPECT_EQ(cell(0, 1).data().toString().toStdString(), "Item 1");
+
+    query_.setSqlText("select familia, grupo, nome from item");
+    query_.open();
+    ASSERT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.column(2).fieldName.toStdString(), "NOME");
+    EXPECT_EQ(cell(0, 0).data().toString().toStdString(), "F0");
+
+    // Same fields again: the form's settings stay.
+    grid.setColumnVisible(0, false);
+    query_.close();
+    query_.open();
+    EXPECT_TRUE(grid.view()->isColumnHidden(0));
+}
+
+TEST_F(GridTest, TitleClickNamesTheColumn)
+{
+    addItems(5);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    QSignalSpy clicked(&grid, &ui::DataGrid::titleClicked);
+    QHeaderView* header = grid.view()->header();
+
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(grid.column(1).fieldName.toStdString(), "NOME");
+}
+
+TEST_F(GridTest, GroupsExpandAndCollapseAll)
+{
+    addItems(29);  // families F0 to F2, two groups each
+    query_.setCachedUpdates(true);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.setGrouping({{"FAMILIA", "Família"}, {"GRUPO", "Grupo"}});
+
+    ASSERT_EQ(viewModel().rowCount(), 3);
+    EXPECT_EQ(cell(0, 0).data().toString().toStdString(), "Família : F0");
+    EXPECT_TRUE(cell(0, 0).data(ui::GroupRowRole).toBool());
+    EXPECT_EQ(viewModel().headerData(1, Qt::Horizontal).toString().toStdString(), "Nome");
+    EXPECT_EQ(visibleRows(), 3);
+
+    grid.expandAll();
+    EXPECT_EQ(visibleRows(), 3 + 6 + 29);
+
+    grid.collapseAll();
+    EXPECT_EQ(visibleRows(), 3);
+
+    // Rows of a group keep their cursor link.
+    grid.expandAll();
+    const QModelIndex f1 = cell(1, 0);
+    const QModelIndex g1 = viewModel().index(0, 0, f1);
+    grid.view()->setCurrentIndex(viewModel().index(0, 1, g1));
+    EXPECT_EQ(query_.fieldByName("FAMILIA").asString(), "F1");
+
+    // A post regroups the rows; open groups stay open, closed ones closed.
+    grid.view()->collapse(cell(2, 0));
+    query_.edit();
+    query_.fieldByName("NOME").setAsString("Outro");
+    query_.post();
+    EXPECT_EQ(visibleRows(), 3 + 6 + 29 - 2 - 10);  // F2 hides its two groups and ten rows
+    EXPECT_EQ(query_.fieldByName("FAMILIA").asString(), "F1");
+}
+
+TEST_F(GridTest, FooterCountsNonNullValuesWithItsFormat)
+{
+    addItems(1400);  // 200 of them without a name
+    openItems();
+    ui::DataGrid& grid = showGrid();
+
+    grid.addFooterCount(1, "Total:,0");
+    EXPECT_EQ(grid.footerText(1).toStdString(), "Total:1.200");
+
+    query_.close();
+    query_.setSqlText("select id, nome, familia from item where id < 10");
+    query_.open();
+    EXPECT_EQ(grid.footerText(1).toStdString(), "Total:8");
+}
+
+TEST_F(GridTest, EnterMovesToTheNextVisibleColumnAndWraps)
+{
+    addItems(3);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.addColumn(column("GRUPO", "Grupo"));
+    grid.setColumnVisible(2, false);
+
+    struct Case {
+        int from;
+        int to;
+    };
+    for (const Case& step : {Case{0, 1}, Case{1, 3}, Case{3, 0}}) {
+        grid.view()->setCurrentIndex(cell(1, step.from));
+        QTest::keyClick(grid.view(), Qt::Key_Return);
+        EXPECT_EQ(grid.selectedColumn(), step.to) << "from column " << step.from;
+        EXPECT_EQ(grid.view()->currentIndex().row(), 1);
+    }
+}
+
+TEST_F(GridTest, ColumnLayoutShowsWhatTheGridShows)
+{
+    addItems(3);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.setColumnVisible(2, false);
+    grid.setColumnWidth(1, 150);
+    grid.view()->header()->moveSection(1, 0);
+
+    const std::vector<ui::ColumnLayout> layout = grid.columnLayout();
+
+    ASSERT_EQ(layout.size(), 3u);
+    EXPECT_EQ(layout[0].title.toStdString(), "Nome");
+    EXPECT_EQ(layout[0].width, 150);
+    EXPECT_EQ(layout[0].alignment & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(layout[1].fieldName.toStdString(), "ID");
+    EXPECT_EQ(layout[1].alignment & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_FALSE(layout[2].visible);
+}
+
+TEST_F(GridTest, DropDownColumnShowsAndPostsTheListKey)
+{
+    addItems(4);
+    query_.setCachedUpdates(true);
+    openItems();
+    connection_->execute("create table tipo (id number, descricao varchar2(20))");
+    connection_->execute("insert into tipo values (0, 'Simples')");
+    connection_->execute("insert into tipo values (1, 'Prefixo 2')");
+    data::Query types;
+    types.setSqlText("select id, descricao from tipo order by id");
+    types.open();
+    ui::DataGrid& grid = showGrid();
+    ui::GridColumn type = column("TIPO", "Tipo Código Barras");
+    type.kind = ui::ColumnKind::LookupDropDown;
+    type.lookup = {&types, "ID", "DESCRICAO"};
+    const int typeColumn = grid.addColumn(type);
+
+    EXPECT_EQ(cell(0, typeColumn).data().toString().toStdString(), "Prefixo 2");
+    EXPECT_EQ(cell(1, typeColumn).data().toString().toStdString(), "Simples");
+
+    EXPECT_TRUE(viewModel().setData(cell(0, typeColumn), "0", Qt::EditRole));
+    EXPECT_EQ(query_.state(), data::DataSetState::Browse);
+    EXPECT_EQ(query_.fieldByName("TIPO").asInteger(), 0);
+    EXPECT_EQ(cell(0, typeColumn).data().toString().toStdString(), "Simples");
+}
+
+TEST_F(GridTest, ButtonInsideTheCellSignalsItsColumnOnItsRow)
+{
+    addItems(5);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    ui::GridColumn code = column("GRUPO", "Código");
+    code.kind = ui::ColumnKind::ButtonEdit;
+    const int codeColumn = grid.addColumn(code);
+    QSignalSpy clicked(&grid, &ui::DataGrid::buttonClicked);
+
+    const QRect rect = grid.view()->visualRect(cell(3, codeColumn));
+    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 4, rect.center().y()));
+
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked.at(0).at(0).toInt(), codeColumn);
+    EXPECT_EQ(query_.recNo(), 4u);
+}
+
+TEST_F(GridTest, RowColorsComeFromTheCallback)
+{
+    addItems(4);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.setRowColors([](const ui::GridRow& row) {
+        ui::RowColors colors;
+        if (row.text("ATIVO") != "1")
+            colors.text = QColor(Qt::red);
+        return colors;
+    });
+
+    EXPECT_FALSE(cell(0, 1).data(Qt::ForegroundRole).isValid());
+    EXPECT_EQ(cell(2, 1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+}
+
+}  // namespace
