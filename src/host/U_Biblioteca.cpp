@@ -4,13 +4,14 @@
 #include <QDialog>
 #include <QScopeGuard>
 
-#include <charconv>
 #include <vector>
 
 #include "platform/data/DateTime.h"
+#include "platform/data/Error.h"
 #include "platform/data/FormatSettings.h"
 #include "platform/data/Lines.h"
 #include "platform/data/Query.h"
+#include "platform/data/TextConversion.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
@@ -29,6 +30,7 @@ constexpr const char* kMarcaSessao = "*BDE*";
 // Server and workstation may differ by up to this many days (three hours).
 constexpr double kDiferencaMaximaRelogio = 0.125;
 
+// The parameter list form; an empty window with its title until that form exists.
 QDialog* NovoFormParametros()
 {
     auto* form = new ui::Form();
@@ -56,13 +58,12 @@ bool RelogioDoServidorDivergente()
 // 1 Portuguese, 2 Spanish, 3 English; anything else is Portuguese.
 int IdiomaDosParametros(const data::Database& database)
 {
-    const std::string texto = database.paramValue("LANGUAGE");
-    int idioma = 0;
-    const char* fim = texto.data() + texto.size();
-    const auto [onde, erro] = std::from_chars(texto.data(), fim, idioma);
-    if (texto.empty() || erro != std::errc() || onde != fim || idioma < 1 || idioma > 3)
+    try {
+        const std::int64_t idioma = data::textToInteger(database.paramValue("LANGUAGE"));
+        return idioma >= 1 && idioma <= 3 ? static_cast<int>(idioma) : 1;
+    } catch (const data::Error&) {
         return 1;
-    return idioma;
+    }
 }
 
 // Clears the global before the object goes, so nothing reaches a half-freed singleton.

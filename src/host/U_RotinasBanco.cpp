@@ -2,11 +2,11 @@
 
 #include <QString>
 
-#include <charconv>
 #include <optional>
 
 #include "platform/data/Error.h"
 #include "platform/data/Query.h"
+#include "platform/data/TextConversion.h"
 
 namespace {
 
@@ -24,14 +24,13 @@ std::string Aparado(const std::string& texto)
     return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
 }
 
-std::optional<int> Inteiro(const std::string& texto)
+std::optional<std::int64_t> Inteiro(const std::string& texto)
 {
-    int valor = 0;
-    const char* fim = texto.data() + texto.size();
-    const auto [onde, erro] = std::from_chars(texto.data(), fim, valor);
-    if (texto.empty() || erro != std::errc() || onde != fim)
+    try {
+        return data::textToInteger(texto);
+    } catch (const data::Error&) {
         return std::nullopt;
-    return valor;
+    }
 }
 
 // The key lookup both BuscaValor and BuscaRegistro run.
@@ -260,5 +259,5 @@ double HoraParaFracaoDia(const std::string& hora)
     const auto minutos = Inteiro(hora.size() > 3 ? hora.substr(3, 2) : std::string());
     if (!horas || !minutos)
         return 0;
-    return *minutos / 24.0 / 60.0 + *horas / 24.0;
+    return static_cast<double>(*minutos) / 24.0 / 60.0 + static_cast<double>(*horas) / 24.0;
 }

@@ -5,6 +5,7 @@
 
 #include "src/bankslip/UDeDadosParaJSON.h"
 #include "src/host/U_Biblioteca.h"
+#include "src/host/U_Datamodule_Library.h"
 
 namespace {
 
@@ -20,6 +21,15 @@ struct CicloDeVida {
     ~CicloDeVida() { LiberaMapasDeDados(); }
 } cicloDeVida;
 
+// dlclose may leave the library mapped (Qt keeps the records of its types), and
+// loading it again then runs no initialisation: the first call after LibExit
+// creates the singletons afresh.
+void GaranteCarregada()
+{
+    if (!DataModule_Library)
+        Biblioteca::CarregaBiblioteca();
+}
+
 } // namespace
 
 extern "C" {
@@ -28,11 +38,13 @@ void DBSync(void*, void* sessao_host, void*)
 {
     if (!sessao_host)
         throw std::invalid_argument("DBSync: o host não passou a sua sessão do banco de dados");
+    GaranteCarregada();
     Biblioteca::DBSync(*static_cast<const std::shared_ptr<sql::Connection>*>(sessao_host));
 }
 
 void ex_F_Parametros_Materiais(void*, unsigned char modal)
 {
+    GaranteCarregada();
     Biblioteca::ex_F_Parametros_Materiais(modal != 0);
 }
 

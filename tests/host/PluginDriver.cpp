@@ -79,6 +79,14 @@ void drive(const std::string& pluginFile, const std::string& database)
     }
     std::cout << "unloaded" << std::endl;
     check(QApplication::topLevelWidgets().isEmpty(), "no window of the plug-in outlives it");
+
+    // A host that opens the screen again loads the library again.
+    writeRow(*session, "LANGUAGE", "3", 1);
+    Plugin again(pluginFile);
+    again.dbSync(nullptr, &session, nullptr);
+    check(ui::LanguageDispatcher::instance().activeLanguage() == ui::Language::English, "a second load works again");
+    again.openParameters(nullptr, 0);
+    again.libExit();
 }
 
 } // namespace

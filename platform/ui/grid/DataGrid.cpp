@@ -15,22 +15,28 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace ui {
+
+namespace {
+
+// Typing into a cell starts editing it, as in the grids users know.
+constexpr QAbstractItemView::EditTriggers TypingEdits =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+
+}  // namespace
 
 GridView::GridView(QWidget* parent) : QTreeView(parent)
 {
     setRootIsDecorated(false);
     setIndentation(12);
     setUniformRowHeights(true);
-    setAllColumnsShowFocus(false);
-    setItemsExpandable(true);
-    setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(TypingEdits);
 }
 
 void GridView::moveToNextColumn()
@@ -364,6 +370,8 @@ void DataGrid::collapseAll()
 
 void DataGrid::addFooterCount(int column, const QString& format)
 {
+    if (column < 0 || column >= columnCount())
+        throw std::out_of_range("the grid has no column " + std::to_string(column));
     footerCounts_.push_back({column, format});
     footer_->show();
     refreshFooter();
@@ -378,14 +386,11 @@ void DataGrid::refreshFooter()
 {
     if (footerCounts_.empty() || updateDepth_ > 0)
         return;
-    model_->fetchAll();
     for (const FooterCount& summary : footerCounts_) {
-        const std::string field = columns_.at(summary.column).fieldName.toStdString();
-        int count = 0;
-        for (int row = 0; row < model_->rowCount(); ++row)
-            count += model_->isNull(row, field) ? 0 : 1;
-        footer_->setText(summary.column,
-                         toQString(data::formatFloat(toStdString(summary.format), count)));
+        if (summary.column >= columnCount())
+            continue;  // the query came back with fewer fields
+        const int count = model_->countValues(toStdString(columns_[summary.column].fieldName));
+        footer_->setText(summary.column, toQString(data::formatFloat(toStdString(summary.format), count)));
     }
 }
 
@@ -393,9 +398,7 @@ void DataGrid::setReadOnly(bool readOnly)
 {
     readOnly_ = readOnly;
     model_->setReadOnly(readOnly);
-    view_->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
-                                    : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                          | QAbstractItemView::AnyKeyPressed);
+    view_->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers : TypingEdits);
 }
 
 void DataGrid::setPostTypedAtOnce(bool atOnce)

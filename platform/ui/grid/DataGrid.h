@@ -83,6 +83,7 @@ public:
     QString footerText(int column) const;
 
     void setReadOnly(bool readOnly);
+    bool readOnly() const { return readOnly_; }
     // Typed cells post when the editor closes instead of when the row is left.
     void setPostTypedAtOnce(bool atOnce);
     void setRowSelect(bool wholeRow);
@@ -145,10 +146,10 @@ private:
     GridFooter* footer_;
     std::vector<FooterCount> footerCounts_;
     QSet<QString> expandedGroups_;  // caption paths, kept across the grouping's rebuilds
+    bool readOnly_ = false;
     bool autoWidth_ = false;
     bool autoColumns_ = false;
     bool columnsReplaced_ = false;
-    bool readOnly_ = false;
     bool syncing_ = false;
     int updateDepth_ = 0;
 };
