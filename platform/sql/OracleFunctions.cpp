@@ -426,7 +426,7 @@ std::string utf8(const std::u32string& s) { return QString::fromStdU32String(s).
 
 std::string numberText(double value)
 {
-    if (std::trunc(value) == value && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
+    if (std::trunc(value) == value && std::fabs(value) < 1e17) return std::to_string(static_cast<long long>(value));
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
     std::string text = buffer;

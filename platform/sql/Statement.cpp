@@ -50,7 +50,19 @@ Statement::Statement(std::shared_ptr<Connection> connection, std::string text,
 }
 
 Statement::Statement(Statement&&) noexcept = default;
-Statement& Statement::operator=(Statement&&) noexcept = default;
+Statement& Statement::operator=(Statement&& other) noexcept
+{
+    if (this == &other) return *this;
+    steps_.clear(); // back to the pool while our connection, its owner, is surely alive
+    connection_ = std::move(other.connection_);
+    text_ = std::move(other.text_);
+    translation_ = std::move(other.translation_);
+    steps_ = std::move(other.steps_);
+    slots_ = std::move(other.slots_);
+    bound_ = std::move(other.bound_);
+    changes_ = other.changes_;
+    return *this;
+}
 Statement::~Statement() = default;
 
 void Statement::fail(const std::string& message) const { throw Error(message, text_); }

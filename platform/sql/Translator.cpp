@@ -77,13 +77,11 @@ bool endsOperand(const Token& t)
     }
 }
 
-bool isBlockStart(const std::vector<const Token*>& sig, std::size_t b, std::size_t e)
+// BEGIN opens a PL/SQL block unless it is SQLite's own BEGIN [TRANSACTION].
+bool opensBlock(const Token& first, const Token* next)
 {
-    if (b >= e || !equalsWord(*sig[b], "BEGIN")) return false;
-    if (b + 1 == e) return false;
-    const Token& next = *sig[b + 1];
-    return !isSymbol(next, ";") && !equalsWord(next, "TRANSACTION") && !equalsWord(next, "DEFERRED")
-        && !equalsWord(next, "IMMEDIATE") && !equalsWord(next, "EXCLUSIVE");
+    return equalsWord(first, "BEGIN") && next && !isSymbol(*next, ";") && !equalsWord(*next, "TRANSACTION")
+        && !equalsWord(*next, "DEFERRED") && !equalsWord(*next, "IMMEDIATE") && !equalsWord(*next, "EXCLUSIVE");
 }
 
 // Translates one text: tokens with one output piece each; rewrites replace pieces,
@@ -107,7 +105,7 @@ public:
         while (e > 0 && isSymbol(*sig_[e - 1], ";")) --e;
         if (e == 0) throw Error("empty statement", std::string(text_));
         rejectOuterJoinOperator(e);
-        if (isBlockStart(sig_, 0, e)) {
+        if (opensBlock(tok(0), e > 1 ? &tok(1) : nullptr)) {
             translateBlock(0, e);
         } else {
             rejectSecondStatement(0, e);
@@ -487,9 +485,9 @@ private:
 
     std::size_t primaryEnd(std::size_t s, std::size_t e, std::size_t bar) const
     {
+        while (s < e && (isSymbol(tok(s), "+") || isSymbol(tok(s), "-"))) ++s; // signs
         if (s >= e) fail("missing operand after ||", tok(bar));
         const Token& t = tok(s);
-        if (isSymbol(t, "+") || isSymbol(t, "-")) return primaryEnd(s + 1, e, bar);
         if (isSymbol(t, "(")) return matchClose(s, e);
         if (equalsWord(t, "CASE")) return matchEnd(s, e);
         if (isName(t) && !isOperatorKeyword(t)) {
@@ -546,9 +544,7 @@ std::vector<std::string> Translator::splitScript(std::string_view text) const
         if (atStart) {
             atStart = false;
             auto next = std::find_if(tokens.begin() + i + 1, tokens.end(), isSignificant);
-            inBlock = equalsWord(t, "BEGIN") && next != tokens.end() && !isSymbol(*next, ";")
-                && !equalsWord(*next, "TRANSACTION") && !equalsWord(*next, "DEFERRED")
-                && !equalsWord(*next, "IMMEDIATE") && !equalsWord(*next, "EXCLUSIVE");
+            inBlock = opensBlock(t, next == tokens.end() ? nullptr : &*next);
             continue;
         }
         if (equalsWord(t, "CASE")) ++caseDepth;

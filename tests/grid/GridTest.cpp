@@ -8,6 +8,7 @@
 #include "platform/ui/grid/GridRoles.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -170,8 +171,11 @@ TEST_F(GridTest, CheckBoxColumnPostsEachClickAtOnce)
     ui::GridColumn box = column("SELECIONA", "");
     box.kind = ui::ColumnKind::CheckBox;
     const int boxColumn = grid.addColumn(box);
+    QSignalSpy edited(&grid, &ui::DataGrid::cellEdited);
 
     clickCell(cell(2, boxColumn));
+    ASSERT_EQ(edited.count(), 1);
+    EXPECT_EQ(edited.at(0).at(0).toInt(), boxColumn);
     EXPECT_EQ(query_.recNo(), 3u);
     EXPECT_EQ(query_.state(), data::DataSetState::Browse);
     EXPECT_EQ(query_.fieldByName("SELECIONA").asString(), "1");
@@ -214,6 +218,33 @@ TEST_F(GridTest, RefusedPostKeepsTheGridOnTheEditedRow)
     EXPECT_EQ(query_.state(), data::DataSetState::Edit);
     EXPECT_EQ(grid.view()->currentIndex().row(), 1);
     EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(GridTest, AutomaticColumnsFollowTheQueryFields)
+{
+    addItems(3);
+    query_.setSqlText("select id \"Código\", nome \"Descrição\" from item");
+    query_.open();
+    grid_ = std::make_unique<ui::DataGrid>();
+    ui::DataGrid& grid = *grid_;
+    grid.setAutoColumns(true);
+    grid.setDataSource(&source_);
+
+    ASSERT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(grid.column(0).caption.toStdString(), "Código");
+    EXPECT_EQ(cell(0, 1).data().toString().toStdString(), "Item 1");
+
+    query_.setSqlText("select familia, grupo, nome from item");
+    query_.open();
+    ASSERT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.column(2).fieldName.toStdString(), "NOME");
+    EXPECT_EQ(cell(0, 0).data().toString().toStdString(), "F0");
+
+    // Same fields again: the form's settings stay.
+    grid.setColumnVisible(0, false);
+    query_.close();
+    query_.open();
+    EXPECT_TRUE(grid.view()->isColumnHidden(0));
 }
 
 TEST_F(GridTest, TitleClickNamesTheColumn)
@@ -324,6 +355,45 @@ TEST_F(GridTest, ColumnLayoutShowsWhatTheGridShows)
     EXPECT_EQ(layout[2].width, grid.column(2).width) << "a hidden column keeps its width";
 }
 
+TEST_F(GridTest, AutomaticWidthSharesTheViewAmongVisibleColumns)
+{
+    addItems(3);
+    openItems();
+    ui::DataGrid& grid = showGrid();  // widths 60, 120 and 80
+    grid.setColumnVisible(1, false);
+    grid.setAutoColumnWidth(true);
+
+    const int available = grid.view()->viewport()->width();
+    QHeaderView* header = grid.view()->header();
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(2), available);
+    EXPECT_NEAR(header->sectionSize(0) * 80.0 / 60.0, header->sectionSize(2), 2.0);
+
+    grid.resize(grid.width() + 100, grid.height());
+    QApplication::processEvents();
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(2), grid.view()->viewport()->width());
+}
+
+TEST_F(GridTest, FooterWaitsForTheLastEndUpdate)
+{
+    addItems(10);
+    query_.setCachedUpdates(true);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.addFooterCount(1, "Total:,0");
+    ASSERT_EQ(grid.footerText(1).toStdString(), "Total:9");
+
+    grid.beginUpdate();
+    grid.beginUpdate();
+    query_.setRecNo(7);
+    query_.edit();
+    query_.fieldByName("NOME").setAsString("Sétimo");
+    query_.post();
+    grid.endUpdate();
+    EXPECT_EQ(grid.footerText(1).toStdString(), "Total:9");
+    grid.endUpdate();
+    EXPECT_EQ(grid.footerText(1).toStdString(), "Total:10");
+}
+
 TEST_F(GridTest, DropDownColumnShowsAndPostsTheListKey)
 {
     addItems(4);
@@ -344,10 +414,20 @@ TEST_F(GridTest, DropDownColumnShowsAndPostsTheListKey)
     EXPECT_EQ(cell(0, typeColumn).data().toString().toStdString(), "Prefixo 2");
     EXPECT_EQ(cell(1, typeColumn).data().toString().toStdString(), "Simples");
 
-    EXPECT_TRUE(viewModel().setData(cell(0, typeColumn), "0", Qt::EditRole));
+    // The user picks from the list by its texts; the key is what is posted.
+    grid.view()->setCurrentIndex(cell(2, typeColumn));
+    grid.view()->edit(cell(2, typeColumn));
+    auto* combo = grid.view()->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText().toStdString(), "Prefixo 2");
+    combo->setCurrentIndex(combo->findText("Simples"));
+    QTest::keyClick(combo, Qt::Key_Return);
+
+    EXPECT_EQ(query_.recNo(), 3u);
     EXPECT_EQ(query_.state(), data::DataSetState::Browse);
     EXPECT_EQ(query_.fieldByName("TIPO").asInteger(), 0);
-    EXPECT_EQ(cell(0, typeColumn).data().toString().toStdString(), "Simples");
+    EXPECT_EQ(cell(2, typeColumn).data().toString().toStdString(), "Simples");
 }
 
 TEST_F(GridTest, ButtonInsideTheCellSignalsItsColumnOnItsRow)

@@ -246,6 +246,18 @@ TEST_F(ConnectionTest, ReportsBadInputWithTheStatement)
     }
 }
 
+TEST(Connection, StaysOpenWhileAStatementUsesIt)
+{
+    auto first = sql::Connection::open(":memory:", {}, "u");
+    auto second = sql::Connection::open(":memory:", {}, "u");
+    sql::Statement st = first->prepare("select 1 from sqlite_master");
+    first.reset();
+    ASSERT_FALSE(st.step());
+    st = second->prepare("select user from sqlite_master"); // gives the old statement back before its connection goes
+    second.reset();
+    EXPECT_EQ(st.columnName(0), "USER()");
+}
+
 TEST(Connection, RefusesMoreSchemasThanTheEngineAttachesAndMissingFolders)
 {
     const std::vector<sql::Schema> ten(10, sql::Schema{"S", ":memory:"});

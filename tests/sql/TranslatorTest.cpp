@@ -183,3 +183,14 @@ TEST(Translator, SplitsScriptsAtSemicolonsOutsideBlocksAndLiterals)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Translator, TakesLongRunsOfSignsWithoutDeepRecursion)
+{
+    const std::string signs(200'000, '+'); // not '-': "--" opens a comment
+    const auto t = translator.translate("select 'a' || " + signs + "1 from dual");
+    EXPECT_EQ(t.statements.front(), "SELECT CONCAT('a' , " + signs + "1) FROM DUAL");
+}
+
+} // namespace

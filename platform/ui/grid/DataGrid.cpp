@@ -1,6 +1,7 @@
 #include "platform/ui/grid/DataGrid.h"
 
 #include "platform/data/DisplayFormat.h"
+#include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Convert.h"
 #include "platform/ui/grid/BandedHeader.h"
@@ -13,20 +14,29 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 namespace ui {
+
+namespace {
+
+// Typing into a cell starts editing it, as in the grids users know.
+constexpr QAbstractItemView::EditTriggers TypingEdits =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+
+}  // namespace
 
 GridView::GridView(QWidget* parent) : QTreeView(parent)
 {
     setRootIsDecorated(false);
     setIndentation(12);
     setUniformRowHeights(true);
-    setAllColumnsShowFocus(false);
-    setItemsExpandable(true);
-    setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(TypingEdits);
 }
 
 void GridView::moveToNextColumn()
@@ -113,6 +123,12 @@ DataGrid::DataGrid(QWidget* parent)
     connect(delegate_, &GridDelegate::buttonClicked, this, &DataGrid::onButtonClicked);
     connect(model_.get(), &QueryTableModel::currentRowChanged, this, &DataGrid::followCursor);
     connect(model_.get(), &QueryTableModel::typingToCommit, view_, &GridView::commitOpenEditor);
+    connect(model_.get(), &QueryTableModel::reloading, this, &DataGrid::matchColumnsToFields);
+    connect(model_.get(), &QueryTableModel::cellWritten, this, &DataGrid::cellEdited);
+    connect(model_.get(), &QAbstractItemModel::modelReset, this, [this] {
+        if (std::exchange(columnsReplaced_, false))
+            applyColumns();
+    });
     connect(model_.get(), &QAbstractItemModel::modelReset, this, &DataGrid::refreshFooter);
     connect(model_.get(), &QAbstractItemModel::dataChanged, this, &DataGrid::refreshFooter);
     attachViewModel();
@@ -157,8 +173,7 @@ void DataGrid::attachViewModel()
             restoreExpandedGroups({}, {});
         });
     }
-    for (int index = 0; index < columnCount(); ++index)
-        applyColumn(index);
+    applyColumns();
     spanGroupRows({});
 }
 
@@ -167,9 +182,43 @@ int DataGrid::addColumn(GridColumn column)
     columns_.push_back(std::move(column));
     model_->columnsChanged();
     applyBands();
-    for (int index = 0; index < columnCount(); ++index)
-        applyColumn(index);
+    applyColumns();
     return columnCount() - 1;
+}
+
+void DataGrid::setAutoColumns(bool automatic)
+{
+    autoColumns_ = automatic;
+    model_->columnsChanged();
+}
+
+GridColumn DataGrid::columnForField(const data::Field& field) const
+{
+    constexpr int WidestInCharacters = 40;
+    GridColumn column;
+    column.name = toQString(field.fieldName());
+    column.fieldName = column.name;
+    column.caption = toQString(field.displayLabel());
+    column.width = std::min(field.displayWidth(), WidestInCharacters) * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 8;
+    column.visible = field.visible();
+    return column;
+}
+
+// Runs inside every reset of the model, before it reads the query's fields.
+void DataGrid::matchColumnsToFields()
+{
+    data::Query* query = model_->query();
+    if (!autoColumns_ || !query)
+        return;
+    std::vector<GridColumn> columns;
+    for (std::size_t index = 0; index < query->fieldCount(); ++index)
+        columns.push_back(columnForField(query->field(index)));
+    const auto sameField = [](const GridColumn& a, const GridColumn& b) { return a.fieldName == b.fieldName; };
+    if (std::equal(columns.begin(), columns.end(), columns_.begin(), columns_.end(), sameField))
+        return;
+    columns_ = std::move(columns);
+    columnsReplaced_ = true;
+    applyBands();
 }
 
 int DataGrid::columnIndex(const QString& name) const
@@ -178,6 +227,12 @@ int DataGrid::columnIndex(const QString& name) const
         if (columns_[index].name == name)
             return index;
     return -1;
+}
+
+void DataGrid::applyColumns()
+{
+    for (int index = 0; index < columnCount(); ++index)
+        applyColumn(index);
 }
 
 void DataGrid::applyColumn(int index)
@@ -205,6 +260,12 @@ void DataGrid::setColumnReadOnly(int index, bool readOnly)
 {
     columns_.at(index).readOnly = readOnly;
     view_->viewport()->update();
+}
+
+void DataGrid::setColumnField(int index, const QString& fieldName)
+{
+    columns_.at(index).fieldName = fieldName;
+    model_->columnsChanged();
 }
 
 void DataGrid::setColumnWidth(int index, int width)
@@ -311,6 +372,8 @@ void DataGrid::collapseAll()
 
 void DataGrid::addFooterCount(int column, const QString& format)
 {
+    if (column < 0 || column >= columnCount())
+        throw std::out_of_range("the grid has no column " + std::to_string(column));
     footerCounts_.push_back({column, format});
     footer_->show();
     refreshFooter();
@@ -325,24 +388,18 @@ void DataGrid::refreshFooter()
 {
     if (footerCounts_.empty() || updateDepth_ > 0)
         return;
-    model_->fetchAll();
     for (const FooterCount& summary : footerCounts_) {
-        const std::string field = columns_.at(summary.column).fieldName.toStdString();
-        int count = 0;
-        for (int row = 0; row < model_->rowCount(); ++row)
-            count += model_->isNull(row, field) ? 0 : 1;
-        footer_->setText(summary.column,
-                         toQString(data::formatFloat(toStdString(summary.format), count)));
+        if (summary.column >= columnCount())
+            continue;  // the query came back with fewer fields
+        const int count = model_->countValues(toStdString(columns_[summary.column].fieldName));
+        footer_->setText(summary.column, toQString(data::formatFloat(toStdString(summary.format), count)));
     }
 }
 
 void DataGrid::setReadOnly(bool readOnly)
 {
-    readOnly_ = readOnly;
     model_->setReadOnly(readOnly);
-    view_->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
-                                    : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                          | QAbstractItemView::AnyKeyPressed);
+    view_->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers : TypingEdits);
 }
 
 void DataGrid::setPostTypedAtOnce(bool atOnce)
@@ -358,8 +415,7 @@ void DataGrid::setRowSelect(bool wholeRow)
 void DataGrid::setAutoColumnWidth(bool fill)
 {
     autoWidth_ = fill;
-    for (int index = 0; index < columnCount(); ++index)
-        applyColumn(index);
+    applyColumns();
 }
 
 // Declared widths are kept as proportions; the visible columns share the viewport.

@@ -13,6 +13,7 @@
 
 namespace data {
 class DataSource;
+class Field;
 }
 
 namespace ui {
@@ -54,6 +55,9 @@ public:
     data::DataSource* dataSource() const;
 
     int addColumn(GridColumn column);
+    // Without declared columns a grid shows every field of its query, titled by the
+    // field's label, and follows the query when it opens with other fields.
+    void setAutoColumns(bool automatic);
     int columnCount() const { return int(columns_.size()); }
     const GridColumn& column(int index) const { return columns_.at(index); }
     int columnIndex(const QString& name) const;  // -1 when no column has that name
@@ -61,6 +65,7 @@ public:
     void setColumnVisible(int index, bool visible);
     void setColumnReadOnly(int index, bool readOnly);
     void setColumnWidth(int index, int width);
+    void setColumnField(int index, const QString& fieldName);
 
     // The columns as shown now, in display order, for code that reproduces the grid.
     std::vector<ColumnLayout> columnLayout() const;
@@ -78,6 +83,7 @@ public:
     QString footerText(int column) const;
 
     void setReadOnly(bool readOnly);
+    bool readOnly() const { return readOnly_; }
     // Typed cells post when the editor closes instead of when the row is left.
     void setPostTypedAtOnce(bool atOnce);
     void setRowSelect(bool wholeRow);
@@ -100,6 +106,9 @@ signals:
     void titleClicked(int column);
     void buttonClicked(int column);
     void rowDoubleClicked();
+    // The user changed a cell and the grid wrote it into the record (and posted it
+    // where the column posts at once).
+    void cellEdited(int column);
     void selectedColumnChanged(int column);
 
 protected:
@@ -114,6 +123,9 @@ private:
     QAbstractItemModel* viewModel() const;
     void attachViewModel();
     void applyColumn(int index);
+    void applyColumns();
+    void matchColumnsToFields();
+    GridColumn columnForField(const data::Field& field) const;
     void applyBands();
     void applyAutoWidth();
     void spanGroupRows(const QModelIndex& parent);
@@ -135,7 +147,8 @@ private:
     std::vector<FooterCount> footerCounts_;
     QSet<QString> expandedGroups_;  // caption paths, kept across the grouping's rebuilds
     bool autoWidth_ = false;
-    bool readOnly_ = false;
+    bool autoColumns_ = false;
+    bool columnsReplaced_ = false;
     bool syncing_ = false;
     int updateDepth_ = 0;
 };

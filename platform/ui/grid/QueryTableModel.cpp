@@ -40,15 +40,17 @@ bool isNumeric(const data::Field& field)
 
 }  // namespace
 
+// Row colours are asked for while painting, where nothing may throw.
 data::Variant GridRow::value(const std::string& fieldName) const
 {
-    return query_.valueAt(row_, query_.fieldByName(fieldName).index());
+    const data::Field* field = query_.findField(fieldName);
+    return field ? query_.valueAt(row_, field->index()) : data::Variant();
 }
 
 QString GridRow::text(const std::string& fieldName) const
 {
-    const data::Field& field = query_.fieldByName(fieldName);
-    return displayTextOf(field, query_.valueAt(row_, field.index()));
+    const data::Field* field = query_.findField(fieldName);
+    return field ? displayTextOf(*field, query_.valueAt(row_, field->index())) : QString();
 }
 
 // Relays the data source's notifications to the model.
@@ -125,6 +127,7 @@ void QueryTableModel::resolveFields()
 void QueryTableModel::reload()
 {
     beginResetModel();
+    emit reloading();
     resolveFields();
     const data::Query* source = query();
     shownRows_ = source ? int(std::min<std::size_t>(std::max(shownRows_, FetchBatch), source->fetchedRowCount())) : 0;
@@ -226,9 +229,14 @@ QString QueryTableModel::displayText(int row, const std::string& fieldName) cons
     return field ? displayTextOf(*field, valueAt(row, field)) : QString();
 }
 
-bool QueryTableModel::isNull(int row, const std::string& fieldName) const
+int QueryTableModel::countValues(const std::string& fieldName)
 {
-    return valueAt(row, fieldOf(fieldName)).isNull();
+    fetchAll();
+    const data::Field* field = fieldOf(fieldName);
+    int count = 0;
+    for (int row = 0; field && row < shownRows_; ++row)
+        count += valueAt(row, field).isNull() ? 0 : 1;
+    return count;
 }
 
 // The rows of a drop-down's list query as {key, text}; lists are short, so read whole.
@@ -362,6 +370,8 @@ bool QueryTableModel::setData(const QModelIndex& index, const QVariant& value, i
     bool written = false;
     ui::guard([&] { written = writeField(index.row(), index.column(), text); });
     rowChanged(index.row());
+    if (written)
+        emit cellWritten(index.column());
     return written;
 }
 

@@ -19,7 +19,8 @@ class Variant;
 
 namespace ui {
 
-// A row of the grid's query, read without moving the query's cursor.
+// A row of the grid's query, read without moving the query's cursor. A field the
+// query lacks reads as Null.
 class GridRow {
 public:
     GridRow(data::Query& query, int row) : query_(query), row_(row) {}
@@ -76,12 +77,17 @@ public:
     int currentRow() const;
     void setCurrentRow(int row);
     QString displayText(int row, const std::string& fieldName) const;
-    bool isNull(int row, const std::string& fieldName) const;
+    // The rows, all of them read first, whose field is not Null.
+    int countValues(const std::string& fieldName);
     // The column's own alignment, or the field's: numbers right, the rest left.
     Qt::Alignment columnAlignment(int column) const;
 
 signals:
     void currentRowChanged(int row);
+    // Inside a reset: the rows, and maybe the fields, are being read again.
+    void reloading();
+    // The user's edit of a cell reached the record.
+    void cellWritten(int column);
     // The query is about to post: an editor still open must write its text now.
     void typingToCommit();
 

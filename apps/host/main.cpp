@@ -1,0 +1,178 @@
+// zelta_host: opens a session on a suite database as a user, hands it to the
+// supplies-parameters plug-in and opens its screen, as the suite's host does.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "apps/host/Plugin.h"
+#include "apps/host/WindowCapture.h"
+#include "platform/sql/Connection.h"
+#include "suite/Folder.h"
+#include "suite/Suite.h"
+
+namespace {
+
+struct Options {
+    std::string database;
+    std::string user;
+    int company = 1;
+    int language = 1;
+    bool modeless = false;
+    QString screenshots;
+};
+
+// Headless runs must choose the platform before the QApplication exists.
+bool screenshotRequested(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--screenshot") == 0 || std::strncmp(argv[i], "--screenshot=", 13) == 0)
+            return true;
+    return false;
+}
+
+int positiveNumber(const QCommandLineParser& parser, const QString& name)
+{
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < 1)
+        throw std::runtime_error("--" + name.toStdString() + " espera um número inteiro positivo");
+    return value;
+}
+
+std::string defaultDatabaseFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("demo").toStdString();
+}
+
+Options parseOptions(const QApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Abre a tela Parâmetros do Módulo Suprimentos sobre um banco da suíte.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"db", "Pasta do banco da suíte (padrão: banco de demonstração na pasta de dados do usuário).", "DIR"},
+        {"user", "Usuário do banco.", "NAME", "DEMO"},
+        {"company", "Empresa da sessão.", "N", "1"},
+        {"language", "Idioma: 1 português, 2 espanhol, 3 inglês.", "N", "1"},
+        {"modeless", "Abre a tela sem esperar que ela feche."},
+        {"screenshot", "Sem tela: grava um PNG de cada janela nesta pasta e termina.", "DIR"},
+    });
+    parser.process(app);
+    Options options;
+    options.database = parser.isSet("db") ? parser.value("db").toStdString() : defaultDatabaseFolder();
+    options.user = parser.value("user").toStdString();
+    options.company = positiveNumber(parser, "company");
+    options.language = positiveNumber(parser, "language");
+    options.modeless = parser.isSet("modeless");
+    options.screenshots = parser.value("screenshot");
+    return options;
+}
+
+void createDemoDatabaseIfMissing(const std::string& folder)
+{
+    if (suite::anySchemaFileExists(folder))
+        return;
+    std::cout << "Criando o banco de demonstração em " << folder << std::endl;
+    suite::createDatabase(folder, {.demo = true});
+}
+
+// The host prepares its own session; the plug-in uses it as it is.
+void prepareSession(sql::Connection& session, int company)
+{
+    sql::Statement prepare = session.prepare("BEGIN ZELTA.SET_NLS_PARAMETERS; ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;");
+    prepare.bind("EMPRESA", static_cast<double>(company));
+    prepare.step();
+}
+
+// The rows DBSync reads (and deletes) in this session: its language, company and
+// what the plug-in would need to open a session of its own.
+void writeHandOff(sql::Connection& session, const Options& options)
+{
+    const std::pair<const char*, std::string> rows[] = {
+        {"LANGUAGE", std::to_string(options.language)},
+        {"DEFAULT COMPANY", std::to_string(options.company)},
+        {"PATH", options.database},
+        {"USER NAME", options.user},
+    };
+    sql::Statement insert =
+        session.prepare("INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :C_VALUE, :N_VALUE)");
+    std::int64_t order = 0;
+    for (const auto& [name, value] : rows) {
+        insert.bind("NAME", std::string("*BDE*") + name);
+        insert.bind("C_VALUE", value);
+        insert.bind("N_VALUE", ++order);
+        insert.step();
+        insert.reset();
+    }
+}
+
+bool anyWindowVisible()
+{
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            return true;
+    return false;
+}
+
+int run(QApplication& app)
+{
+    const Options options = parseOptions(app);
+    std::unique_ptr<WindowCapture> capture;
+    if (!options.screenshots.isEmpty()) {
+        if (!QDir().mkpath(options.screenshots))
+            throw std::runtime_error("Não foi possível criar a pasta " + options.screenshots.toStdString());
+        capture = std::make_unique<WindowCapture>(options.screenshots);
+        app.installEventFilter(capture.get());
+    }
+
+    createDemoDatabaseIfMissing(options.database);
+    std::shared_ptr<sql::Connection> session = suite::openSession(options.database, options.user);
+    prepareSession(*session, options.company);
+    writeHandOff(*session, options);
+
+    Plugin plugin(pluginBesideExecutable());
+    try {
+        plugin.dbSync(nullptr, &session, nullptr);
+        plugin.openParameters(nullptr, options.modeless ? 0 : 1);
+        if (options.modeless && anyWindowVisible())
+            app.exec();
+    } catch (...) {
+        plugin.libExit();
+        throw;
+    }
+    plugin.libExit();
+
+    if (capture) {
+        for (const QString& file : capture->written())
+            std::cout << file.toStdString() << std::endl;
+        for (const QString& file : capture->failures())
+            std::cerr << "Não foi possível gravar " << file.toStdString() << std::endl;
+        return capture->failures().isEmpty() ? 0 : 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (screenshotRequested(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("zelta_host");
+    try {
+        return run(app);
+    } catch (const std::exception& error) {
+        std::cerr << "zelta_host: " << error.what() << std::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,14 @@
+#include "src/framework/RestricoesSessao.h"
+
+#include "platform/data/Query.h"
+
+TRestricoesSessao LeRestricoesSessao()
+{
+    data::Query consulta("Data_Base");
+    consulta.setSql({"SELECT NVL(zelta.pkg_zelta.get_NO_INSERT,0) NO_INSERT, "
+                     "NVL(zelta.pkg_zelta.get_NO_UPDATE,0) NO_UPDATE, "
+                     "NVL(zelta.pkg_zelta.get_NO_DELETE,0) NO_DELETE from DUAL"});
+    consulta.open();
+    auto restringe = [&](const char* coluna) { return consulta.fieldByName(coluna).asInteger() == 1; };
+    return {restringe("NO_INSERT"), restringe("NO_UPDATE"), restringe("NO_DELETE")};
+}
