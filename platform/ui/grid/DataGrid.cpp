@@ -398,6 +398,7 @@ void DataGrid::refreshFooter()
 
 void DataGrid::setReadOnly(bool readOnly)
 {
+    readOnly_ = readOnly;
     model_->setReadOnly(readOnly);
     view_->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers : TypingEdits);
 }

@@ -146,6 +146,7 @@ private:
     GridFooter* footer_;
     std::vector<FooterCount> footerCounts_;
     QSet<QString> expandedGroups_;  // caption paths, kept across the grouping's rebuilds
+    bool readOnly_ = false;
     bool autoWidth_ = false;
     bool autoColumns_ = false;
     bool columnsReplaced_ = false;
