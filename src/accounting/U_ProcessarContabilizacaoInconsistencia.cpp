@@ -29,12 +29,18 @@ struct TColunaInconsistencia {
 
 // The grid's columns; the last one takes the rest of the window.
 const TColunaInconsistencia kColunas[] = {
-    {"cxGrid1DBTableView1CODIGO_EMPRESA", QT_TR_NOOP("Empresa"), "CODIGO_EMPRESA", 76},
-    {"cxGrid1DBTableView1DATA", QT_TR_NOOP("Data"), "DATA", 74},
-    {"cxGrid1DBTableView1CHAVE", QT_TR_NOOP("Chave"), "CHAVE", 69},
-    {"cxGrid1DBTableView1ESPECIE", QT_TR_NOOP("Espécie"), "ESPECIE", 126},
-    {"cxGrid1DBTableView1DOCUMENTO", QT_TR_NOOP("Documento"), "DOCUMENTO", 146},
-    {"cxGrid1DBTableView1DESCRICAO", QT_TR_NOOP("Descrição"), "DESCRICAO", 360},
+    {"cxGrid1DBTableView1CODIGO_EMPRESA",
+     QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"), "CODIGO_EMPRESA", 76},
+    {"cxGrid1DBTableView1DATA",
+     QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"), "DATA", 74},
+    {"cxGrid1DBTableView1CHAVE",
+     QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"), "CHAVE", 69},
+    {"cxGrid1DBTableView1ESPECIE",
+     QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Espécie"), "ESPECIE", 126},
+    {"cxGrid1DBTableView1DOCUMENTO",
+     QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Documento"), "DOCUMENTO", 146},
+    {"cxGrid1DBTableView1DESCRICAO",
+     QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Descrição"), "DESCRICAO", 360},
 };
 
 // The printed columns: left and width on the page, title and field, right-justified or not.
@@ -87,7 +93,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     B_Imprime->setObjectName(QStringLiteral("B_Imprime"));
     B_Imprime->setMinimumSize(65, 26);
     B_Imprime->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    B_Imprime->setAutoRaise(true);
     const int depoisDeSair = baseUi.ToolBar1Layout->indexOf(B_Sair) + 1;
     baseUi.ToolBar1Layout->insertWidget(depoisDeSair, divisor);
     baseUi.ToolBar1Layout->insertWidget(depoisDeSair + 1, B_Imprime);
