@@ -9,14 +9,18 @@
 #include "src/host/U_RotinasBanco.h"
 #include "src/lookup/C_PesquisaGlobal5.h"
 #include "src/lookup/PesquisasGlobais.h"
+#include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/U_Parametros_Materiais.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 #include "tests/params/ParamsDatabase.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -280,6 +284,15 @@ TEST_F(EditorShell, ExitChecksKeepDescriptionsRight)
         {"edtAjusteSaida", "9", "TIPO_MOV_AJUSTE_SAIDA", "DESCRICAO_AJUSTE_SAIDA", "",
          "É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a \"Operação\" "
          "seja de \"Saída\" !"},
+        {"edtMotivoInativarInclusao", "4", "ID_MOTIVO_INATIVAR_INCLUSAO", "DESC_MOTIVO_INATIVAR_INCLUSAO", "",
+         "Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!"},
+        {"edtMotivoInativarInclusao", "2", "ID_MOTIVO_INATIVAR_INCLUSAO", "DESC_MOTIVO_INATIVAR_INCLUSAO",
+         "Aguardando Aprovação Fiscal", nullptr},
+        // Plain, unconditional: an unknown code leaves no description.
+        {"DBEdit6", "XX", "CODIGO_ESPECIE", "DESCRICAO", "", nullptr},
+        {"DBEdit18", "3", "ID_LAYOUT_ETQ_MATERIAL", "DESCRICAO_LAYOUT_EXP", "=",
+         "O Layout (3) encontra-se inativo! Por favor, verifique! "},
+        {"DBEdit18", "2", "ID_LAYOUT_ETQ_MATERIAL", "DESCRICAO_LAYOUT_EXP", "Etiqueta de Gôndola", nullptr},
         {"edtNotasReferenciadas", "999", "TIPO_MOV_NOTA_REFERENCIADA", "desc_tipo_movimento_ref", "",
          "É necessário informar um tipo de movimentação para Notas Referenciadas!"},
     };
@@ -301,6 +314,19 @@ TEST_F(EditorShell, ExitChecksKeepDescriptionsRight)
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+TEST_F(EditorShell, TheTitleSpeciesAlsoFillsItsSequence)
+{
+    altera(1, [&] {
+        digita("DBEdit6", "NF");
+        EXPECT_EQ(valor("DESCRICAO"), "Nota Fiscal");
+        EXPECT_EQ(valor("SEQUENCIAL_ESPECIE_DEFAULT"), "2");
+        digita("DBEdit6", "");
+        EXPECT_TRUE(Q_Parametros.fieldByName("DESCRICAO").isNull());
+        EXPECT_TRUE(Q_Parametros.fieldByName("SEQUENCIAL_ESPECIE_DEFAULT").isNull());
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
 TEST_F(EditorShell, AWarehouseOfAnotherCompanyIsClearedWithItsDescription)
 {
     altera(3, [&] {
@@ -312,6 +338,129 @@ TEST_F(EditorShell, AWarehouseOfAnotherCompanyIsClearedWithItsDescription)
         EXPECT_TRUE(Q_Parametros.fieldByName("ALMOXARIFADO_RESERVA").isNull());
         EXPECT_TRUE(Q_Parametros.fieldByName("DESCRICAO_ALMOXARIFADO_RESERVA").isNull());
     });
+}
+
+// The kinds that no field of these tabs uses, on a small form of one code field over
+// the title species.
+class CampoCodigoAvulso : public EditorShell {
+protected:
+    void monta(TCampoCodigo campo)
+    {
+        auto* layout = new QHBoxLayout(&tela);
+        edit = new ui::DataEdit;
+        edit->setObjectName("edtCodigo");
+        botao = new QToolButton;
+        botao->setObjectName("btnCodigo");
+        rotulo = new QLabel;
+        rotulo->setObjectName("txtCodigo");
+        layout->addWidget(edit);
+        layout->addWidget(botao);
+        layout->addWidget(rotulo);
+        edit->bind(DS_Parametros, "CODIGO_ESPECIE");
+        campo.Edit = "edtCodigo";
+        campo.Botao = "btnCodigo";
+        campo.Lista = Texto("SELECT codigo_especie \"Código\", descricao \"Descrição\" FROM zelta_fin.especie_titulo");
+        campo.Tabela = "zelta_fin.especie_titulo";
+        campo.ColunaBusca = "codigo_especie";
+        campo.ColunaCodigo = "CODIGO_ESPECIE";
+        campo.ColunaDescricao = "DESCRICAO";
+        campo.Mensagem = "Espécie não localizada";
+        pesquisa = new PesquisaCampoCodigo(tela, [this]() -> data::Query& { return Q_Parametros; }, {campo});
+        tela.show();
+        ASSERT_TRUE(Q_Parametros.locate("ID_PARAMETRO_MATERIAIS", {data::Variant(1)}));
+    }
+
+    void sai(const QString& texto)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, texto);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &saida);
+    }
+
+    void TearDown() override
+    {
+        edit->unbind();
+        EditorShell::TearDown();
+    }
+
+    QWidget tela;
+    ui::DataEdit* edit = nullptr;
+    QToolButton* botao = nullptr;
+    QLabel* rotulo = nullptr;
+    PesquisaCampoCodigo* pesquisa = nullptr;
+};
+
+TEST_F(CampoCodigoAvulso, RequiredWithKeyFillsBothColumnsOrClearsBoth)
+{
+    TCampoCodigo campo;
+    campo.Verificacao = TVerificacao::ObrigatorioComChave;
+    campo.Coluna = "SEQUENCIAL_ESPECIE_TITULO, DESCRICAO";
+    campo.ColunaChave = "SEQUENCIAL_ESPECIE_DEFAULT";
+    monta(campo);
+    Q_Parametros.edit();
+    sai("AD");
+    EXPECT_EQ(valor("SEQUENCIAL_ESPECIE_DEFAULT"), "3");
+    EXPECT_EQ(valor("DESCRICAO"), "Adiantamento");
+    sai("ZZ");
+    ASSERT_EQ(mensagens().size(), 1u);
+    EXPECT_EQ(mensagens()[0].kind, Kind::Warning);
+    EXPECT_TRUE(Q_Parametros.fieldByName("SEQUENCIAL_ESPECIE_DEFAULT").isNull());
+    EXPECT_TRUE(Q_Parametros.fieldByName("DESCRICAO").isNull());
+    EXPECT_EQ(valor("CODIGO_ESPECIE"), "ZZ") << "the code stays as typed";
+    Q_Parametros.cancel();
+}
+
+TEST_F(CampoCodigoAvulso, LabelTextLeavesTheRecordAlone)
+{
+    TCampoCodigo campo;
+    campo.Verificacao = TVerificacao::TextoRotulo;
+    campo.Coluna = "DESCRICAO";
+    campo.Rotulo = "txtCodigo";
+    monta(campo);
+    Q_Parametros.edit();
+    const std::string descricao = valor("DESCRICAO");
+    sai("RC");
+    EXPECT_EQ(rotulo->text(), "Recibo");
+    sai("ZZ");
+    EXPECT_EQ(rotulo->text(), "");
+    EXPECT_EQ(mensagens().size(), 1u);
+    EXPECT_EQ(valor("DESCRICAO"), descricao);
+    Q_Parametros.cancel();
+}
+
+TEST_F(CampoCodigoAvulso, RequiredEditingOnlyDoesNothingWhileBrowsing)
+{
+    TCampoCodigo campo;
+    campo.Verificacao = TVerificacao::ObrigatorioEmEdicao;
+    campo.Coluna = "DESCRICAO";
+    monta(campo);
+    pesquisa->VerificaSaida("edtCodigo");
+    EXPECT_TRUE(mensagens().empty());
+    EXPECT_EQ(Q_Parametros.state(), data::DataSetState::Browse);
+}
+
+TEST_F(CampoCodigoAvulso, EnabledOnlyActionStopsWhileItsControlIsDisabled)
+{
+    TCampoCodigo campo;
+    campo.Verificacao = TVerificacao::Simples;
+    campo.Coluna = "DESCRICAO";
+    campo.SoHabilitado = true;
+    monta(campo);
+    Q_Parametros.edit();
+    botao->setEnabled(false);
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_TRUE(dialogs->calls().empty()) << "no list while the button is disabled";
+    botao->setEnabled(true);
+    escolheNaPesquisa("NF");
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_EQ(valor("CODIGO_ESPECIE"), "NF");
+    EXPECT_EQ(valor("DESCRICAO"), "Nota Fiscal");
+    Q_Parametros.cancel();
 }
 
 } // namespace
