@@ -135,6 +135,7 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
     if (!abaRequisicoes->tela.DBCheckBox10->isChecked())
         abaRequisicoes->tela.DBEdit20->setEnabled(false);
     CopiaToleranciaPrazoPagto();
+    abaCompras->FormShow();
     abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick();
     plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").toInteger());
     ValidaObjetoCustoDaContaContabil = true;
