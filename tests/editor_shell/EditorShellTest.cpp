@@ -15,6 +15,7 @@
 #include "tests/params/ParamsDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -338,6 +340,81 @@ TEST_F(EditorShell, AWarehouseOfAnotherCompanyIsClearedWithItsDescription)
         EXPECT_TRUE(Q_Parametros.fieldByName("ALMOXARIFADO_RESERVA").isNull());
         EXPECT_TRUE(Q_Parametros.fieldByName("DESCRICAO_ALMOXARIFADO_RESERVA").isNull());
     });
+}
+
+TEST_F(EditorShell, CancellingPendingRequisitionsAsksOnceAndNoLeavesItOff)
+{
+    altera(1, [&] {
+        auto& cancela = controle<QCheckBox>("DBCheckBox10");
+        mostraAbaDe(cancela);
+        EXPECT_FALSE(controle("DBEdit20").isEnabled()) << "no days without the cancellation";
+
+        dialogs->answer(ui::Answer::No);
+        cancela.click();
+        ASSERT_EQ(mensagens().size(), 1u);
+        EXPECT_EQ(mensagens()[0].kind, Kind::Confirmation);
+        EXPECT_EQ(mensagens()[0].text, "As requisições não atendidas serão canceladas automaticamente a partir do "
+                                       "próximo dia. Confirma a operação ?");
+        EXPECT_FALSE(cancela.isChecked());
+        EXPECT_EQ(valor("CANCELAR_REQUISICAO_AUTOMATIC"), "0");
+        EXPECT_EQ(valor("DIAS_REQUISICAO"), "0");
+        EXPECT_FALSE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
+
+        dialogs->answer(ui::Answer::Yes);
+        cancela.click();
+        EXPECT_TRUE(cancela.isChecked());
+        EXPECT_TRUE(controle("DBEdit20").isEnabled());
+        EXPECT_TRUE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
+        cancela.click();
+        EXPECT_EQ(mensagens().size(), 2u) << "unchecking never asks";
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+struct CasoHora {
+    QString digitado;
+    std::optional<double> gravado;
+};
+
+TEST_F(EditorShell, TypedTimesAreKeptAsFractionsOfADay)
+{
+    const std::vector<CasoHora> casos{{"0630", 0.2708333333}, {"", std::nullopt}};
+    for (const CasoHora& caso : casos) {
+        SCOPED_TRACE(caso.digitado.toStdString());
+        altera(3, [&] {
+            digita("edtHoraExecucaoJobReserva", caso.digitado);
+            const data::Field& hora = Q_Parametros.fieldByName("HR_EXECUCAO_RESERVA");
+            ASSERT_EQ(hora.isNull(), !caso.gravado);
+            if (caso.gravado)
+                EXPECT_NEAR(hora.asFloat(), *caso.gravado, 1e-9);
+        });
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(EditorShell, TabSwitchesFollowTheirSwitch)
+{
+    altera(1, [&] {
+        auto& desconto = controle<QCheckBox>("DBCheckBox3");
+        mostraAbaDe(desconto);
+        desconto.setChecked(true);
+        EXPECT_TRUE(controle("DBEdit5").isEnabled());
+        desconto.click();
+        EXPECT_FALSE(controle("DBEdit5").isEnabled());
+        EXPECT_EQ(valor("PERCENTUAL_DESCONTO_CUSTO"), "0");
+
+        auto& workflow = controle<QCheckBox>("ckbUtilizaWorkflowProduto");
+        mostraAbaDe(workflow);
+        workflow.setChecked(true);
+        digita("edtMotivoInativarInclusao", "1");
+        EXPECT_EQ(valor("DESC_MOTIVO_INATIVAR_INCLUSAO"), "Cadastro Incompleto");
+        workflow.click();
+        EXPECT_TRUE(controle<QLineEdit>("edtMotivoInativarInclusao").isReadOnly());
+        EXPECT_FALSE(controle("btnMotivoInativarAlteracao").isEnabled());
+        EXPECT_TRUE(Q_Parametros.fieldByName("ID_MOTIVO_INATIVAR_INCLUSAO").isNull());
+        EXPECT_TRUE(Q_Parametros.fieldByName("DESC_MOTIVO_INATIVAR_INCLUSAO").isNull());
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 // The kinds that no field of these tabs uses, on a small form of one code field over
