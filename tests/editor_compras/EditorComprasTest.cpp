@@ -75,6 +75,7 @@ protected:
             editor_ = &editor;
             editor.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+            erros.clear(); // only what the tab's own actions raise
             roteiro();
             dialogs().answer(ui::Answer::No); // changes are dropped when the editor closes
         });
@@ -237,6 +238,7 @@ TEST_F(EditorCompras, TemplateFieldsAcceptOnlyTemplatesOfProcessTwo)
         {"DBEditliaprovada", "DBTextdescaprovada", "", {}, false, false},
         {"edtAutoTextoOrdemCompra", "txtAutoTextoOrdemCompra", "2", QStringLiteral("Ordem de Compra"), false, false},
         {"edtAutoTextoOrdemCompra", "txtAutoTextoOrdemCompra", "99", {}, true, true},
+        {"edtAutoTextoOrdemCompra", "txtAutoTextoOrdemCompra", "", {}, false, false},
         // The web field warns but lets the user go on; the save check refuses the code.
         {"edtAutoTextoProcessoWEB", "txtAutoTextoProcessoWEB", "21", {}, true, false},
     };
