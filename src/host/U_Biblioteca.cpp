@@ -19,6 +19,7 @@
 #include "src/host/U_Datamodule_Library.h"
 #include "src/host/U_Erro.h"
 #include "src/host/U_RotinasBanco.h"
+#include "src/lookup/PesquisasGlobais.h"
 
 QDialog* F_Parametros_Materiais = nullptr;
 
@@ -82,6 +83,7 @@ namespace Biblioteca {
 void CarregaBiblioteca()
 {
     // The singletons are LibExit's to free, in their order; only other forms are adopted.
+    CriaPesquisasGlobais();
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library();
     data::formatSettings().shortDateFormat = "dd/mm/yyyy";
@@ -145,6 +147,7 @@ void LibExit()
     ui::Application::instance().setExceptionHandler({});
     ui::Application::instance().destroyForms();
     F_Parametros_Materiais = nullptr;
+    LiberaPesquisasGlobais();
     Libera(F_Erro);
     Libera(DataModule_Library);
 }

@@ -233,6 +233,8 @@ TEST_F(DataControlsTest, LookupComboShowsTheKeyFollowsTheListAndWritesTheChosenK
     combo->hidePopup();
     emit combo->activated(0);
     EXPECT_EQ(closeUps, 1);
+    combo->setEnabled(false);
+    EXPECT_EQ(closeUps, 1) << "a list that was not open does not close up";
     EXPECT_EQ(query.fieldByName("CODIGO_EMPRESA").asInteger(), 1);
     EXPECT_EQ(companies.fieldByName("NOME").asString(), "Matriz");
     delete combo; // before the list source goes
@@ -352,6 +354,30 @@ TEST_F(DataControlsTest, BinderBindsEveryControlByItsProperties)
         EXPECT_NE(std::string(e.what()).find("DS_Outro"), std::string::npos);
     }
     delete company;
+}
+
+} // namespace
+
+namespace {
+
+// Forms hold their data sources as members, destroyed before Qt deletes the child
+// controls: a control that outlives its source must forget it, not call it back.
+TEST_F(DataControlsTest, ControlsOutliveADestroyedDataSource)
+{
+    auto gone = std::make_unique<data::DataSource>(&query);
+    auto* edit = add<ui::DataEdit>();
+    edit->bind(*gone, "NOME");
+    auto* combo = add<ui::DataLookupComboBox>();
+    combo->setListSource(*gone, "ID", "NOME");
+    EXPECT_EQ(edit->text(), "Parafuso");
+
+    gone.reset();
+    showWithFocusOn(*edit);
+    QTest::keyClicks(edit, "x");
+    leave();
+    EXPECT_EQ(stored("NOME"), "Parafuso") << "an edit without a source writes nothing";
+    delete combo;
+    delete edit;
 }
 
 } // namespace
