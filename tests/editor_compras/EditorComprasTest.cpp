@@ -35,8 +35,8 @@ using Kind = ui::TestDialogs::Kind;
 
 const QString AutoTextoNaoLocalizado = QStringLiteral("ATENÇÃO! Auto Texto não localizado. Por favor verifique.");
 
-// The purchasing tab of the real editor, opened from the real list form on a copy of
-// the demo database; each test edits one company's record inside the modal editor.
+// The purchasing tab of the real editor over the parameter query of a copy of the demo
+// database; each test edits one company's record inside the modal editor.
 class EditorCompras : public ParamsDatabase {
 protected:
     void SetUp() override
@@ -49,7 +49,8 @@ protected:
 
     void TearDown() override
     {
-        form.reset();
+        editor.reset();
+        Q_Parametros.close();
         LiberaPesquisasGlobais();
         ui::Application::instance().setExceptionHandler({});
         ui::installDialogs(std::move(previousDialogs_));
@@ -62,25 +63,31 @@ protected:
     // Runs `roteiro` inside the editor of the company's record.
     void edita(long long empresa, const std::function<void()>& roteiro)
     {
-        if (!form) {
-            login();
-            CriaPesquisasGlobais();
-            form = std::make_unique<TF_Parametros_Materiais>();
-            form->show();
-        }
-        ASSERT_TRUE(form->Q_Parametros.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t(empresa))}));
+        if (!editor)
+            abreEditor();
+        ASSERT_TRUE(Q_Parametros.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t(empresa))}));
         bool mostrado = false;
-        dialogs().operate([&](QDialog& editor) {
+        dialogs().operate([&](QDialog& janela) {
             mostrado = true;
-            editor_ = &editor;
-            editor.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+            editor_ = &janela;
+            janela.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
             erros.clear(); // only what the tab's own actions raise
             roteiro();
             dialogs().answer(ui::Answer::No); // changes are dropped when the editor closes
         });
-        ui::component<QToolButton>(*form, "B_Altera").click();
+        editor->AlteraRegistro(Q_Parametros);
         ASSERT_TRUE(mostrado);
+    }
+
+    void abreEditor()
+    {
+        login();
+        CriaPesquisasGlobais();
+        MontaQ_Parametros(Q_Parametros, Upd_Parametros);
+        DS_Parametros.setDataSet(&Q_Parametros);
+        Q_Parametros.open();
+        editor = std::make_unique<TF_Parametros_Materiais_Detalhe>(DS_Parametros);
     }
 
     template <class T>
@@ -89,7 +96,7 @@ protected:
         return ui::component<T>(*editor_, nome);
     }
     Aba_Compras& aba() const { return *editor_->findChild<Aba_Compras*>(); }
-    data::Query& registro() { return form->Q_Parametros; }
+    data::Query& registro() { return Q_Parametros; }
     data::Field& campo(const char* coluna) { return registro().fieldByName(coluna); }
 
     // Brings the control's page (and the pages holding it) to the front.
@@ -134,7 +141,10 @@ protected:
         return textos;
     }
 
-    std::unique_ptr<TF_Parametros_Materiais> form;
+    data::Query Q_Parametros;
+    data::UpdateSQL Upd_Parametros;
+    data::DataSource DS_Parametros;
+    std::unique_ptr<TF_Parametros_Materiais_Detalhe> editor;
     std::vector<std::string> erros;
 
 private:
