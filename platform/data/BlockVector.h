@@ -20,13 +20,13 @@ template <class T, std::size_t FirstBlock = 64> class BlockVector {
 public:
     std::size_t size() const { return size_; }
 
-    void push_back(const T& value)
+    // A new last element, unset until the caller writes it.
+    T& append()
     {
         const std::size_t block = blockOf(size_);
         if (block == blocks_.size())
             blocks_.push_back(std::make_unique_for_overwrite<T[]>(blockSize(block)));
-        blocks_[block][size_ - blockStart(block)] = value;
-        ++size_;
+        return blocks_[block][size_++ - blockStart(block)];
     }
 
     const T& operator[](std::size_t i) const

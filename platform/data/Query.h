@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -227,7 +228,7 @@ private:
 
     std::vector<std::unique_ptr<Field>> fields_;
     RowStore store_;
-    std::vector<Row> rows_;     // rows shown, in order
+    std::deque<Row> rows_;      // rows shown, in order; a deque never moves a million of them to grow
     std::vector<Row> deleted_;  // cached deletes
     std::size_t skipped_ = 0; // rows a unidirectional query has left behind
     bool fetchedAll_ = true;

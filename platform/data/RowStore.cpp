@@ -40,7 +40,8 @@ VariantType typeOfFloat(double value, FieldType type)
 void RowStore::reset(std::size_t columns)
 {
     columns_ = columns;
-    cells_.release();
+    types_.release();
+    payloads_.release();
     byteBlocks_.clear();
     lastByteBlockSize_ = bytesLeft_ = 0;
     freeBytes_ = nullptr;
@@ -50,7 +51,8 @@ void RowStore::reset(std::size_t columns)
 
 void RowStore::clear()
 {
-    cells_.clear();
+    types_.clear();
+    payloads_.clear();
     if (!byteBlocks_.empty()) {
         byteBlocks_.erase(byteBlocks_.begin(), byteBlocks_.end() - 1);
         freeBytes_ = byteBlocks_.back().get();
@@ -59,88 +61,96 @@ void RowStore::clear()
     currentRowOf_.assign(columns_, noRow);
 }
 
-RowStore::Cell RowStore::cellOf(const sql::ValueView& value, FieldType type)
+void RowStore::write(const sql::ValueView& value, FieldType type)
 {
-    Cell cell{};
-    cell.type = VariantType::Null;
+    VariantType& kept = types_.append();
+    Payload& payload = payloads_.append();
     switch (value.index()) {
     case 1: {
         const std::int64_t v = std::get<std::int64_t>(value);
-        cell.type = typeOfInteger(type);
-        if (cell.type == VariantType::Integer)
-            cell.integer = v;
-        else if (cell.type == VariantType::Boolean)
-            cell.integer = v != 0;
+        kept = typeOfInteger(type);
+        if (kept == VariantType::Integer)
+            payload.integer = v;
+        else if (kept == VariantType::Boolean)
+            payload.integer = v != 0;
         else
-            cell.number = static_cast<double>(v);
-        break;
+            payload.number = static_cast<double>(v);
+        return;
     }
     case 2: {
         const double v = std::get<double>(value);
-        cell.type = typeOfFloat(v, type);
-        if (cell.type == VariantType::Integer)
-            cell.integer = static_cast<std::int64_t>(v);
-        else if (cell.type == VariantType::Boolean)
-            cell.integer = v != 0;
+        kept = typeOfFloat(v, type);
+        if (kept == VariantType::Integer)
+            payload.integer = static_cast<std::int64_t>(v);
+        else if (kept == VariantType::Boolean)
+            payload.integer = v != 0;
         else
-            cell.number = v;
-        break;
+            payload.number = v;
+        return;
     }
     case 3: {
         const std::string_view text = std::get<std::string_view>(value);
         if (type == FieldType::DateTime)
             if (const auto dateTime = fromIsoText(text)) {
-                cell.type = VariantType::DateTime;
-                cell.number = *dateTime;
-                break;
+                kept = VariantType::DateTime;
+                payload.number = *dateTime;
+                return;
             }
-        return bytesCell(text.data(), text.size(), VariantType::Text);
+        kept = VariantType::Text;
+        payload.bytes = keepBytes(text.data(), text.size());
+        return;
     }
     case 4: {
         const auto bytes = std::get<std::span<const unsigned char>>(value);
-        return bytesCell(reinterpret_cast<const char*>(bytes.data()), bytes.size(), VariantType::Blob);
+        kept = VariantType::Blob;
+        payload.bytes = keepBytes(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return;
     }
+    default: kept = VariantType::Null;
     }
-    return cell;
 }
 
-RowStore::Cell RowStore::bytesCell(const char* data, std::size_t size, VariantType type)
+const char* RowStore::keepBytes(const char* data, std::size_t size)
 {
-    Cell cell{};
-    cell.type = type;
-    cell.size = static_cast<std::uint32_t>(size); // the driver's sizes are ints
-    char* kept = keepBytes(size);
-    if (size > 0)
-        std::memcpy(kept, data, size);
-    cell.bytes = kept;
-    return cell;
-}
-
-char* RowStore::keepBytes(std::size_t size)
-{
-    if (size > bytesLeft_) {
+    const std::size_t needed = sizeof(Length) + size;
+    if (needed > bytesLeft_) {
         const std::size_t next = std::clamp(lastByteBlockSize_ * 2, firstByteBlock, largestByteBlock);
-        lastByteBlockSize_ = std::max(next, size);
+        lastByteBlockSize_ = std::max(next, needed);
         byteBlocks_.push_back(std::make_unique_for_overwrite<char[]>(lastByteBlockSize_));
         freeBytes_ = byteBlocks_.back().get();
         bytesLeft_ = lastByteBlockSize_;
     }
     char* kept = freeBytes_;
-    freeBytes_ += size;
-    bytesLeft_ -= size;
+    const auto length = static_cast<Length>(size);
+    std::memcpy(kept, &length, sizeof length);
+    if (size > 0)
+        std::memcpy(kept + sizeof length, data, size);
+    freeBytes_ += needed;
+    bytesLeft_ -= needed;
     return kept;
+}
+
+RowStore::Length RowStore::lengthAt(const char* bytes)
+{
+    Length length;
+    std::memcpy(&length, bytes, sizeof length);
+    return length;
 }
 
 Variant RowStore::value(std::size_t row, std::size_t column) const
 {
-    const Cell& cell = cells_[row * columns_ + column];
-    switch (cell.type) {
-    case VariantType::Integer: return cell.integer;
-    case VariantType::Float: return cell.number;
-    case VariantType::Text: return std::string(cell.bytes, cell.size);
-    case VariantType::DateTime: return Variant::dateTime(cell.number);
-    case VariantType::Boolean: return cell.integer != 0;
-    case VariantType::Blob: return Blob(cell.bytes, cell.bytes + cell.size);
+    const std::size_t at = row * columns_ + column;
+    const Payload& payload = payloads_[at];
+    switch (types_[at]) {
+    case VariantType::Integer: return payload.integer;
+    case VariantType::Float: return payload.number;
+    case VariantType::Text: return std::string(payload.bytes + sizeof(Length), lengthAt(payload.bytes));
+    case VariantType::DateTime: return Variant::dateTime(payload.number);
+    case VariantType::Boolean: return payload.integer != 0;
+    case VariantType::Blob: {
+        const char* bytes = payload.bytes + sizeof(Length);
+        return Blob(bytes, bytes + lengthAt(payload.bytes));
+    }
     case VariantType::Null: break;
     }
     return {};

@@ -11,11 +11,12 @@
 
 namespace data {
 
-// The values of the rows a query has fetched, packed: one 16-byte cell per
-// value with numbers and dates inline, the bytes of texts and blobs in blocks
-// of their own. A row is written once, from the statement's current result
-// row, and never changes; its values become Variants only when read. So a
-// fetch allocates nothing of its own and nothing stored is ever copied.
+// The values of the rows a query has fetched, packed: per value a type byte and
+// eight bytes holding a number, a date-time or the place of a text's or blob's
+// bytes, which are kept (after their length) in blocks of their own. A row is
+// written once, from the statement's current result row, and never changes;
+// its values become Variants only when read. So a fetch allocates nothing of
+// its own and nothing stored is ever copied.
 //
 // Rows are numbered from 0 in the order they were added. `current` keeps the
 // Variants of one row, the last it was asked for, so the fields of a record
@@ -33,31 +34,30 @@ public:
     template <class TypeOf> std::size_t append(const sql::Statement& statement, TypeOf typeOf)
     {
         for (std::size_t column = 0; column < columns_; ++column)
-            cells_.push_back(cellOf(statement.columnView(static_cast<int>(column)), typeOf(column)));
+            write(statement.columnView(static_cast<int>(column)), typeOf(column));
         return rowCount() - 1;
     }
 
-    std::size_t rowCount() const { return columns_ == 0 ? 0 : cells_.size() / columns_; }
+    std::size_t rowCount() const { return columns_ == 0 ? 0 : types_.size() / columns_; }
     Variant value(std::size_t row, std::size_t column) const;
     const Variant& current(std::size_t row, std::size_t column) const;
 
 private:
-    struct Cell {
-        union {
-            std::int64_t integer; // also a boolean, as 0 or 1
-            double number;        // also a date-time
-            const char* bytes;    // of a text or blob
-        };
-        std::uint32_t size; // of a text or blob
-        VariantType type;
+    union Payload {
+        std::int64_t integer; // also a boolean, as 0 or 1
+        double number;        // also a date-time
+        const char* bytes;    // a text's or blob's length, then its bytes
     };
+    using Length = std::uint32_t; // the driver's lengths are ints
 
-    Cell cellOf(const sql::ValueView& value, FieldType type);
-    Cell bytesCell(const char* data, std::size_t size, VariantType type);
-    char* keepBytes(std::size_t size);
+    void write(const sql::ValueView& value, FieldType type);
+    const char* keepBytes(const char* data, std::size_t size);
+    static Length lengthAt(const char* bytes);
 
     std::size_t columns_ = 0;
-    BlockVector<Cell> cells_; // row after row
+    // Value after value, row after row.
+    BlockVector<VariantType> types_;
+    BlockVector<Payload> payloads_;
 
     // A value's bytes never span two blocks; blocks grow up to a limit.
     static constexpr std::size_t firstByteBlock = 1024;
