@@ -497,4 +497,169 @@ TEST_F(Devolucao, LookupsWriteThePickAndF3InTheDueDaysLooksUpTheAgent)
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+class Difal : public EditorDevolucao {
+protected:
+    static constexpr const char* TituloPagar[] = {
+        "Edt_CodigoFornecedorDifal", "SpB_FornecedorDifal",        "Txt_RazaoSocialFornecedorDifal",
+        "Edt_ContaContabilDifal",    "SpB_ContaContabilDifal",     "Txt_DescContaContabilDifal",
+        "RdG_BuscaTipoImpostoDifal", "Edt_PrefixoDocumentoDifal",  "SpEdt_DiaVencimentoDifal",
+        "RdG_FatorGeradorVencimento", "CkB_VencimentoProximoMesDifal", "CkB_AntecipaVencimentoDifal"};
+    static constexpr const char* ObjetoCusto[] = {"Edt_CodigoObjetoCustoDifal", "SpB_ObjetoCustoDifal",
+                                                  "Txt_DescricaoObjetoCustoDifal"};
+
+    void escolheBusca(int item) { c<ui::DataRadioGroup>("RdG_BuscaTipoImpostoDifal").setItemIndex(item); }
+};
+
+TEST_F(Difal, TheBoxEnablesThePayableTitleAndTheTaxSourceShowsTheCostObject)
+{
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET CODIGO_OBJETO_CUSTO_DIFAL = 2 WHERE CODIGO_EMPRESA = 1");
+    edita(1, [&] {
+        for (const char* nome : TituloPagar)
+            EXPECT_FALSE(c<QWidget>(nome).isEnabled()) << nome;
+        for (const char* nome : ObjetoCusto)
+            EXPECT_FALSE(c<QWidget>(nome).isEnabled()) << nome;
+        EXPECT_TRUE(c<QWidget>("CkB_MarcarAutoNotaEntradaDifal").isEnabled());
+
+        // With "Parametrizado" the cost object is hidden, keeps its value and its state.
+        escolheBusca(1);
+        for (const char* nome : ObjetoCusto)
+            EXPECT_TRUE(c<QWidget>(nome).isHidden()) << nome;
+        clica("Ckb_GerarTituloPagarDifal");
+        for (const char* nome : TituloPagar)
+            EXPECT_TRUE(c<QWidget>(nome).isEnabled()) << nome;
+        EXPECT_FALSE(c<QWidget>("Edt_CodigoObjetoCustoDifal").isEnabled());
+        EXPECT_EQ(campo("CODIGO_OBJETO_CUSTO_DIFAL").asInteger(), 2);
+        EXPECT_EQ(texto("BUSCA_TIPO_IMPOSTO_DIFAL"), "P");
+
+        escolheBusca(0);
+        for (const char* nome : ObjetoCusto)
+            EXPECT_FALSE(c<QWidget>(nome).isHidden()) << nome;
+        EXPECT_EQ(c<QLineEdit>("Edt_CodigoObjetoCustoDifal").text(), "2");
+        clica("Ckb_GerarTituloPagarDifal");
+        clica("Ckb_GerarTituloPagarDifal");
+        for (const char* nome : ObjetoCusto)
+            EXPECT_TRUE(c<QWidget>(nome).isEnabled()) << nome;
+
+        auto& dia = c<ui::DataSpinEdit>("SpEdt_DiaVencimentoDifal");
+        dia.setValue(40);
+        EXPECT_EQ(campo("DIA_VENCIMENTO_DIFAL").asInteger(), 31);
+        dia.setValue(0);
+        EXPECT_EQ(campo("DIA_VENCIMENTO_DIFAL").asInteger(), 1);
+    });
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(Difal, SupplierMustExistAndEmptyingItClearsOnlyItsName)
+{
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET GERAR_TITULO_PAGAR_DIFAL = 1 WHERE CODIGO_EMPRESA = 1");
+    edita(1, [&] {
+        digitaESai("Edt_CodigoFornecedorDifal", "3");
+        EXPECT_EQ(texto("RAZAO_SOCIAL_FORNECEDOR_DIFAL"), QStringLiteral("Embalagens Paraná S/A"));
+        digitaESai("Edt_ContaContabilDifal", "1009");
+        digitaESai("Edt_CodigoFornecedorDifal", "");
+        EXPECT_TRUE(campo("RAZAO_SOCIAL_FORNECEDOR_DIFAL").isNull());
+        EXPECT_EQ(campo("CONTA_CONTABIL_DIFAL").asInteger(), 109);
+        EXPECT_TRUE(mensagens().empty());
+
+        digitaESai("Edt_CodigoFornecedorDifal", "99");
+        EXPECT_EQ(mensagens(), Textos{QStringLiteral("ATENÇÃO! Fornecedor não encontrado.")});
+        EXPECT_TRUE(c<QWidget>("Edt_CodigoFornecedorDifal").hasFocus());
+
+        std::set<std::string> fornecedores;
+        escolhe("Código", std::int64_t(5), &fornecedores);
+        clica("SpB_FornecedorDifal");
+        EXPECT_EQ(fornecedores.size(), 5u);
+        EXPECT_EQ(campo("CODIGO_FORNECEDOR_DIFAL").asInteger(), 5);
+        EXPECT_EQ(texto("RAZAO_SOCIAL_FORNECEDOR_DIFAL"), QStringLiteral("Papelaria Moderna Ltda"));
+    });
+}
+
+// The record's company is 1: its accounts and company 3's (linked through its branch
+// record) are found; an inactive one is named so and keeps the stored account.
+TEST_F(Difal, AccountsAreTheRecordCompanysFinancialLeaves)
+{
+    const QString naoEncontrada = QStringLiteral("ATENÇÃO! Conta Contabil não encontrada!");
+    struct Caso {
+        const char* conta;
+        data::Variant guardada;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"1009", std::int64_t(109), {}},
+        {"3004", std::int64_t(304), {}},
+        {"1006", std::int64_t(304), QStringLiteral("ATENÇÃO! Conta Contábil Desativada!")},
+        {"2009", {}, naoEncontrada},
+        {"1007", {}, naoEncontrada}, // not financial
+        {"1008", {}, naoEncontrada}, // has children
+        {"", {}, {}},
+    };
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET GERAR_TITULO_PAGAR_DIFAL = 1 WHERE CODIGO_EMPRESA = 1");
+    edita(1, [&] {
+        for (const Caso& caso : casos) {
+            digitaESai("Edt_ContaContabilDifal", caso.conta);
+            EXPECT_EQ(campo("CONTA_CONTABIL_DIFAL").value().toText(), caso.guardada.toText()) << caso.conta;
+            EXPECT_EQ(mensagens(), caso.mensagem.isEmpty() ? Textos{} : Textos{caso.mensagem}) << caso.conta;
+            EXPECT_EQ(c<QWidget>("Edt_ContaContabilDifal").hasFocus(), !caso.mensagem.isEmpty()) << caso.conta;
+            if (caso.guardada.isNull())
+                EXPECT_TRUE(campo("DESC_CONTA_CONTABIL_DIFAL").isNull()) << caso.conta;
+            digitaESai("Edt_ContaContabilDifal", caso.guardada.isNull() ? "" : "3004");
+        }
+        std::set<std::string> contas;
+        escolhe("Conta", std::int64_t(1005), &contas);
+        clica("SpB_ContaContabilDifal");
+        EXPECT_EQ(contas, (std::set<std::string>{"1002", "1003", "1004", "1005", "1009", "3002", "3003", "3004",
+                                                 "3005", "3009"}));
+        EXPECT_EQ(campo("CONTA_CONTABIL_DIFAL").asInteger(), 105);
+        EXPECT_EQ(texto("DESC_CONTA_CONTABIL_DIFAL"), QStringLiteral("Despesas Comerciais"));
+    });
+}
+
+// Company 1's account 1004 has a cost centre and the cost objects 2, 3 and 6 bound;
+// 1005 has a cost centre and none bound. Cost object 1 is active, 5 inactive.
+struct CasoObjetoCusto {
+    int plano;
+    const char* conta;
+    const char* objeto;
+    const char* mensagem;
+    std::set<std::string> oferecidos;
+};
+
+const char* const ObjetoNaoEncontrado = "ATENÇÃO! Objeto de Custo não encontrado.";
+
+class DifalObjetoCusto : public Difal, public ::testing::WithParamInterface<CasoObjetoCusto> {};
+
+TEST_P(DifalObjetoCusto, UnderAUnifiedChartTheCostObjectMustBeBoundToTheAccount)
+{
+    const CasoObjetoCusto& caso = GetParam();
+    const Textos mensagem = *caso.mensagem ? Textos{QString::fromUtf8(caso.mensagem)} : Textos{};
+    prepara("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = " + std::to_string(caso.plano));
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET GERAR_TITULO_PAGAR_DIFAL = 1 WHERE CODIGO_EMPRESA = 1");
+    edita(1, [&] {
+        digitaESai("Edt_ContaContabilDifal", caso.conta);
+        digitaESai("Edt_CodigoObjetoCustoDifal", caso.objeto);
+        EXPECT_EQ(mensagens(), mensagem);
+        EXPECT_EQ(c<QWidget>("Edt_CodigoObjetoCustoDifal").hasFocus(), !mensagem.empty());
+        EXPECT_EQ(campo("DESCRICAO_OBJETO_CUSTO_DIFAL").isNull(), !mensagem.empty());
+
+        // The list offers what the check accepts; its pick is not checked twice.
+        std::set<std::string> oferecidos;
+        escolhe("Código", data::Variant(std::int64_t(std::stoi(*caso.oferecidos.begin()))), &oferecidos);
+        clica("SpB_ObjetoCustoDifal");
+        EXPECT_EQ(oferecidos, caso.oferecidos);
+        EXPECT_EQ(mensagens(), Textos{});
+        EXPECT_FALSE(campo("DESCRICAO_OBJETO_CUSTO_DIFAL").isNull());
+        EXPECT_TRUE(editor->ValidaObjetoCustoDaContaContabil);
+    });
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DifalObjetoCusto,
+    ::testing::Values(CasoObjetoCusto{1, "1004", "1", ObjetoNaoEncontrado, {"2", "3", "6"}},
+                      CasoObjetoCusto{1, "1004", "3", "", {"2", "3", "6"}},
+                      CasoObjetoCusto{1, "1004", "99", ObjetoNaoEncontrado, {"2", "3", "6"}},
+                      CasoObjetoCusto{1, "1005", "1", "", {"1", "2", "3", "4", "6"}},
+                      CasoObjetoCusto{1, "1005", "5", "Objeto de Custo não esta Ativo!!", {"1", "2", "3", "4", "6"}},
+                      CasoObjetoCusto{0, "1004", "1", "", {"1", "2", "3", "4", "6"}}));
+
 } // namespace
