@@ -1,7 +1,11 @@
 #include "src/supplies_parameters/U_Parametros_Materiais.h"
 
-#include "platform/data/Query.h"
-#include "platform/data/UpdateSQL.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/grid/DataGrid.h"
+#include "src/framework/AreaCliente.h"
+#include "src/host/U_RotinasBanco.h"
+#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
 namespace {
 
@@ -747,4 +751,223 @@ void MontaQ_Parametros(data::Query& Q_Parametros, data::UpdateSQL& Upd_Parametro
     Upd_Parametros.setSqlText(data::UpdateKind::Delete, kDeleteParametro);
     Q_Parametros.setCachedUpdates(true);
     Q_Parametros.setUpdateObject(&Upd_Parametros);
+}
+
+namespace {
+
+struct ValorInicial {
+    const char* campo;
+    data::Variant valor;
+};
+
+// What a new record starts with; every other column starts null.
+const ValorInicial kValoresIniciais[] = {
+    {"IMPRIME_ETIQUETA_COD_BARRA", 0},     {"ISENTA_IPI", 0},
+    {"DESCONTO_AUTOMATICO_CUSTO", 0},      {"PERCENTUAL_DESCONTO_CUSTO", 0},
+    {"UTILIZA_ALCADA_MINIMO", 0},          {"COMPRA_ATUALIZA_TABELA_PRECO", 0},
+    {"ABATIMENTO_TITULO_DEVOLUCAO", 0},    {"UTILIZA_DEVOLUCAO_FUNCIONARIO", 0},
+    {"EMPENHO_OBJETO_COMPRA_DIRETA", "U"}, {"UTILIZA_LEITURA_CRACHA", 0},
+    {"PERMITE_VARIOS_VENCEDORES", 0},      {"IMPRIME_VALE_FUNCIONARIO", 0},
+    {"CONSIDERA_DESC_OC_NE", 0},           {"UNICA_SOLICITACAO_COMPRA_MAT", 0},
+    {"FORMA_GERA_SOLICITACAO_COMPRA", "O"}, {"DEVOLUCAO_CONSIDERA_DESCONTO", 0},
+    {"UTILIZA_NOTIFY_FOLLOW_UP", 0},       {"PERMITE_OBJ_CUSTO_BEM_BAIXADO", 0},
+    {"UTILIZA_PROCESSO_WEB", 0},           {"PERMITE_BAIXAR_DIVERGENCIA_NE", 0},
+    {"MONITORAR_PROCESSA_COMPRA", 0},      {"REENVIAR_MONITORAR", 0},
+    {"TAMANHO_MAXIMO_ANEXO", 5},           {"TIPO_TOLERANCIA_PRAZO_PAGTO", "P"},
+    {"GERAR_TITULO_RECEBER", 0},           {"DIAS_VENCIMENTO", 0},
+    {"METODO_CALC_PRAZO_ENTREGA_OC", "E"}, {"IMPRIME_PRAZO_PGTO_OC", "D"},
+    {"GERA_ADIANTAMENTO_DEVOLUCAO", 0},    {"PERMITE_ALTERAR_DEV_FINANCEIRA", 0},
+    {"GERAR_OCORRENCIA", 0},               {"ENVIA_NOTIF_PRAZO_ENTREGA", 0},
+    {"NOTIF_SOLICITACAO_APROVADA", 0},     {"NOTIF_PROCESSO_LIBERADO", 0},
+    {"NOTIF_NOTAENTRADA_FECHADA", 0},      {"GERA_RESERVA_PREVENTIVA", 0},
+    {"DIAS_EXECUCAO_RESERVA", 0},          {"UTILIZA_WORKFLOW_PRODUTOS", 0},
+    {"UTILIZA_NORMATIVA_BRC", 0},          {"BRC_CONTROLE_QUALIDADE", 0},
+    {"FORMATO_CONDICAO_PAGAMENTO", 0},     {"MARCAR_AUTO_NOTA_ENTRADA_DIFAL", 0},
+    {"GERAR_TITULO_PAGAR_DIFAL", 0},       {"BUSCA_TIPO_IMPOSTO_DIFAL", "N"},
+    {"PREFIXO_DOCUMENTO_DIFAL", "DIFAL NF:"}, {"DIA_VENCIMENTO_DIFAL", 10},
+    {"FATO_GERADOR_VENCIMENTO_DIFAL", "C"}, {"VENCIMENTO_PROXIMO_MES_DIFAL", 1},
+    {"ANTECIPA_VENCIMENTO_DIFAL", 0},      {"CODIGO_BARRAS_SAIDA_MATERIAL", 0},
+    {"BLOQUEAR_REQUISI_ERRO_LEITURA", 0},
+};
+
+struct FormatoExibicao {
+    const char* campo;
+    const char* formato;
+};
+
+const FormatoExibicao kFormatosExibicao[] = {
+    {"PERCENTUAL_DESCONTO_CUSTO", ",0.00"},
+    {"ESTOQUE_SEGURANCA", ",0.00"},
+    {"PERC_TOLERANCIA_PRAZO_PAGTO", ",0.0"},
+    {"DIAS_TOLERANCIA_PRAZO_PAGTO", "#0"},
+    {"PROXIMA_EXEC_JOB_RESERVA", "DD/MM/YYYY HH:NN:SS"},
+    {"ULTIMA_EXEC_JOB_RESERVA", "DD/MM/YYYY HH:NN:SS"},
+};
+
+// Each line of a message body ends with a carriage return and a line feed; the
+// markers in angle brackets are replaced by the suite's sending programs.
+std::string Linhas(std::initializer_list<const char*> linhas)
+{
+    std::string texto;
+    for (const char* linha : linhas)
+        texto.append(linha).append("\r\n");
+    return texto;
+}
+
+ui::GridColumn ColunaGrade(const char* nome, const char* campo, const QString& titulo, int largura)
+{
+    ui::GridColumn coluna;
+    coluna.name = QString::fromUtf8(nome);
+    coluna.fieldName = QString::fromUtf8(campo);
+    coluna.caption = titulo;
+    coluna.width = largura;
+    coluna.headerAlignment = Qt::AlignCenter;
+    return coluna;
+}
+
+} // namespace
+
+TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent)
+    : TF_EntryGrid2(parent)
+{
+    MontaAreaCliente(ClientArea(), tela);
+    baseUi.B_Print->setEnabled(true);
+    baseUi.ToolButton5->hide();
+    baseUi.ToolButton6->hide();
+    MontaQ_Parametros(Q_Parametros, Upd_Parametros);
+    Q_Parametros.afterOpen = [this](data::Query&) { Q_ParametrosAfterOpen(); };
+    Q_Parametros.afterInsert = [this](data::Query&) { Q_ParametrosAfterInsert(); };
+    DS_Parametros.setDataSet(&Q_Parametros);
+    MontaGrade();
+    ui::connectGuarded(baseUi.B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
+    FormCreate();
+}
+
+TF_Parametros_Materiais::~TF_Parametros_Materiais()
+{
+    FormDestroy();
+}
+
+void TF_Parametros_Materiais::MontaGrade()
+{
+    tela.DBGrid1->addColumn(ColunaGrade("DBGrid1CODIGO_EMPRESA", "CODIGO_EMPRESA", tr("Empresa"), 64));
+    tela.DBGrid1->addColumn(ColunaGrade("DBGrid1RAZAO_SOCIAL", "RAZAO_SOCIAL", tr("Razão Social"), 520));
+    tela.DBGrid1->setReadOnly(true);
+    tela.DBGrid1->setDataSource(&DS_Parametros);
+    connect(tela.DBGrid1, &ui::DataGrid::titleClicked, this,
+            [this](int coluna) { ui::guard([&] { OnCliqueTitulo(*tela.DBGrid1, coluna); }); });
+    ui::connectGuarded(tela.DBGrid1, &ui::DataGrid::rowDoubleClicked, this, [this] { DBGrid1DblClick(); });
+}
+
+void TF_Parametros_Materiais::retranslate()
+{
+    TF_EntryGrid2::retranslate();
+    TraduzAreaCliente(ClientArea(), tela);
+    tela.DBGrid1->setColumnCaption(0, tr("Empresa"));
+    tela.DBGrid1->setColumnCaption(1, tr("Razão Social"));
+}
+
+void TF_Parametros_Materiais::FormCreate()
+{
+    MainTable = &Q_Parametros;
+    Detalhe = std::make_unique<TF_Parametros_Materiais_Detalhe>(DS_Parametros, this);
+    F_Parametros_Materiais_Detalhe = Detalhe.get();
+}
+
+void TF_Parametros_Materiais::FormDestroy()
+{
+    TF_EntryGrid2::FormDestroy();
+    F_Parametros_Materiais_Detalhe = nullptr;
+    Detalhe.reset();
+    tela.DBGrid1->setDataSource(nullptr);
+}
+
+void TF_Parametros_Materiais::B_NovoClick()
+{
+    Detalhe->NovoRegistro(Q_Parametros);
+}
+
+void TF_Parametros_Materiais::B_AlteraClick()
+{
+    TF_EntryGrid2::B_AlteraClick();
+    Detalhe->AlteraRegistro(Q_Parametros);
+}
+
+void TF_Parametros_Materiais::B_ExcluiClick()
+{
+    TF_EntryGrid2::B_ExcluiClick();
+    if (PossuiUsuariosCompra()) {
+        ui::dialogs().warning(QStringLiteral("Não foi possível excluir! O Parâmetro desta empresa possui itens!\r"
+                                             "Por favor, verifique na aba compras, sub-aba Usuários."));
+        return;
+    }
+    Detalhe->ExcluiRegistro(Q_Parametros);
+}
+
+// A company's purchasing users hang on its parameter record.
+bool TF_Parametros_Materiais::PossuiUsuariosCompra()
+{
+    data::Query usuarios("Data_Base");
+    usuarios.setSql({" select * ", "   from zelta_mat.parametro_materiais_usuario_cp ",
+                     "  where codigo_empresa = :codigo_empresa "});
+    usuarios.paramByName("codigo_empresa").setAsFloat(Q_Parametros.fieldByName("CODIGO_EMPRESA").asFloat());
+    usuarios.open();
+    return !usuarios.isEmpty();
+}
+
+void TF_Parametros_Materiais::B_PrintClick()
+{
+    Grid = tela.DBGrid1;
+    TF_EntryGrid2::B_PrintClick();
+}
+
+void TF_Parametros_Materiais::Q_ParametrosAfterOpen()
+{
+    for (const FormatoExibicao& formato : kFormatosExibicao)
+        Q_Parametros.fieldByName(formato.campo).setDisplayFormat(formato.formato);
+}
+
+void TF_Parametros_Materiais::Q_ParametrosAfterInsert()
+{
+    Q_Parametros.fieldByName("ID_PARAMETRO_MATERIAIS").setAsFloat(
+        ProximoSequencial("ZELTA_MAT.SQ_PARAMETRO_MATERIAIS"));
+    for (const ValorInicial& inicial : kValoresIniciais)
+        Q_Parametros.fieldByName(inicial.campo).setValue(inicial.valor);
+    SetValorDefaultEMail(Q_Parametros);
+    SetValorDefaultWeb(Q_Parametros);
+    SetValorDefaultEMailOC(Q_Parametros);
+}
+
+void TF_Parametros_Materiais::SetValorDefaultEMail(data::Query& DataSet)
+{
+    DataSet.fieldByName("FORMATO_ASSUNTO_MAIL")
+        .setAsString("Referente ao Pedido de Cotação do Processo de Compra <numero_processo>");
+    DataSet.fieldByName("FORMATO_MENSAGEM_MAIL")
+        .setAsString(Linhas({"", "Prezado Fornecedor", "",
+                             "Segue e-mail com o arquivo COTACAO.XLS anexado referente ao",
+                             "Pedido de Cotação do Processo de Compra <numero_processo>"}));
+}
+
+void TF_Parametros_Materiais::SetValorDefaultWeb(data::Query& DataSet)
+{
+    DataSet.fieldByName("FORMATO_ASSUNTO_WEB")
+        .setAsString("Referente ao Convite de Cotação do Processo de Compra <numero_processo>");
+    DataSet.fieldByName("FORMATO_MENSAGEM_WEB")
+        .setAsString(Linhas({"", "Prezado Fornecedor", "",
+                             "Você foi convidado a participar da cotação No. <numero_processo>", "",
+                             "Para digitar os preços e as condições comerciais, clique no link abaixo:",
+                             "<link_cotacao>", "",
+                             "Em caso de primeiro acesso ou esquecimento de senha, na página inicial encontrará "
+                             "as instruções.",
+                             "", "Atenciosamente, ", "", "", "<nome_comprador>", "<razao_social_empresa>",
+                             "<e_mail_comprador>", "<fone_empresa>"}));
+}
+
+void TF_Parametros_Materiais::SetValorDefaultEMailOC(data::Query& DataSet)
+{
+    DataSet.fieldByName("ASSUNTO_MAIL_ORDEM_COMPRA").setAsString("Referente ao Processo de Compra <numero_processo>");
+    DataSet.fieldByName("MENSAGEM_MAIL_ORDEM_COMPRA")
+        .setAsString(Linhas({"", "Prezado Fornecedor", "",
+                             "Segue e-mail com o arquivo ORDEM_COMPRA.PDF anexado referente a",
+                             "Ordem de Compra <numero_ordem_compra>"}));
 }

@@ -1,11 +1,54 @@
 #pragma once
 
-namespace data {
-class Query;
-class UpdateSQL;
-}
+#include "platform/data/DataSource.h"
+#include "platform/data/Query.h"
+#include "platform/data/UpdateSQL.h"
+#include "src/framework/C_EntryGrid2.h"
+#include "ui_U_Parametros_Materiais.h"
+
+#include <memory>
+
+class TF_Parametros_Materiais_Detalhe;
 
 // The parameter record as the screens see it: the stored columns with their
 // descriptions, for the companies the user may see, written back through the
 // update object's insert, modify and delete statements from the query's cache.
 void MontaQ_Parametros(data::Query& Q_Parametros, data::UpdateSQL& Upd_Parametros);
+
+// The list of the supplies-module parameter records, one per company the user may
+// see. It owns the record query its editor works on and fills in a new record.
+class TF_Parametros_Materiais : public TF_EntryGrid2 {
+    Q_OBJECT
+
+public:
+    explicit TF_Parametros_Materiais(QWidget* parent = nullptr);
+    ~TF_Parametros_Materiais() override;
+
+    void B_NovoClick();
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_PrintClick() override;
+    void DBGrid1DblClick() { B_AlteraClick(); }
+
+    void Q_ParametrosAfterOpen();
+    void Q_ParametrosAfterInsert();
+    static void SetValorDefaultEMail(data::Query& DataSet);
+    static void SetValorDefaultWeb(data::Query& DataSet);
+    static void SetValorDefaultEMailOC(data::Query& DataSet);
+
+    // Declared in creation order: the editor, created last, goes first.
+    data::Query Q_Parametros;
+    data::UpdateSQL Upd_Parametros;
+    data::DataSource DS_Parametros;
+    Ui::F_Parametros_Materiais tela;
+    std::unique_ptr<TF_Parametros_Materiais_Detalhe> Detalhe;
+
+protected:
+    void retranslate() override;
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void MontaGrade();
+    bool PossuiUsuariosCompra();
+};
