@@ -46,7 +46,7 @@ void SaveWithTwoJobs(benchmark::State& state)
     const std::string dir = freshFolder();
     suite::createDatabase(dir, {.demo = true});
     data::Database Data_Base{"Data_Base"};
-    Data_Base.attach(suite::openSession(dir, "DEMO"));
+    Data_Base.attach(suite::openSession(dir, "ZELTA"));
     ui::installDialogs(std::make_unique<ui::TestDialogs>());
     {
         TF_Parametros_Materiais form;

@@ -17,10 +17,11 @@
 
 // The list form over a fresh demo database; saves go through the editor's own button.
 class SaveFixture : public ParamsDatabase {
-protected:
+public:
     using Change = std::function<void(data::Query&)>;
     using Kind = ui::TestDialogs::Kind;
 
+protected:
     struct Attempt {
         bool saved = false; // the editor closed after the click
         data::DataSetState state = data::DataSetState::Inactive;
@@ -30,7 +31,7 @@ protected:
     {
         ParamsDatabase::SetUp();
         previousDialogs_ = ui::installDialogs(std::make_unique<ui::TestDialogs>());
-        login();
+        login("ZELTA"); // sees every company
         form = std::make_unique<TF_Parametros_Materiais>();
         form->show();
     }
