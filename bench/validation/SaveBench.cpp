@@ -50,6 +50,7 @@ void SaveWithTwoJobs(benchmark::State& state)
     ui::installDialogs(std::make_unique<ui::TestDialogs>());
     {
         TF_Parametros_Materiais form;
+        form.show(); // opens the record query
         data::Query& record = form.Q_Parametros;
         record.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{2})});
         int minute = 0;
