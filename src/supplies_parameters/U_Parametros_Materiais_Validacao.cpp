@@ -24,51 +24,64 @@ QString tr(const char* texto)
     return TF_Parametros_Materiais::tr(texto);
 }
 
-QWidget* ControleDoEditor(const char* nome)
-{
-    return F_Parametros_Materiais_Detalhe ? F_Parametros_Materiais_Detalhe->findChild<QWidget*>(nome) : nullptr;
-}
+// The editor whose record is being saved: its controls receive the cursor on a
+// refusal and give the texts the record keeps.
+class Tela {
+public:
+    explicit Tela(TF_Parametros_Materiais_Detalhe* editor) : editor_(editor) {}
 
-// The text a control shows; none when the editor does not have it.
-std::optional<std::string> TextoDoControle(const char* nome)
-{
-    const QWidget* controle = ControleDoEditor(nome);
-    if (const auto* edit = qobject_cast<const QLineEdit*>(controle))
-        return edit->text().toStdString();
-    if (const auto* label = qobject_cast<const QLabel*>(controle))
-        return label->text().toStdString();
-    return std::nullopt;
-}
+    QWidget* Controle(const char* nome) const { return editor_ ? editor_->findChild<QWidget*>(nome) : nullptr; }
 
-void MostraMensagem(Caixa caixa, const QString& mensagem)
-{
-    switch (caixa) {
-    case Caixa::Erro: ui::dialogs().error(mensagem); break;
-    case Caixa::Informacao: ui::dialogs().information(mensagem); break;
-    case Caixa::Aviso: ui::dialogs().warning(mensagem); break;
-    case Caixa::AvisoSistema: ui::dialogs().systemWarning(mensagem); break;
-    case Caixa::AvisoDifal:
-        ui::dialogs().warning(mensagem);
-        if (auto* paginas = qobject_cast<QTabWidget*>(ControleDoEditor("PageControl1")))
-            if (QWidget* difal = paginas->findChild<QWidget*>("TbS_DIFAL"))
-                paginas->setCurrentWidget(difal);
-        break;
+    // The text a control shows; none when the editor does not have it.
+    std::optional<std::string> Texto(const char* nome) const
+    {
+        const QWidget* controle = Controle(nome);
+        if (const auto* edit = qobject_cast<const QLineEdit*>(controle))
+            return edit->text().toStdString();
+        if (const auto* label = qobject_cast<const QLabel*>(controle))
+            return label->text().toStdString();
+        return std::nullopt;
     }
-}
 
-// Shows why the record cannot be saved, puts the cursor where the user fixes it
-// and stops the post without a second message.
-[[noreturn]] void Recusa(Caixa caixa, const QString& mensagem, const char* controle = nullptr)
-{
-    MostraMensagem(caixa, mensagem);
-    QWidget* foco = controle ? ControleDoEditor(controle) : nullptr;
-    if (foco && foco->isVisible() && foco->isEnabled()) {
-        foco->setFocus();
-        if (auto* edit = qobject_cast<QLineEdit*>(foco); edit && std::string(controle) == "edtTamanhoAnexo")
-            edit->selectAll();
+    // The company chosen in the editor's selector, when it has one.
+    data::Query* Empresa() const
+    {
+        return editor_ && editor_->Q_Empresa.active() && !editor_->Q_Empresa.isEmpty() ? &editor_->Q_Empresa : nullptr;
     }
-    throw data::EAbort();
-}
+
+    // Shows why the record cannot be saved, puts the cursor where the user fixes it
+    // and stops the post without a second message.
+    [[noreturn]] void Recusa(Caixa caixa, const QString& mensagem, const char* controle = nullptr) const
+    {
+        MostraMensagem(caixa, mensagem);
+        QWidget* foco = controle ? Controle(controle) : nullptr;
+        if (foco && foco->isVisible() && foco->isEnabled()) {
+            foco->setFocus();
+            if (auto* edit = qobject_cast<QLineEdit*>(foco); edit && std::string(controle) == "edtTamanhoAnexo")
+                edit->selectAll();
+        }
+        throw data::EAbort();
+    }
+
+private:
+    void MostraMensagem(Caixa caixa, const QString& mensagem) const
+    {
+        switch (caixa) {
+        case Caixa::Erro: ui::dialogs().error(mensagem); break;
+        case Caixa::Informacao: ui::dialogs().information(mensagem); break;
+        case Caixa::Aviso: ui::dialogs().warning(mensagem); break;
+        case Caixa::AvisoSistema: ui::dialogs().systemWarning(mensagem); break;
+        case Caixa::AvisoDifal:
+            ui::dialogs().warning(mensagem);
+            if (auto* paginas = qobject_cast<QTabWidget*>(Controle("PageControl1")))
+                if (QWidget* difal = paginas->findChild<QWidget*>("TbS_DIFAL"))
+                    paginas->setCurrentWidget(difal);
+            break;
+        }
+    }
+
+    TF_Parametros_Materiais_Detalhe* editor_;
+};
 
 data::Field& Campo(data::Query& DataSet, const char* nome)
 {
@@ -99,21 +112,20 @@ bool VazioSemBrancos(data::Query& DataSet, const char* nome)
     return SemBrancos(Campo(DataSet, nome).asString()).empty();
 }
 
-// 1
-void ValidaLayoutEtiqueta(data::Query& DataSet)
+void ValidaLayoutEtiqueta(data::Query& DataSet, const Tela& tela)
 {
     const std::string layout = Campo(DataSet, "ID_LAYOUT_ETQ_MATERIAL").asString();
     if (!layout.empty() && LayoutAtivo(data::textToFloat(layout)) == 0)
-        Recusa(Caixa::Erro,
+        tela.Recusa(Caixa::Erro,
                tr("O Layout (") + QString::fromStdString(layout) + tr(") encontra-se inativo! Por favor, verifique! "),
                "DBEdit18");
 }
 
-// 2: what the editor shows beside the codes is kept with the record.
-void CopiaDoEditor(data::Query& DataSet)
+// What the editor shows beside the codes is kept with the record.
+void CopiaDoEditor(data::Query& DataSet, const Tela& tela)
 {
-    if (F_Parametros_Materiais_Detalhe && F_Parametros_Materiais_Detalhe->Q_Empresa.active())
-        Campo(DataSet, "RAZAO_SOCIAL").setValue(F_Parametros_Materiais_Detalhe->Q_Empresa.fieldByName("Nome").value());
+    if (const data::Query* empresa = tela.Empresa())
+        Campo(DataSet, "RAZAO_SOCIAL").setValue(empresa->fieldByName("Nome").value());
     const struct {
         const char* campo;
         const char* controle;
@@ -122,12 +134,11 @@ void CopiaDoEditor(data::Query& DataSet)
                   {"ENTRADA_BALANCO", "DBEdit4"},
                   {"DEVOLUCAO_ENTRADA", "DBEdit9"}};
     for (const auto& copia : copias)
-        if (const auto texto = TextoDoControle(copia.controle))
+        if (const auto texto = tela.Texto(copia.controle))
             Campo(DataSet, copia.campo).setAsString(*texto);
 }
 
-// 3
-void ValidaObrigatorios(data::Query& DataSet)
+void ValidaObrigatorios(data::Query& DataSet, const Tela& tela)
 {
     const struct {
         const char* campo;
@@ -143,26 +154,25 @@ void ValidaObrigatorios(data::Query& DataSet)
     };
     for (const auto& obrigatorio : obrigatorios)
         if (Campo(DataSet, obrigatorio.campo).isNull())
-            Recusa(Caixa::Informacao, tr(obrigatorio.mensagem), obrigatorio.controle);
+            tela.Recusa(Caixa::Informacao, tr(obrigatorio.mensagem), obrigatorio.controle);
 }
 
-// 4 and 5
-void ValidaDevolucaoFinanceira(data::Query& DataSet)
+void ValidaDevolucaoFinanceira(data::Query& DataSet, const Tela& tela)
 {
     const bool adiantamento = Ligado(DataSet, "GERA_ADIANTAMENTO_DEVOLUCAO");
     const bool abatimento = Ligado(DataSet, "ABATIMENTO_TITULO_DEVOLUCAO");
     const bool tituloReceber = Ligado(DataSet, "GERAR_TITULO_RECEBER");
     const bool ocorrencia = Ligado(DataSet, "GERAR_OCORRENCIA");
     if (!adiantamento && !abatimento && !tituloReceber && !ocorrencia)
-        Recusa(Caixa::Erro, tr("Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. "
+        tela.Recusa(Caixa::Erro, tr("Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. "
                                "Por favor verifique."));
 
     if (Ligado(DataSet, "PERMITE_ALTERAR_DEV_FINANCEIRA")) {
         if (Vazio(DataSet, "DEVOLUCAO_FINANCEIRA_DEFAULT"))
-            Recusa(Caixa::Erro, tr("Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. "
+            tela.Recusa(Caixa::Erro, tr("Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. "
                                    "Por favor verifique."));
         if (Vazio(DataSet, "DEVOLUCAO_MT_PRIMA_DEFAULT"))
-            Recusa(Caixa::Erro, tr("Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. "
+            tela.Recusa(Caixa::Erro, tr("Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. "
                                    "Por favor verifique."));
         return;
     }
@@ -175,30 +185,27 @@ void ValidaDevolucaoFinanceira(data::Query& DataSet)
     Campo(DataSet, "DEVOLUCAO_MT_PRIMA_DEFAULT").setValue(padrao);
 }
 
-// 6 and 7
-void ValidaTipoBaixa(data::Query& DataSet)
+void ValidaTipoBaixa(data::Query& DataSet, const Tela& tela)
 {
     data::Field& codigo = Campo(DataSet, "CODIGO_BAIXA_DEVOLUCAO");
     if (codigo.isNull())
         Campo(DataSet, "TIPO_BAIXA").setAsString("");
     else if (BuscaValor("ZELTA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "", codigo.value()).isNull())
-        Recusa(Caixa::Informacao, tr("Tipo Baixa Inválido !"), "edtTipoBaixa");
+        tela.Recusa(Caixa::Informacao, tr("Tipo Baixa Inválido !"), "edtTipoBaixa");
     if (Ligado(DataSet, "ABATIMENTO_TITULO_DEVOLUCAO") && codigo.isNull())
-        Recusa(Caixa::Informacao, tr("Tipo Baixa Deve Ser Informado !"), "edtTipoBaixa");
+        tela.Recusa(Caixa::Informacao, tr("Tipo Baixa Deve Ser Informado !"), "edtTipoBaixa");
 }
 
-// 8 and 9
-void ValidaRequisicaoEFollowUp(data::Query& DataSet)
+void ValidaRequisicaoEFollowUp(data::Query& DataSet, const Tela& tela)
 {
     if (Ligado(DataSet, "CANCELAR_REQUISICAO_AUTOMATIC") && Campo(DataSet, "DIAS_REQUISICAO").asInteger() < 1)
-        Recusa(Caixa::Informacao, tr("Informe os dados corretamente ! Informe o campo \"Dias\" maior que zero \"0\" !"),
+        tela.Recusa(Caixa::Informacao, tr("Informe os dados corretamente ! Informe o campo \"Dias\" maior que zero \"0\" !"),
                "DBEdit20");
     if (Ligado(DataSet, "UTILIZA_NOTIFY_FOLLOW_UP") && Campo(DataSet, "ID_AUTO_TEXTO_FOLLOW_UP").isNull())
-        Recusa(Caixa::Aviso, tr("Auto Texto para Follow-Up não foi informado!"), "edtAutoTextoFollowUP");
+        tela.Recusa(Caixa::Aviso, tr("Auto Texto para Follow-Up não foi informado!"), "edtAutoTextoFollowUP");
 }
 
-// 10
-void ValidaSaidaBalanco(data::Query& DataSet)
+void ValidaSaidaBalanco(data::Query& DataSet, const Tela& tela)
 {
     const data::Field& saida = Campo(DataSet, "SAIDA_BALANCO");
     if (saida.isNull())
@@ -209,10 +216,10 @@ void ValidaSaidaBalanco(data::Query& DataSet)
     consulta.paramByName("codigo_tipo_movimentacao").setAsFloat(saida.asFloat());
     consulta.open();
     if (consulta.isEmpty() || consulta.fieldByName("saida").asInteger() == 0)
-        Recusa(Caixa::AvisoSistema, tr("Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!"));
+        tela.Recusa(Caixa::AvisoSistema, tr("Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!"));
 }
 
-// 11: each code of the returns tab must exist; its descriptions come with it.
+// Each code of the returns tab must exist; its descriptions come with it.
 struct BuscaDevolucao {
     const char* campo;
     std::vector<std::string> sql;
@@ -257,7 +264,7 @@ const std::vector<BuscaDevolucao>& BuscasDevolucao()
     return buscas;
 }
 
-void ValidaBuscasDevolucao(data::Query& DataSet)
+void ValidaBuscasDevolucao(data::Query& DataSet, const Tela& tela)
 {
     for (const BuscaDevolucao& busca : BuscasDevolucao()) {
         const data::Field& codigo = Campo(DataSet, busca.campo);
@@ -273,15 +280,14 @@ void ValidaBuscasDevolucao(data::Query& DataSet)
         if (consulta.isEmpty()) {
             for (const char* limpo : busca.limpos)
                 Campo(DataSet, limpo).clear();
-            Recusa(Caixa::Aviso, tr(busca.mensagem));
+            tela.Recusa(Caixa::Aviso, tr(busca.mensagem));
         }
         for (const auto& [coluna, campo] : busca.copiados)
             Campo(DataSet, campo).setValue(consulta.fieldByName(coluna).value());
     }
 }
 
-// 12
-void ValidaTipoMovimentoReferenciado(data::Query& DataSet)
+void ValidaTipoMovimentoReferenciado(data::Query& DataSet, const Tela& tela)
 {
     const data::Field& tipo = Campo(DataSet, "TIPO_MOV_NOTA_REFERENCIADA");
     if (tipo.isNull())
@@ -299,31 +305,29 @@ void ValidaTipoMovimentoReferenciado(data::Query& DataSet)
         consulta.fieldByName("Operacao").asString() == "E" && consulta.fieldByName("classificacao").asString() == "E")
         Campo(DataSet, "desc_tipo_movimento_ref").setValue(consulta.fieldByName("descricao").value());
     else
-        Recusa(Caixa::Erro, tr("É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "
+        tela.Recusa(Caixa::Erro, tr("É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "
                                "\"Operação\" seja de \"Entrada\" !"));
 }
 
-// 13
-void ValidaProcessoWeb(data::Query& DataSet)
+void ValidaProcessoWeb(data::Query& DataSet, const Tela& tela)
 {
     if (!Ligado(DataSet, "UTILIZA_PROCESSO_WEB"))
         return;
     if (Campo(DataSet, "ID_AUTO_TEXTO_PROCESSO_WEB").isNull())
-        Recusa(Caixa::Aviso, tr("Auto Texto para Processo WEB não foi informado!"), "edtAutoTextoProcessoWEB");
-    if (const auto descricao = TextoDoControle("txtAutoTextoProcessoWEB"); descricao && descricao->empty())
-        Recusa(Caixa::Aviso, tr("Auto Texto não é valido para o Processo WEB. Por favor verifique!"),
+        tela.Recusa(Caixa::Aviso, tr("Auto Texto para Processo WEB não foi informado!"), "edtAutoTextoProcessoWEB");
+    if (const auto descricao = tela.Texto("txtAutoTextoProcessoWEB"); descricao && descricao->empty())
+        tela.Recusa(Caixa::Aviso, tr("Auto Texto não é valido para o Processo WEB. Por favor verifique!"),
                "edtAutoTextoProcessoWEB");
     if (Campo(DataSet, "URL_PROCESSO_WEB").isNull())
-        Recusa(Caixa::Aviso, tr("Link para Processo WEB não foi informado!"), "edtLinkProcessoWEB");
+        tela.Recusa(Caixa::Aviso, tr("Link para Processo WEB não foi informado!"), "edtLinkProcessoWEB");
 }
 
-// 14
-void ValidaMonitoramentoCompras(data::Query& DataSet)
+void ValidaMonitoramentoCompras(data::Query& DataSet, const Tela& tela)
 {
     if (!Ligado(DataSet, "MONITORAR_PROCESSA_COMPRA"))
         return;
     if (Campo(DataSet, "ID_AUTO_TEXTO_MONITORAR").isNull())
-        Recusa(Caixa::Aviso, tr("O campo Auto Texto não foi informado. Por favor, verifique."), "DBEAutoTextoMonitorar");
+        tela.Recusa(Caixa::Aviso, tr("O campo Auto Texto não foi informado. Por favor, verifique."), "DBEAutoTextoMonitorar");
     const struct {
         const char* campo;
         const char* mensagem;
@@ -343,31 +347,30 @@ void ValidaMonitoramentoCompras(data::Query& DataSet)
     };
     for (const auto& hora : horas)
         if (Campo(DataSet, hora.campo).asFloat() < 1)
-            Recusa(Caixa::Aviso, tr(hora.mensagem), hora.controle);
+            tela.Recusa(Caixa::Aviso, tr(hora.mensagem), hora.controle);
     if (Ligado(DataSet, "REENVIAR_MONITORAR") && Campo(DataSet, "QTD_HORAS_REENVIO_MONITORAR").asFloat() < 1)
-        Recusa(Caixa::Aviso, tr("O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique."),
+        tela.Recusa(Caixa::Aviso, tr("O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique."),
                "dbeQtdHrReenvio");
     if (Vazio(DataSet, "EMAIL_DESTINATARIO"))
-        Recusa(Caixa::Aviso, tr("O campo e-mail Destinatário deve estar preenchido. Por favor, verifique."),
+        tela.Recusa(Caixa::Aviso, tr("O campo e-mail Destinatário deve estar preenchido. Por favor, verifique."),
                "dbeMonitorarEmailDest");
 }
 
-// 15 and 16
-void ValidaAnexoETolerancia(data::Query& DataSet)
+void ValidaAnexoETolerancia(data::Query& DataSet, const Tela& tela)
 {
     const double tamanho = Campo(DataSet, "TAMANHO_MAXIMO_ANEXO").asFloat();
     if (tamanho <= 0)
-        Recusa(Caixa::Aviso, tr("Tamanho do anexo não pode ser menor ou igual a 0 Mb!"), "edtTamanhoAnexo");
+        tela.Recusa(Caixa::Aviso, tr("Tamanho do anexo não pode ser menor ou igual a 0 Mb!"), "edtTamanhoAnexo");
     if (tamanho > 100)
-        Recusa(Caixa::Aviso, tr("Tamanho do anexo não pode ser maior que 100 Mb!"), "edtTamanhoAnexo");
+        tela.Recusa(Caixa::Aviso, tr("Tamanho do anexo não pode ser maior que 100 Mb!"), "edtTamanhoAnexo");
 
     const bool percentual = Campo(DataSet, "TIPO_TOLERANCIA_PRAZO_PAGTO").asString() == "P";
     Campo(DataSet, "VALOR_TOLERANCIA_PRAZO_PAGTO")
         .setValue(Campo(DataSet, percentual ? "PERC_TOLERANCIA_PRAZO_PAGTO" : "DIAS_TOLERANCIA_PRAZO_PAGTO").value());
 }
 
-// 17: an empty or unknown entity is not a number, and that error reaches the user.
-void ValidaEntidadesAtivas(data::Query& DataSet)
+// An empty or unknown entity is not a number, and that error reaches the user.
+void ValidaEntidadesAtivas(data::Query& DataSet, const Tela& tela)
 {
     const struct {
         const char* campo;
@@ -388,7 +391,7 @@ void ValidaEntidadesAtivas(data::Query& DataSet)
             continue;
         const data::Variant id = BuscaValor(entidade.tabela, "ID_ENTIDADE", entidade.chave, "", codigo.value());
         if (EntidadeAtiva(data::textToFloat(id.toText())) == 0)
-            Recusa(Caixa::Erro, tr(entidade.mensagem));
+            tela.Recusa(Caixa::Erro, tr(entidade.mensagem));
     }
 }
 
@@ -397,19 +400,18 @@ struct CampoExigido {
     const char* nome;
 };
 
-void ExigeCampos(data::Query& DataSet, const char* opcao, const std::vector<CampoExigido>& campos)
+void ExigeCampos(data::Query& DataSet, const Tela& tela, const char* opcao, const std::vector<CampoExigido>& campos)
 {
     for (const CampoExigido& exigido : campos)
         if (Campo(DataSet, exigido.campo).isNull())
-            Recusa(Caixa::Erro, tr("Atenção! Ao marcar o campo ") + tr(opcao) + tr(" deve ser preenchido o campo ") +
+            tela.Recusa(Caixa::Erro, tr("Atenção! Ao marcar o campo ") + tr(opcao) + tr(" deve ser preenchido o campo ") +
                                     tr(exigido.nome) + tr(". Verifique!"));
 }
 
-// 18 to 20
-void ValidaTitulosDevolucao(data::Query& DataSet)
+void ValidaTitulosDevolucao(data::Query& DataSet, const Tela& tela)
 {
     if (Ligado(DataSet, "GERAR_TITULO_RECEBER"))
-        ExigeCampos(DataSet, "Gerar Título Receber",
+        ExigeCampos(DataSet, tela, "Gerar Título Receber",
                     {{"CODIGO_EMPRESA_LOCAL_TIT", "Empresa Local"},
                      {"CODIGO_INDICE_TIT", "Moeda"},
                      {"CODIGO_CONTA_CONTABIL_TIT", "Conta Contabil"},
@@ -417,20 +419,19 @@ void ValidaTitulosDevolucao(data::Query& DataSet)
                      {"SEQUENCIAL_ESPECIE_TITULO_TIT", "Espécie Título"},
                      {"CODIGO_REPRESENTANTE_TIT", "Agente"}});
     if (Ligado(DataSet, "GERA_ADIANTAMENTO_DEVOLUCAO")) {
-        ExigeCampos(DataSet, "Gerar Adiantamento",
+        ExigeCampos(DataSet, tela, "Gerar Adiantamento",
                     {{"CODIGO_EMPRESA_LOCAL_ADTO", "Empresa Local"},
                      {"CODIGO_ESPECIE_ADTO", "Espécie Título"},
                      {"CODIGO_TIPO_BAIXA_ADTO", "Tipo Baixa"},
                      {"CONTA_CONTABIL_ADTO", "Conta Conbábil"}});
         if (Campo(DataSet, "POSSUI_CENTRO_CUSTO_ADTO").asFloat() == 1)
-            ExigeCampos(DataSet, "Gerar Adiantamento", {{"CODIGO_OBJETO_CUSTO_ADTO", "Objeto Custo"}});
+            ExigeCampos(DataSet, tela, "Gerar Adiantamento", {{"CODIGO_OBJETO_CUSTO_ADTO", "Objeto Custo"}});
     }
     if (Ligado(DataSet, "GERAR_OCORRENCIA"))
-        ExigeCampos(DataSet, "Gerar Ocorrência", {{"ID_OCORRENCIA_DEVOLUCAO", "Ocorrência"}});
+        ExigeCampos(DataSet, tela, "Gerar Ocorrência", {{"ID_OCORRENCIA_DEVOLUCAO", "Ocorrência"}});
 }
 
-// 21 to 23
-void ValidaNotificacoes(data::Query& DataSet)
+void ValidaNotificacoes(data::Query& DataSet, const Tela& tela)
 {
     const struct {
         const char* opcao;
@@ -445,45 +446,43 @@ void ValidaNotificacoes(data::Query& DataSet)
     };
     for (const auto& notificacao : notificacoes)
         if (Ligado(DataSet, notificacao.opcao) && Campo(DataSet, notificacao.autoTexto).isNull())
-            Recusa(Caixa::Aviso, tr("Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!"),
+            tela.Recusa(Caixa::Aviso, tr("Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!"),
                    notificacao.controle);
     if (Ligado(DataSet, "ENVIA_NOTIF_PRAZO_ENTREGA") && Campo(DataSet, "HR_EXECUCAO_PRAZO_ENTREGA").asString() == ":")
-        Recusa(Caixa::Aviso,
+        tela.Recusa(Caixa::Aviso,
                tr("Ao marcar opção de envio de \"Enviar Notificação Prazo Entrega\", o Horário Execução torna-se "
                   "obrigatório!"),
                "edtHoraPrazo");
     if (Ligado(DataSet, "CANCELAR_REQUISICAO_AUTOMATIC") && Vazio(DataSet, "HR_EXECUCAO_CANCELAMENTO_REQ"))
-        Recusa(Caixa::Aviso,
+        tela.Recusa(Caixa::Aviso,
                tr("Ao marcar opção \"Cancelar Requisições Pendentes\", o Horário Execução torna-se obrigatório!"),
                "edtHoraExecCancelaRequisicoes");
 }
 
-// 25
-void ValidaReservaPreventiva(data::Query& DataSet)
+void ValidaReservaPreventiva(data::Query& DataSet, const Tela& tela)
 {
     if (!Ligado(DataSet, "GERA_RESERVA_PREVENTIVA"))
         return;
     if (Campo(DataSet, "ALMOXARIFADO_RESERVA").isNull())
-        Recusa(Caixa::Aviso,
+        tela.Recusa(Caixa::Aviso,
                tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o Almoxarifado para "
                   "Reservas torna-se obrigatório!"),
                "edtAlmoxarifadoReserva");
     const data::Field& dias = Campo(DataSet, "DIAS_EXECUCAO_RESERVA");
     if (dias.isNull() || dias.asFloat() < 0)
-        Recusa(Caixa::Aviso,
+        tela.Recusa(Caixa::Aviso,
                tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o campo de Dias para "
                   "Reservas torna-se obrigatório!"),
                "edtDiasExecucaoReserva");
     const data::Field& hora = Campo(DataSet, "HR_EXECUCAO_RESERVA");
     if (hora.isNull() || hora.asString() == ":")
-        Recusa(Caixa::Aviso,
+        tela.Recusa(Caixa::Aviso,
                tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o Horário Execução "
                   "torna-se obrigatório!"),
                "edtHoraExecucaoJobReserva");
 }
 
-// 27
-void ValidaWorkflowProdutos(data::Query& DataSet)
+void ValidaWorkflowProdutos(data::Query& DataSet, const Tela& tela)
 {
     if (!Ligado(DataSet, "UTILIZA_WORKFLOW_PRODUTOS")) {
         Campo(DataSet, "ID_MOTIVO_INATIVAR_INCLUSAO").clear();
@@ -506,7 +505,7 @@ void ValidaWorkflowProdutos(data::Query& DataSet)
     for (const auto& motivo : motivos) {
         const data::Field& id = Campo(DataSet, motivo.campo);
         if (id.isNull())
-            Recusa(Caixa::Aviso, tr(motivo.obrigatorio), motivo.controle);
+            tela.Recusa(Caixa::Aviso, tr(motivo.obrigatorio), motivo.controle);
         data::Query consulta;
         consulta.setSql({"SELECT 1 ", "  FROM ZELTA_MAT.MOTIVO_BLOQUEIO_MATERIAL ",
                          " WHERE ID_MOTIVO_BLOQUEIO_MATERIAL = :ID_MOTIVO_BLOQUEIO_MATERIAL", "   AND ATIVO = 1",
@@ -514,12 +513,11 @@ void ValidaWorkflowProdutos(data::Query& DataSet)
         consulta.paramByName("ID_MOTIVO_BLOQUEIO_MATERIAL").setAsFloat(id.asFloat());
         consulta.open();
         if (consulta.isEmpty())
-            Recusa(Caixa::Aviso, tr(motivo.naoLocalizado), motivo.controle);
+            tela.Recusa(Caixa::Aviso, tr(motivo.naoLocalizado), motivo.controle);
     }
 }
 
-// 28
-void ValidaControleQualidadeBRC(data::Query& DataSet)
+void ValidaControleQualidadeBRC(data::Query& DataSet, const Tela& tela)
 {
     if (!Ligado(DataSet, "BRC_CONTROLE_QUALIDADE")) {
         for (const char* campo : {"BRC_BLOQUEIO_RECEPCAO_SETOR", "DESCRICAO_BRC_BLOQ_REC_SETOR", "CODIGO_BRC_BLOQ_REC_SETOR",
@@ -529,22 +527,22 @@ void ValidaControleQualidadeBRC(data::Query& DataSet)
         return;
     }
     if (Vazio(DataSet, "BRC_BLOQUEIO_RECEPCAO_SETOR"))
-        Recusa(Caixa::Aviso, tr("Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -> Recepção de "
+        tela.Recusa(Caixa::Aviso, tr("Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -> Recepção de "
                                 "Materiais Rastreados. Por favor verifique!"));
     if (Vazio(DataSet, "BRC_BLOQUEIO_RECEPCAO_MOTIVO"))
-        Recusa(Caixa::Aviso, tr("Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -> Recepção de "
+        tela.Recusa(Caixa::Aviso, tr("Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -> Recepção de "
                                 "Materiais Rastreados. Por favor verifique!"));
 }
 
 // The check box's caption in the active language, without its accelerator mark.
-QString LegendaDe(const char* controle, const char* padrao)
+QString LegendaDe(const Tela& tela, const char* controle, const char* padrao)
 {
-    const auto* caixa = qobject_cast<const QAbstractButton*>(ControleDoEditor(controle));
+    const auto* caixa = qobject_cast<const QAbstractButton*>(tela.Controle(controle));
     QString legenda = caixa ? caixa->text() : tr(padrao);
     return legenda.remove(QLatin1Char('&'));
 }
 
-bool ContaExigeObjetoCusto(data::Query& DataSet)
+bool ContaExigeObjetoCusto(data::Query& DataSet, const Tela& tela)
 {
     data::Query conta;
     conta.setSql({"SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL",
@@ -556,33 +554,31 @@ bool ContaExigeObjetoCusto(data::Query& DataSet)
                   "                                  WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))",
                   "   AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
                   "   AND CC.CONTA = :CONTA"});
-    const bool temEmpresa = F_Parametros_Materiais_Detalhe && F_Parametros_Materiais_Detalhe->Q_Empresa.active();
+    const data::Query* empresa = tela.Empresa();
     conta.paramByName("CODIGO_EMPRESA")
-        .setAsFloat(temEmpresa ? F_Parametros_Materiais_Detalhe->Q_Empresa.fieldByName("CODIGO_EMPRESA").asFloat()
-                               : Campo(DataSet, "CODIGO_EMPRESA").asFloat());
+        .setAsFloat((empresa ? empresa->fieldByName("CODIGO_EMPRESA") : Campo(DataSet, "CODIGO_EMPRESA")).asFloat());
     conta.paramByName("CONTA").setAsFloat(data::textToFloat(SemBrancos(Campo(DataSet, "CODIGO_CONTA_CONTABIL_DIFAL").asString())));
     conta.open();
     return !conta.isEmpty() && conta.fieldByName("POSSUI_CENTRO_CUSTO").asFloat() == 1;
 }
 
-// 29
-void ValidaTituloPagarDifal(data::Query& DataSet)
+void ValidaTituloPagarDifal(data::Query& DataSet, const Tela& tela)
 {
     if (!Ligado(DataSet, "GERAR_TITULO_PAGAR_DIFAL"))
         return;
     const QString opcao = tr("Atenção! Ao marcar a opção \"") +
-                          LegendaDe("Ckb_GerarTituloPagarDifal", "Gerar Titulo a Pagar para o Diferencial de Alíquota") +
+                          LegendaDe(tela, "Ckb_GerarTituloPagarDifal", "Gerar Titulo a Pagar para o Diferencial de Alíquota") +
                           tr("\", ");
     if (VazioSemBrancos(DataSet, "CODIGO_FORNECEDOR_DIFAL"))
-        Recusa(Caixa::AvisoDifal, opcao + tr("o Fornecedor torna-se obrigatório!"), "Edt_CodigoFornecedorDifal");
+        tela.Recusa(Caixa::AvisoDifal, opcao + tr("o Fornecedor torna-se obrigatório!"), "Edt_CodigoFornecedorDifal");
     if (VazioSemBrancos(DataSet, "CODIGO_CONTA_CONTABIL_DIFAL"))
-        Recusa(Caixa::AvisoDifal, opcao + tr("a Conta Contábil torna-se obrigatória!"), "Edt_ContaContabilDifal");
+        tela.Recusa(Caixa::AvisoDifal, opcao + tr("a Conta Contábil torna-se obrigatória!"), "Edt_ContaContabilDifal");
     const bool porProduto = SemBrancos(Campo(DataSet, "BUSCA_TIPO_IMPOSTO_DIFAL").asString()) == "P";
-    if (!porProduto && ContaExigeObjetoCusto(DataSet)) {
+    if (!porProduto && ContaExigeObjetoCusto(DataSet, tela)) {
         const data::Field& objeto = Campo(DataSet, "CODIGO_OBJETO_CUSTO_DIFAL");
-        const auto texto = TextoDoControle("Edt_CodigoObjetoCustoDifal");
+        const auto texto = tela.Texto("Edt_CodigoObjetoCustoDifal");
         if (objeto.isNull() || objeto.asFloat() == 0 || (texto && SemBrancos(*texto).empty()))
-            Recusa(Caixa::AvisoDifal, tr("Atenção! É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\"!"),
+            tela.Recusa(Caixa::AvisoDifal, tr("Atenção! É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\"!"),
                    "Edt_CodigoObjetoCustoDifal");
     }
     if (porProduto && !VazioSemBrancos(DataSet, "CODIGO_OBJETO_CUSTO_DIFAL")) {
@@ -590,10 +586,10 @@ void ValidaTituloPagarDifal(data::Query& DataSet)
         Campo(DataSet, "DESCRICAO_OBJETO_CUSTO_DIFAL").clear();
     }
     if (VazioSemBrancos(DataSet, "PREFIXO_DOCUMENTO_DIFAL"))
-        Recusa(Caixa::AvisoDifal, opcao + tr("o Prefixo Documento torna-se obrigatória!"), "Edt_PrefixoDocumentoDifal");
+        tela.Recusa(Caixa::AvisoDifal, opcao + tr("o Prefixo Documento torna-se obrigatória!"), "Edt_PrefixoDocumentoDifal");
     if (!Ligado(DataSet, "VENCIMENTO_PROXIMO_MES_DIFAL"))
-        Recusa(Caixa::AvisoDifal,
-               opcao + tr("o ") + LegendaDe("CkB_VencimentoProximoMesDifal", "Vencimento no Próximo Mês") +
+        tela.Recusa(Caixa::AvisoDifal,
+               opcao + tr("o ") + LegendaDe(tela, "CkB_VencimentoProximoMesDifal", "Vencimento no Próximo Mês") +
                    tr(" torna-se obrigatório!"),
                "CkB_VencimentoProximoMesDifal");
 }
@@ -604,26 +600,27 @@ void ValidaTituloPagarDifal(data::Query& DataSet)
 // post silently, which rolls the save back and keeps the editor open.
 void TF_Parametros_Materiais::Q_ParametrosBeforePost(data::Query& DataSet)
 {
-    ValidaLayoutEtiqueta(DataSet);
-    CopiaDoEditor(DataSet);
-    ValidaObrigatorios(DataSet);
-    ValidaDevolucaoFinanceira(DataSet);
-    ValidaTipoBaixa(DataSet);
-    ValidaRequisicaoEFollowUp(DataSet);
-    ValidaSaidaBalanco(DataSet);
-    ValidaBuscasDevolucao(DataSet);
-    ValidaTipoMovimentoReferenciado(DataSet);
-    ValidaProcessoWeb(DataSet);
-    ValidaMonitoramentoCompras(DataSet);
-    ValidaAnexoETolerancia(DataSet);
-    ValidaEntidadesAtivas(DataSet);
-    ValidaTitulosDevolucao(DataSet);
-    ValidaNotificacoes(DataSet);
+    const Tela tela(Detalhe.get());
+    ValidaLayoutEtiqueta(DataSet, tela);
+    CopiaDoEditor(DataSet, tela);
+    ValidaObrigatorios(DataSet, tela);
+    ValidaDevolucaoFinanceira(DataSet, tela);
+    ValidaTipoBaixa(DataSet, tela);
+    ValidaRequisicaoEFollowUp(DataSet, tela);
+    ValidaSaidaBalanco(DataSet, tela);
+    ValidaBuscasDevolucao(DataSet, tela);
+    ValidaTipoMovimentoReferenciado(DataSet, tela);
+    ValidaProcessoWeb(DataSet, tela);
+    ValidaMonitoramentoCompras(DataSet, tela);
+    ValidaAnexoETolerancia(DataSet, tela);
+    ValidaEntidadesAtivas(DataSet, tela);
+    ValidaTitulosDevolucao(DataSet, tela);
+    ValidaNotificacoes(DataSet, tela);
     AtualizaJobCancelamentoRequisicao(DataSet);
-    ValidaReservaPreventiva(DataSet);
+    ValidaReservaPreventiva(DataSet, tela);
     AtualizaJobPrazoEntrega(DataSet);
     AtualizaJobReserva(DataSet);
-    ValidaWorkflowProdutos(DataSet);
-    ValidaControleQualidadeBRC(DataSet);
-    ValidaTituloPagarDifal(DataSet);
+    ValidaWorkflowProdutos(DataSet, tela);
+    ValidaControleQualidadeBRC(DataSet, tela);
+    ValidaTituloPagarDifal(DataSet, tela);
 }
