@@ -176,6 +176,7 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
         {"job drop", "BEFORE DELETE ON main.DBA_JOBS", true},
         {"reservation hour of the others", "BEFORE UPDATE ON ZELTA_MAT.PARAMETRO_MATERIAIS WHEN OLD.CODIGO_EMPRESA <> 2",
          true},
+        {"monitoring job after the post", "BEFORE INSERT ON main.DBA_JOBS WHEN NEW.JOB = 200000", true},
         {"apply of the record", "BEFORE UPDATE ON ZELTA_MAT.PARAMETRO_MATERIAIS WHEN OLD.CODIGO_EMPRESA = 2", true},
     };
     TF_Erro F_Erro;
@@ -187,12 +188,14 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
     const Change change = [&](data::Query& record) {
         cancellation(true)(record);
         reservationAt(seven)(record);
+        monitoring(true)(record);
         dialogs().operate([&](QDialog& erro) { errorShown = erro.findChild<QPlainTextEdit*>("Memo1")->toPlainText(); });
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.write);
         TearDown();
         SetUp();
+        session->execute("DELETE FROM DBA_JOBS WHERE JOB = 200000"); // the save creates it again
         const std::string before = snapshot();
         ASSERT_EQ(sqlite3_exec(session->handle(),
                                ("CREATE TEMP TRIGGER falha " + std::string(fault.trigger) +
@@ -223,6 +226,7 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
         EXPECT_NEAR(number(stored(3, "HR_EXECUCAO_RESERVA")), seven, 1e-9);
         EXPECT_TRUE(jobExists(static_cast<long long>(number(stored(2, "NUMERO_JOB_CANCELAMENTO_REQ")))));
         EXPECT_TRUE(jobExists(static_cast<long long>(number(stored(2, "NUMERO_JOB_RESERVA")))));
+        EXPECT_TRUE(jobExists(200000));
     }
 }
 
