@@ -254,6 +254,7 @@ void registerAll()
     sql::registerProcedure("ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO", -1, criarJobNotificacao);
     sql::registerProcedure("ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO", -1, dropJobNotificacao);
     sql::registerProcedure(sql::kSetRoleProcedure, 2, setRole);
+    registerSessionSetup();
 }
 
 } // namespace

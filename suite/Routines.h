@@ -15,3 +15,11 @@ inline constexpr const char* kMonitoringJobBody =
 inline constexpr const char* kMonitoringJobInterval = "SYSDATE + 1/24";
 
 } // namespace suite
+
+namespace suite {
+
+// Installs, on every connection that opens a suite database, its session-private
+// tables and its server clock (defined with the sessions).
+void registerSessionSetup();
+
+} // namespace suite

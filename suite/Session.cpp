@@ -5,6 +5,7 @@
 #include "suite/Folder.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
+#include "suite/Routines.h"
 #include "suite/Suite.h"
 
 #include <cstdint>
@@ -12,7 +13,8 @@
 // A session of the suite database. The session-private tables (zelta.zelta_session,
 // ZELTA.CLAUSULA_IN) are views filtered by ZELTA_SESSAO_ID(), a function each
 // session installs on its own handle with its own random id. SYSDATE is replaced
-// on the handle by the server clock.
+// on the handle by the server clock. Both are installed by a connection setup, so
+// every way of opening a suite database gets them, not only openSession.
 
 namespace suite {
 namespace {
@@ -68,6 +70,22 @@ void installServerClock(sqlite3* db)
         throwEngineError(db);
 }
 
+bool isSuiteDatabase(sqlite3* db)
+{
+    RawStatement clock(db, "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'RELOGIO_SERVIDOR'");
+    return clock.step();
+}
+
+void prepareSession(sql::Connection& connection)
+{
+    sqlite3* db = connection.handle();
+    if (!isSuiteDatabase(db))
+        return;
+    installSessionId(db, newSessionId());
+    installServerClock(db);
+    executeScript(db, "PRAGMA foreign_keys = ON");
+}
+
 // Rows a session leaves in the private tables are its own; nobody else can see
 // them, so they go when the session ends.
 void purgeSessionRows(sqlite3* db)
@@ -82,6 +100,11 @@ void purgeSessionRows(sqlite3* db)
 
 } // namespace
 
+void registerSessionSetup()
+{
+    sql::registerConnectionSetup("suite.session", prepareSession);
+}
+
 std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::string& user)
 {
     checkDatabaseFolder(dir);
@@ -89,9 +112,6 @@ std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::
     const std::string name = sql::upperAscii(user);
     requireUser(dir, name);
     auto connection = sql::Connection::openFolder(dir, name);
-    installSessionId(connection->handle(), newSessionId());
-    installServerClock(connection->handle());
-    executeScript(connection->handle(), "PRAGMA foreign_keys = ON");
     return {connection.get(), [connection](sql::Connection* session) mutable {
                 if (!session->inTransaction())
                     purgeSessionRows(session->handle());

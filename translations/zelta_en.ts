@@ -237,4 +237,467 @@
         <translation>Attention</translation>
     </message>
 </context>
+<context>
+    <name>Aba_Compras</name>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Fator Estoque Segurança</source>
+        <translation>Safety Stock Factor</translation>
+    </message>
+    <message>
+        <source>Considerar Desconto O.C. na Nota de Entrada</source>
+        <translation>Consider P.O. Discount on the Receipt Invoice</translation>
+    </message>
+    <message>
+        <source>Permite Objeto de Custo Relacionado a bem baixado </source>
+        <translation>Allow Cost Object Related to a written-off asset </translation>
+    </message>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Financial Distribution</translation>
+    </message>
+    <message>
+        <source>Direta</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Única</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Por Item</source>
+        <translation>Per Item</translation>
+    </message>
+    <message>
+        <source>Formato Condição Pagamento</source>
+        <translation>Payment Term Format</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Instalments</translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento em Dias</source>
+        <translation>Payment Term in Days</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Solicitação Automática</source>
+        <translation>Automatic Requisition</translation>
+    </message>
+    <message>
+        <source>Funcionário Responsável</source>
+        <translation>Responsible Employee</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Única Solicitação de Compra por Material</source>
+        <translation>Single Purchase Requisition per Material</translation>
+    </message>
+    <message>
+        <source>Enquanto Não Tiver Aprovada</source>
+        <translation>While Not Approved</translation>
+    </message>
+    <message>
+        <source>Enquanto Não Tiver Gerado O.C</source>
+        <translation>While No P.O. Generated</translation>
+    </message>
+    <message>
+        <source>Notificar Solicitação de Compra Aprovada</source>
+        <translation>Notify Approved Purchase Requisition</translation>
+    </message>
+    <message>
+        <source>Auto Texto</source>
+        <translation>Auto Text</translation>
+    </message>
+    <message>
+        <source>Notificar Solicitação de Compra Reprovada</source>
+        <translation>Notify Rejected Purchase Requisition</translation>
+    </message>
+    <message>
+        <source>Notificar Processo de Compra Liberado para Aprovação</source>
+        <translation>Notify Purchase Process Released for Approval</translation>
+    </message>
+    <message>
+        <source>Notificar Ordem de Compra Aprovada</source>
+        <translation>Notify Approved Purchase Order</translation>
+    </message>
+    <message>
+        <source>Notificar Ordem de Compra Reprovada</source>
+        <translation>Notify Rejected Purchase Order</translation>
+    </message>
+    <message>
+        <source>Notificar Nota de Entrada Fechada</source>
+        <translation>Notify Closed Receipt Invoice</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Quotation</translation>
+    </message>
+    <message>
+        <source>Tamanho Máximo Anexo(Mega)</source>
+        <translation>Maximum Attachment Size(Mega)</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Permitir mais que um Vencedor para o mesmo Material</source>
+        <translation>Allow more than one Winner for the same Material</translation>
+    </message>
+    <message>
+        <source>Formato E-Mail / Web</source>
+        <translation>E-Mail / Web Format</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Participantes</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Processo Web</source>
+        <translation>Web Process</translation>
+    </message>
+    <message>
+        <source>Utiliza Processo WEB</source>
+        <translation>Use WEB Process</translation>
+    </message>
+    <message>
+        <source>URL Aplicação WEB</source>
+        <translation>WEB Application URL</translation>
+    </message>
+    <message>
+        <source>URL Criptografia</source>
+        <translation>Encryption URL</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Purchase Order</translation>
+    </message>
+    <message>
+        <source>Percentual Tolerância para Alteração de Prazo de Pagamento (Baseado no Prazo Médio)</source>
+        <translation>Tolerance for Changing the Payment Term (Based on the Average Term)</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Cálculo Prazo Entrega da Ordem Compra a partir</source>
+        <translation>Purchase Order Delivery Term Counted from</translation>
+    </message>
+    <message>
+        <source>Data Emissão da O.C.</source>
+        <translation>P.O. Issue Date</translation>
+    </message>
+    <message>
+        <source>Data Aprovação da O.C.</source>
+        <translation>P.O. Approval Date</translation>
+    </message>
+    <message>
+        <source>Data Envio da O.C.</source>
+        <translation>P.O. Sending Date</translation>
+    </message>
+    <message>
+        <source>Imprime Prazo de Pagamento na Ordem Compra</source>
+        <translation>Print Payment Term on the Purchase Order</translation>
+    </message>
+    <message>
+        <source>Por Data Vencimento</source>
+        <translation>By Due Date</translation>
+    </message>
+    <message>
+        <source>Por Dias Vencimento</source>
+        <translation>By Days to Due Date</translation>
+    </message>
+    <message>
+        <source>Follow-Up</source>
+        <translation>Follow-Up</translation>
+    </message>
+    <message>
+        <source>Enviar Notificação Prazo Entrega</source>
+        <translation>Send Delivery Term Notification</translation>
+    </message>
+    <message>
+        <source>Percentual Tempo Atingido</source>
+        <translation>Percentage of Time Elapsed</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source> Serviço </source>
+        <translation> Service </translation>
+    </message>
+    <message>
+        <source>ID Job</source>
+        <translation>Job ID</translation>
+    </message>
+    <message>
+        <source>Última Execução</source>
+        <translation>Last Run</translation>
+    </message>
+    <message>
+        <source>Próxima Execução</source>
+        <translation>Next Run</translation>
+    </message>
+    <message>
+        <source>Horário Execução</source>
+        <translation>Run Time</translation>
+    </message>
+    <message>
+        <source>Envio Manual Pendências Entrega</source>
+        <translation>Manual Sending of Pending Deliveries</translation>
+    </message>
+    <message>
+        <source>Utiliza Notify</source>
+        <translation>Use Notify</translation>
+    </message>
+    <message>
+        <source>Monitoramento</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>Monitorar Processo Compra</source>
+        <translation>Monitor Purchase Process</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Solicitação Urgente</source>
+        <translation>Hours for Urgent Requisition</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Solicitação Normal</source>
+        <translation>Hours for Normal Requisition</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Processo Compra</source>
+        <translation>Hours for Purchase Process</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Requisição Material</source>
+        <translation>Hours for Material Requisition</translation>
+    </message>
+    <message>
+        <source>e-Mail Destinatário</source>
+        <translation>Recipient e-Mail</translation>
+    </message>
+    <message>
+        <source>e-Mail Destinatário C.C</source>
+        <translation>Recipient e-Mail C.C</translation>
+    </message>
+    <message>
+        <source>Reenviar Monitoramento</source>
+        <translation>Resend Monitoring</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Reenvio</source>
+        <translation>Hours to Resend</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Users</translation>
+    </message>
+    <message>
+        <source>Permissão para Baixar Divergência Nota Entrada Suprimentos</source>
+        <translation>Permission to Settle Supplies Receipt Invoice Divergences</translation>
+    </message>
+    <message>
+        <source>Inclui Usuário</source>
+        <translation>Add User</translation>
+    </message>
+    <message>
+        <source>Exclui Usuário</source>
+        <translation>Delete User</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Initial Value</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Final Value</translation>
+    </message>
+    <message>
+        <source>Quantidade Participantes</source>
+        <translation>Number of Participants</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Valor final deve ser maior que o valor inicial.</source>
+        <translation>The final value must be greater than the initial value.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Creates a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Edits the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Deletes the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking listing</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Listagem </source>
+        <translation>Listing </translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Saves and inserts a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Saves and closes the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Data changed. Save the record?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+</context>
 </TS>

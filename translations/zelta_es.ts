@@ -237,4 +237,467 @@
         <translation>Atención</translation>
     </message>
 </context>
+<context>
+    <name>Aba_Compras</name>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Fator Estoque Segurança</source>
+        <translation>Factor Stock de Seguridad</translation>
+    </message>
+    <message>
+        <source>Considerar Desconto O.C. na Nota de Entrada</source>
+        <translation>Considerar Descuento O.C. en la Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Permite Objeto de Custo Relacionado a bem baixado </source>
+        <translation>Permite Objeto de Costo Relacionado a bien dado de baja </translation>
+    </message>
+    <message>
+        <source>Distribuição Financeira</source>
+        <translation>Distribución Financiera</translation>
+    </message>
+    <message>
+        <source>Direta</source>
+        <translation>Directa</translation>
+    </message>
+    <message>
+        <source>Única</source>
+        <translation>Única</translation>
+    </message>
+    <message>
+        <source>Por Item</source>
+        <translation>Por Ítem</translation>
+    </message>
+    <message>
+        <source>Formato Condição Pagamento</source>
+        <translation>Formato Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Parcelas</source>
+        <translation>Cuotas</translation>
+    </message>
+    <message>
+        <source>Prazo Pagamento em Dias</source>
+        <translation>Plazo de Pago en Días</translation>
+    </message>
+    <message>
+        <source>Solicitação</source>
+        <translation>Solicitud</translation>
+    </message>
+    <message>
+        <source>Solicitação Automática</source>
+        <translation>Solicitud Automática</translation>
+    </message>
+    <message>
+        <source>Funcionário Responsável</source>
+        <translation>Funcionario Responsable</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Única Solicitação de Compra por Material</source>
+        <translation>Única Solicitud de Compra por Material</translation>
+    </message>
+    <message>
+        <source>Enquanto Não Tiver Aprovada</source>
+        <translation>Mientras No Esté Aprobada</translation>
+    </message>
+    <message>
+        <source>Enquanto Não Tiver Gerado O.C</source>
+        <translation>Mientras No Haya Generado O.C</translation>
+    </message>
+    <message>
+        <source>Notificar Solicitação de Compra Aprovada</source>
+        <translation>Notificar Solicitud de Compra Aprobada</translation>
+    </message>
+    <message>
+        <source>Auto Texto</source>
+        <translation>Auto Texto</translation>
+    </message>
+    <message>
+        <source>Notificar Solicitação de Compra Reprovada</source>
+        <translation>Notificar Solicitud de Compra Rechazada</translation>
+    </message>
+    <message>
+        <source>Notificar Processo de Compra Liberado para Aprovação</source>
+        <translation>Notificar Proceso de Compra Liberado para Aprobación</translation>
+    </message>
+    <message>
+        <source>Notificar Ordem de Compra Aprovada</source>
+        <translation>Notificar Orden de Compra Aprobada</translation>
+    </message>
+    <message>
+        <source>Notificar Ordem de Compra Reprovada</source>
+        <translation>Notificar Orden de Compra Rechazada</translation>
+    </message>
+    <message>
+        <source>Notificar Nota de Entrada Fechada</source>
+        <translation>Notificar Nota de Entrada Cerrada</translation>
+    </message>
+    <message>
+        <source>Cotação</source>
+        <translation>Cotización</translation>
+    </message>
+    <message>
+        <source>Tamanho Máximo Anexo(Mega)</source>
+        <translation>Tamaño Máximo Adjunto(Mega)</translation>
+    </message>
+    <message>
+        <source>Mb</source>
+        <translation>Mb</translation>
+    </message>
+    <message>
+        <source>Permitir mais que um Vencedor para o mesmo Material</source>
+        <translation>Permitir más de un Ganador para el mismo Material</translation>
+    </message>
+    <message>
+        <source>Formato E-Mail / Web</source>
+        <translation>Formato E-Mail / Web</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <source>Participantes</source>
+        <translation>Participantes</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Agrega</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Processo Web</source>
+        <translation>Proceso Web</translation>
+    </message>
+    <message>
+        <source>Utiliza Processo WEB</source>
+        <translation>Utiliza Proceso WEB</translation>
+    </message>
+    <message>
+        <source>URL Aplicação WEB</source>
+        <translation>URL Aplicación WEB</translation>
+    </message>
+    <message>
+        <source>URL Criptografia</source>
+        <translation>URL Criptografía</translation>
+    </message>
+    <message>
+        <source>Ordem Compra</source>
+        <translation>Orden Compra</translation>
+    </message>
+    <message>
+        <source>Percentual Tolerância para Alteração de Prazo de Pagamento (Baseado no Prazo Médio)</source>
+        <translation>Porcentaje Tolerancia para Alteración de Plazo de Pago (Basado en el Plazo Medio)</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Cálculo Prazo Entrega da Ordem Compra a partir</source>
+        <translation>Cálculo Plazo Entrega de la Orden Compra a partir</translation>
+    </message>
+    <message>
+        <source>Data Emissão da O.C.</source>
+        <translation>Fecha Emisión de la O.C.</translation>
+    </message>
+    <message>
+        <source>Data Aprovação da O.C.</source>
+        <translation>Fecha Aprobación de la O.C.</translation>
+    </message>
+    <message>
+        <source>Data Envio da O.C.</source>
+        <translation>Fecha Envío de la O.C.</translation>
+    </message>
+    <message>
+        <source>Imprime Prazo de Pagamento na Ordem Compra</source>
+        <translation>Imprime Plazo de Pago en la Orden Compra</translation>
+    </message>
+    <message>
+        <source>Por Data Vencimento</source>
+        <translation>Por Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Por Dias Vencimento</source>
+        <translation>Por Días Vencimiento</translation>
+    </message>
+    <message>
+        <source>Follow-Up</source>
+        <translation>Seguimiento</translation>
+    </message>
+    <message>
+        <source>Enviar Notificação Prazo Entrega</source>
+        <translation>Enviar Notificación Plazo Entrega</translation>
+    </message>
+    <message>
+        <source>Percentual Tempo Atingido</source>
+        <translation>Porcentaje Tiempo Alcanzado</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source> Serviço </source>
+        <translation> Servicio </translation>
+    </message>
+    <message>
+        <source>ID Job</source>
+        <translation>ID Job</translation>
+    </message>
+    <message>
+        <source>Última Execução</source>
+        <translation>Última Ejecución</translation>
+    </message>
+    <message>
+        <source>Próxima Execução</source>
+        <translation>Próxima Ejecución</translation>
+    </message>
+    <message>
+        <source>Horário Execução</source>
+        <translation>Horario Ejecución</translation>
+    </message>
+    <message>
+        <source>Envio Manual Pendências Entrega</source>
+        <translation>Envío Manual Pendencias Entrega</translation>
+    </message>
+    <message>
+        <source>Utiliza Notify</source>
+        <translation>Utiliza Notify</translation>
+    </message>
+    <message>
+        <source>Monitoramento</source>
+        <translation>Monitoreo</translation>
+    </message>
+    <message>
+        <source>Monitorar Processo Compra</source>
+        <translation>Monitorear Proceso Compra</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Solicitação Urgente</source>
+        <translation>Cant. Horas Solicitud Urgente</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Solicitação Normal</source>
+        <translation>Cant. Horas Solicitud Normal</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Processo Compra</source>
+        <translation>Cant. Horas Proceso Compra</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Requisição Material</source>
+        <translation>Cant. Horas Requisición Material</translation>
+    </message>
+    <message>
+        <source>e-Mail Destinatário</source>
+        <translation>e-Mail Destinatario</translation>
+    </message>
+    <message>
+        <source>e-Mail Destinatário C.C</source>
+        <translation>e-Mail Destinatario C.C</translation>
+    </message>
+    <message>
+        <source>Reenviar Monitoramento</source>
+        <translation>Reenviar Monitoreo</translation>
+    </message>
+    <message>
+        <source>Qtd. Horas Reenvio</source>
+        <translation>Cant. Horas Reenvío</translation>
+    </message>
+    <message>
+        <source>Usuários</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>Permissão para Baixar Divergência Nota Entrada Suprimentos</source>
+        <translation>Permiso para Liquidar Divergencia Nota Entrada Suministros</translation>
+    </message>
+    <message>
+        <source>Inclui Usuário</source>
+        <translation>Incluye Usuario</translation>
+    </message>
+    <message>
+        <source>Exclui Usuário</source>
+        <translation>Excluye Usuario</translation>
+    </message>
+    <message>
+        <source>Valor Inicial</source>
+        <translation>Valor Inicial</translation>
+    </message>
+    <message>
+        <source>Valor Final</source>
+        <translation>Valor Final</translation>
+    </message>
+    <message>
+        <source>Quantidade Participantes</source>
+        <translation>Cantidad Participantes</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Excluye</translation>
+    </message>
+    <message>
+        <source>Valor final deve ser maior que o valor inicial.</source>
+        <translation>El valor final debe ser mayor que el valor inicial.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Modifica el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Elimina el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime el informe de conferencia</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualiza</translation>
+    </message>
+    <message>
+        <source>Listagem </source>
+        <translation>Listado </translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+</context>
 </TS>

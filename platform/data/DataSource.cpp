@@ -15,6 +15,9 @@ DataSource::~DataSource()
 {
     if (query_)
         query_->detachSource(*this);
+    const std::vector<DataSourceObserver*> observers = std::move(observers_);
+    for (DataSourceObserver* observer : observers)
+        observer->sourceDestroyed();
 }
 
 void DataSource::setDataSet(Query* query)

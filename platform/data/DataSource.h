@@ -23,6 +23,9 @@ public:
     virtual void fieldChanged(Field&) {}
     // A post is starting: write any text still being typed into its field.
     virtual void updateData() {}
+    // The source is being destroyed: forget it (do not call it back). Forms often
+    // destroy their data sources before the controls that observe them.
+    virtual void sourceDestroyed() {}
 };
 
 // Links one query to the observers of data-aware controls. Observers register

@@ -238,4 +238,16 @@ private:
     std::vector<DataSource*> sources_;
 };
 
+// Keeps a query's controls disabled for a scope; they come back on every path out of it.
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(Query& query) : query_(query) { query_.disableControls(); }
+    ~ControlsDisabled() { query_.enableControls(); }
+    ControlsDisabled(const ControlsDisabled&) = delete;
+    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+
+private:
+    Query& query_;
+};
+
 } // namespace data

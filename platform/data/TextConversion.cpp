@@ -268,6 +268,15 @@ double textToDateTime(std::string_view text, const FormatSettings& settings)
     invalid(text, "uma data e hora válida");
 }
 
+double textToTime(std::string_view text, const FormatSettings& settings)
+{
+    DateTimeParts parts;
+    DateTimeReader reader(trimmed(text));
+    if (!reader.time(settings, parts) || !reader.atEnd())
+        invalid(text, "uma hora válida");
+    return encodeDateTime(parts);
+}
+
 bool textToBoolean(std::string_view text)
 {
     std::string lower(trimmed(text));

@@ -74,6 +74,7 @@ std::shared_ptr<Connection> Connection::open(const std::string& mainFile, const 
     // The original engine compares text case-sensitively, LIKE included.
     connection->run("PRAGMA case_sensitive_like = ON", {});
     installFunctions(db, *connection);
+    for (const ConnectionSetup& setup : connectionSetups()) setup(*connection);
     return connection;
 }
 

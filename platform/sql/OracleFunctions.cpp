@@ -558,18 +558,35 @@ Value instr(const Args& a)
     return std::int64_t{0};
 }
 
+enum class Case { Upper, Lower };
+
+// Searches run this over every row: plain ASCII text is cased byte by byte, and only
+// text with other characters takes the Unicode rules (accented Portuguese letters).
+std::string changeCase(std::string text, Case wanted)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        const QString unicode = QString::fromUtf8(text);
+        return (wanted == Case::Upper ? unicode.toUpper() : unicode.toLower()).toUtf8().toStdString();
+    }
+    for (char& c : text)
+        c = static_cast<char>(wanted == Case::Upper ? std::toupper(static_cast<unsigned char>(c))
+                                                    : std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 Value upper(const Args& a)
 {
     requireArgs(a, 1, 1, "UPPER");
     if (isNull(a[0])) return Value{};
-    return textResult(QString::fromUtf8(asText(a[0])).toUpper().toUtf8().toStdString());
+    return textResult(changeCase(asText(a[0]), Case::Upper));
 }
 
 Value lower(const Args& a)
 {
     requireArgs(a, 1, 1, "LOWER");
     if (isNull(a[0])) return Value{};
-    return textResult(QString::fromUtf8(asText(a[0])).toLower().toUtf8().toStdString());
+    return textResult(changeCase(asText(a[0]), Case::Lower));
 }
 
 } // namespace sql::oracle

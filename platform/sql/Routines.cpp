@@ -14,6 +14,7 @@ struct Registry {
     std::mutex mutex;
     std::map<std::string, std::shared_ptr<const Routine>> routines;
     std::atomic<unsigned> generation{0};
+    std::map<std::string, ConnectionSetup> setups;
 };
 
 Registry& registry()
@@ -41,6 +42,22 @@ void registerFunction(const std::string& qualifiedName, int arity, RoutineFn fn)
 void registerProcedure(const std::string& qualifiedName, int arity, RoutineFn fn)
 {
     add(qualifiedName, RoutineKind::Procedure, arity, std::move(fn));
+}
+
+void registerConnectionSetup(const std::string& name, ConnectionSetup setup)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.setups[name] = std::move(setup);
+}
+
+std::vector<ConnectionSetup> connectionSetups()
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    std::vector<ConnectionSetup> result;
+    for (const auto& [name, setup] : r.setups) result.push_back(setup);
+    return result;
 }
 
 std::shared_ptr<const Routine> findRoutine(const std::string& qualifiedName)

@@ -33,6 +33,13 @@ inline constexpr const char* kSetRoleProcedure = "SYS.DBMS_SESSION.SET_ROLE";
 void registerFunction(const std::string& qualifiedName, int arity, RoutineFn fn);
 void registerProcedure(const std::string& qualifiedName, int arity, RoutineFn fn);
 
+// Runs on every connection as it opens, after the built-in functions: the layer that
+// owns a database's session state (private tables, server clock) prepares it here, so
+// every way of opening a session gets it. Registering a name again replaces it.
+using ConnectionSetup = std::function<void(Connection&)>;
+void registerConnectionSetup(const std::string& name, ConnectionSetup setup);
+std::vector<ConnectionSetup> connectionSetups();
+
 // Null when no routine has that name (any case).
 std::shared_ptr<const Routine> findRoutine(const std::string& qualifiedName);
 

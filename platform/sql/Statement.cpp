@@ -187,18 +187,19 @@ std::string Statement::columnDeclType(int i) const
 Value Statement::column(int i) const
 {
     checkColumn(i);
-    sqlite3_stmt* step = resultStep();
-    switch (sqlite3_column_type(step, i)) {
-    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(step, i));
-    case SQLITE_FLOAT: return sqlite3_column_double(step, i);
+    // One value handle per column: the per-call column accessors each lock the connection.
+    sqlite3_value* value = sqlite3_column_value(resultStep(), i);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_value_int64(value));
+    case SQLITE_FLOAT: return sqlite3_value_double(value);
     case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(step, i));
-        const int size = sqlite3_column_bytes(step, i);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const int size = sqlite3_value_bytes(value);
         return size == 0 ? Value{} : Value{std::string(text, static_cast<std::size_t>(size))};
     }
     case SQLITE_BLOB: {
-        const auto* data = static_cast<const unsigned char*>(sqlite3_column_blob(step, i));
-        return Blob(data, data + sqlite3_column_bytes(step, i));
+        const auto* data = static_cast<const unsigned char*>(sqlite3_value_blob(value));
+        return Blob(data, data + sqlite3_value_bytes(value));
     }
     default: return Value{};
     }

@@ -63,6 +63,7 @@ private:
     void stateChanged() override { refresh(); }
     void fieldChanged(data::Field& changed) override;
     void updateData() override { writePending(); }
+    void sourceDestroyed() override { source_ = nullptr; }
 
     data::DataSource* source_ = nullptr;
     QString fieldName_;

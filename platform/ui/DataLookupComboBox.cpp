@@ -13,18 +13,23 @@ class DataLookupComboBox::ListLink : public data::DataSourceObserver {
 public:
     ListLink(DataLookupComboBox& combo, data::DataSource& source)
         : combo_(combo)
-        , source_(source)
+        , source_(&source)
     {
-        source_.addObserver(*this);
+        source_->addObserver(*this);
     }
-    ~ListLink() override { source_.removeObserver(*this); }
+    ~ListLink() override
+    {
+        if (source_)
+            source_->removeObserver(*this);
+    }
 
-    data::DataSource& source() const { return source_; }
+    data::Query* dataSet() const { return source_ ? source_->dataSet() : nullptr; }
     void dataChanged() override { combo_.reloadList(); }
+    void sourceDestroyed() override { source_ = nullptr; }
 
 private:
     DataLookupComboBox& combo_;
-    data::DataSource& source_;
+    data::DataSource* source_;
 };
 
 DataLookupComboBox::DataLookupComboBox(QWidget* parent)
@@ -88,7 +93,7 @@ void DataLookupComboBox::reloadList()
     QSignalBlocker quiet(this);
     clear();
     keys_.clear();
-    data::Query* query = list_ ? list_->source().dataSet() : nullptr;
+    data::Query* query = list_ ? list_->dataSet() : nullptr;
     if (query && query->active()) {
         const std::size_t keyColumn = query->fieldByName(toStdString(keyField_)).index();
         const std::size_t textColumn = query->fieldByName(toStdString(listField_)).index();
@@ -112,7 +117,7 @@ void DataLookupComboBox::chosenByUser(int index)
 // The list query's current row is the chosen one, so code can read its other columns.
 void DataLookupComboBox::followInList(int index)
 {
-    data::Query* query = list_ ? list_->source().dataSet() : nullptr;
+    data::Query* query = list_ ? list_->dataSet() : nullptr;
     if (index >= 0 && query && query->active())
         query->locate(toStdString(keyField_), {keys_[index]});
 }

@@ -230,7 +230,7 @@ void TF_DetailGrid2::showEvent(QShowEvent* event)
         if (OnShow)
             OnShow(this);
     });
-    FormActivate();
+    ui::guard([this] { FormActivate(); });
 }
 
 void TF_DetailGrid2::FormShow(QObject*)

@@ -161,6 +161,12 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::DataGrid& grid, int column)
         ULTIMO_ORDER_BY_Filtro = campo;
 }
 
+void TF_EntryGrid2::LigaCliqueTitulo(ui::DataGrid& grid)
+{
+    connect(&grid, &ui::DataGrid::titleClicked, this,
+            [this, &grid](int column) { ui::guard([&] { OnCliqueTitulo(grid, column); }); });
+}
+
 void TF_EntryGrid2::B_PrintClick()
 {
     const auto& listagem = ListagemDaGrade();

@@ -18,8 +18,8 @@ class DataGrid;
 //
 // A descendant puts its own Designer form (a plain widget form holding its grid) into
 // `ClientArea` with MontaAreaCliente, sets `MainTable` in its constructor, wires
-// `B_Novo`, overrides `B_AlteraClick`/`B_ExcluiClick` (calling these first), connects
-// its grid's title click to `OnCliqueTitulo`, sets a grid reference before calling
+// `B_Novo`, overrides `B_AlteraClick`/`B_ExcluiClick` (calling these first), hands
+// its grid to `LigaCliqueTitulo`, sets a grid reference before calling
 // `B_PrintClick`, and calls `FormDestroy` from its destructor, while its queries live.
 class TF_EntryGrid2 : public ui::Form {
     Q_OBJECT
@@ -58,6 +58,8 @@ public:
     // Reads the current row of MainTable again from the database, writing nothing.
     void AtualizaValueFields(const std::string& pChaveUnica);
     void OnCliqueTitulo(ui::DataGrid& grid, int column);
+    // Makes OnCliqueTitulo the grid's title-click handler.
+    void LigaCliqueTitulo(ui::DataGrid& grid);
 
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}

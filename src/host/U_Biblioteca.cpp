@@ -14,11 +14,12 @@
 #include "platform/data/TextConversion.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/Language.h"
 #include "src/host/U_Datamodule_Library.h"
 #include "src/host/U_Erro.h"
 #include "src/host/U_RotinasBanco.h"
+#include "src/lookup/PesquisasGlobais.h"
+#include "src/supplies_parameters/U_Parametros_Materiais.h"
 
 QDialog* F_Parametros_Materiais = nullptr;
 
@@ -29,16 +30,6 @@ constexpr const char* kMarcaSessao = "*BDE*";
 
 // Server and workstation may differ by up to this many days (three hours).
 constexpr double kDiferencaMaximaRelogio = 0.125;
-
-// The parameter list form; an empty window with its title until that form exists.
-QDialog* NovoFormParametros()
-{
-    auto* form = new ui::Form();
-    form->setObjectName("F_Parametros_Materiais");
-    form->setWindowTitle(QStringLiteral("Parâmetros do Módulo Suprimentos"));
-    form->resize(800, 500);
-    return form;
-}
 
 double AgoraLocal()
 {
@@ -82,6 +73,7 @@ namespace Biblioteca {
 void CarregaBiblioteca()
 {
     // The singletons are LibExit's to free, in their order; only other forms are adopted.
+    CriaPesquisasGlobais();
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library();
     data::formatSettings().shortDateFormat = "dd/mm/yyyy";
@@ -120,7 +112,7 @@ std::string LeParametrosSessao()
 
 void ex_F_Parametros_Materiais(bool modal)
 {
-    QDialog* form = NovoFormParametros();
+    QDialog* form = new TF_Parametros_Materiais();
     ui::Application::instance().adopt(form);
     F_Parametros_Materiais = form;
     if (!modal) {
@@ -145,6 +137,7 @@ void LibExit()
     ui::Application::instance().setExceptionHandler({});
     ui::Application::instance().destroyForms();
     F_Parametros_Materiais = nullptr;
+    LiberaPesquisasGlobais();
     Libera(F_Erro);
     Libera(DataModule_Library);
 }

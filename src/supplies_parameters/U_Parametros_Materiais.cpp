@@ -753,6 +753,8 @@ void MontaQ_Parametros(data::Query& Q_Parametros, data::UpdateSQL& Upd_Parametro
     Q_Parametros.setUpdateObject(&Upd_Parametros);
 }
 
+TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe = nullptr;
+
 namespace {
 
 struct ValorInicial {
@@ -830,6 +832,7 @@ ui::GridColumn ColunaGrade(const char* nome, const char* campo, const QString& t
 TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent)
     : TF_EntryGrid2(parent)
 {
+    setObjectName(QStringLiteral("F_Parametros_Materiais"));
     MontaAreaCliente(ClientArea(), tela);
     baseUi.B_Print->setEnabled(true);
     baseUi.ToolButton5->hide();

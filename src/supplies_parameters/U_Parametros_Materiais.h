@@ -61,3 +61,6 @@ private:
     void MontaQueriesJob();
     bool PossuiUsuariosCompra();
 };
+
+// The editor the list form created; validation and saving reach its controls here.
+extern TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe;

@@ -1,25 +1,91 @@
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
+#include "platform/data/EAbort.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DataLookupComboBox.h"
+#include "platform/ui/Dialogs.h"
 #include "src/framework/AreaCliente.h"
+#include "src/host/U_RotinasBanco.h"
+#include "src/supplies_parameters/Aba_Alcada.h"
+#include "src/supplies_parameters/Aba_Compras.h"
+#include "src/supplies_parameters/Aba_CustoMedio.h"
+#include "src/supplies_parameters/Aba_DIFAL.h"
+#include "src/supplies_parameters/Aba_Devolucao.h"
+#include "src/supplies_parameters/Aba_Geral.h"
+#include "src/supplies_parameters/Aba_NormativaBRC.h"
+#include "src/supplies_parameters/Aba_NotaEnergia.h"
+#include "src/supplies_parameters/Aba_Requisicoes.h"
+#include "src/supplies_parameters/Aba_TipoMovimentacao.h"
+#include "src/supplies_parameters/PesquisaCampoCodigo.h"
 
-TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe = nullptr;
+#include <QLayout>
+
+namespace {
+
+const char* const SqlEmpresa =
+    "select /*PRG #4773*/ codigo_empresa, razao_social nome,\n"
+    "       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social\n"
+    "from zelta_fis.empresa\n"
+    "where ZELTA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1\n"
+    "order by empresa.razao_social";
+
+const char* const SqlOutroCadastroDaEmpresa =
+    "SELECT P.* \n"
+    "  FROM ZELTA_MAT.PARAMETRO_MATERIAIS P \n"
+    " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA \n"
+    "   AND P.ID_PARAMETRO_MATERIAIS <> :ID_PARAMETRO_MATERIAIS ";
+
+void Reabre(data::Query& query)
+{
+    query.close();
+    query.open();
+}
+
+} // namespace
 
 TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSource& DS_Parametros, QWidget* parent)
     : TF_DetailGrid2(parent)
     , DS_Parametros_(DS_Parametros)
 {
     MontaAreaCliente(ClientArea(), tela);
-    Q_Empresa.setSql({"select /*PRG #4773*/ codigo_empresa, razao_social nome,",
-                      "       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social",
-                      "from zelta_fis.empresa", "where ZELTA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1",
-                      "order by empresa.razao_social"});
-    DS_Empresa.setDataSet(&Q_Empresa);
+    MontaQ_Empresa();
+    abaGeral = ColocaAba<Aba_Geral>(*tela.TabSheet1);
+    abaTipoMovimentacao = ColocaAba<Aba_TipoMovimentacao>(*tela.TabSheet2);
+    abaCustoMedio = ColocaAba<Aba_CustoMedio>(*tela.TabSheet3);
+    abaAlcada = ColocaAba<Aba_Alcada>(*tela.TabSheet4);
+    abaRequisicoes = ColocaAba<Aba_Requisicoes>(*tela.tbRequisicoes);
+    abaNotaEnergia = ColocaAba<Aba_NotaEnergia>(*tela.tbNotaEnergia);
+    abaNormativaBRC = ColocaAba<Aba_NormativaBRC>(*tela.tbNomativaBRC);
+    abaCompras = ColocaAba<Aba_Compras>(*tela.Compra);
+    abaDevolucao = ColocaAba<Aba_Devolucao>(*tela.tabDevolucao);
+    abaDIFAL = ColocaAba<Aba_DIFAL>(*tela.TbS_DIFAL);
+
     binder_.addSource(QStringLiteral("DS_Parametros"), DS_Parametros_);
     binder_.addSource(QStringLiteral("DS_Empresa"), DS_Empresa);
     binder_.bind(*this);
+
+    ui::connectGuarded(tela.DBLookupComboBox1, &ui::DataLookupComboBox::closeUp, this,
+                       [this] { DBLookupComboBox1CloseUp(); });
+    ui::connectGuarded(tela.DBLookupComboBox1, &ui::DataLookupComboBox::exited, this,
+                       [this] { DBLookupComboBox1CloseUp(); });
+    ui::connectGuarded(tela.PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
 }
 
 TF_Parametros_Materiais_Detalhe::~TF_Parametros_Materiais_Detalhe() = default;
+
+template <class Aba>
+Aba* TF_Parametros_Materiais_Detalhe::ColocaAba(QWidget& pagina)
+{
+    auto* aba = new Aba(*this);
+    pagina.layout()->addWidget(aba);
+    return aba;
+}
+
+void TF_Parametros_Materiais_Detalhe::MontaQ_Empresa()
+{
+    Q_Empresa.setSqlText(SqlEmpresa);
+    DS_Empresa.setDataSet(&Q_Empresa);
+}
 
 void TF_Parametros_Materiais_Detalhe::retranslate()
 {
@@ -27,24 +93,108 @@ void TF_Parametros_Materiais_Detalhe::retranslate()
     TraduzAreaCliente(ClientArea(), tela);
 }
 
+data::Query& TF_Parametros_Materiais_Detalhe::Parametros() const
+{
+    return *DS_Parametros_.dataSet();
+}
+
+data::Variant TF_Parametros_Materiais_Detalhe::EmpresaSelecionada() const
+{
+    return tela.DBLookupComboBox1->keyValue();
+}
+
+bool TF_Parametros_Materiais_Detalhe::EmEdicao() const
+{
+    const data::DataSetState estado = Parametros().state();
+    return estado == data::DataSetState::Edit || estado == data::DataSetState::Insert;
+}
+
 void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
 {
     tela.PageControl1->setCurrentWidget(tela.TabSheet1);
-    MostraEmpresa(DS_Parametros_.dataSet()->state() == data::DataSetState::Insert);
+    if (auto* tsGeral = findChild<QWidget*>(QStringLiteral("tsGeral")))
+        ui::component<QTabWidget>(*this, "PageControl2").setCurrentWidget(tsGeral);
+    if (auto* TabSheet5 = findChild<QWidget*>(QStringLiteral("TabSheet5")))
+        ui::component<QTabWidget>(*this, "PageControl3").setCurrentWidget(TabSheet5);
+
+    auto& DBLookupComboBox1 = *tela.DBLookupComboBox1;
+    if (Parametros().state() == data::DataSetState::Insert) {
+        FirstTabField = &DBLookupComboBox1;
+        DBLookupComboBox1.setEnabled(true);
+        DBLookupComboBox1.setKeyValue(-1);
+    } else {
+        FirstTabField = &ui::component<QWidget>(*this, "DBComboBox1");
+        DBLookupComboBox1.setEnabled(false);
+    }
     TF_DetailGrid2::FormShow(Sender);
-    MainTable = DS_Parametros_.dataSet();
-    Q_Empresa.close();
-    Q_Empresa.open();
+    MainTable = &Parametros();
+    Reabre(Q_Empresa);
+    abaCustoMedio->DBCheckBox3Click();
+    if (!abaRequisicoes->tela.DBCheckBox10->isChecked())
+        abaRequisicoes->tela.DBEdit20->setEnabled(false);
+    CopiaToleranciaPrazoPagto();
+    abaCompras->FormShow();
+    abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick();
+    plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").toInteger());
+    ValidaObjetoCustoDaContaContabil = true;
 }
 
-// The company of a saved record cannot change; a new one starts with none chosen.
-void TF_Parametros_Materiais_Detalhe::MostraEmpresa(bool registroNovo)
+// The tolerance is stored once and shown in the edit of its kind.
+void TF_Parametros_Materiais_Detalhe::CopiaToleranciaPrazoPagto()
 {
-    tela.DBLookupComboBox1->setEnabled(registroNovo);
-    if (registroNovo) {
-        FirstTabField = tela.DBLookupComboBox1;
-        tela.DBLookupComboBox1->setKeyValue(-1);
-    } else {
-        FirstTabField = tela.DBComboBox1;
+    data::Query& registro = Parametros();
+    const char* destino = registro.fieldByName("TIPO_TOLERANCIA_PRAZO_PAGTO").asString() == "P"
+                              ? "PERC_TOLERANCIA_PRAZO_PAGTO"
+                              : "DIAS_TOLERANCIA_PRAZO_PAGTO";
+    registro.fieldByName(destino).setValue(registro.fieldByName("VALOR_TOLERANCIA_PRAZO_PAGTO").value());
+}
+
+void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
+{
+    if (EmpresaSelecionada().toFloat() > 0) {
+        const data::Variant empresa = Q_Empresa.fieldByName("CODIGO_EMPRESA").value();
+        if (EmpresaJaCadastrada(empresa))
+            RecusaEmpresaDuplicada();
+        Parametros().fieldByName("CODIGO_EMPRESA").setValue(empresa);
+    }
+}
+
+bool TF_Parametros_Materiais_Detalhe::EmpresaJaCadastrada(const data::Variant& empresa)
+{
+    data::Query outro;
+    outro.setSqlText(SqlOutroCadastroDaEmpresa);
+    outro.paramByName("CODIGO_EMPRESA").setValue(empresa);
+    outro.paramByName("ID_PARAMETRO_MATERIAIS").setValue(Parametros().fieldByName("ID_PARAMETRO_MATERIAIS").value());
+    outro.open();
+    return !outro.isEmpty();
+}
+
+void TF_Parametros_Materiais_Detalhe::RecusaEmpresaDuplicada()
+{
+    ui::dialogs().error(QStringLiteral("Já existe cadastro de Parâmetros Materiais para esta empresa !"));
+    Parametros().fieldByName("CODIGO_EMPRESA").clear();
+    tela.DBLookupComboBox1->setKeyValue(-1);
+    tela.DBLookupComboBox1->setFocus();
+    throw data::EAbort();
+}
+
+void TF_Parametros_Materiais_Detalhe::PageControl1Change()
+{
+}
+
+void TF_Parametros_Materiais_Detalhe::B_GravaClick()
+{
+    if (abaRequisicoes->tela.DBCheckBox10->isChecked()) {
+        abaRequisicoes->tela.edtHoraExecCancelaRequisicoes->writeText();
+        abaRequisicoes->edtHoraExecCancelaRequisicoesExit();
+    }
+    TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Parametros_Materiais_Detalhe::btnAlterarConfiguracoesClick()
+{
+    if (EmEdicao()) {
+        Grava();
+        Parametros().edit();
     }
 }

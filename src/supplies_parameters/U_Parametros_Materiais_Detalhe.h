@@ -2,34 +2,75 @@
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Query.h"
+#include "platform/data/Variant.h"
 #include "platform/ui/DataBinder.h"
 #include "src/framework/C_DetailGrid2.h"
 #include "ui_U_Parametros_Materiais_Detalhe.h"
 
-// The editor of one parameter record: every control edits the current row of the
-// list form's record query, through the list form's data source.
+class Aba_Geral;
+class Aba_TipoMovimentacao;
+class Aba_CustoMedio;
+class Aba_Alcada;
+class Aba_Requisicoes;
+class Aba_NotaEnergia;
+class Aba_NormativaBRC;
+class Aba_Compras;
+class Aba_Devolucao;
+class Aba_DIFAL;
+
+// The editor of one parameter record, over the list form's own query: the company
+// selector, the tabs (each one its own widget class) and what runs when it shows and
+// saves. Every data-aware control of every tab is bound to the list's DS_Parametros.
 class TF_Parametros_Materiais_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
 
 public:
-    TF_Parametros_Materiais_Detalhe(data::DataSource& DS_Parametros, QWidget* parent = nullptr);
+    explicit TF_Parametros_Materiais_Detalhe(data::DataSource& DS_Parametros, QWidget* parent = nullptr);
     ~TF_Parametros_Materiais_Detalhe() override;
 
-    // Companies the user may see, for the company selector.
+    void B_GravaClick() override;
+    void DBLookupComboBox1CloseUp();
+    void PageControl1Change();
+    void btnAlterarConfiguracoesClick();
+
+    // The record being edited (the list's query).
+    data::Query& Parametros() const;
+    // The company chosen in the selector; -1 when none.
+    data::Variant EmpresaSelecionada() const;
+    bool EmEdicao() const;
+    // Tabs whose own queries feed lookup combos add their sources before the
+    // constructor binds the window.
+    ui::DataBinder& Binder() { return binder_; }
+
     data::Query Q_Empresa;
     data::DataSource DS_Empresa;
-    Ui::F_Parametros_Materiais_Detalhe tela;
+    int plano_contas_unificado = 0;
+    bool ValidaObjetoCustoDaContaContabil = true;
+
+    Ui::TF_Parametros_Materiais_Detalhe tela;
+    Aba_Geral* abaGeral = nullptr;
+    Aba_TipoMovimentacao* abaTipoMovimentacao = nullptr;
+    Aba_CustoMedio* abaCustoMedio = nullptr;
+    Aba_Alcada* abaAlcada = nullptr;
+    Aba_Requisicoes* abaRequisicoes = nullptr;
+    Aba_NotaEnergia* abaNotaEnergia = nullptr;
+    Aba_NormativaBRC* abaNormativaBRC = nullptr;
+    Aba_Compras* abaCompras = nullptr;
+    Aba_Devolucao* abaDevolucao = nullptr;
+    Aba_DIFAL* abaDIFAL = nullptr;
 
 protected:
     void FormShow(QObject* Sender) override;
     void retranslate() override;
 
 private:
-    void MostraEmpresa(bool registroNovo);
+    template <class Aba>
+    Aba* ColocaAba(QWidget& pagina);
+    void MontaQ_Empresa();
+    void RecusaEmpresaDuplicada();
+    bool EmpresaJaCadastrada(const data::Variant& empresa);
+    void CopiaToleranciaPrazoPagto();
 
     data::DataSource& DS_Parametros_;
-    ui::DataBinder binder_; // after the sources it binds to
+    ui::DataBinder binder_; // after the sources it binds
 };
-
-// The editor the list form created; validation and saving reach its controls here.
-extern TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe;

@@ -187,3 +187,11 @@ TEST(DisplayFormat, DateMasks)
 }
 
 } // namespace
+
+TEST(TextConversion, ReadsATimeOfDayAlone)
+{
+    EXPECT_DOUBLE_EQ(textToTime("12:00"), 0.5);
+    EXPECT_DOUBLE_EQ(textToTime(" 6:00 "), 0.25);
+    for (const char* bad : {"", "  :  ", "1 :  ", "25:00", "12:60", "01/02/2024", "12:00 x"})
+        EXPECT_THROW(textToTime(bad), Error) << bad;
+}

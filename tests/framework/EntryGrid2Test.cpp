@@ -2,10 +2,12 @@
 #include "FormasTeste.h"
 
 #include "platform/data/EAbort.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "src/framework/Extensoes.h"
 
 #include <QAction>
+#include <QApplication>
 
 namespace {
 
@@ -65,6 +67,23 @@ TEST_F(EntryGrid2Test, RestrictionsReadAtShowDriveTheCommands)
         EXPECT_TRUE(form.Q_Textos.active()) << "the list opens at show";
         EXPECT_EQ(form.GetSQLPrincipal(), kSqlTextos + "\n");
     }
+}
+
+TEST_F(EntryGrid2Test, SwitchingLanguageKeepsTheViewCommandOfARestrictedSession)
+{
+    conecta("CONSULTA");
+    TF_ListaTeste& form = lista();
+    auto& B_Altera = ui::component<QToolButton>(form, "B_Altera");
+
+    ui::LanguageDispatcher::instance().setActiveLanguage(ui::Language::English);
+    QApplication::processEvents();
+    const QString emIngles = B_Altera.text();
+    ui::LanguageDispatcher::instance().setActiveLanguage(ui::Language::Portuguese);
+    QApplication::processEvents();
+
+    EXPECT_EQ(emIngles, "&View");
+    EXPECT_EQ(B_Altera.text(), "&Visualiza");
+    EXPECT_EQ(ui::component<QToolButton>(form, "B_Sair").text(), "&Sair");
 }
 
 TEST_F(EntryGrid2Test, TitleClicksOrderAscendingDescendingAscendingAndWrapOnce)

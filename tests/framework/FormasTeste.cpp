@@ -41,8 +41,7 @@ TF_ListaTeste::TF_ListaTeste(const std::string& sql)
     tela.DBGrid1->addColumn(coluna("colId", "ID_AUTO_TEXTO", "Código"));
     tela.DBGrid1->addColumn(coluna("colNome", "NOME", "Nome"));
     tela.DBGrid1->setDataSource(&DS_Textos);
-    connect(tela.DBGrid1, &ui::DataGrid::titleClicked, this,
-            [this](int coluna) { ui::guard([&] { OnCliqueTitulo(*tela.DBGrid1, coluna); }); });
+    LigaCliqueTitulo(*tela.DBGrid1);
 
     editor = std::make_unique<TF_EditorTeste>(DS_Textos, this);
     ui::connectGuarded(baseUi.B_Novo, &QToolButton::clicked, this, [this] { editor->NovoRegistro(Q_Textos); });

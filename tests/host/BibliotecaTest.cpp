@@ -4,6 +4,10 @@
 
 #include "platform/ui/Language.h"
 #include "src/host/U_Erro.h"
+#include "src/lookup/C_PesquisaGlobal.h"
+#include "src/lookup/C_PesquisaGlobal2.h"
+#include "src/lookup/C_PesquisaGlobal5.h"
+#include "src/lookup/C_PesquisaGlobal5Report.h"
 #include "suite/Suite.h"
 
 namespace {
@@ -139,8 +143,15 @@ TEST_F(LibraryTest, NonModalOpenShowsTheFormWhateverTheClocksSay)
 
 TEST_F(LibraryTest, LibExitClearsEverySingleton)
 {
+    for (const void* singleton : std::initializer_list<const void*>{
+             F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report, F_Erro, DataModule_Library})
+        EXPECT_NE(singleton, nullptr);
     Biblioteca::DBSync(session);
     Biblioteca::LibExit();
+    EXPECT_EQ(F_PesquisaGlobal, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal2, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5, nullptr);
+    EXPECT_EQ(F_PesquisaGlobal5Report, nullptr);
     EXPECT_EQ(F_Erro, nullptr);
     EXPECT_EQ(DataModule_Library, nullptr);
     EXPECT_EQ(data::Database::find("Data_Base"), nullptr);

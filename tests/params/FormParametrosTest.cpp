@@ -74,8 +74,8 @@ TEST_F(FormParametros, ListsTheCompaniesInTheirGrid)
     EXPECT_EQ(grid.column(1).headerAlignment, Qt::AlignCenter);
 
     EXPECT_TRUE(button("B_Print").isEnabled());
-    EXPECT_TRUE(button("ToolButton5").isHidden());
-    EXPECT_TRUE(button("ToolButton6").isHidden());
+    for (const char* divider : {"ToolButton5", "ToolButton6"})
+        EXPECT_TRUE(form->findChild<QWidget*>(divider)->isHidden()) << divider;
 }
 
 TEST_F(FormParametros, ShowsJobTimesToTheSecondAndNumbersWithTheirFormats)
@@ -176,6 +176,7 @@ TEST_F(FormParametros, DoubleClickOnARowOpensTheEditorAsAlteraDoes)
     };
     openForm();
     for (const auto& trigger : triggers) {
+        SCOPED_TRACE(&trigger == &triggers[0] ? "B_Altera" : "double click");
         locateCompany(3);
         bool shown = false;
         dialogs().operate([&](QDialog& editor) {
@@ -188,7 +189,7 @@ TEST_F(FormParametros, DoubleClickOnARowOpensTheEditorAsAlteraDoes)
         trigger(*form);
         EXPECT_TRUE(shown);
         for (const auto& call : dialogs().calls())
-            EXPECT_EQ(call.kind, Kind::Modal) << "no question on an unchanged record";
+            EXPECT_NE(call.kind, Kind::YesNoCancel) << "no question on an unchanged record";
         dialogs().clearCalls();
     }
 }

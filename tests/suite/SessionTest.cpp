@@ -29,7 +29,8 @@ protected:
 
 TEST_F(Sessions, EachSessionSeesOnlyItsOwnHandOffAndScratchRows)
 {
-    auto other = suite::openSession(dir(), "ZELTA");
+    // Opened without openSession: the suite's connection setup still makes the rows private.
+    auto other = sql::Connection::openFolder(dir(), "ZELTA");
     handOff(*db, "LANGUAGE", "2");
     handOff(*other, "LANGUAGE", "3");
     run("INSERT INTO ZELTA.CLAUSULA_IN ( CHAVE , \nNUMERO ) \nVALUES ( :CHAVE , :DADOS )", {{"CHAVE", std::int64_t{1}}, {"DADOS", std::string("5")}});

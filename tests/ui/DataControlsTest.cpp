@@ -355,3 +355,27 @@ TEST_F(DataControlsTest, BinderBindsEveryControlByItsProperties)
 }
 
 } // namespace
+
+namespace {
+
+// Forms hold their data sources as members, destroyed before Qt deletes the child
+// controls: a control that outlives its source must forget it, not call it back.
+TEST_F(DataControlsTest, ControlsOutliveADestroyedDataSource)
+{
+    auto gone = std::make_unique<data::DataSource>(&query);
+    auto* edit = add<ui::DataEdit>();
+    edit->bind(*gone, "NOME");
+    auto* combo = add<ui::DataLookupComboBox>();
+    combo->setListSource(*gone, "ID", "NOME");
+    EXPECT_EQ(edit->text(), "Parafuso");
+
+    gone.reset();
+    showWithFocusOn(*edit);
+    QTest::keyClicks(edit, "x");
+    leave();
+    EXPECT_EQ(stored("NOME"), "Parafuso") << "an edit without a source writes nothing";
+    delete combo;
+    delete edit;
+}
+
+} // namespace

@@ -179,11 +179,18 @@ void DataGrid::attachViewModel()
 
 int DataGrid::addColumn(GridColumn column)
 {
-    columns_.push_back(std::move(column));
+    std::vector<GridColumn> columns = columns_;
+    columns.push_back(std::move(column));
+    setColumns(std::move(columns));
+    return columnCount() - 1;
+}
+
+void DataGrid::setColumns(std::vector<GridColumn> columns)
+{
+    columns_ = std::move(columns);
     model_->columnsChanged();
     applyBands();
     applyColumns();
-    return columnCount() - 1;
 }
 
 void DataGrid::setAutoColumns(bool automatic)

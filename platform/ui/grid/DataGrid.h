@@ -55,6 +55,8 @@ public:
     data::DataSource* dataSource() const;
 
     int addColumn(GridColumn column);
+    // Replaces every column at once, for grids whose columns follow their query.
+    void setColumns(std::vector<GridColumn> columns);
     // Without declared columns a grid shows every field of its query, titled by the
     // field's label, and follows the query when it opens with other fields.
     void setAutoColumns(bool automatic);
@@ -83,7 +85,7 @@ public:
     QString footerText(int column) const;
 
     void setReadOnly(bool readOnly);
-    bool readOnly() const { return model_->readOnly(); }
+    bool readOnly() const { return readOnly_; }
     // Typed cells post when the editor closes instead of when the row is left.
     void setPostTypedAtOnce(bool atOnce);
     void setRowSelect(bool wholeRow);

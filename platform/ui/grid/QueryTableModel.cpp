@@ -56,11 +56,20 @@ QString GridRow::text(const std::string& fieldName) const
 // Relays the data source's notifications to the model.
 class QueryTableModel::Link : public data::DataSourceObserver {
 public:
-    Link(QueryTableModel& model, data::DataSource& source) : model_(model), source_(source)
+    Link(QueryTableModel& model, data::DataSource& source) : model_(model), source_(&source)
     {
-        source_.addObserver(*this);
+        source_->addObserver(*this);
     }
-    ~Link() override { source_.removeObserver(*this); }
+    ~Link() override
+    {
+        if (source_)
+            source_->removeObserver(*this);
+    }
+    void sourceDestroyed() override
+    {
+        source_ = nullptr;
+        model_.source_ = nullptr;
+    }
 
     void dataChanged() override { model_.reload(); }
     void stateChanged() override { model_.rowChanged(model_.currentRow()); }
@@ -70,7 +79,7 @@ public:
 
 private:
     QueryTableModel& model_;
-    data::DataSource& source_;
+    data::DataSource* source_;
 };
 
 QueryTableModel::QueryTableModel(const std::vector<GridColumn>& columns, QObject* parent)

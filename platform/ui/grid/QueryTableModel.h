@@ -59,7 +59,6 @@ public:
 
     void setRowColors(RowColorsFunction rowColors);
     void setReadOnly(bool readOnly);
-    bool readOnly() const { return readOnly_; }
     void setPostTypedAtOnce(bool atOnce);
 
     // Call after the grid's column list changed.

@@ -1,0 +1,94 @@
+// Time from a lookup search over 100,000 materials until its first row is painted.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/data/Database.h"
+#include "platform/ui/TestDialogs.h"
+#include "platform/ui/grid/DataGrid.h"
+#include "src/lookup/C_PesquisaGlobal5.h"
+#include "src/lookup/PesquisasGlobais.h"
+#include "suite/Suite.h"
+
+namespace {
+
+// 200 materials per unit of scale.
+constexpr int kScale = 500;
+
+// Kept between runs: creating 100,000 materials takes far longer than the searches.
+std::string benchDatabase()
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("zelta_lookup_bench_" + std::to_string(kScale));
+    if (!std::filesystem::exists(dir / "MAIN.db"))
+        suite::createDatabase(dir.string(), {.demo = true, .scale = kScale});
+    return dir.string();
+}
+
+// Runs a search typed in the open dialog and paints the grid until its first row shows.
+void searchUntilFirstRow(benchmark::State& state, const QString& operador, const QString& texto)
+{
+    data::Database database("Data_Base");
+    database.attach(suite::openSession(benchDatabase(), "DEMO"));
+    auto* dialogs = new ui::TestDialogs;
+    auto previous = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs));
+    CriaPesquisasGlobais();
+
+    dialogs->operate([&](QDialog& dialog) {
+        auto& form = static_cast<TF_PesquisaGlobal5&>(dialog);
+        form.ui.ComboBox1->setCurrentText("Descrição");
+        form.ui.ComboBox2->setCurrentText(operador);
+        form.ui.Word_Search->setText(texto);
+        for (auto _ : state) {
+            form.ui.Pesquisar1->trigger();
+            form.ui.DBGrid1->view()->viewport()->repaint();
+            if (form.Query.isEmpty())
+                state.SkipWithError("the search found nothing");
+        }
+    });
+    F_PesquisaGlobal5->Open("SELECT CODIGO_MATERIAL \"Código\", NOME \"Descrição\" FROM ZELTA_MAT.MATERIAL", 1, 2, 3,
+                            pgWordSearch);
+    LiberaPesquisasGlobais();
+    ui::installDialogs(std::move(previous));
+}
+
+// Many rows match: the first screen is read, not the rest.
+void BM_PesquisaContendoMuitas(benchmark::State& state)
+{
+    searchUntilFirstRow(state, "Contendo", "caneta");
+}
+BENCHMARK(BM_PesquisaContendoMuitas)->Unit(benchmark::kMillisecond);
+
+// Two rows match: the scan goes through every material.
+void BM_PesquisaContendoRara(benchmark::State& state)
+{
+    searchUntilFirstRow(state, "Contendo", "caneta azul 9999");
+}
+BENCHMARK(BM_PesquisaContendoRara)->Unit(benchmark::kMillisecond);
+
+// Started from the material code, compared as text.
+void BM_PesquisaIniciadoPorCodigo(benchmark::State& state)
+{
+    searchUntilFirstRow(state, "Iniciado", "caneta azul 1");
+}
+BENCHMARK(BM_PesquisaIniciadoPorCodigo)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,9 @@
+#include "src/supplies_parameters/Aba_Alcada.h"
+
+#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+
+Aba_Alcada::Aba_Alcada(TF_Parametros_Materiais_Detalhe&)
+    : QWidget(nullptr)
+{
+    tela.setupUi(this);
+}

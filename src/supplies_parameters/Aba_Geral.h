@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui_Aba_Geral.h"
+
+#include <QWidget>
+
+class Grupo_FaixasNumericas;
+class PesquisaCampoCodigo;
+class TF_Parametros_Materiais_Detalhe;
+
+// "Geral": label printing, purchase-consumption defaults, the title species, the
+// material label layout and the motives of the product workflow.
+class Aba_Geral : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Aba_Geral(TF_Parametros_Materiais_Detalhe& editor);
+
+    void ckbUtilizaWorkflowProdutoClick();
+
+    Ui::Aba_Geral tela;
+    Grupo_FaixasNumericas* grupoFaixasNumericas = nullptr;
+    PesquisaCampoCodigo* codigos = nullptr;
+
+private:
+    TF_Parametros_Materiais_Detalhe& editor_;
+};

@@ -1,0 +1,132 @@
+#include "src/supplies_parameters/Aba_Requisicoes.h"
+
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Properties.h"
+#include "src/host/U_RotinasBanco.h"
+#include "src/supplies_parameters/Grupo_CodigoBarrasSaida.h"
+#include "src/supplies_parameters/PesquisaCampoCodigo.h"
+#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+
+#include <exception>
+#include <string>
+
+namespace {
+
+bool podeReceberFoco(const QWidget& controle)
+{
+    return controle.isEnabled() && controle.isVisible() && controle.focusPolicy() != Qt::NoFocus;
+}
+
+void ficaEditavel(QLineEdit& edit, bool editavel)
+{
+    edit.setReadOnly(!editavel);
+    ui::setColour(edit, editavel ? ui::Colour::Window : ui::Colour::ButtonFace);
+}
+
+} // namespace
+
+Aba_Requisicoes::Aba_Requisicoes(TF_Parametros_Materiais_Detalhe& editor)
+    : QWidget(nullptr)
+    , editor_(editor)
+{
+    tela.setupUi(this);
+    grupoCodigoBarrasSaida = new Grupo_CodigoBarrasSaida(editor);
+    tela.TabSheet10Layout->addWidget(grupoCodigoBarrasSaida);
+
+    auto daEmpresa = [&editor] {
+        return std::to_string(editor.EmpresaSelecionada().toInteger());
+    };
+    TCampoCodigo almoxarifado;
+    almoxarifado.Edit = "edtAlmoxarifadoReserva";
+    almoxarifado.Botao = "btnAlmoxarifadoReserva";
+    almoxarifado.Lista = [daEmpresa] {
+        return "SELECT /*PRG #4773*/ A.CODIGO_ALMOXARIFADO \"Código\", A.NOME \"Descrição\" "
+               "FROM ZELTA_MAT.V_ALMOXARIFADO A WHERE A.CODIGO_EMPRESA = " + daEmpresa();
+    };
+    almoxarifado.Verificacao = TVerificacao::Obrigatorio;
+    almoxarifado.Tabela = "ZELTA_MAT.V_ALMOXARIFADO";
+    almoxarifado.Coluna = "NOME";
+    almoxarifado.ColunaBusca = "CODIGO_ALMOXARIFADO";
+    almoxarifado.Condicao = [daEmpresa] { return "CODIGO_EMPRESA = " + daEmpresa(); };
+    almoxarifado.ColunaCodigo = "ALMOXARIFADO_RESERVA";
+    almoxarifado.ColunaDescricao = "DESCRICAO_ALMOXARIFADO_RESERVA";
+    almoxarifado.Mensagem = "Atenção! Almoxarifado não localizado. Por favor verifique!";
+    almoxarifado.LimpaCodigo = true;
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+                                      {almoxarifado});
+
+    ui::connectGuarded(tela.ckbGerarReservaMateriaisExecucaoPreventivas, &QCheckBox::toggled, this,
+                       [this] { ckbGerarReservaMateriaisExecucaoPreventivasClick(); });
+    ui::connectGuarded(tela.DBCheckBox10, &QCheckBox::toggled, this, [this] { DBCheckBox10Click(); });
+    tela.edtHoraExecucaoJobReserva->onExit = [this] { edtHoraExecucaoJobReservaExit(); };
+    tela.edtHoraExecCancelaRequisicoes->onExit = [this] { edtHoraExecCancelaRequisicoesExit(); };
+}
+
+void Aba_Requisicoes::ckbGerarReservaMateriaisExecucaoPreventivasClick()
+{
+    if (!editor_.isVisible())
+        return;
+    const bool reserva = tela.ckbGerarReservaMateriaisExecucaoPreventivas->isChecked();
+    ficaEditavel(*tela.edtAlmoxarifadoReserva, reserva);
+    ficaEditavel(*tela.edtDiasExecucaoReserva, reserva);
+    ficaEditavel(*tela.edtHoraExecucaoJobReserva, reserva);
+    tela.btnAlmoxarifadoReserva->setEnabled(reserva);
+}
+
+// Checking asks once; answering No leaves the box unchecked with no days.
+void Aba_Requisicoes::DBCheckBox10Click()
+{
+    if (!editor_.EmEdicao() || !editor_.isVisible())
+        return;
+    if (tela.DBCheckBox10->isChecked()) {
+        const bool confirma = ui::dialogs().confirmation(QStringLiteral(
+            "As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. "
+            "Confirma a operação ?"));
+        if (!confirma)
+            editor_.Parametros().fieldByName("CANCELAR_REQUISICAO_AUTOMATIC").setAsString("0");
+    }
+    HabilitaCancelamento(tela.DBCheckBox10->isChecked());
+}
+
+void Aba_Requisicoes::HabilitaCancelamento(bool habilita)
+{
+    for (QWidget* edit : {static_cast<QWidget*>(tela.DBEdit20), static_cast<QWidget*>(tela.edtHoraExecCancelaRequisicoes)}) {
+        edit->setEnabled(habilita);
+        ui::setColour(*edit, habilita ? ui::Colour::Window : ui::Colour::Menu);
+    }
+    if (!habilita)
+        editor_.Parametros().fieldByName("DIAS_REQUISICAO").setAsInteger(0);
+    else if (podeReceberFoco(*tela.DBEdit20))
+        tela.DBEdit20->setFocus();
+}
+
+void Aba_Requisicoes::edtHoraExecucaoJobReservaExit()
+{
+    ConverteHora(*tela.edtHoraExecucaoJobReserva, "HR_EXECUCAO_RESERVA");
+}
+
+void Aba_Requisicoes::edtHoraExecCancelaRequisicoesExit()
+{
+    ConverteHora(*tela.edtHoraExecCancelaRequisicoes, "HR_EXECUCAO_CANCELAMENTO_REQ");
+}
+
+// The edit shows "HH:MM"; the record keeps the fraction of a day. A time that cannot
+// be read leaves no time rather than a wrong one.
+void Aba_Requisicoes::ConverteHora(ui::DataEdit& edit, const char* coluna)
+{
+    data::Field& hora = editor_.Parametros().fieldByName(coluna);
+    try {
+        const std::string texto = edit.text().trimmed().toStdString();
+        if (texto == ":") {
+            hora.clear();
+            return;
+        }
+        const double fracao = HoraParaFracaoDia(texto);
+        if (hora.isNull() || hora.asFloat() != fracao)
+            hora.setAsFloat(fracao);
+    } catch (const std::exception&) {
+        hora.clear();
+    }
+}

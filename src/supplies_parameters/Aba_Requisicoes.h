@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui_Aba_Requisicoes.h"
+
+#include <QWidget>
+
+class Grupo_CodigoBarrasSaida;
+class PesquisaCampoCodigo;
+class TF_Parametros_Materiais_Detalhe;
+
+namespace ui {
+class DataEdit;
+}
+
+// "Requisições": badge reading, the preventive-maintenance reservation and its job,
+// the automatic cancellation of pending requisitions and its job.
+class Aba_Requisicoes : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Aba_Requisicoes(TF_Parametros_Materiais_Detalhe& editor);
+
+    void ckbGerarReservaMateriaisExecucaoPreventivasClick();
+    void DBCheckBox10Click();
+    void edtHoraExecucaoJobReservaExit();
+    void edtHoraExecCancelaRequisicoesExit();
+
+    Ui::Aba_Requisicoes tela;
+    Grupo_CodigoBarrasSaida* grupoCodigoBarrasSaida = nullptr;
+    PesquisaCampoCodigo* codigos = nullptr;
+
+private:
+    void HabilitaCancelamento(bool habilita);
+    void ConverteHora(ui::DataEdit& edit, const char* coluna);
+
+    TF_Parametros_Materiais_Detalhe& editor_;
+};
