@@ -43,10 +43,13 @@ public:
         return std::nullopt;
     }
 
-    // The company chosen in the editor's selector, when it has one.
-    data::Query* Empresa() const
+    // The selector's row of the record's company; none when the editor does not list it.
+    data::Query* Empresa(const data::Variant& codigo) const
     {
-        return editor_ && editor_->Q_Empresa.active() && !editor_->Q_Empresa.isEmpty() ? &editor_->Q_Empresa : nullptr;
+        if (!editor_ || !editor_->Q_Empresa.active() || !editor_->Q_Empresa.findField("CODIGO_EMPRESA") ||
+            !editor_->Q_Empresa.locate("CODIGO_EMPRESA", {codigo}))
+            return nullptr;
+        return &editor_->Q_Empresa;
     }
 
     // Shows why the record cannot be saved, puts the cursor where the user fixes it
@@ -124,7 +127,7 @@ void ValidaLayoutEtiqueta(data::Query& DataSet, const Tela& tela)
 // What the editor shows beside the codes is kept with the record.
 void CopiaDoEditor(data::Query& DataSet, const Tela& tela)
 {
-    if (const data::Query* empresa = tela.Empresa())
+    if (const data::Query* empresa = tela.Empresa(Campo(DataSet, "CODIGO_EMPRESA").value()))
         Campo(DataSet, "RAZAO_SOCIAL").setValue(empresa->fieldByName("Nome").value());
     const struct {
         const char* campo;
@@ -542,7 +545,7 @@ QString LegendaDe(const Tela& tela, const char* controle, const char* padrao)
     return legenda.remove(QLatin1Char('&'));
 }
 
-bool ContaExigeObjetoCusto(data::Query& DataSet, const Tela& tela)
+bool ContaExigeObjetoCusto(data::Query& DataSet)
 {
     data::Query conta;
     conta.setSql({"SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL",
@@ -554,9 +557,7 @@ bool ContaExigeObjetoCusto(data::Query& DataSet, const Tela& tela)
                   "                                  WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))",
                   "   AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
                   "   AND CC.CONTA = :CONTA"});
-    const data::Query* empresa = tela.Empresa();
-    conta.paramByName("CODIGO_EMPRESA")
-        .setAsFloat((empresa ? empresa->fieldByName("CODIGO_EMPRESA") : Campo(DataSet, "CODIGO_EMPRESA")).asFloat());
+    conta.paramByName("CODIGO_EMPRESA").setAsFloat(Campo(DataSet, "CODIGO_EMPRESA").asFloat());
     conta.paramByName("CONTA").setAsFloat(data::textToFloat(SemBrancos(Campo(DataSet, "CODIGO_CONTA_CONTABIL_DIFAL").asString())));
     conta.open();
     return !conta.isEmpty() && conta.fieldByName("POSSUI_CENTRO_CUSTO").asFloat() == 1;
@@ -574,7 +575,7 @@ void ValidaTituloPagarDifal(data::Query& DataSet, const Tela& tela)
     if (VazioSemBrancos(DataSet, "CODIGO_CONTA_CONTABIL_DIFAL"))
         tela.Recusa(Caixa::AvisoDifal, opcao + tr("a Conta Contábil torna-se obrigatória!"), "Edt_ContaContabilDifal");
     const bool porProduto = SemBrancos(Campo(DataSet, "BUSCA_TIPO_IMPOSTO_DIFAL").asString()) == "P";
-    if (!porProduto && ContaExigeObjetoCusto(DataSet, tela)) {
+    if (!porProduto && ContaExigeObjetoCusto(DataSet)) {
         const data::Field& objeto = Campo(DataSet, "CODIGO_OBJETO_CUSTO_DIFAL");
         const auto texto = tela.Texto("Edt_CodigoObjetoCustoDifal");
         if (objeto.isNull() || objeto.asFloat() == 0 || (texto && SemBrancos(*texto).empty()))

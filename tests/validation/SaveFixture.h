@@ -115,6 +115,7 @@ private:
     {
         Attempt attempt;
         dialogs().operate([&](QDialog& editor) {
+            dialogs().clearCalls(); // only what the save shows
             change(Q());
             editor.findChild<QToolButton*>("B_Grava")->click();
             attempt.saved = !editor.isVisible();

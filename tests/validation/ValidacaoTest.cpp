@@ -98,6 +98,19 @@ TEST_F(Validacao, RulesRefuseOrPassSingleValues)
          },
          QStringLiteral("Informe os dados corretamente ! Informe o campo \"Dias\" maior que zero \"0\" !"),
          SaveFixture::Kind::Information},
+        {"payable DIFAL title without a supplier",
+         [](data::Query& r) {
+             set(r, "GERAR_TITULO_PAGAR_DIFAL", n(1));
+             set(r, "CODIGO_FORNECEDOR_DIFAL", s("  "));
+         },
+         QStringLiteral("Atenção! Ao marcar a opção \"Gerar Titulo a Pagar para o Diferencial de Alíquota\", o "
+                        "Fornecedor torna-se obrigatório!")},
+        {"workflow with an unknown inclusion reason",
+         [](data::Query& r) {
+             set(r, "UTILIZA_WORKFLOW_PRODUTOS", n(1));
+             set(r, "ID_MOTIVO_INATIVAR_INCLUSAO", n(999));
+         },
+         QStringLiteral("Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +132,7 @@ TEST_F(Validacao, RulesRefuseOrPassSingleValues)
     }
 }
 
-TEST_F(Validacao, ToleranceInDaysStoresTheDays)
+TEST_F(Validacao, SavedRecordKeepsTheDerivedToleranceAndTheCompanyName)
 {
     ASSERT_TRUE(save(2, [](data::Query& record) {
         set(record, "TIPO_TOLERANCIA_PRAZO_PAGTO", s("D"));
@@ -127,6 +140,8 @@ TEST_F(Validacao, ToleranceInDaysStoresTheDays)
         set(record, "PERC_TOLERANCIA_PRAZO_PAGTO", n(2.5));
     }).saved);
     EXPECT_EQ(number(stored(2, "VALOR_TOLERANCIA_PRAZO_PAGTO")), 15);
+    EXPECT_EQ(std::get<std::string>(scalar("SELECT RAZAO_SOCIAL FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2")),
+              Q().fieldByName("RAZAO_SOCIAL").asString());
 }
 
 } // namespace
