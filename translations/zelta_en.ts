@@ -700,4 +700,304 @@
         <translation>Closes the screen</translation>
     </message>
 </context>
+<context>
+    <name>Aba_Alcada</name>
+    <message>
+        <source>Utiliza Alçada Mínimo</source>
+        <translation>Uses Minimum Approval Level</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_CustoMedio</name>
+    <message>
+        <source>Desconto Produtos com Substituição PIS/COFINS</source>
+        <translation>Discount Products with PIS/COFINS Substitution</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Percentage</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_Geral</name>
+    <message>
+        <source>Porta Impressão Etiquetas</source>
+        <translation>Label Printer Port</translation>
+    </message>
+    <message>
+        <source>Período Consumo Compra</source>
+        <translation>Purchase Consumption Period</translation>
+    </message>
+    <message>
+        <source>Complemento Título</source>
+        <translation>Title Complement</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Title Kind</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta Código de Barras</source>
+        <translation>Print Barcode Label</translation>
+    </message>
+    <message>
+        <source>Isenta IPI</source>
+        <translation>IPI Exempt</translation>
+    </message>
+    <message>
+        <source>Utiliza Devolução  Funcionário (Requisições).</source>
+        <translation>Uses Employee  Return (Requisitions).</translation>
+    </message>
+    <message>
+        <source>Data Início Transferências</source>
+        <translation>Transfers Start Date</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Material</source>
+        <translation>Material Label Layout</translation>
+    </message>
+    <message>
+        <source>Validar Valor Combinado CTe na Nota de Entrada</source>
+        <translation>Validate CTe Agreed Value on Entry Invoice</translation>
+    </message>
+    <message>
+        <source>Utiliza Workflow para Produtos</source>
+        <translation>Uses Workflow for Products</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio Inclusão</source>
+        <translation>Insert Block Reason</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio Alteração</source>
+        <translation>Change Block Reason</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_Requisicoes</name>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Utiliza Leitura Cracha</source>
+        <translation>Uses Badge Reading</translation>
+    </message>
+    <message>
+        <source>Imprime Vale Funcionário na Saída do Material</source>
+        <translation>Print Employee Voucher on Material Exit</translation>
+    </message>
+    <message>
+        <source>Gerar Reserva Materiais para Execução Preventivas</source>
+        <translation>Reserve Materials for Preventive Maintenance</translation>
+    </message>
+    <message>
+        <source>Almoxarifado para Reservas</source>
+        <translation>Warehouse for Reservations</translation>
+    </message>
+    <message>
+        <source>Reservar Materiais para Preventivas com até</source>
+        <translation>Reserve Materials for Preventive Maintenance up to</translation>
+    </message>
+    <message>
+        <source>dias execução</source>
+        <translation>days before execution</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>ID Job</source>
+        <translation>Job ID</translation>
+    </message>
+    <message>
+        <source>Horário Execução</source>
+        <translation>Run Time</translation>
+    </message>
+    <message>
+        <source>Última Execução</source>
+        <translation>Last Run</translation>
+    </message>
+    <message>
+        <source>Próxima Execução</source>
+        <translation>Next Run</translation>
+    </message>
+    <message>
+        <source>Cancelamento Automático de Requisições</source>
+        <translation>Automatic Cancellation of Requisitions</translation>
+    </message>
+    <message>
+        <source>Cancelar Requisições Pendentes </source>
+        <translation>Cancel Pending Requisitions </translation>
+    </message>
+    <message>
+        <source>Após</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>days</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_TipoMovimentacao</name>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Direct Application</translation>
+    </message>
+    <message>
+        <source>Entrada Balanço</source>
+        <translation>Inventory Entry</translation>
+    </message>
+    <message>
+        <source>Saída Balanço</source>
+        <translation>Inventory Exit</translation>
+    </message>
+    <message>
+        <source>Devolução Requisição</source>
+        <translation>Requisition Return</translation>
+    </message>
+    <message>
+        <source>Dias Futuros Estoque</source>
+        <translation>Stock Future Days</translation>
+    </message>
+    <message>
+        <source>Devolução Nota Entrada</source>
+        <translation>Entry Invoice Return</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Entrada</source>
+        <translation>Cancel Return of Entry Inv.</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Saída</source>
+        <translation>Cancel Return of Exit Inv.</translation>
+    </message>
+    <message>
+        <source>Baixa automática Faturamento</source>
+        <translation>Automatic Billing Write-off</translation>
+    </message>
+    <message>
+        <source>Ajuste Entrada (Recepção Física)</source>
+        <translation>Adjustment Entry (Physical Receipt)</translation>
+    </message>
+    <message>
+        <source>Ajuste Saída (Recepção Física)</source>
+        <translation>Adjustment Exit (Physical Receipt)</translation>
+    </message>
+    <message>
+        <source>Notas Referenciadas</source>
+        <translation>Referenced Invoices</translation>
+    </message>
+    <message>
+        <source>Retorno de Material Requisição</source>
+        <translation>Requisition Material Return</translation>
+    </message>
+    <message>
+        <source>Entrada Requisição Almoxarifado</source>
+        <translation>Requisition Warehouse Entry</translation>
+    </message>
+    <message>
+        <source>Ordem Serviço (Manut. Industrial)</source>
+        <translation>Work Order (Industrial Maint.)</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Parametros_Materiais_Detalhe</name>
+    <message>
+        <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+        <translation>Supplies Module Parameter Details</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Tipo Movimentação Estoque</source>
+        <translation>Stock Movement Type</translation>
+    </message>
+    <message>
+        <source>Custo Médio</source>
+        <translation>Average Cost</translation>
+    </message>
+    <message>
+        <source>Alçada</source>
+        <translation>Approval Level</translation>
+    </message>
+    <message>
+        <source>Requisições</source>
+        <translation>Requisitions</translation>
+    </message>
+    <message>
+        <source>Nota Energia Elétrica</source>
+        <translation>Electric Energy Invoice</translation>
+    </message>
+    <message>
+        <source>Normativa BRC</source>
+        <translation>BRC Standard</translation>
+    </message>
+    <message>
+        <source>Compras</source>
+        <translation>Purchasing</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Returns</translation>
+    </message>
+    <message>
+        <source>DIFAL</source>
+        <translation>DIFAL</translation>
+    </message>
+</context>
+<context>
+    <name>F_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Prints the report</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
 </TS>

@@ -700,4 +700,304 @@
         <translation>Cierra la pantalla</translation>
     </message>
 </context>
+<context>
+    <name>Aba_Alcada</name>
+    <message>
+        <source>Utiliza Alçada Mínimo</source>
+        <translation>Utiliza Alzada Mínima</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_CustoMedio</name>
+    <message>
+        <source>Desconto Produtos com Substituição PIS/COFINS</source>
+        <translation>Descuento Productos con Sustitución PIS/COFINS</translation>
+    </message>
+    <message>
+        <source>Percentual</source>
+        <translation>Porcentaje</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_Geral</name>
+    <message>
+        <source>Porta Impressão Etiquetas</source>
+        <translation>Puerto Impresión Etiquetas</translation>
+    </message>
+    <message>
+        <source>Período Consumo Compra</source>
+        <translation>Período Consumo Compra</translation>
+    </message>
+    <message>
+        <source>Complemento Título</source>
+        <translation>Complemento Título</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Especie Título</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta Código de Barras</source>
+        <translation>Imprime Etiqueta Código de Barras</translation>
+    </message>
+    <message>
+        <source>Isenta IPI</source>
+        <translation>Exento IPI</translation>
+    </message>
+    <message>
+        <source>Utiliza Devolução  Funcionário (Requisições).</source>
+        <translation>Utiliza Devolución  Empleado (Requisiciones).</translation>
+    </message>
+    <message>
+        <source>Data Início Transferências</source>
+        <translation>Fecha Inicio Transferencias</translation>
+    </message>
+    <message>
+        <source>Layout Etiqueta Material</source>
+        <translation>Layout Etiqueta Material</translation>
+    </message>
+    <message>
+        <source>Validar Valor Combinado CTe na Nota de Entrada</source>
+        <translation>Validar Valor Acordado CTe en la Factura de Entrada</translation>
+    </message>
+    <message>
+        <source>Utiliza Workflow para Produtos</source>
+        <translation>Utiliza Workflow para Productos</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio Inclusão</source>
+        <translation>Motivo Bloqueo Inclusión</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio Alteração</source>
+        <translation>Motivo Bloqueo Modificación</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_Requisicoes</name>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Utiliza Leitura Cracha</source>
+        <translation>Utiliza Lectura de Credencial</translation>
+    </message>
+    <message>
+        <source>Imprime Vale Funcionário na Saída do Material</source>
+        <translation>Imprime Vale Empleado en la Salida del Material</translation>
+    </message>
+    <message>
+        <source>Gerar Reserva Materiais para Execução Preventivas</source>
+        <translation>Generar Reserva de Materiales para Ejecución de Preventivas</translation>
+    </message>
+    <message>
+        <source>Almoxarifado para Reservas</source>
+        <translation>Almacén para Reservas</translation>
+    </message>
+    <message>
+        <source>Reservar Materiais para Preventivas com até</source>
+        <translation>Reservar Materiales para Preventivas con hasta</translation>
+    </message>
+    <message>
+        <source>dias execução</source>
+        <translation>días de ejecución</translation>
+    </message>
+    <message>
+        <source>Serviço</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>ID Job</source>
+        <translation>ID Job</translation>
+    </message>
+    <message>
+        <source>Horário Execução</source>
+        <translation>Horario Ejecución</translation>
+    </message>
+    <message>
+        <source>Última Execução</source>
+        <translation>Última Ejecución</translation>
+    </message>
+    <message>
+        <source>Próxima Execução</source>
+        <translation>Próxima Ejecución</translation>
+    </message>
+    <message>
+        <source>Cancelamento Automático de Requisições</source>
+        <translation>Cancelación Automática de Requisiciones</translation>
+    </message>
+    <message>
+        <source>Cancelar Requisições Pendentes </source>
+        <translation>Cancelar Requisiciones Pendientes </translation>
+    </message>
+    <message>
+        <source>Após</source>
+        <translation>Después de</translation>
+    </message>
+    <message>
+        <source>dias</source>
+        <translation>días</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_TipoMovimentacao</name>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisición</translation>
+    </message>
+    <message>
+        <source>Aplicação Direta</source>
+        <translation>Aplicación Directa</translation>
+    </message>
+    <message>
+        <source>Entrada Balanço</source>
+        <translation>Entrada Balance</translation>
+    </message>
+    <message>
+        <source>Saída Balanço</source>
+        <translation>Salida Balance</translation>
+    </message>
+    <message>
+        <source>Devolução Requisição</source>
+        <translation>Devolución Requisición</translation>
+    </message>
+    <message>
+        <source>Dias Futuros Estoque</source>
+        <translation>Días Futuros Stock</translation>
+    </message>
+    <message>
+        <source>Devolução Nota Entrada</source>
+        <translation>Devolución Factura Entrada</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Entrada</source>
+        <translation>Cancelación Dev. F. Entrada</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Saída</source>
+        <translation>Cancelación Dev. F. Salida</translation>
+    </message>
+    <message>
+        <source>Baixa automática Faturamento</source>
+        <translation>Baja automática Facturación</translation>
+    </message>
+    <message>
+        <source>Ajuste Entrada (Recepção Física)</source>
+        <translation>Ajuste Entrada (Recepción Física)</translation>
+    </message>
+    <message>
+        <source>Ajuste Saída (Recepção Física)</source>
+        <translation>Ajuste Salida (Recepción Física)</translation>
+    </message>
+    <message>
+        <source>Notas Referenciadas</source>
+        <translation>Facturas Referenciadas</translation>
+    </message>
+    <message>
+        <source>Retorno de Material Requisição</source>
+        <translation>Retorno de Material Requisición</translation>
+    </message>
+    <message>
+        <source>Entrada Requisição Almoxarifado</source>
+        <translation>Entrada Requisición Almacén</translation>
+    </message>
+    <message>
+        <source>Ordem Serviço (Manut. Industrial)</source>
+        <translation>Orden Servicio (Mant. Industrial)</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Parametros_Materiais_Detalhe</name>
+    <message>
+        <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
+        <translation>Detalles de Parámetros del Módulo Suministros</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Tipo Movimentação Estoque</source>
+        <translation>Tipo Movimiento Stock</translation>
+    </message>
+    <message>
+        <source>Custo Médio</source>
+        <translation>Costo Promedio</translation>
+    </message>
+    <message>
+        <source>Alçada</source>
+        <translation>Alzada</translation>
+    </message>
+    <message>
+        <source>Requisições</source>
+        <translation>Requisiciones</translation>
+    </message>
+    <message>
+        <source>Nota Energia Elétrica</source>
+        <translation>Factura Energía Eléctrica</translation>
+    </message>
+    <message>
+        <source>Normativa BRC</source>
+        <translation>Normativa BRC</translation>
+    </message>
+    <message>
+        <source>Compras</source>
+        <translation>Compras</translation>
+    </message>
+    <message>
+        <source>Devolução</source>
+        <translation>Devolución</translation>
+    </message>
+    <message>
+        <source>DIFAL</source>
+        <translation>DIFAL</translation>
+    </message>
+</context>
+<context>
+    <name>F_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprimir o relatório</source>
+        <translation>Imprimir el informe</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "apps/host/WindowCapture.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QEvent>
 #include <QPixmap>
@@ -16,6 +17,14 @@ bool isTopLevelWindow(const QWidget& widget)
 {
     const Qt::WindowType type = widget.windowType();
     return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog);
+}
+
+// A list screen's print button opens the preview of its listing, which is captured in turn.
+void printListing(QWidget& window)
+{
+    auto* print = window.findChild<QAbstractButton*>(QStringLiteral("B_Print"));
+    if (print && print->isEnabled())
+        print->click();
 }
 
 } // namespace
@@ -49,5 +58,6 @@ void WindowCapture::captureAndClose(QWidget* window)
         written_.append(file);
     else
         failures_.append(file);
+    printListing(*window);
     window->close();
 }

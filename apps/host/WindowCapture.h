@@ -8,7 +8,8 @@
 class QWidget;
 
 // Headless runs: every top-level window, once laid out and painted, is saved as
-// DIR/NN_<name>.png and then closed, so modal forms return and the run ends.
+// DIR/NN_<name>.png and then closed, so modal forms return and the run ends. A list
+// screen prints its listing first, so its preview is saved too.
 class WindowCapture : public QObject {
 public:
     explicit WindowCapture(QString folder, QObject* parent = nullptr);

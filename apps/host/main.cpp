@@ -11,11 +11,13 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "apps/host/Plugin.h"
 #include "apps/host/WindowCapture.h"
 #include "platform/sql/Connection.h"
+#include "platform/ui/Application.h"
 #include "suite/Folder.h"
 #include "suite/Suite.h"
 
@@ -123,6 +125,14 @@ bool anyWindowVisible()
     return false;
 }
 
+// The error a failed online accounting leaves unhandled, so the screenshots show the
+// listing of accounting inconsistencies the plug-in opens for it.
+void raiseAccountingError()
+{
+    const std::runtime_error error("ORA-20001: CTB_ONLINE: contabilização com inconsistências");
+    ui::Application::instance().handleException(std::make_exception_ptr(error));
+}
+
 int run(QApplication& app)
 {
     const Options options = parseOptions(app);
@@ -143,6 +153,8 @@ int run(QApplication& app)
     try {
         plugin.dbSync(nullptr, &session, nullptr);
         plugin.openParameters(nullptr, options.modeless ? 0 : 1);
+        if (capture)
+            raiseAccountingError();
         if (options.modeless && anyWindowVisible())
             app.exec();
     } catch (...) {

@@ -45,7 +45,7 @@ public:
         const std::string dir = (folder_ / "banco").string();
         suite::createDatabase(dir, {.demo = true});
         connection_ = suite::openSession(dir, "ZELTA");
-        const std::string codes = "WITH RECURSIVE N(I) AS (SELECT 4 UNION ALL SELECT I + 1 FROM N WHERE I < " +
+        const std::string codes = "WITH RECURSIVE N(I) AS (SELECT 11 UNION ALL SELECT I + 1 FROM N WHERE I < " +
                                   std::to_string(kRecords) + ") ";
         exec(connection_->handle(), codes + "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) "
                                             "SELECT I, 'EMPRESA ' || I FROM N");

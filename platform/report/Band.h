@@ -33,6 +33,10 @@ public:
     QColor background() const { return background_; }
     void setBackground(const QColor& colour) { background_ = colour; }
 
+    // A rule along the band's top edge, as wide as the band in either orientation.
+    bool topRule() const { return topRule_; }
+    void setTopRule(bool rule) { topRule_ = rule; }
+
     // The element is copied; the returned reference lives until the next add or remove.
     Element& add(const Element& element);
     Element* find(const QString& name);
@@ -48,6 +52,7 @@ private:
     double height_ = 0.0;
     std::optional<QFont> font_;
     QColor background_;
+    bool topRule_ = false;
     std::vector<Element> elements_;
 };
 

@@ -34,6 +34,7 @@ struct PlacedBand {
     BandKind kind = BandKind::Detail;
     QRectF rect;
     QColor background;
+    bool topRule = false;
 };
 
 struct Page {

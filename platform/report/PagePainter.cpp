@@ -63,6 +63,10 @@ void paintPage(QPainter& painter, const Page& page)
     for (const PlacedBand& band : page.bands) {
         if (band.background.isValid())
             painter.fillRect(band.rect, band.background);
+        if (band.topRule) {
+            painter.setPen(QPen(Qt::black, 1.0));
+            painter.drawLine(band.rect.topLeft(), band.rect.topRight());
+        }
     }
     for (const PlacedElement& element : page.elements)
         paintElement(painter, element);

@@ -123,7 +123,7 @@ void Paginator::put(const Band& band, Arranged arranged, double top)
     Page& page = layout_.pages.back();
     const QPointF origin(printable_.left(), top);
     page.bands.push_back({band.kind(), QRectF(origin, QSizeF(printable_.width(), arranged.height)),
-                          band.background()});
+                          band.background(), band.topRule()});
     for (PlacedElement& element : arranged.elements) {
         element.rect.translate(origin);
         page.elements.push_back(std::move(element));

@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Convert.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 
 namespace ui {
@@ -67,10 +68,14 @@ void DataLookupComboBox::setKeyValue(const data::Variant& key)
     followInList(found);
 }
 
+// Qt also hides a list that is not open (when the box is disabled, for one); only a
+// list that was open closes up.
 void DataLookupComboBox::hidePopup()
 {
+    const bool wasOpen = view()->isVisible();
     QComboBox::hidePopup();
-    emit closeUp();
+    if (wasOpen)
+        emit closeUp();
 }
 
 void DataLookupComboBox::focusOutEvent(QFocusEvent* event)

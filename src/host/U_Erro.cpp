@@ -110,9 +110,10 @@ void TF_Erro::MostraMensagem(const std::string& mensagem)
 
 void TF_Erro::ProcessaInconsistenciaContabil()
 {
-    Executa({"BEGIN", "  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;", "END;"});
-    // The recorded inconsistencies belong to this failure only: they go whether the listing opened or not.
+    // The recorded inconsistencies belong to this failure only: they go whether the listing opened or not,
+    // also when recording them failed halfway.
     try {
+        Executa({"BEGIN", "  ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;", "END;"});
         listagemInconsistencias();
     } catch (...) {
         ZeraInconsistencias();

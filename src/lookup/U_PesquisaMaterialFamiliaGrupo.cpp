@@ -104,11 +104,26 @@ void TF_PesquisaMaterialFamiliaGrupo::declaraGrade()
     ui::GridColumn grupo = coluna("view_MateriaisCODIGO_GRUPO", "CODIGO_GRUPO", QString(), 64);
     familia.visible = false;
     grupo.visible = false;
-    grade.setColumns({seleciona, coluna("view_MateriaisCODIGO_MATERIAL", "CODIGO_MATERIAL", tr("Código"), 80),
-                      coluna("view_MateriaisNOME", "NOME", tr("Material"), 420), familia, grupo});
-    grade.setGrouping({{"FAMILIA", tr("Família")}, {"GRUPO", tr("Grupo")}});
+    grade.setColumns({seleciona, coluna("view_MateriaisCODIGO_MATERIAL", "CODIGO_MATERIAL", QString(), 80),
+                      coluna("view_MateriaisNOME", "NOME", QString(), 420), familia, grupo});
+    tituloDasColunas();
     grade.setBandHeadersVisible(false);
     grade.setDataSource(&DS_Material);
+}
+
+// The column and group titles are the grid's own, outside the Designer file.
+void TF_PesquisaMaterialFamiliaGrupo::tituloDasColunas()
+{
+    ui::DataGrid& grade = *ui.grd_Materiais;
+    grade.setColumnCaption(grade.columnIndex("view_MateriaisCODIGO_MATERIAL"), tr("Código"));
+    grade.setColumnCaption(grade.columnIndex("view_MateriaisNOME"), tr("Material"));
+    grade.setGrouping({{"FAMILIA", tr("Família")}, {"GRUPO", tr("Grupo")}});
+}
+
+void TF_PesquisaMaterialFamiliaGrupo::retranslate()
+{
+    ui.retranslateUi(this);
+    tituloDasColunas();
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::showEvent(QShowEvent* event)

@@ -26,12 +26,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void retranslate() override { ui.retranslateUi(this); }
+    void retranslate() override;
 
 private:
     enum class Marca { Todos, Nenhum, Inverte };
 
     void declaraGrade();
+    void tituloDasColunas();
     void Edit2Exit();
     void Edit3Exit();
     void Edit1Exit();

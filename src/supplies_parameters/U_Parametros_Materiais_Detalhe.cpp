@@ -18,7 +18,9 @@
 #include "src/supplies_parameters/Aba_TipoMovimentacao.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 
+#include <QCheckBox>
 #include <QLayout>
+#include <QLineEdit>
 
 namespace {
 
@@ -178,12 +180,27 @@ void TF_Parametros_Materiais_Detalhe::RecusaEmpresaDuplicada()
     throw data::EAbort();
 }
 
+// "Normativa BRC" always opens on its first page.
 void TF_Parametros_Materiais_Detalhe::PageControl1Change()
 {
+    if (tela.PageControl1->currentWidget() == tela.tbNomativaBRC)
+        ui::component<QTabWidget>(*this, "PageControl5").setCurrentIndex(0);
+}
+
+bool TF_Parametros_Materiais_Detalhe::NotificacaoSemAutoTexto(const char* notifica, const char* autoTexto) const
+{
+    return ui::component<QCheckBox>(*this, notifica).isChecked()
+           && ui::component<QLineEdit>(*this, autoTexto).text().isEmpty();
 }
 
 void TF_Parametros_Materiais_Detalhe::B_GravaClick()
 {
+    if (NotificacaoSemAutoTexto("cxSCompraReprovada", "edtSCompraR")
+        || NotificacaoSemAutoTexto("cxOrdemCompraR", "edtOCompraR")) {
+        ui::dialogs().warning(
+            QStringLiteral("Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"));
+        throw data::EAbort();
+    }
     if (abaRequisicoes->tela.DBCheckBox10->isChecked()) {
         abaRequisicoes->tela.edtHoraExecCancelaRequisicoes->writeText();
         abaRequisicoes->edtHoraExecCancelaRequisicoesExit();

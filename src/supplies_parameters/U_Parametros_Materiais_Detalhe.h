@@ -70,6 +70,7 @@ private:
     void RecusaEmpresaDuplicada();
     bool EmpresaJaCadastrada(const data::Variant& empresa);
     void CopiaToleranciaPrazoPagto();
+    bool NotificacaoSemAutoTexto(const char* notifica, const char* autoTexto) const;
 
     data::DataSource& DS_Parametros_;
     ui::DataBinder binder_; // after the sources it binds

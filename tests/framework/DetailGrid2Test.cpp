@@ -119,6 +119,19 @@ TEST_F(DetailGrid2Test, NovoOnAnEmptyListInsertsAndSaves)
     EXPECT_EQ(textos().recordCount(), 1u);
 }
 
+TEST_F(DetailGrid2Test, NovoThatCannotStartTheRecordShowsNothingAndLeavesNoRecord)
+{
+    lista(1);
+    const std::size_t linhas = textos().recordCount();
+    textos().afterInsert = [](data::Query&) { throw std::runtime_error("Sequence ZELTA.SQ_TESTE não existe!"); };
+
+    EXPECT_THROW(editor().NovoRegistro(textos()), std::runtime_error);
+
+    EXPECT_FALSE(perguntou(Kind::Modal));
+    EXPECT_EQ(textos().state(), data::DataSetState::Browse);
+    EXPECT_EQ(textos().recordCount(), linhas);
+}
+
 TEST_F(DetailGrid2Test, B_NovoSavesThenStartsANewRecordOnlyWhenTheSaveWorked)
 {
     lista(1);

@@ -352,6 +352,7 @@ TEST_F(GridTest, ColumnLayoutShowsWhatTheGridShows)
     EXPECT_EQ(layout[1].fieldName.toStdString(), "ID");
     EXPECT_EQ(layout[1].alignment & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_FALSE(layout[2].visible);
+    EXPECT_EQ(layout[2].width, grid.column(2).width) << "a hidden column keeps its width";
 }
 
 TEST_F(GridTest, AutomaticWidthSharesTheViewAmongVisibleColumns)

@@ -55,7 +55,11 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
                                environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QDir(QString::fromStdString(home.sub("zelta_host/demo"))).exists());
-    EXPECT_EQ(QDir(QString::fromStdString(out.path())).entryList({"*.png"}).size(), 1);
+    // The parameter screen, the inconsistency listing of the accounting error the run
+    // raises, then the preview of the parameter list's printout.
+    const QStringList shots = QDir(QString::fromStdString(out.path())).entryList({"*.png"});
+    ASSERT_EQ(shots.size(), 3) << shots.join(' ').toStdString();
+    EXPECT_EQ(shots[1], "02_F_ProcessarContabilizacaoInconsistencia.png");
 }
 
 TEST(ZeltaHost, ReportsAnUnknownUserAndFails)

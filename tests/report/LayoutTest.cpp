@@ -213,6 +213,22 @@ TEST(ReportLayout, LandscapePagesAreWiderAndBandAlignedElementsFollowTheEdge)
     }
 }
 
+TEST(ReportLayout, TopRuleSpansTheBandInEitherOrientation)
+{
+    TestData data;
+    data.insert(1);
+    Report report = listing(data.rows());
+    report.band(BandKind::PageFooter).setTopRule(true);
+    for (Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
+        report.setOrientation(orientation);
+        const Page page = report.layout().pages.front();
+        const PlacedBand* footer = bandsOf(page, BandKind::PageFooter).front();
+        EXPECT_TRUE(footer->topRule);
+        EXPECT_DOUBLE_EQ(footer->rect.width(), report.bandWidth());
+        EXPECT_FALSE(bandsOf(page, BandKind::Detail).front()->topRule);
+    }
+}
+
 TEST(ReportLayout, BandPlacesNewElementsToTheRightAndSkipsDisabledOnes)
 {
     Band band(BandKind::ColumnHeader);

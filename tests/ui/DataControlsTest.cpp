@@ -233,6 +233,8 @@ TEST_F(DataControlsTest, LookupComboShowsTheKeyFollowsTheListAndWritesTheChosenK
     combo->hidePopup();
     emit combo->activated(0);
     EXPECT_EQ(closeUps, 1);
+    combo->setEnabled(false);
+    EXPECT_EQ(closeUps, 1) << "a list that was not open does not close up";
     EXPECT_EQ(query.fieldByName("CODIGO_EMPRESA").asInteger(), 1);
     EXPECT_EQ(companies.fieldByName("NOME").asString(), "Matriz");
     delete combo; // before the list source goes

@@ -287,8 +287,10 @@ std::vector<ColumnLayout> DataGrid::columnLayout() const
     for (int visual = 0; visual < header_->count(); ++visual) {
         const int logical = header_->logicalIndex(visual);
         const GridColumn& column = columns_[logical];
-        layout.push_back({column.caption, column.fieldName, header_->sectionSize(logical),
-                          !header_->isSectionHidden(logical), model_->columnAlignment(logical),
+        const bool hidden = header_->isSectionHidden(logical);
+        // A hidden section measures 0: report the width the column shows with.
+        const int width = hidden ? column.width : header_->sectionSize(logical);
+        layout.push_back({column.caption, column.fieldName, width, !hidden, model_->columnAlignment(logical),
                           column.headerAlignment});
     }
     return layout;

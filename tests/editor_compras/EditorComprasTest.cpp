@@ -1,0 +1,555 @@
+#include "tests/params/ParamsDatabase.h"
+
+#include "platform/data/EAbort.h"
+#include "platform/data/Error.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/DataCheckBox.h"
+#include "platform/ui/DataControl.h"
+#include "platform/ui/DataEdit.h"
+#include "platform/ui/DataLabel.h"
+#include "platform/ui/DataRadioGroup.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TestDialogs.h"
+#include "platform/ui/grid/DataGrid.h"
+#include "src/lookup/C_PesquisaGlobal.h"
+#include "src/lookup/C_PesquisaGlobal5.h"
+#include "src/lookup/PesquisasGlobais.h"
+#include "src/supplies_parameters/Aba_Compras.h"
+#include "src/supplies_parameters/U_Parametros_Materiais.h"
+#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+
+#include <QAction>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+namespace {
+
+using Kind = ui::TestDialogs::Kind;
+
+const QString AutoTextoNaoLocalizado = QStringLiteral("ATENÇÃO! Auto Texto não localizado. Por favor verifique.");
+
+// The purchasing tab of the real editor over the parameter query of a copy of the demo
+// database; each test edits one company's record inside the modal editor.
+class EditorCompras : public ParamsDatabase {
+protected:
+    void SetUp() override
+    {
+        ParamsDatabase::SetUp();
+        previousDialogs_ = ui::installDialogs(std::make_unique<ui::TestDialogs>());
+        ui::Application::instance().setExceptionHandler(
+            [this](const std::exception& erro) { erros.push_back(erro.what()); });
+    }
+
+    void TearDown() override
+    {
+        editor.reset();
+        Q_Parametros.close();
+        LiberaPesquisasGlobais();
+        ui::Application::instance().setExceptionHandler({});
+        ui::installDialogs(std::move(previousDialogs_));
+        ParamsDatabase::TearDown();
+    }
+
+    // Changes to the demo rows go in before the list reads them.
+    void prepara(const std::string& sql) { otherSession()->execute(sql); }
+
+    // Runs `roteiro` inside the editor of the company's record.
+    void edita(long long empresa, const std::function<void()>& roteiro)
+    {
+        if (!editor)
+            abreEditor();
+        ASSERT_TRUE(Q_Parametros.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t(empresa))}));
+        bool mostrado = false;
+        dialogs().operate([&](QDialog& janela) {
+            mostrado = true;
+            editor_ = &janela;
+            janela.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+            erros.clear(); // only what the tab's own actions raise
+            roteiro();
+            dialogs().answer(ui::Answer::No); // changes are dropped when the editor closes
+        });
+        editor->AlteraRegistro(Q_Parametros);
+        ASSERT_TRUE(mostrado);
+    }
+
+    void abreEditor()
+    {
+        login();
+        CriaPesquisasGlobais();
+        MontaQ_Parametros(Q_Parametros, Upd_Parametros);
+        DS_Parametros.setDataSet(&Q_Parametros);
+        Q_Parametros.open();
+        editor = std::make_unique<TF_Parametros_Materiais_Detalhe>(DS_Parametros);
+    }
+
+    template <class T>
+    T& c(const char* nome) const
+    {
+        return ui::component<T>(*editor_, nome);
+    }
+    Aba_Compras& aba() const { return *editor_->findChild<Aba_Compras*>(); }
+    data::Query& registro() { return Q_Parametros; }
+    data::Field& campo(const char* coluna) { return registro().fieldByName(coluna); }
+
+    // Brings the control's page (and the pages holding it) to the front.
+    static void mostra(QWidget& controle)
+    {
+        for (QWidget* w = &controle; w && w->parentWidget(); w = w->parentWidget())
+            if (qobject_cast<QStackedWidget*>(w->parentWidget()))
+                if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                    abas->setCurrentWidget(w);
+    }
+
+    // Types into the edit as a user does and leaves it; an empty text clears it.
+    void digitaESai(const char* nome, const QString& texto)
+    {
+        auto& edit = c<ui::DataEdit>(nome);
+        mostra(edit);
+        edit.setFocus();
+        edit.selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(&edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(&edit, texto);
+        edit.clearFocus();
+    }
+
+    void clica(const char* nome)
+    {
+        auto& controle = c<QAbstractButton>(nome);
+        mostra(controle);
+        controle.click();
+    }
+
+    ui::TestDialogs& dialogs() { return static_cast<ui::TestDialogs&>(ui::dialogs()); }
+
+    // Texts of the message boxes shown so far, modal forms left out.
+    std::vector<QString> mensagens()
+    {
+        std::vector<QString> textos;
+        for (const auto& chamada : dialogs().calls())
+            if (chamada.kind != Kind::Modal)
+                textos.push_back(chamada.text);
+        return textos;
+    }
+
+    data::Query Q_Parametros;
+    data::UpdateSQL Upd_Parametros;
+    data::DataSource DS_Parametros;
+    std::unique_ptr<TF_Parametros_Materiais_Detalhe> editor;
+    std::vector<std::string> erros;
+
+private:
+    QDialog* editor_ = nullptr;
+    std::unique_ptr<ui::Dialogs> previousDialogs_;
+};
+
+TEST_F(EditorCompras, EveryDataControlOfTheTabFindsItsColumnInTheRecord)
+{
+    edita(1, [&] {
+        int controles = 0;
+        for (QWidget* widget : aba().findChildren<QWidget*>()) {
+            auto* controle = dynamic_cast<ui::DataControl*>(widget);
+            if (!controle)
+                continue;
+            ++controles;
+            EXPECT_NE(controle->field(), nullptr)
+                << widget->objectName().toStdString() << " -> " << controle->fieldName().toStdString();
+        }
+        EXPECT_GT(controles, 60);
+
+        const auto paginas = [&](const char* abas) {
+            std::vector<QString> nomes;
+            auto& tabs = c<QTabWidget>(abas);
+            for (int i = 0; i < tabs.count(); ++i)
+                nomes.push_back(tabs.widget(i)->objectName());
+            return nomes;
+        };
+        EXPECT_EQ(paginas("PageControl2"), (std::vector<QString>{"tsGeral", "tsMonitoramento", "tsUsuarios"}));
+        EXPECT_EQ(paginas("PageControl3"),
+                  (std::vector<QString>{"TabSheetSolicitacao", "TabSheet5", "TabSheet7", "TabSheet9"}));
+        EXPECT_EQ(paginas("PageControl4"), (std::vector<QString>{"TabSheet6", "TbsParticipantes", "TabSheet8"}));
+        EXPECT_EQ(c<QTabWidget>("PageControl2").currentWidget()->objectName(), "tsGeral");
+        EXPECT_EQ(c<QTabWidget>("PageControl3").currentWidget()->objectName(), "TabSheet5");
+
+        // Radio groups store their item values.
+        c<ui::DataRadioGroup>("rdgPercentual").setItemIndex(1);
+        c<ui::DataRadioGroup>("cxDBRadioGroup1").setItemIndex(2);
+        c<ui::DataRadioGroup>("DistribUtilCDireta").setItemIndex(1);
+        EXPECT_EQ(campo("TIPO_TOLERANCIA_PRAZO_PAGTO").asString(), "D");
+        EXPECT_EQ(campo("METODO_CALC_PRAZO_ENTREGA_OC").asString(), "V");
+        EXPECT_EQ(campo("EMPENHO_OBJETO_COMPRA_DIRETA").asString(), "I");
+    });
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(EditorCompras, OpensWithTheEnablingRulesOfTheRecord)
+{
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET REENVIAR_MONITORAR = 1, TIPO_TOLERANCIA_PRAZO_PAGTO = 'D', "
+            "VALOR_TOLERANCIA_PRAZO_PAGTO = 5, UNICA_SOLICITACAO_COMPRA_MAT = 0, PERMITE_BAIXAR_DIVERGENCIA_NE = 0, "
+            "UTILIZA_PROCESSO_WEB = 1, UTILIZA_NOTIFY_FOLLOW_UP = 0 WHERE CODIGO_EMPRESA = 3");
+    edita(3, [&] {
+        EXPECT_TRUE(c<QWidget>("dbeQtdHrReenvio").isEnabled());
+        EXPECT_FALSE(c<QWidget>("edtDiasPrazo").isHidden());
+        EXPECT_EQ(c<ui::DataEdit>("edtDiasPrazo").text(), "5");
+        EXPECT_TRUE(c<QWidget>("edtPercentualPrazo").isHidden());
+        EXPECT_FALSE(c<QWidget>("rdgUnicaSolicitacao").isEnabled());
+        EXPECT_TRUE(c<QWidget>("gbUtilizaProcessoWEB").isEnabled());
+        EXPECT_FALSE(c<QWidget>("edtAutoTextoFollowUP").isEnabled());
+        for (const char* nome : {"b_adiciona_usuario", "b_exclui_usuario", "cxGrid1"})
+            EXPECT_FALSE(c<QWidget>(nome).isEnabled()) << nome;
+        EXPECT_FALSE(c<QAction>("MenuItem1").isEnabled());
+        EXPECT_FALSE(c<QAction>("MenuItem3").isEnabled());
+
+        // Resend hours need both boxes; the template button stays enabled but idle.
+        clica("dbcMonitorarProcessoCompra");
+        EXPECT_FALSE(c<QWidget>("dbeQtdHrReenvio").isEnabled());
+        EXPECT_FALSE(c<QWidget>("DBEAutoTextoMonitorar").isEnabled());
+        EXPECT_TRUE(c<QWidget>("btnAutoTextoMonitorar").isEnabled());
+        clica("btnAutoTextoMonitorar");
+        EXPECT_TRUE(dialogs().calls().size() == 1) << "no lookup while monitoring is off";
+        clica("dbcMonitorarProcessoCompra");
+        EXPECT_TRUE(c<QWidget>("dbeQtdHrReenvio").isEnabled());
+
+        clica("DBCheckBox6");
+        EXPECT_TRUE(c<QWidget>("cxGrid1").isEnabled());
+        EXPECT_TRUE(c<QAction>("MenuItem1").isEnabled());
+        clica("chbUnicaSolicitacao");
+        EXPECT_TRUE(c<QWidget>("rdgUnicaSolicitacao").isEnabled());
+        c<ui::DataRadioGroup>("rdgPercentual").setItemIndex(0);
+        EXPECT_TRUE(c<QWidget>("edtDiasPrazo").isHidden());
+        EXPECT_FALSE(c<QWidget>("edtPercentualPrazo").isHidden());
+    });
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(EditorCompras, TemplateFieldsAcceptOnlyTemplatesOfProcessTwo)
+{
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_PROCESSO_WEB = 1 WHERE CODIGO_EMPRESA = 3");
+    struct Caso {
+        const char* edit;
+        const char* rotulo;
+        const char* codigo;
+        QString nome;
+        bool recusado;
+        bool focoFica;
+    };
+    const Caso casos[] = {
+        {"DBEditliaprovada", "DBTextdescaprovada", "7", QStringLiteral("Solicitação Aprovada"), false, false},
+        {"DBEditliaprovada", "DBTextdescaprovada", "20", {}, true, true},
+        {"DBEditliaprovada", "DBTextdescaprovada", "", {}, false, false},
+        {"edtAutoTextoOrdemCompra", "txtAutoTextoOrdemCompra", "2", QStringLiteral("Ordem de Compra"), false, false},
+        {"edtAutoTextoOrdemCompra", "txtAutoTextoOrdemCompra", "99", {}, true, true},
+        {"edtAutoTextoOrdemCompra", "txtAutoTextoOrdemCompra", "", {}, false, false},
+        // The web field warns but lets the user go on; the save check refuses the code.
+        {"edtAutoTextoProcessoWEB", "txtAutoTextoProcessoWEB", "21", {}, true, false},
+    };
+    edita(3, [&] {
+        for (const Caso& caso : casos) {
+            dialogs().clearCalls();
+            digitaESai(caso.edit, QString::fromLatin1(caso.codigo));
+            EXPECT_EQ(c<QLabel>(caso.rotulo).text(), caso.nome) << caso.edit << " " << caso.codigo;
+            EXPECT_EQ(mensagens(), caso.recusado ? std::vector<QString>{AutoTextoNaoLocalizado} : std::vector<QString>{})
+                << caso.edit << " " << caso.codigo;
+            EXPECT_EQ(c<QWidget>(caso.edit).hasFocus(), caso.focoFica) << caso.edit << " " << caso.codigo;
+        }
+        EXPECT_EQ(campo("ID_AUTO_TEXTO_PROCESSO_WEB").asInteger(), 21);
+    });
+}
+
+TEST_F(EditorCompras, TemplateLookupListsOnlyProcessTwoAndWritesThePick)
+{
+    edita(3, [&] {
+        std::set<std::int64_t> oferecidos;
+        dialogs().operate([&](QDialog& dialogo) {
+            data::Query& lista = static_cast<TF_PesquisaGlobal5&>(dialogo).Query;
+            for (lista.first(); !lista.eof(); lista.next())
+                oferecidos.insert(lista.field(0).asInteger());
+            ASSERT_TRUE(lista.locate("Código", {data::Variant(std::int64_t(9))}));
+            dialogo.accept();
+        });
+        clica("SpeedButtonbtntextoAprovada");
+        EXPECT_EQ(oferecidos, (std::set<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        EXPECT_EQ(campo("ID_AUTO_TEXTO_SOL_APROVADA").asInteger(), 9);
+        EXPECT_EQ(c<QLabel>("DBTextdescaprovada").text(), QStringLiteral("Ordem de Compra Aprovada"));
+        EXPECT_TRUE(mensagens().empty());
+    });
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(EditorCompras, ClearingAReprovalNotificationDropsItsTemplate)
+{
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET NOTIF_SOLICITACAO_REPROVADA = 1, "
+            "ID_AUTO_TEXTO_SOL_REPROVADA = 8 WHERE CODIGO_EMPRESA = 3");
+    edita(3, [&] {
+        EXPECT_TRUE(c<QWidget>("btnSCompraR").isEnabled());
+        EXPECT_EQ(c<ui::DataEdit>("edtSCompraR").text(), "8");
+        EXPECT_FALSE(c<QWidget>("btnOCompraR").isEnabled()) << "the other reproval box is clear";
+
+        clica("cxSCompraReprovada");
+        EXPECT_FALSE(c<QWidget>("edtSCompraR").isEnabled());
+        EXPECT_FALSE(c<QWidget>("btnSCompraR").isEnabled());
+        EXPECT_TRUE(campo("ID_AUTO_TEXTO_SOL_REPROVADA").isNull());
+
+        clica("cxSCompraReprovada");
+        EXPECT_TRUE(c<QWidget>("btnSCompraR").isEnabled());
+        EXPECT_TRUE(c<ui::DataEdit>("edtSCompraR").text().isEmpty());
+        EXPECT_TRUE(campo("ID_AUTO_TEXTO_SOL_REPROVADA").isNull());
+    });
+}
+
+TEST_F(EditorCompras, ClearingTheDeliveryNotificationEmptiesItsRunTimes)
+{
+    edita(1, [&] {
+        ASSERT_EQ(campo("HR_EXECUCAO_PRAZO_ENTREGA").asString(), "07:00");
+        clica("DBCheckBoxnotfc");
+        for (const char* coluna : {"HR_EXECUCAO_PRAZO_ENTREGA", "DESC_ULTIMA_EXEC", "DESC_PROXIMA_EXEC"})
+            EXPECT_TRUE(campo(coluna).isNull()) << coluna;
+        clica("DBCheckBoxnotfc");
+        EXPECT_TRUE(campo("HR_EXECUCAO_PRAZO_ENTREGA").isNull()) << "checking again restores nothing";
+    });
+}
+
+TEST_F(EditorCompras, ExecutionTimeMustBeATimeOfDay)
+{
+    edita(1, [&] {
+        digitaESai("edtHoraPrazo", "");
+        EXPECT_EQ(mensagens(), std::vector<QString>{QStringLiteral("não é uma hora válida!")});
+        EXPECT_TRUE(c<QWidget>("edtHoraPrazo").hasFocus());
+
+        dialogs().clearCalls();
+        digitaESai("edtHoraPrazo", "0930");
+        EXPECT_TRUE(mensagens().empty());
+        EXPECT_FALSE(c<QWidget>("edtHoraPrazo").hasFocus());
+        EXPECT_EQ(campo("HR_EXECUCAO_PRAZO_ENTREGA").asString(), "09:30");
+    });
+}
+
+TEST_F(EditorCompras, LabelOfTheSafetyFactorSwitchesThePriceTableUpdate)
+{
+    struct Caso {
+        data::Variant inicial;
+        std::int64_t aposUm;
+        std::int64_t aposDois;
+    };
+    const Caso casos[] = {{std::int64_t(0), 1, 0}, {std::int64_t(1), 0, 1}, {{}, 1, 0}, {std::int64_t(7), 1, 0}};
+    edita(3, [&] {
+        auto& rotulo = c<QLabel>("Label29");
+        mostra(rotulo);
+        for (const Caso& caso : casos) {
+            campo("COMPRA_ATUALIZA_TABELA_PRECO").setValue(caso.inicial);
+            QTest::mouseClick(&rotulo, Qt::LeftButton);
+            EXPECT_EQ(campo("COMPRA_ATUALIZA_TABELA_PRECO").asInteger(), caso.aposUm) << caso.inicial.toText();
+            QTest::mouseClick(&rotulo, Qt::LeftButton);
+            EXPECT_EQ(campo("COMPRA_ATUALIZA_TABELA_PRECO").asInteger(), caso.aposDois) << caso.inicial.toText();
+        }
+    });
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(EditorCompras, ResponsibleEmployeeMustExistAndBeActive)
+{
+    const QString inativo = QStringLiteral("Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o "
+                                           "Cadastro de Entidades! ");
+    struct Caso {
+        const char* codigo;
+        QString mensagem;
+        QString nome;
+        bool focoFica;
+    };
+    const Caso casos[] = {
+        {"2", {}, QStringLiteral("Bruno Lima"), false},
+        {"3", inativo, QStringLiteral("Carla Dias"), true},
+        {"99", QStringLiteral("Funcionário Inexistente !"), QStringLiteral("Carla Dias"), true},
+        {"", {}, {}, false},
+    };
+    edita(3, [&] {
+        for (const Caso& caso : casos) {
+            dialogs().clearCalls();
+            digitaESai("DBEUsuarioSolicitacaoAutomatica", QString::fromLatin1(caso.codigo));
+            EXPECT_EQ(mensagens(), caso.mensagem.isEmpty() ? std::vector<QString>{} : std::vector<QString>{caso.mensagem})
+                << caso.codigo;
+            EXPECT_EQ(QString::fromStdString(campo("NOME_FUNCIONARIO_SOLIC_AUTOM").asString()), caso.nome) << caso.codigo;
+            EXPECT_EQ(c<ui::DataLabel>("DBTextautomo").text(), caso.nome) << caso.codigo;
+            EXPECT_EQ(c<QWidget>("DBEUsuarioSolicitacaoAutomatica").hasFocus(), caso.focoFica) << caso.codigo;
+        }
+    });
+}
+
+// Bands of company 3's record (identifier 3): 1 to 1000 with three participants.
+class FaixasParticipantes : public EditorCompras {
+protected:
+    void SetUp() override
+    {
+        EditorCompras::SetUp();
+        prepara("INSERT INTO ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE (ID_PARAMETRO_MATERIAIS, "
+                "ID_PARAM_COTACAO_PARTICIPANTE, VALOR_INICIAL, VALOR_FINAL, QUANTIDADE_PARTICIPANTE) "
+                "VALUES (3, 50, 1, 1000, 3)");
+    }
+
+    long long faixasGravadas()
+    {
+        return std::get<std::int64_t>(
+            scalar("SELECT COUNT(*) FROM ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE WHERE ID_PARAMETRO_MATERIAIS = 3"));
+    }
+
+    // Adds a band as the user types it and posts it; false when the post was refused.
+    bool adiciona(std::optional<double> inicial, std::optional<double> final, std::optional<int> quantidade)
+    {
+        clica("B_Adiciona");
+        data::Query& faixas = aba().Q_Participantes;
+        if (inicial)
+            faixas.fieldByName("VALOR_INICIAL").setAsFloat(*inicial);
+        if (final)
+            faixas.fieldByName("VALOR_FINAL").setAsFloat(*final);
+        if (quantidade)
+            faixas.fieldByName("QUANTIDADE_PARTICIPANTE").setAsInteger(*quantidade);
+        try {
+            faixas.post();
+            return true;
+        } catch (const data::EAbort&) {
+            return false;
+        }
+    }
+};
+
+TEST_F(FaixasParticipantes, BandsAreCheckedAgainstTheStoredOnesAndWrittenAtOnce)
+{
+    const QString conflito = QStringLiteral("Operação não realizada! Dados conflitante com registros já cadastrados.\r");
+    struct Caso {
+        std::optional<double> inicial;
+        std::optional<double> final;
+        std::optional<int> quantidade;
+        QString mensagem;
+        int coluna;
+    };
+    const Caso casos[] = {
+        {{}, 10, 4, QStringLiteral("Valor inicial deve ser informado."), 0},
+        {5, {}, 4, QStringLiteral("Valor final deve ser informado."), 1},
+        {5, 10, {}, QStringLiteral("Quantidade participantes deve ser informado."), 2},
+        {500, 500, 4, QStringLiteral("Valor final deve ser maior que o valor inicial."), 0},
+        // The new initial value touches the stored final value.
+        {1000, 2000, 4, conflito + "VALOR INICIAL 1,00  -  VALOR FINAL 1.000,00  -  PARTICIPANTES 3", 1},
+        {5000, 6000, 3, conflito + "VALOR INICIAL 1,00  -  VALOR FINAL 1.000,00  -  PARTICIPANTES 3", 2},
+        {1.5, 2000, 5, conflito + "VALOR INICIAL 1,00  -  VALOR FINAL 1.000,00  -  PARTICIPANTES 3", 1},
+    };
+    edita(3, [&] {
+        for (const Caso& caso : casos) {
+            dialogs().clearCalls();
+            EXPECT_FALSE(adiciona(caso.inicial, caso.final, caso.quantidade)) << caso.mensagem.toStdString();
+            EXPECT_EQ(mensagens(), std::vector<QString>{caso.mensagem});
+            EXPECT_EQ(aba().ui.dbgParticipantes->selectedColumn(), caso.coluna) << caso.mensagem.toStdString();
+            EXPECT_EQ(aba().Q_Participantes.state(), data::DataSetState::Insert);
+            aba().Q_Participantes.cancelUpdates();
+        }
+        EXPECT_EQ(faixasGravadas(), 1);
+
+        // Strictly inside a stored band, with a free quantity: accepted and stored at once.
+        dialogs().clearCalls();
+        EXPECT_TRUE(adiciona(100, 200, 4));
+        EXPECT_TRUE(mensagens().empty());
+        EXPECT_FALSE(aba().Q_Participantes.updatesPending());
+    });
+    EXPECT_EQ(faixasGravadas(), 2) << "the band stays although the editor was cancelled";
+    EXPECT_EQ(scalar("SELECT VALOR_FINAL FROM ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE WHERE QUANTIDADE_PARTICIPANTE = 4"
+                     " AND ID_PARAMETRO_MATERIAIS = 3"),
+              sql::Value(std::int64_t{200}));
+}
+
+TEST_F(FaixasParticipantes, QuantityOutsideOneToFiveIsRefusedByTheField)
+{
+    edita(3, [&] {
+        clica("B_Adiciona");
+        data::Field& quantidade = aba().Q_Participantes.fieldByName("QUANTIDADE_PARTICIPANTE");
+        EXPECT_THROW(quantidade.setAsInteger(6), data::Error);
+        EXPECT_THROW(quantidade.setAsInteger(0), data::Error);
+        EXPECT_NO_THROW(quantidade.setAsInteger(5));
+        EXPECT_THROW(aba().Q_Participantes.fieldByName("VALOR_FINAL").setAsFloat(1e9), data::Error);
+    });
+}
+
+TEST_F(FaixasParticipantes, ExcluiDiscardsATypedBandAndDeletesAStoredOneOnlyFromTheGrid)
+{
+    edita(3, [&] {
+        auto& grade = *aba().ui.dbgParticipantes;
+        clica("B_Adiciona");
+        aba().Q_Participantes.fieldByName("VALOR_INICIAL").setAsFloat(2000);
+        clica("B_Exclui");
+        EXPECT_TRUE(dialogs().calls().size() == 1) << "nothing asked while typing";
+        EXPECT_EQ(aba().Q_Participantes.state(), data::DataSetState::Browse);
+        EXPECT_EQ(aba().Q_Participantes.recordCount(), 1u);
+
+        c<QWidget>("DBEdit19").setFocus();
+        clica("B_Exclui");
+        EXPECT_TRUE(dialogs().calls().size() == 1) << "nothing asked with the focus outside the grid";
+        EXPECT_EQ(faixasGravadas(), 1);
+
+        grade.view()->setFocus();
+        dialogs().answer(ui::Answer::No);
+        clica("B_Exclui");
+        EXPECT_EQ(faixasGravadas(), 1);
+        dialogs().answer(ui::Answer::Yes);
+        clica("B_Exclui");
+        EXPECT_EQ(dialogs().calls().back().text, QStringLiteral("Deseja excluir registro?"));
+        EXPECT_EQ(faixasGravadas(), 0);
+        EXPECT_EQ(aba().Q_Participantes.recordCount(), 0u);
+    });
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(EditorCompras, PurchasingUsersAreChosenAmongRoleHoldersNotYetListed)
+{
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PERMITE_BAIXAR_DIVERGENCIA_NE = 1 WHERE CODIGO_EMPRESA = 1");
+    const auto usuarios = [&] {
+        std::set<std::string> nomes;
+        sql::Statement consulta = session->prepare(
+            "SELECT USUARIO FROM ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP WHERE CODIGO_EMPRESA = 1");
+        while (consulta.step())
+            nomes.insert(std::get<std::string>(consulta.column(0)));
+        return nomes;
+    };
+    edita(1, [&] {
+        EXPECT_EQ(aba().Q_Compras_Usuarios.recordCount(), 1u);
+        std::set<std::string> oferecidos;
+        dialogs().operate([&](QDialog& dialogo) {
+            data::Query& lista = static_cast<TF_PesquisaGlobal&>(dialogo).Query;
+            for (lista.first(); !lista.eof(); lista.next())
+                oferecidos.insert(lista.field(0).asString());
+            ASSERT_TRUE(lista.locate("Usuário", {data::Variant("ALMOXARIFE")}));
+            dialogo.accept();
+        });
+        clica("b_adiciona_usuario");
+        EXPECT_EQ(oferecidos, (std::set<std::string>{"ALMOXARIFE", "CONSULTA", "DEMO", "ZELTA"}));
+        EXPECT_EQ(usuarios(), (std::set<std::string>{"ALMOXARIFE", "COMPRADOR"}));
+        EXPECT_EQ(aba().Q_Compras_Usuarios.recordCount(), 2u);
+
+        ASSERT_TRUE(aba().Q_Compras_Usuarios.locate("USUARIO", {data::Variant("COMPRADOR")}));
+        dialogs().answer(ui::Answer::Yes);
+        clica("b_exclui_usuario");
+        EXPECT_EQ(usuarios(), (std::set<std::string>{"ALMOXARIFE"}));
+        EXPECT_EQ(aba().Q_Compras_Usuarios.recordCount(), 1u);
+    });
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(EditorCompras, DeletingFromAnEmptyUsersListRemovesNothing)
+{
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PERMITE_BAIXAR_DIVERGENCIA_NE = 1 WHERE CODIGO_EMPRESA = 3");
+    edita(3, [&] {
+        ASSERT_TRUE(aba().Q_Compras_Usuarios.isEmpty());
+        dialogs().answer(ui::Answer::Yes);
+        clica("b_exclui_usuario");
+    });
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP"), sql::Value(std::int64_t{1}));
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+} // namespace

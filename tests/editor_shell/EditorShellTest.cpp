@@ -1,0 +1,543 @@
+#include "platform/data/DataSource.h"
+#include "platform/data/Query.h"
+#include "platform/data/UpdateSQL.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Commands.h"
+#include "platform/ui/DataEdit.h"
+#include "platform/ui/DataLookupComboBox.h"
+#include "platform/ui/TestDialogs.h"
+#include "src/host/U_RotinasBanco.h"
+#include "src/lookup/C_PesquisaGlobal5.h"
+#include "src/lookup/PesquisasGlobais.h"
+#include "src/supplies_parameters/PesquisaCampoCodigo.h"
+#include "src/supplies_parameters/U_Parametros_Materiais.h"
+#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "tests/params/ParamsDatabase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = ui::TestDialogs::Kind;
+
+// The editor over the parameter query of the demo database, every message and modal
+// form going to the test's dialogs.
+class EditorShell : public ParamsDatabase {
+protected:
+    void SetUp() override
+    {
+        ParamsDatabase::SetUp();
+        login();
+        previousDialogs = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs = new ui::TestDialogs));
+        ui::Application::instance().setExceptionHandler(
+            [this](const std::exception& erro) { errors.push_back(erro.what()); });
+        CriaPesquisasGlobais();
+        MontaQ_Parametros(Q_Parametros, Upd_Parametros);
+        Q_Parametros.afterInsert = [](data::Query& query) {
+            query.fieldByName("ID_PARAMETRO_MATERIAIS").setAsFloat(ProximoSequencial("ZELTA_MAT.SQ_PARAMETRO_MATERIAIS"));
+        };
+        DS_Parametros.setDataSet(&Q_Parametros);
+        Q_Parametros.open();
+        editor = std::make_unique<TF_Parametros_Materiais_Detalhe>(DS_Parametros);
+    }
+
+    void TearDown() override
+    {
+        editor.reset();
+        Q_Parametros.close();
+        LiberaPesquisasGlobais();
+        ui::Application::instance().setExceptionHandler({});
+        ui::installDialogs(std::move(previousDialogs));
+        ParamsDatabase::TearDown();
+    }
+
+    // Shows the editor on record `id` and runs `script` while it is on screen.
+    void altera(int id, const std::function<void()>& script)
+    {
+        ASSERT_TRUE(Q_Parametros.locate("ID_PARAMETRO_MATERIAIS", {data::Variant(id)}));
+        dialogs->operate([&](QDialog&) {
+            QApplication::processEvents();
+            script();
+        });
+        editor->AlteraRegistro(Q_Parametros);
+    }
+
+    void novo(const std::function<void()>& script)
+    {
+        dialogs->operate([&](QDialog&) {
+            QApplication::processEvents();
+            script();
+        });
+        editor->NovoRegistro(Q_Parametros);
+    }
+
+    template <class T = QWidget>
+    T& controle(const char* nome)
+    {
+        return ui::component<T>(*editor, nome);
+    }
+
+    // Shows the tab that holds `nome`, as a user would before typing there.
+    void mostraAbaDe(QWidget& controle)
+    {
+        for (QWidget* w = &controle; w->parentWidget(); w = w->parentWidget()) {
+            auto* abas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
+            if (abas && abas->indexOf(w) >= 0)
+                abas->setCurrentWidget(w);
+        }
+        QApplication::processEvents();
+    }
+
+    // Types `texto` over the code edit's content and leaves it.
+    void digita(const char* nome, const QString& texto)
+    {
+        auto& edit = controle<ui::DataEdit>(nome);
+        mostraAbaDe(edit);
+        edit.setFocus();
+        edit.selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(&edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(&edit, texto);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(&edit, &saida);
+    }
+
+    // The lookup dialog's next showing: records its statement and picks the row whose
+    // code is `codigo`, or cancels when it is empty.
+    void escolheNaPesquisa(std::string codigo, std::string* sql = nullptr)
+    {
+        dialogs->operate([codigo, sql](QDialog& dialog) {
+            QApplication::processEvents();
+            auto& pesquisa = static_cast<TF_PesquisaGlobal5&>(dialog);
+            if (sql)
+                *sql = pesquisa.Query.sqlText();
+            if (codigo.empty()) {
+                ui::click(*pesquisa.ui.B_Cancela);
+                return;
+            }
+            ASSERT_TRUE(pesquisa.Query.locate(pesquisa.Query.field(0).fieldName(), {data::Variant(codigo)}))
+                << codigo;
+            ui::click(*pesquisa.ui.B_OK);
+        });
+    }
+
+    std::string valor(const char* coluna) { return Q_Parametros.fieldByName(coluna).asString(); }
+
+    std::vector<ui::TestDialogs::Call> mensagens() const
+    {
+        std::vector<ui::TestDialogs::Call> sem;
+        for (const auto& call : dialogs->calls())
+            if (call.kind != Kind::Modal)
+                sem.push_back(call);
+        return sem;
+    }
+
+    data::Query Q_Parametros;
+    data::UpdateSQL Upd_Parametros;
+    data::DataSource DS_Parametros;
+    std::unique_ptr<TF_Parametros_Materiais_Detalhe> editor;
+    ui::TestDialogs* dialogs = nullptr;
+    std::unique_ptr<ui::Dialogs> previousDialogs;
+    std::vector<std::string> errors;
+};
+
+TEST_F(EditorShell, NewRecordStartsWithoutCompanyAndRefusesOneAlreadyConfigured)
+{
+    novo([&] {
+        auto& empresa = controle<ui::DataLookupComboBox>("DBLookupComboBox1");
+        EXPECT_TRUE(empresa.isEnabled());
+        EXPECT_EQ(empresa.keyValue(), data::Variant(-1));
+        EXPECT_EQ(empresa.currentIndex(), -1);
+        EXPECT_TRUE(Q_Parametros.fieldByName("CODIGO_EMPRESA").isNull());
+        EXPECT_EQ(controle<QTabWidget>("PageControl1").currentWidget(), &controle("TabSheet1"));
+
+        auto escolhe = [&](int codigo) {
+            const int linha = empresa.findText(QString::asprintf("%02d)", codigo), Qt::MatchContains);
+            ASSERT_GE(linha, 0) << codigo;
+            empresa.setCurrentIndex(linha);
+            emit empresa.activated(linha);
+            emit empresa.closeUp();
+        };
+        escolhe(1);
+        ASSERT_EQ(mensagens().size(), 1u);
+        EXPECT_EQ(mensagens()[0].kind, Kind::Error);
+        EXPECT_EQ(mensagens()[0].text, "Já existe cadastro de Parâmetros Materiais para esta empresa !");
+        EXPECT_TRUE(Q_Parametros.fieldByName("CODIGO_EMPRESA").isNull());
+        EXPECT_EQ(empresa.keyValue(), data::Variant(-1));
+
+        escolhe(4);
+        EXPECT_EQ(mensagens().size(), 1u) << "a free company is taken without a word";
+        EXPECT_EQ(valor("CODIGO_EMPRESA"), "4");
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(EditorShell, ExistingRecordKeepsItsCompanyAndStartsOnThePrinterPort)
+{
+    altera(1, [&] {
+        EXPECT_FALSE(controle("DBLookupComboBox1").isEnabled());
+        EXPECT_EQ(editor->FirstTabField, &controle("DBComboBox1"));
+        EXPECT_EQ(editor->EmpresaSelecionada().toInteger(), 1);
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(EditorShell, F3OpensTheButtonsListAndCancellingChangesNothing)
+{
+    altera(1, [&] {
+        const std::string codigo = valor("REQUISICAO_SAIDA");
+        const std::string descricao = valor("DESCRICAO_REQUISICAO");
+        std::string peloBotao;
+        std::string peloF3;
+        escolheNaPesquisa({}, &peloBotao);
+        ui::click(controle<QAbstractButton>("b_Requisicao"));
+        escolheNaPesquisa({}, &peloF3);
+        auto& edit = controle<ui::DataEdit>("DBEdit2");
+        mostraAbaDe(edit);
+        QTest::keyClick(&edit, Qt::Key_F3);
+        EXPECT_FALSE(peloBotao.empty());
+        EXPECT_EQ(peloF3, peloBotao);
+        EXPECT_EQ(valor("REQUISICAO_SAIDA"), codigo);
+        EXPECT_EQ(valor("DESCRICAO_REQUISICAO"), descricao);
+        EXPECT_TRUE(mensagens().empty());
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(EditorShell, F3ReachesADisabledButton)
+{
+    altera(1, [&] {
+        controle("b_Requisicao").setEnabled(false);
+        escolheNaPesquisa("3");
+        auto& edit = controle<ui::DataEdit>("DBEdit2");
+        mostraAbaDe(edit);
+        QTest::keyClick(&edit, Qt::Key_F3);
+        EXPECT_EQ(valor("REQUISICAO_SAIDA"), "3");
+        EXPECT_EQ(valor("DESCRICAO_REQUISICAO"), "Entrada com entrada - Consumo Interno");
+    });
+}
+
+TEST_F(EditorShell, APickThatDoesNotFitIsRefusedAtOnce)
+{
+    altera(1, [&] {
+        // Code 1 is an entry of classification "Entrada": the return must be a "D"/"S" one.
+        escolheNaPesquisa("21");
+        ui::click(controle<QAbstractButton>("b_dev_entrada"));
+        EXPECT_TRUE(mensagens().empty()) << "a fitting pick";
+        EXPECT_EQ(valor("DESCRICAO_DEVOL_ENTRADA"), "Devolução com saída - Compra para Estoque");
+
+        digita("DBEdit10", "1");
+        ASSERT_EQ(mensagens().size(), 1u);
+        EXPECT_EQ(mensagens()[0].kind, Kind::Error);
+        EXPECT_EQ(mensagens()[0].text, "É necessário informar um tipo de movimentação que a \"Classificação\" seja "
+                                       "\"Devolução\" e a \"Operação\" de \"Saída\" !");
+        EXPECT_EQ(valor("TIPO_MOV_DEVOLUCAO_ENTRADA"), "1") << "the code stays as typed";
+        EXPECT_EQ(editor->focusWidget(), &controle("DBEdit10"));
+    });
+}
+
+struct CasoSaida {
+    const char* edit;
+    QString digitado;
+    const char* coluna;
+    const char* descricao;
+    std::string descricaoEsperada; // "=" keeps the one shown before
+    const char* mensagem;          // nullptr: none
+};
+
+TEST_F(EditorShell, ExitChecksKeepDescriptionsRight)
+{
+    const std::vector<CasoSaida> casos{
+        // Plain: clearing keeps the old description; a code of another operation shows none.
+        {"DBEdit2", "", "REQUISICAO_SAIDA", "DESCRICAO_REQUISICAO", "=", nullptr},
+        {"DBEdit21", "1", "SAIDA_BALANCO", "DESCRICAO_SAIDA", "", nullptr},
+        {"DBEdit21", "5", "SAIDA_BALANCO", "DESCRICAO_SAIDA", "Entrada com saída - Compra para Estoque", nullptr},
+        // Required: clearing clears the description.
+        {"edtMotivoInativarInclusao", "", "ID_MOTIVO_INATIVAR_INCLUSAO", "DESC_MOTIVO_INATIVAR_INCLUSAO", "", nullptr},
+        {"edtMotivoInativarAlteracao", "999", "ID_MOTIVO_INATIVAR_ALTERACAO", "DESC_MOTIVO_INATIVAR_ALTERACAO", "",
+         "Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!"},
+        // Movement types under a filter; 0 is the empty code of the maintenance type.
+        {"edTipoManutencao", "0", "TP_MOV_OS_MANUT_INDUSTRIAL", "DESCRICAO_MV_MANUTENCAO", "", nullptr},
+        {"edTipoManutencao", "34", "TP_MOV_OS_MANUT_INDUSTRIAL", "DESCRICAO_MV_MANUTENCAO", "",
+         "É Necessário Informar um Tipo de Movimentação que esteja marcado: \"Saída\", \"Manutenção Industrial\" e "
+         "\"Informar Ordem de Serviço\"!"},
+        {"edTipoManutencao", "33", "TP_MOV_OS_MANUT_INDUSTRIAL", "DESCRICAO_MV_MANUTENCAO",
+         "Saída para Ordem de Serviço Industrial", nullptr},
+        {"DBEditRetMatREq", "5", "TP_MOV_RETORNO_MATERIAL", "DESC_TIPO_RETMAT", "",
+         "Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor verifique se "
+         "o Tipo de Movimentação Informado é de Entrada!"},
+        // Species' cost flags.
+        {"edtAjusteEntrada", "2", "TIPO_MOV_AJUSTE_ENTRADA", "DESCRICAO_AJUSTE_ENTRADA",
+         "Entrada com entrada - Bonificação", nullptr},
+        {"edtAjusteSaida", "9", "TIPO_MOV_AJUSTE_SAIDA", "DESCRICAO_AJUSTE_SAIDA", "",
+         "É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a \"Operação\" "
+         "seja de \"Saída\" !"},
+        {"edtMotivoInativarInclusao", "4", "ID_MOTIVO_INATIVAR_INCLUSAO", "DESC_MOTIVO_INATIVAR_INCLUSAO", "",
+         "Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!"},
+        {"edtMotivoInativarInclusao", "2", "ID_MOTIVO_INATIVAR_INCLUSAO", "DESC_MOTIVO_INATIVAR_INCLUSAO",
+         "Aguardando Aprovação Fiscal", nullptr},
+        // Plain, unconditional: an unknown code leaves no description.
+        {"DBEdit6", "XX", "CODIGO_ESPECIE", "DESCRICAO", "", nullptr},
+        {"DBEdit18", "3", "ID_LAYOUT_ETQ_MATERIAL", "DESCRICAO_LAYOUT_EXP", "=",
+         "O Layout (3) encontra-se inativo! Por favor, verifique! "},
+        {"DBEdit18", "2", "ID_LAYOUT_ETQ_MATERIAL", "DESCRICAO_LAYOUT_EXP", "Etiqueta de Gôndola", nullptr},
+        {"edtNotasReferenciadas", "999", "TIPO_MOV_NOTA_REFERENCIADA", "desc_tipo_movimento_ref", "",
+         "É necessário informar um tipo de movimentação para Notas Referenciadas!"},
+    };
+    for (const CasoSaida& caso : casos) {
+        SCOPED_TRACE(std::string(caso.edit) + " <- " + caso.digitado.toStdString());
+        altera(1, [&] {
+            const std::string antes = valor(caso.descricao);
+            dialogs->clearCalls();
+            digita(caso.edit, caso.digitado);
+            EXPECT_EQ(valor(caso.descricao), caso.descricaoEsperada == "=" ? antes : caso.descricaoEsperada);
+            if (caso.mensagem) {
+                ASSERT_EQ(mensagens().size(), 1u);
+                EXPECT_EQ(mensagens()[0].text.toStdString(), caso.mensagem);
+            } else {
+                EXPECT_TRUE(mensagens().empty()) << mensagens()[0].text.toStdString();
+            }
+        });
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(EditorShell, TheTitleSpeciesAlsoFillsItsSequence)
+{
+    altera(1, [&] {
+        digita("DBEdit6", "NF");
+        EXPECT_EQ(valor("DESCRICAO"), "Nota Fiscal");
+        EXPECT_EQ(valor("SEQUENCIAL_ESPECIE_DEFAULT"), "2");
+        digita("DBEdit6", "");
+        EXPECT_TRUE(Q_Parametros.fieldByName("DESCRICAO").isNull());
+        EXPECT_TRUE(Q_Parametros.fieldByName("SEQUENCIAL_ESPECIE_DEFAULT").isNull());
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(EditorShell, AWarehouseOfAnotherCompanyIsClearedWithItsDescription)
+{
+    altera(3, [&] {
+        EXPECT_EQ(valor("DESCRICAO_ALMOXARIFADO_RESERVA"), "Almoxarifado de Manutenção");
+        digita("edtAlmoxarifadoReserva", "11");
+        ASSERT_EQ(mensagens().size(), 1u);
+        EXPECT_EQ(mensagens()[0].kind, Kind::Warning);
+        EXPECT_EQ(mensagens()[0].text, "Atenção! Almoxarifado não localizado. Por favor verifique!");
+        EXPECT_TRUE(Q_Parametros.fieldByName("ALMOXARIFADO_RESERVA").isNull());
+        EXPECT_TRUE(Q_Parametros.fieldByName("DESCRICAO_ALMOXARIFADO_RESERVA").isNull());
+    });
+}
+
+TEST_F(EditorShell, CancellingPendingRequisitionsAsksOnceAndNoLeavesItOff)
+{
+    altera(1, [&] {
+        auto& cancela = controle<QCheckBox>("DBCheckBox10");
+        mostraAbaDe(cancela);
+        EXPECT_FALSE(controle("DBEdit20").isEnabled()) << "no days without the cancellation";
+
+        dialogs->answer(ui::Answer::No);
+        cancela.click();
+        ASSERT_EQ(mensagens().size(), 1u);
+        EXPECT_EQ(mensagens()[0].kind, Kind::Confirmation);
+        EXPECT_EQ(mensagens()[0].text, "As requisições não atendidas serão canceladas automaticamente a partir do "
+                                       "próximo dia. Confirma a operação ?");
+        EXPECT_FALSE(cancela.isChecked());
+        EXPECT_EQ(valor("CANCELAR_REQUISICAO_AUTOMATIC"), "0");
+        EXPECT_EQ(valor("DIAS_REQUISICAO"), "0");
+        EXPECT_FALSE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
+
+        dialogs->answer(ui::Answer::Yes);
+        cancela.click();
+        EXPECT_TRUE(cancela.isChecked());
+        EXPECT_TRUE(controle("DBEdit20").isEnabled());
+        EXPECT_TRUE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
+        cancela.click();
+        EXPECT_EQ(mensagens().size(), 2u) << "unchecking never asks";
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+struct CasoHora {
+    QString digitado;
+    std::optional<double> gravado;
+};
+
+TEST_F(EditorShell, TypedTimesAreKeptAsFractionsOfADay)
+{
+    const std::vector<CasoHora> casos{{"0630", 0.2708333333}, {"", std::nullopt}};
+    for (const CasoHora& caso : casos) {
+        SCOPED_TRACE(caso.digitado.toStdString());
+        altera(3, [&] {
+            digita("edtHoraExecucaoJobReserva", caso.digitado);
+            const data::Field& hora = Q_Parametros.fieldByName("HR_EXECUCAO_RESERVA");
+            ASSERT_EQ(hora.isNull(), !caso.gravado);
+            if (caso.gravado)
+                EXPECT_NEAR(hora.asFloat(), *caso.gravado, 1e-9);
+        });
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(EditorShell, TabSwitchesFollowTheirSwitch)
+{
+    altera(1, [&] {
+        auto& desconto = controle<QCheckBox>("DBCheckBox3");
+        mostraAbaDe(desconto);
+        desconto.setChecked(true);
+        EXPECT_TRUE(controle("DBEdit5").isEnabled());
+        desconto.click();
+        EXPECT_FALSE(controle("DBEdit5").isEnabled());
+        EXPECT_EQ(valor("PERCENTUAL_DESCONTO_CUSTO"), "0");
+
+        auto& workflow = controle<QCheckBox>("ckbUtilizaWorkflowProduto");
+        mostraAbaDe(workflow);
+        workflow.setChecked(true);
+        digita("edtMotivoInativarInclusao", "1");
+        EXPECT_EQ(valor("DESC_MOTIVO_INATIVAR_INCLUSAO"), "Cadastro Incompleto");
+        workflow.click();
+        EXPECT_TRUE(controle<QLineEdit>("edtMotivoInativarInclusao").isReadOnly());
+        EXPECT_FALSE(controle("btnMotivoInativarAlteracao").isEnabled());
+        EXPECT_TRUE(Q_Parametros.fieldByName("ID_MOTIVO_INATIVAR_INCLUSAO").isNull());
+        EXPECT_TRUE(Q_Parametros.fieldByName("DESC_MOTIVO_INATIVAR_INCLUSAO").isNull());
+    });
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+// The kinds that no field of these tabs uses, on a small form of one code field over
+// the title species.
+class CampoCodigoAvulso : public EditorShell {
+protected:
+    void monta(TCampoCodigo campo)
+    {
+        auto* layout = new QHBoxLayout(&tela);
+        edit = new ui::DataEdit;
+        edit->setObjectName("edtCodigo");
+        botao = new QToolButton;
+        botao->setObjectName("btnCodigo");
+        rotulo = new QLabel;
+        rotulo->setObjectName("txtCodigo");
+        layout->addWidget(edit);
+        layout->addWidget(botao);
+        layout->addWidget(rotulo);
+        edit->bind(DS_Parametros, "CODIGO_ESPECIE");
+        campo.Edit = "edtCodigo";
+        campo.Botao = "btnCodigo";
+        campo.Lista = Texto("SELECT codigo_especie \"Código\", descricao \"Descrição\" FROM zelta_fin.especie_titulo");
+        campo.Tabela = "zelta_fin.especie_titulo";
+        campo.ColunaBusca = "codigo_especie";
+        campo.ColunaCodigo = "CODIGO_ESPECIE";
+        campo.ColunaDescricao = "DESCRICAO";
+        campo.Mensagem = "Espécie não localizada";
+        pesquisa = new PesquisaCampoCodigo(tela, [this]() -> data::Query& { return Q_Parametros; }, {campo});
+        tela.show();
+        ASSERT_TRUE(Q_Parametros.locate("ID_PARAMETRO_MATERIAIS", {data::Variant(1)}));
+    }
+
+    void sai(const QString& texto)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, texto);
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &saida);
+    }
+
+    void TearDown() override
+    {
+        edit->unbind();
+        EditorShell::TearDown();
+    }
+
+    QWidget tela;
+    ui::DataEdit* edit = nullptr;
+    QToolButton* botao = nullptr;
+    QLabel* rotulo = nullptr;
+    PesquisaCampoCodigo* pesquisa = nullptr;
+};
+
+TEST_F(CampoCodigoAvulso, RequiredWithKeyFillsBothColumnsOrClearsBoth)
+{
+    TCampoCodigo campo;
+    campo.Verificacao = TVerificacao::ObrigatorioComChave;
+    campo.Coluna = "SEQUENCIAL_ESPECIE_TITULO, DESCRICAO";
+    campo.ColunaChave = "SEQUENCIAL_ESPECIE_DEFAULT";
+    monta(campo);
+    Q_Parametros.edit();
+    sai("AD");
+    EXPECT_EQ(valor("SEQUENCIAL_ESPECIE_DEFAULT"), "3");
+    EXPECT_EQ(valor("DESCRICAO"), "Adiantamento");
+    sai("ZZ");
+    ASSERT_EQ(mensagens().size(), 1u);
+    EXPECT_EQ(mensagens()[0].kind, Kind::Warning);
+    EXPECT_TRUE(Q_Parametros.fieldByName("SEQUENCIAL_ESPECIE_DEFAULT").isNull());
+    EXPECT_TRUE(Q_Parametros.fieldByName("DESCRICAO").isNull());
+    EXPECT_EQ(valor("CODIGO_ESPECIE"), "ZZ") << "the code stays as typed";
+    Q_Parametros.cancel();
+}
+
+TEST_F(CampoCodigoAvulso, LabelTextLeavesTheRecordAlone)
+{
+    TCampoCodigo campo;
+    campo.Verificacao = TVerificacao::TextoRotulo;
+    campo.Coluna = "DESCRICAO";
+    campo.Rotulo = "txtCodigo";
+    monta(campo);
+    Q_Parametros.edit();
+    const std::string descricao = valor("DESCRICAO");
+    sai("RC");
+    EXPECT_EQ(rotulo->text(), "Recibo");
+    sai("ZZ");
+    EXPECT_EQ(rotulo->text(), "");
+    EXPECT_EQ(mensagens().size(), 1u);
+    EXPECT_EQ(valor("DESCRICAO"), descricao);
+    Q_Parametros.cancel();
+}
+
+TEST_F(CampoCodigoAvulso, RequiredEditingOnlyDoesNothingWhileBrowsing)
+{
+    TCampoCodigo campo;
+    campo.Verificacao = TVerificacao::ObrigatorioEmEdicao;
+    campo.Coluna = "DESCRICAO";
+    monta(campo);
+    pesquisa->VerificaSaida("edtCodigo");
+    EXPECT_TRUE(mensagens().empty());
+    EXPECT_EQ(Q_Parametros.state(), data::DataSetState::Browse);
+}
+
+TEST_F(CampoCodigoAvulso, EnabledOnlyActionStopsWhileItsControlIsDisabled)
+{
+    TCampoCodigo campo;
+    campo.Verificacao = TVerificacao::Simples;
+    campo.Coluna = "DESCRICAO";
+    campo.SoHabilitado = true;
+    monta(campo);
+    Q_Parametros.edit();
+    botao->setEnabled(false);
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_TRUE(dialogs->calls().empty()) << "no list while the button is disabled";
+    botao->setEnabled(true);
+    escolheNaPesquisa("NF");
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_EQ(valor("CODIGO_ESPECIE"), "NF");
+    EXPECT_EQ(valor("DESCRICAO"), "Nota Fiscal");
+    Q_Parametros.cancel();
+}
+
+} // namespace
