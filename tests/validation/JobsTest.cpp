@@ -42,6 +42,7 @@ protected:
             set(record, "CANCELAR_REQUISICAO_AUTOMATIC", n(on ? 1 : 0));
             set(record, "DIAS_REQUISICAO", n(5));
             set(record, "HR_EXECUCAO_CANCELAMENTO_REQ", n(0.5));
+            set(record, "DESC_HR_EXECUCAO_CANCELA_REQ", s("12:00")); // what the time edit shows
         };
     }
     static Change reservationAt(double hour)
@@ -96,7 +97,8 @@ TEST_F(Jobs, ChangingOnlyTheHourReplacesTheJobUnderANewNumber)
 
 TEST_F(Jobs, SwitchingCancellationOffDropsItsJobAndClearsItsNumber)
 {
-    ASSERT_TRUE(save(2, cancellation(true)).saved);
+    dialogs().answer(ui::Answer::Yes); // checking the box asks first
+    ASSERT_TRUE(save(2, cancellation(true)).saved) << shownTexts();
     ASSERT_EQ(number(stored(2, "NUMERO_JOB_CANCELAMENTO_REQ")), 200001);
     EXPECT_EQ(nextDate(200001).substr(11), "12:00:00");
 
@@ -203,6 +205,7 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
                                    .c_str(),
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
+        dialogs().answer(ui::Answer::Yes); // checking cancellation asks first
         if (fault.afterQuestion)
             dialogs().answer(ui::Answer::Yes);
 

@@ -99,6 +99,23 @@ protected:
         return shown;
     }
 
+    // The messages shown, without the questions the user answered.
+    std::vector<ui::TestDialogs::Call> refusals()
+    {
+        std::vector<ui::TestDialogs::Call> shown = messages();
+        std::erase_if(shown, [](const auto& call) { return call.kind == Kind::Confirmation; });
+        return shown;
+    }
+
+    // The texts of the message boxes shown, one per line, for failure reports.
+    std::string shownTexts()
+    {
+        std::string texts;
+        for (const auto& call : messages())
+            texts += call.text.toStdString() + "\n";
+        return texts;
+    }
+
     static double number(const sql::Value& value)
     {
         if (const auto* integer = std::get_if<std::int64_t>(&value))

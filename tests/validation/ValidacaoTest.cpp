@@ -50,6 +50,8 @@ struct Case {
     // Empty: the save goes through.
     QString message;
     SaveFixture::Kind kind = SaveFixture::Kind::Warning;
+    // Checking automatic cancellation asks first; the user says Yes.
+    bool confirmsCancellation = false;
 };
 
 TEST_F(Validacao, RulesRefuseOrPassSingleValues)
@@ -95,13 +97,14 @@ TEST_F(Validacao, RulesRefuseOrPassSingleValues)
          [](data::Query& r) {
              set(r, "CANCELAR_REQUISICAO_AUTOMATIC", n(1));
              set(r, "HR_EXECUCAO_CANCELAMENTO_REQ", n(0.5));
+             set(r, "DESC_HR_EXECUCAO_CANCELA_REQ", s("12:00"));
          },
          QStringLiteral("Informe os dados corretamente ! Informe o campo \"Dias\" maior que zero \"0\" !"),
-         SaveFixture::Kind::Information},
+         SaveFixture::Kind::Information, true},
         {"payable DIFAL title without a supplier",
          [](data::Query& r) {
              set(r, "GERAR_TITULO_PAGAR_DIFAL", n(1));
-             set(r, "CODIGO_FORNECEDOR_DIFAL", s("  "));
+             r.fieldByName("CODIGO_FORNECEDOR_DIFAL").clear();
          },
          QStringLiteral("Atenção! Ao marcar a opção \"Gerar Titulo a Pagar para o Diferencial de Alíquota\", o "
                         "Fornecedor torna-se obrigatório!")},
@@ -117,16 +120,19 @@ TEST_F(Validacao, RulesRefuseOrPassSingleValues)
         TearDown();
         SetUp();
         const std::string before = snapshot();
+        if (c.confirmsCancellation)
+            dialogs().answer(ui::Answer::Yes);
         const Attempt attempt = save(2, c.change);
         EXPECT_EQ(attempt.saved, c.message.isEmpty());
+        const auto shown = refusals();
         if (c.message.isEmpty()) {
-            for (const auto& call : messages())
+            for (const auto& call : shown)
                 ADD_FAILURE() << call.text.toStdString();
             continue;
         }
-        ASSERT_EQ(messages().size(), 1u);
-        EXPECT_EQ(messages()[0].kind, c.kind);
-        EXPECT_EQ(messages()[0].text, c.message);
+        ASSERT_EQ(shown.size(), 1u) << shownTexts();
+        EXPECT_EQ(shown[0].kind, c.kind);
+        EXPECT_EQ(shown[0].text, c.message);
         EXPECT_EQ(attempt.state, data::DataSetState::Edit);
         EXPECT_EQ(snapshot(), before);
     }
