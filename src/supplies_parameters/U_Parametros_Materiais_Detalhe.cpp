@@ -155,6 +155,10 @@ void TF_Parametros_Materiais_Detalhe::CopiaToleranciaPrazoPagto()
 
 void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
 {
+    // Disabling the selector (existing record) can take its focus away before the company
+    // list is open; the user chose nothing there.
+    if (!tela.DBLookupComboBox1->isEnabled())
+        return;
     if (EmpresaSelecionada().toFloat() > 0) {
         const data::Variant empresa = Q_Empresa.fieldByName("CODIGO_EMPRESA").value();
         if (EmpresaJaCadastrada(empresa))

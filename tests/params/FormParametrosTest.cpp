@@ -127,6 +127,11 @@ TEST_F(FormParametros, NewRecordOnAnEmptyListStartsWithItsDefaultsAndIsSaved)
         record.fieldByName("CODIGO_EMPRESA").setAsInteger(1);
         record.fieldByName("PORTA_IMPRESSAO_ETIQUETAS").setAsString("LPT1");
         record.fieldByName("DIAS_FUTUROS_ESTOQUE").setAsInteger(30);
+        record.fieldByName("TIPO_MOV_DEVOLUCAO_ENTRADA").setAsInteger(21); // what saving requires
+        record.fieldByName("TIPO_MOV_CANCEL_DEVOL_ENTRADA").setAsInteger(17);
+        record.fieldByName("TIPO_MOV_CANCEL_DEVOL_SAIDA").setAsInteger(22);
+        record.fieldByName("GERAR_OCORRENCIA").setAsInteger(1);
+        record.fieldByName("ID_OCORRENCIA_DEVOLUCAO").setAsInteger(1);
         editor.findChild<QToolButton*>("B_Grava")->click();
     });
     button("B_Novo").click();
