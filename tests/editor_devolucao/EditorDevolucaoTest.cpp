@@ -9,6 +9,7 @@
 #include "platform/ui/DataRadioGroup.h"
 #include "platform/ui/DataSpinEdit.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/TestDialogs.h"
 #include "src/lookup/C_PesquisaGlobal5.h"
 #include "src/lookup/PesquisasGlobais.h"
@@ -17,6 +18,8 @@
 #include "src/supplies_parameters/U_Parametros_Materiais.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
+#include <QGroupBox>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
@@ -493,6 +496,27 @@ TEST_F(Devolucao, LookupsWriteThePickAndF3InTheDueDaysLooksUpTheAgent)
         QTest::keyClick(&c<QWidget>("edtOcorrencia"), Qt::Key_F3);
         clica("btnOcorrencia");
         EXPECT_TRUE(mensagens().empty());
+    });
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+// Both tabs follow the language switch, their radio items too, keeping the choice.
+TEST_F(EditorDevolucao, TabsSpeakTheChosenLanguage)
+{
+    edita(1, [&] {
+        auto& idioma = ui::LanguageDispatcher::instance();
+        const auto volta = qScopeGuard([&] { idioma.setActiveLanguage(ui::Language::Portuguese); });
+        c<ui::DataRadioGroup>("RdG_FatorGeradorVencimento").setItemIndex(1);
+        idioma.setActiveLanguage(ui::Language::English);
+        EXPECT_EQ(c<QCheckBox>("chkGerarTituloReceber").text(), "Generate Receivable Title");
+        EXPECT_EQ(c<QGroupBox>("GroupBox8").title(), "Financial Return");
+        EXPECT_EQ(c<QCheckBox>("Ckb_GerarTituloPagarDifal").text(), "Generate Payable Title for the Rate Differential");
+        EXPECT_EQ(c<ui::DataRadioGroup>("RdG_FatorGeradorVencimento").items(),
+                  (QStringList{"Accrual", "Payment Date"}));
+        idioma.setActiveLanguage(ui::Language::Spanish);
+        EXPECT_EQ(c<QLabel>("lblDevolucaoFinanceiraDefaultMP").text(), "Predeterminado Materia Prima");
+        EXPECT_EQ(c<ui::DataRadioGroup>("RdG_FatorGeradorVencimento").itemIndex(), 1);
+        EXPECT_EQ(texto("FATO_GERADOR_VENCIMENTO_DIFAL"), "P");
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
