@@ -1450,6 +1450,168 @@
     </message>
 </context>
 <context>
+    <name>Aba_DIFAL</name>
+    <message>
+        <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
+        <translation>Automatically mark the Rate Differential of the Receipt Invoice Stock Group</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+        <translation>Generate Payable Title for the Rate Differential</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Receipt Invoice</translation>
+    </message>
+    <message>
+        <source>Parametrizado</source>
+        <translation>Configured</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Prefixo Documento</source>
+        <translation>Document Prefix</translation>
+    </message>
+    <message>
+        <source>Dia Vencimento</source>
+        <translation>Due Day</translation>
+    </message>
+    <message>
+        <source>Fato Gerador Vencimento</source>
+        <translation>Due Date Trigger</translation>
+    </message>
+    <message>
+        <source>Competência</source>
+        <translation>Accrual</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Vencimento no Próximo Mês</source>
+        <translation>Due in the Next Month</translation>
+    </message>
+    <message>
+        <source>Antecipa dia vencimento caso este não seja dia útil</source>
+        <translation>Bring the due day forward when it is not a business day</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_Devolucao</name>
+    <message>
+        <source>Devolução de Nota de Entrada com Recepção Física</source>
+        <translation>Return of Receipt Invoice with Physical Receiving</translation>
+    </message>
+    <message>
+        <source>Categoria Saída</source>
+        <translation>Outgoing Category</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Tabela Preço</source>
+        <translation>Price Table</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Payment Condition</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection Type</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financial</translation>
+    </message>
+    <message>
+        <source>Permite alterar Devolução Financeira</source>
+        <translation>Allow changing the Financial Return</translation>
+    </message>
+    <message>
+        <source>Default Suprimento</source>
+        <translation>Supplies Default</translation>
+    </message>
+    <message>
+        <source>Default Matéria-Prima</source>
+        <translation>Raw Material Default</translation>
+    </message>
+    <message>
+        <source>Devolução Financeira</source>
+        <translation>Financial Return</translation>
+    </message>
+    <message>
+        <source>Utiliza Abatimento de Título</source>
+        <translation>Use Title Deduction</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Write-off Type</translation>
+    </message>
+    <message>
+        <source>Gerar Título Receber</source>
+        <translation>Generate Receivable Title</translation>
+    </message>
+    <message>
+        <source>Empresa local</source>
+        <translation>Local company</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Conta Contabil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Title Type</translation>
+    </message>
+    <message>
+        <source>Dias para Vencimento</source>
+        <translation>Days to Due Date</translation>
+    </message>
+    <message>
+        <source>Gerar Adiantamento</source>
+        <translation>Generate Advance</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Local Company</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Gerar Ocorrência</source>
+        <translation>Generate Occurrence</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>

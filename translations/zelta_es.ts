@@ -1450,6 +1450,168 @@
     </message>
 </context>
 <context>
+    <name>Aba_DIFAL</name>
+    <message>
+        <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
+        <translation>Marcar automáticamente el Diferencial de Alícuota del Grupo Stock de la Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+        <translation>Generar Título a Pagar para el Diferencial de Alícuota</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Parametrizado</source>
+        <translation>Parametrizado</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Prefixo Documento</source>
+        <translation>Prefijo Documento</translation>
+    </message>
+    <message>
+        <source>Dia Vencimento</source>
+        <translation>Día de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Fato Gerador Vencimento</source>
+        <translation>Hecho Generador del Vencimiento</translation>
+    </message>
+    <message>
+        <source>Competência</source>
+        <translation>Competencia</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+    <message>
+        <source>Vencimento no Próximo Mês</source>
+        <translation>Vencimiento en el Próximo Mes</translation>
+    </message>
+    <message>
+        <source>Antecipa dia vencimento caso este não seja dia útil</source>
+        <translation>Anticipa día de vencimiento si este no es día hábil</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_Devolucao</name>
+    <message>
+        <source>Devolução de Nota de Entrada com Recepção Física</source>
+        <translation>Devolución de Nota de Entrada con Recepción Física</translation>
+    </message>
+    <message>
+        <source>Categoria Saída</source>
+        <translation>Categoría Salida</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Tabela Preço</source>
+        <translation>Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie de Cobranza</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financiero</translation>
+    </message>
+    <message>
+        <source>Permite alterar Devolução Financeira</source>
+        <translation>Permite modificar Devolución Financiera</translation>
+    </message>
+    <message>
+        <source>Default Suprimento</source>
+        <translation>Predeterminado Suministro</translation>
+    </message>
+    <message>
+        <source>Default Matéria-Prima</source>
+        <translation>Predeterminado Materia Prima</translation>
+    </message>
+    <message>
+        <source>Devolução Financeira</source>
+        <translation>Devolución Financiera</translation>
+    </message>
+    <message>
+        <source>Utiliza Abatimento de Título</source>
+        <translation>Utiliza Descuento de Título</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo de Baja</translation>
+    </message>
+    <message>
+        <source>Gerar Título Receber</source>
+        <translation>Generar Título a Cobrar</translation>
+    </message>
+    <message>
+        <source>Empresa local</source>
+        <translation>Empresa local</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Conta Contabil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Especie de Título</translation>
+    </message>
+    <message>
+        <source>Dias para Vencimento</source>
+        <translation>Días para Vencimiento</translation>
+    </message>
+    <message>
+        <source>Gerar Adiantamento</source>
+        <translation>Generar Anticipo</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Empresa Local</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Gerar Ocorrência</source>
+        <translation>Generar Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+</context>
+<context>
     <name>TF_Single_Form5</name>
     <message>
         <source>&amp;Sair</source>

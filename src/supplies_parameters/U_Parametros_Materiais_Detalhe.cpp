@@ -51,6 +51,7 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSourc
 {
     MontaAreaCliente(ClientArea(), tela);
     MontaQ_Empresa();
+    binder_.addSource(QStringLiteral("DS_Parametros"), DS_Parametros_);
     abaGeral = ColocaAba<Aba_Geral>(*tela.TabSheet1);
     abaTipoMovimentacao = ColocaAba<Aba_TipoMovimentacao>(*tela.TabSheet2);
     abaCustoMedio = ColocaAba<Aba_CustoMedio>(*tela.TabSheet3);
@@ -62,7 +63,6 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSourc
     abaDevolucao = ColocaAba<Aba_Devolucao>(*tela.tabDevolucao);
     abaDIFAL = ColocaAba<Aba_DIFAL>(*tela.TbS_DIFAL);
 
-    binder_.addSource(QStringLiteral("DS_Parametros"), DS_Parametros_);
     binder_.addSource(QStringLiteral("DS_Empresa"), DS_Empresa);
     binder_.bind(*this);
 
@@ -136,9 +136,11 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
         abaRequisicoes->tela.DBEdit20->setEnabled(false);
     CopiaToleranciaPrazoPagto();
     abaCompras->FormShow();
+    abaDevolucao->FormShow();
     abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick();
     plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").toInteger());
     ValidaObjetoCustoDaContaContabil = true;
+    abaDIFAL->FormShow();
 }
 
 // The tolerance is stored once and shown in the edit of its kind.

@@ -32,7 +32,7 @@ TEST_F(Validacao, WithoutThePermissionTheFirstOptionOnGivesBothDefaultKinds)
     save(2, [&](data::Query& record) {
         set(record, "DEVOLUCAO_FINANCEIRA_DEFAULT", s("AB"));
         set(record, "DEVOLUCAO_MT_PRIMA_DEFAULT", s("AB"));
-        set(record, "GERAR_OCORRENCIA", n(1)); // refused later: no occurrence given
+        set(record, "CODIGO_INDICE_TIT", {}); // refused later: no currency given
     }, [&](QDialog&) {
         suprimentos = Q().fieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").asString();
         materiaPrima = Q().fieldByName("DEVOLUCAO_MT_PRIMA_DEFAULT").asString();
@@ -41,7 +41,7 @@ TEST_F(Validacao, WithoutThePermissionTheFirstOptionOnGivesBothDefaultKinds)
     EXPECT_EQ(materiaPrima, "TR");
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text,
-              QStringLiteral("Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo Ocorrência. Verifique!"));
+              QStringLiteral("Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Moeda. Verifique!"));
 }
 
 struct Case {
