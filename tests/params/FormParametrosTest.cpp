@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -76,6 +77,32 @@ TEST_F(FormParametros, ListsTheCompaniesInTheirGrid)
     EXPECT_TRUE(button("B_Print").isEnabled());
     for (const char* divider : {"ToolButton5", "ToolButton6"})
         EXPECT_TRUE(form->findChild<QWidget*>(divider)->isHidden()) << divider;
+}
+
+// The list base wraps the parameter query for ordering and for reading one row again.
+TEST_F(FormParametros, TitleClicksOrderTheListBothWaysAndOneRowIsReadAgain)
+{
+    openForm("ZELTA");
+    const auto names = [&] {
+        std::vector<std::string> seen;
+        for (Q_Parametros().first(); !Q_Parametros().eof(); Q_Parametros().next())
+            seen.push_back(Q_Parametros().fieldByName("RAZAO_SOCIAL").asString());
+        return seen;
+    };
+    form->OnCliqueTitulo(*form->tela.DBGrid1, 1);
+    std::vector<std::string> ascending = names();
+    ASSERT_GT(ascending.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end()));
+    form->OnCliqueTitulo(*form->tela.DBGrid1, 1);
+    std::vector<std::string> descending = names();
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(descending, ascending);
+
+    locateCompany(2);
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PORTA_IMPRESSAO_ETIQUETAS = 'COM9' WHERE CODIGO_EMPRESA = 2");
+    form->AtualizaValueFields("ID_PARAMETRO_MATERIAIS");
+    EXPECT_EQ(Q_Parametros().fieldByName("PORTA_IMPRESSAO_ETIQUETAS").asString(), "COM9");
+    EXPECT_EQ(Q_Parametros().fieldByName("CODIGO_EMPRESA").asInteger(), 2);
 }
 
 TEST_F(FormParametros, ShowsJobTimesToTheSecondAndNumbersWithTheirFormats)
