@@ -49,8 +49,10 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSourc
     : TF_DetailGrid2(parent)
     , DS_Parametros_(DS_Parametros)
 {
+    setObjectName(QStringLiteral("F_Parametros_Materiais_Detalhe"));
     MontaAreaCliente(ClientArea(), tela);
     MontaQ_Empresa();
+    binder_.addSource(QStringLiteral("DS_Parametros"), DS_Parametros_);
     abaGeral = ColocaAba<Aba_Geral>(*tela.TabSheet1);
     abaTipoMovimentacao = ColocaAba<Aba_TipoMovimentacao>(*tela.TabSheet2);
     abaCustoMedio = ColocaAba<Aba_CustoMedio>(*tela.TabSheet3);
@@ -62,7 +64,6 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSourc
     abaDevolucao = ColocaAba<Aba_Devolucao>(*tela.tabDevolucao);
     abaDIFAL = ColocaAba<Aba_DIFAL>(*tela.TbS_DIFAL);
 
-    binder_.addSource(QStringLiteral("DS_Parametros"), DS_Parametros_);
     binder_.addSource(QStringLiteral("DS_Empresa"), DS_Empresa);
     binder_.bind(*this);
 
@@ -136,9 +137,11 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
         abaRequisicoes->tela.DBEdit20->setEnabled(false);
     CopiaToleranciaPrazoPagto();
     abaCompras->FormShow();
+    abaDevolucao->FormShow();
     abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick();
     plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").toInteger());
     ValidaObjetoCustoDaContaContabil = true;
+    abaDIFAL->FormShow();
 }
 
 // The tolerance is stored once and shown in the edit of its kind.
@@ -153,6 +156,10 @@ void TF_Parametros_Materiais_Detalhe::CopiaToleranciaPrazoPagto()
 
 void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
 {
+    // Disabling the selector (existing record) can take its focus away before the company
+    // list is open; the user chose nothing there.
+    if (!tela.DBLookupComboBox1->isEnabled())
+        return;
     if (EmpresaSelecionada().toFloat() > 0) {
         const data::Variant empresa = Q_Empresa.fieldByName("CODIGO_EMPRESA").value();
         if (EmpresaJaCadastrada(empresa))
