@@ -2,239 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>F_Galeria</name>
+    <name>Aba_Alcada</name>
     <message>
-        <source>Galeria de controles</source>
-        <translation>Control gallery</translation>
-    </message>
-    <message>
-        <source>Grava e insere um novo registro</source>
-        <translation>Save and insert a new record</translation>
-    </message>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Grava e fecha a tela</source>
-        <translation>Save and close the screen</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Close the screen</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Exit</translation>
-    </message>
-    <message>
-        <source>Geral</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Porta da impressora</source>
-        <translation>Printer port</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Ativo</source>
-        <translation>Active</translation>
-    </message>
-    <message>
-        <source>Tipo de movimento</source>
-        <translation>Movement type</translation>
-    </message>
-    <message>
-        <source>Entrada</source>
-        <translation>Receipt</translation>
-    </message>
-    <message>
-        <source>Ajuste</source>
-        <translation>Adjustment</translation>
-    </message>
-    <message>
-        <source>Venda</source>
-        <translation>Sale</translation>
-    </message>
-    <message>
-        <source>Datas e números</source>
-        <translation>Dates and numbers</translation>
-    </message>
-    <message>
-        <source>Data de cadastro</source>
-        <translation>Registration date</translation>
-    </message>
-    <message>
-        <source>Horário Execução</source>
-        <translation>Execution time</translation>
-    </message>
-    <message>
-        <source>Dias</source>
-        <translation>Days</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>Observações</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Observação</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <source>Cores</source>
-        <translation>Colours</translation>
-    </message>
-    <message>
-        <source>Janela</source>
-        <translation>Window</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menu</translation>
-    </message>
-    <message>
-        <source>Face de botão</source>
-        <translation>Button face</translation>
-    </message>
-    <message>
-        <source>Grade</source>
-        <translation>Grid</translation>
-    </message>
-</context>
-<context>
-    <name>GalleryForm</name>
-    <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Ativo</source>
-        <translation>Active</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Value</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewDialog</name>
-    <message>
-        <source>Visualização do relatório</source>
-        <translation>Report preview</translation>
-    </message>
-    <message>
-        <source>Primeira</source>
-        <translation>First</translation>
-    </message>
-    <message>
-        <source>Anterior</source>
-        <translation>Previous</translation>
-    </message>
-    <message>
-        <source>Próxima</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Última</source>
-        <translation>Last</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Salvar PDF</source>
-        <translation>Save PDF</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Página inteira</source>
-        <translation>Whole page</translation>
-    </message>
-    <message>
-        <source>Largura da página</source>
-        <translation>Page width</translation>
-    </message>
-    <message>
-        <source>Nada a imprimir.</source>
-        <translation>Nothing to print.</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-    <message>
-        <source>Salvar como PDF</source>
-        <translation>Save as PDF</translation>
-    </message>
-    <message>
-        <source>Arquivos PDF (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-</context>
-<context>
-    <name>QtDialogs</name>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Informação</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>Confirmação</source>
-        <translation>Confirmation</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Attention</translation>
+        <source>Utiliza Alçada Mínimo</source>
+        <translation>Uses Minimum Approval Level</translation>
     </message>
 </context>
 <context>
@@ -573,141 +344,6 @@
     </message>
 </context>
 <context>
-    <name>TF_EntryGrid2</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Cria um novo registro</source>
-        <translation>Creates a new record</translation>
-    </message>
-    <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>Altera o registro corrente</source>
-        <translation>Edits the current record</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Deletes the current record</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filter</translation>
-    </message>
-    <message>
-        <source>Filtra os dados</source>
-        <translation>Filters the data</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Prints the checking listing</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Closes the screen</translation>
-    </message>
-    <message>
-        <source>Permissões</source>
-        <translation>Permissions</translation>
-    </message>
-    <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>Listagem </source>
-        <translation>Listing </translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid2</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;New</translation>
-    </message>
-    <message>
-        <source>Grava e insere um novo registro</source>
-        <translation>Saves and inserts a new record</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <source>Grava e fecha a tela</source>
-        <translation>Saves and closes the screen</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Closes the screen</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modify</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Delete the record?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Data changed. Save the record?</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Global_Form5</name>
-    <message>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insert a Title&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Closes the screen</translation>
-    </message>
-</context>
-<context>
-    <name>Aba_Alcada</name>
-    <message>
-        <source>Utiliza Alçada Mínimo</source>
-        <translation>Uses Minimum Approval Level</translation>
-    </message>
-</context>
-<context>
     <name>Aba_CustoMedio</name>
     <message>
         <source>Desconto Produtos com Substituição PIS/COFINS</source>
@@ -908,6 +544,431 @@
     </message>
 </context>
 <context>
+    <name>F_Galeria</name>
+    <message>
+        <source>Galeria de controles</source>
+        <translation>Control gallery</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Save and insert a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Save and close the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Exit</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Porta da impressora</source>
+        <translation>Printer port</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Tipo de movimento</source>
+        <translation>Movement type</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Ajuste</source>
+        <translation>Adjustment</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Sale</translation>
+    </message>
+    <message>
+        <source>Datas e números</source>
+        <translation>Dates and numbers</translation>
+    </message>
+    <message>
+        <source>Data de cadastro</source>
+        <translation>Registration date</translation>
+    </message>
+    <message>
+        <source>Horário Execução</source>
+        <translation>Execution time</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Days</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Janela</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Face de botão</source>
+        <translation>Button face</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Grid</translation>
+    </message>
+</context>
+<context>
+    <name>F_Parametros_Materiais</name>
+    <message>
+        <source>Parâmetros do Módulo Suprimentos</source>
+        <translation>Supplies Module Parameters</translation>
+    </message>
+</context>
+<context>
+    <name>F_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryForm</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Visualização do relatório</source>
+        <translation>Report preview</translation>
+    </message>
+    <message>
+        <source>Primeira</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Salvar PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Nada a imprimir.</source>
+        <translation>Nothing to print.</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Salvar como PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Saves and inserts a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Saves and closes the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Delete the record?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Data changed. Save the record?</translation>
+    </message>
+    <message>
+        <source>F_DetailGrid2</source>
+        <translation>F_DetailGrid2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Creates a new record</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Edits the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Deletes the current record</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filters the data</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Prints the checking listing</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Listagem </source>
+        <translation>Listing </translation>
+    </message>
+    <message>
+        <source>F_EntryGrid2</source>
+        <translation>F_EntryGrid2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insert a Title&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Parametros_Materiais</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Atenção! Já existe um outro JOB cadastrado no horário: </source>
+        <translation>Attention! There is already another JOB scheduled at: </translation>
+    </message>
+    <message>
+        <source>  , deseja realmente alterar o horário do JOB?</source>
+        <translation>  , do you really want to change the JOB time?</translation>
+    </message>
+    <message>
+        <source>Serviço de monitoramento CRIADO com sucesso! (Job 200000)</source>
+        <translation>Monitoring service CREATED successfully! (Job 200000)</translation>
+    </message>
+    <message>
+        <source>Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)</source>
+        <translation>Monitoring service DELETED successfully! (Job 200000)</translation>
+    </message>
+</context>
+<context>
     <name>TF_Parametros_Materiais_Detalhe</name>
     <message>
         <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
@@ -959,10 +1020,398 @@
     </message>
 </context>
 <context>
-    <name>F_ProcessarContabilizacaoInconsistencia</name>
+    <name>TF_PesquisaGlobal</name>
     <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Accounting Inconsistencies</translation>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Search Mode:</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Searches anywhere in the field</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starting with</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Searches the start of the field</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ending with</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Searches the end of the field</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>&lt;&gt;</source>
+        <translation>&lt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>&lt;&gt;</source>
+        <translation>&lt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Finds a record</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Table</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>&lt;&gt;</source>
+        <translation>&lt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Upper case</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>&amp;Lower case</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Exact</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaMaterialFamiliaGrupo</name>
+    <message>
+        <source>Pesquisa Material</source>
+        <translation>Material Search</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; All &gt;</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Expandir Ítens</source>
+        <translation>Expand Items</translation>
+    </message>
+    <message>
+        <source>Retrair Ítens</source>
+        <translation>Collapse Items</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1447,179 @@
     <message>
         <source>Descrição</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_DIFAL</name>
+    <message>
+        <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
+        <translation>Automatically mark the Rate Differential of the Receipt Invoice Stock Group</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+        <translation>Generate Payable Title for the Rate Differential</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Receipt Invoice</translation>
+    </message>
+    <message>
+        <source>Parametrizado</source>
+        <translation>Configured</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Prefixo Documento</source>
+        <translation>Document Prefix</translation>
+    </message>
+    <message>
+        <source>Dia Vencimento</source>
+        <translation>Due Day</translation>
+    </message>
+    <message>
+        <source>Fato Gerador Vencimento</source>
+        <translation>Due Date Trigger</translation>
+    </message>
+    <message>
+        <source>Competência</source>
+        <translation>Accrual</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Vencimento no Próximo Mês</source>
+        <translation>Due in the Next Month</translation>
+    </message>
+    <message>
+        <source>Antecipa dia vencimento caso este não seja dia útil</source>
+        <translation>Bring the due day forward when it is not a business day</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_Devolucao</name>
+    <message>
+        <source>Devolução de Nota de Entrada com Recepção Física</source>
+        <translation>Return of Receipt Invoice with Physical Receiving</translation>
+    </message>
+    <message>
+        <source>Categoria Saída</source>
+        <translation>Outgoing Category</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Tabela Preço</source>
+        <translation>Price Table</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Payment Condition</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection Type</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financial</translation>
+    </message>
+    <message>
+        <source>Permite alterar Devolução Financeira</source>
+        <translation>Allow changing the Financial Return</translation>
+    </message>
+    <message>
+        <source>Default Suprimento</source>
+        <translation>Supplies Default</translation>
+    </message>
+    <message>
+        <source>Default Matéria-Prima</source>
+        <translation>Raw Material Default</translation>
+    </message>
+    <message>
+        <source>Devolução Financeira</source>
+        <translation>Financial Return</translation>
+    </message>
+    <message>
+        <source>Utiliza Abatimento de Título</source>
+        <translation>Use Title Deduction</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Write-off Type</translation>
+    </message>
+    <message>
+        <source>Gerar Título Receber</source>
+        <translation>Generate Receivable Title</translation>
+    </message>
+    <message>
+        <source>Empresa local</source>
+        <translation>Local company</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Conta Contabil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Title Type</translation>
+    </message>
+    <message>
+        <source>Dias para Vencimento</source>
+        <translation>Days to Due Date</translation>
+    </message>
+    <message>
+        <source>Gerar Adiantamento</source>
+        <translation>Generate Advance</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Local Company</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Gerar Ocorrência</source>
+        <translation>Generate Occurrence</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Closes the screen</translation>
     </message>
 </context>
 </TS>

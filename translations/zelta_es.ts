@@ -2,239 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
-    <name>F_Galeria</name>
+    <name>Aba_Alcada</name>
     <message>
-        <source>Galeria de controles</source>
-        <translation>Galería de controles</translation>
-    </message>
-    <message>
-        <source>Grava e insere um novo registro</source>
-        <translation>Graba e inserta un nuevo registro</translation>
-    </message>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>Grava e fecha a tela</source>
-        <translation>Graba y cierra la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Graba</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cerrar la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Geral</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Porta da impressora</source>
-        <translation>Puerto de la impresora</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Ativo</source>
-        <translation>Activo</translation>
-    </message>
-    <message>
-        <source>Tipo de movimento</source>
-        <translation>Tipo de movimiento</translation>
-    </message>
-    <message>
-        <source>Entrada</source>
-        <translation>Entrada</translation>
-    </message>
-    <message>
-        <source>Ajuste</source>
-        <translation>Ajuste</translation>
-    </message>
-    <message>
-        <source>Venda</source>
-        <translation>Venta</translation>
-    </message>
-    <message>
-        <source>Datas e números</source>
-        <translation>Fechas y números</translation>
-    </message>
-    <message>
-        <source>Data de cadastro</source>
-        <translation>Fecha de registro</translation>
-    </message>
-    <message>
-        <source>Horário Execução</source>
-        <translation>Horario de ejecución</translation>
-    </message>
-    <message>
-        <source>Dias</source>
-        <translation>Días</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Valor</translation>
-    </message>
-    <message>
-        <source>Observações</source>
-        <translation>Observaciones</translation>
-    </message>
-    <message>
-        <source>Observação</source>
-        <translation>Observación</translation>
-    </message>
-    <message>
-        <source>Cores</source>
-        <translation>Colores</translation>
-    </message>
-    <message>
-        <source>Janela</source>
-        <translation>Ventana</translation>
-    </message>
-    <message>
-        <source>Menu</source>
-        <translation>Menú</translation>
-    </message>
-    <message>
-        <source>Face de botão</source>
-        <translation>Cara de botón</translation>
-    </message>
-    <message>
-        <source>Grade</source>
-        <translation>Cuadrícula</translation>
-    </message>
-</context>
-<context>
-    <name>GalleryForm</name>
-    <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
-        <source>Nome</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <source>Ativo</source>
-        <translation>Activo</translation>
-    </message>
-    <message>
-        <source>Valor</source>
-        <translation>Valor</translation>
-    </message>
-</context>
-<context>
-    <name>PreviewDialog</name>
-    <message>
-        <source>Visualização do relatório</source>
-        <translation>Vista previa del informe</translation>
-    </message>
-    <message>
-        <source>Primeira</source>
-        <translation>Primera</translation>
-    </message>
-    <message>
-        <source>Anterior</source>
-        <translation>Anterior</translation>
-    </message>
-    <message>
-        <source>Próxima</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Última</source>
-        <translation>Última</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Salvar PDF</source>
-        <translation>Guardar PDF</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Página inteira</source>
-        <translation>Página entera</translation>
-    </message>
-    <message>
-        <source>Largura da página</source>
-        <translation>Ancho de página</translation>
-    </message>
-    <message>
-        <source>Nada a imprimir.</source>
-        <translation>Nada para imprimir.</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-    <message>
-        <source>Salvar como PDF</source>
-        <translation>Guardar como PDF</translation>
-    </message>
-    <message>
-        <source>Arquivos PDF (*.pdf)</source>
-        <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-</context>
-<context>
-    <name>QtDialogs</name>
-    <message>
-        <source>&amp;Sim</source>
-        <translation>&amp;Sí</translation>
-    </message>
-    <message>
-        <source>&amp;Não</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
-        <source>Cancelar</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Erro</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Informação</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>Aviso</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
-        <source>Confirmação</source>
-        <translation>Confirmación</translation>
-    </message>
-    <message>
-        <source>Atenção</source>
-        <translation>Atención</translation>
+        <source>Utiliza Alçada Mínimo</source>
+        <translation>Utiliza Alzada Mínima</translation>
     </message>
 </context>
 <context>
@@ -573,141 +344,6 @@
     </message>
 </context>
 <context>
-    <name>TF_EntryGrid2</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>Cria um novo registro</source>
-        <translation>Crea un nuevo registro</translation>
-    </message>
-    <message>
-        <source>&amp;Altera</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>Altera o registro corrente</source>
-        <translation>Modifica el registro actual</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Elimina</translation>
-    </message>
-    <message>
-        <source>Exclui o registro corrente</source>
-        <translation>Elimina el registro actual</translation>
-    </message>
-    <message>
-        <source>&amp;Filtro</source>
-        <translation>&amp;Filtro</translation>
-    </message>
-    <message>
-        <source>Filtra os dados</source>
-        <translation>Filtra los datos</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>Imprime relatório de conferência</source>
-        <translation>Imprime el informe de conferencia</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cierra la pantalla</translation>
-    </message>
-    <message>
-        <source>Permissões</source>
-        <translation>Permisos</translation>
-    </message>
-    <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;Visualiza</translation>
-    </message>
-    <message>
-        <source>Listagem </source>
-        <translation>Listado </translation>
-    </message>
-</context>
-<context>
-    <name>TF_DetailGrid2</name>
-    <message>
-        <source>&amp;Novo</source>
-        <translation>&amp;Nuevo</translation>
-    </message>
-    <message>
-        <source>Grava e insere um novo registro</source>
-        <translation>Graba e inserta un nuevo registro</translation>
-    </message>
-    <message>
-        <source>&amp;Grava</source>
-        <translation>&amp;Graba</translation>
-    </message>
-    <message>
-        <source>Grava e fecha a tela</source>
-        <translation>Graba y cierra la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cierra la pantalla</translation>
-    </message>
-    <message>
-        <source>&amp;Adiciona</source>
-        <translation>&amp;Agrega</translation>
-    </message>
-    <message>
-        <source>&amp;Modifica</source>
-        <translation>&amp;Modifica</translation>
-    </message>
-    <message>
-        <source>&amp;Exclui</source>
-        <translation>&amp;Elimina</translation>
-    </message>
-    <message>
-        <source>Deseja excluir registro?</source>
-        <translation>¿Desea eliminar el registro?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Global_Form5</name>
-    <message>
-        <source>&lt;Inserir um Título&gt;</source>
-        <translation>&lt;Insertar un Título&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>TF_Single_Form5</name>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Fechar a tela</source>
-        <translation>Cierra la pantalla</translation>
-    </message>
-</context>
-<context>
-    <name>Aba_Alcada</name>
-    <message>
-        <source>Utiliza Alçada Mínimo</source>
-        <translation>Utiliza Alzada Mínima</translation>
-    </message>
-</context>
-<context>
     <name>Aba_CustoMedio</name>
     <message>
         <source>Desconto Produtos com Substituição PIS/COFINS</source>
@@ -908,6 +544,431 @@
     </message>
 </context>
 <context>
+    <name>F_Galeria</name>
+    <message>
+        <source>Galeria de controles</source>
+        <translation>Galería de controles</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Geral</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Porta da impressora</source>
+        <translation>Puerto de la impresora</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Tipo de movimento</source>
+        <translation>Tipo de movimiento</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Ajuste</source>
+        <translation>Ajuste</translation>
+    </message>
+    <message>
+        <source>Venda</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Datas e números</source>
+        <translation>Fechas y números</translation>
+    </message>
+    <message>
+        <source>Data de cadastro</source>
+        <translation>Fecha de registro</translation>
+    </message>
+    <message>
+        <source>Horário Execução</source>
+        <translation>Horario de ejecución</translation>
+    </message>
+    <message>
+        <source>Dias</source>
+        <translation>Días</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Cores</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Janela</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Face de botão</source>
+        <translation>Cara de botón</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Cuadrícula</translation>
+    </message>
+</context>
+<context>
+    <name>F_Parametros_Materiais</name>
+    <message>
+        <source>Parâmetros do Módulo Suprimentos</source>
+        <translation>Parámetros del Módulo Suministros</translation>
+    </message>
+</context>
+<context>
+    <name>F_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryForm</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewDialog</name>
+    <message>
+        <source>Visualização do relatório</source>
+        <translation>Vista previa del informe</translation>
+    </message>
+    <message>
+        <source>Primeira</source>
+        <translation>Primera</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Salvar PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Página entera</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Nada a imprimir.</source>
+        <translation>Nada para imprimir.</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Salvar como PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogs</name>
+    <message>
+        <source>&amp;Sim</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Informação</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Aviso</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Confirmação</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
+    <name>TF_DetailGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Grava e insere um novo registro</source>
+        <translation>Graba e inserta un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Grava</source>
+        <translation>&amp;Graba</translation>
+    </message>
+    <message>
+        <source>Grava e fecha a tela</source>
+        <translation>Graba y cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Datos modificados. ¿Desea grabar el registro?</translation>
+    </message>
+    <message>
+        <source>F_DetailGrid2</source>
+        <translation>F_DetailGrid2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_EntryGrid2</name>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>Cria um novo registro</source>
+        <translation>Crea un nuevo registro</translation>
+    </message>
+    <message>
+        <source>&amp;Altera</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Altera o registro corrente</source>
+        <translation>Modifica el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>Exclui o registro corrente</source>
+        <translation>Elimina el registro actual</translation>
+    </message>
+    <message>
+        <source>&amp;Filtro</source>
+        <translation>&amp;Filtro</translation>
+    </message>
+    <message>
+        <source>Filtra os dados</source>
+        <translation>Filtra los datos</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Imprime relatório de conferência</source>
+        <translation>Imprime el informe de conferencia</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cierra la pantalla</translation>
+    </message>
+    <message>
+        <source>Permissões</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualiza</translation>
+    </message>
+    <message>
+        <source>Listagem </source>
+        <translation>Listado </translation>
+    </message>
+    <message>
+        <source>F_EntryGrid2</source>
+        <translation>F_EntryGrid2</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation>Return</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Global_Form5</name>
+    <message>
+        <source>&lt;Inserir um Título&gt;</source>
+        <translation>&lt;Insertar un Título&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Parametros_Materiais</name>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Atenção! Já existe um outro JOB cadastrado no horário: </source>
+        <translation>¡Atención! Ya existe otro JOB registrado en el horario: </translation>
+    </message>
+    <message>
+        <source>  , deseja realmente alterar o horário do JOB?</source>
+        <translation>  , ¿desea realmente cambiar el horario del JOB?</translation>
+    </message>
+    <message>
+        <source>Serviço de monitoramento CRIADO com sucesso! (Job 200000)</source>
+        <translation>¡Servicio de monitoreo CREADO con éxito! (Job 200000)</translation>
+    </message>
+    <message>
+        <source>Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)</source>
+        <translation>¡Servicio de monitoreo ELIMINADO con éxito! (Job 200000)</translation>
+    </message>
+</context>
+<context>
     <name>TF_Parametros_Materiais_Detalhe</name>
     <message>
         <source>Detalhes de Parâmetros do Módulo Suprimentos</source>
@@ -959,10 +1020,398 @@
     </message>
 </context>
 <context>
-    <name>F_ProcessarContabilizacaoInconsistencia</name>
+    <name>TF_PesquisaGlobal</name>
     <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Inconsistencias Contables</translation>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>Modo de Pesquisa:</source>
+        <translation>Modo de Búsqueda:</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Considera o conteúdo do campo para executar a pesquisa</source>
+        <translation>Considera el contenido del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Iniciado por</translation>
+    </message>
+    <message>
+        <source>Considera o início do campo para executar a pesquisa</source>
+        <translation>Considera el inicio del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Finalizado por</translation>
+    </message>
+    <message>
+        <source>Considera o final do campo para executar a pesquisa</source>
+        <translation>Considera el final del campo para ejecutar la búsqueda</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal2</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>&lt;&gt;</source>
+        <translation>&lt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>&lt;&gt;</source>
+        <translation>&lt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaGlobal5Report</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancela</translation>
+    </message>
+    <message>
+        <source>&amp;Localizar</source>
+        <translation>&amp;Localizar</translation>
+    </message>
+    <message>
+        <source>Localiza um registro</source>
+        <translation>Localiza un registro</translation>
+    </message>
+    <message>
+        <source>&amp;Tabela</source>
+        <translation>&amp;Tabla</translation>
+    </message>
+    <message>
+        <source>Iniciado</source>
+        <translation>Iniciado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Conteniendo</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;=</source>
+        <translation>&lt;=</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;=</source>
+        <translation>&gt;=</translation>
+    </message>
+    <message>
+        <source>&lt;&gt;</source>
+        <translation>&lt;&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Maiúsculas</source>
+        <translation>&amp;Mayúsculas</translation>
+    </message>
+    <message>
+        <source>Mi&amp;núsculas</source>
+        <translation>Mi&amp;núsculas</translation>
+    </message>
+    <message>
+        <source>&amp;Idêntico</source>
+        <translation>&amp;Idéntico</translation>
+    </message>
+    <message>
+        <source>Ativos</source>
+        <translation>Activos</translation>
+    </message>
+    <message>
+        <source>Inativos</source>
+        <translation>Inactivos</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancela</translation>
+    </message>
+</context>
+<context>
+    <name>TF_PesquisaMaterialFamiliaGrupo</name>
+    <message>
+        <source>Pesquisa Material</source>
+        <translation>Búsqueda Material</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Localiza</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>&lt; Todas &gt;</source>
+        <translation>&lt; Todas &gt;</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>&lt; Todos &gt;</source>
+        <translation>&lt; Todos &gt;</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Expandir Ítens</source>
+        <translation>Expandir Ítems</translation>
+    </message>
+    <message>
+        <source>Retrair Ítens</source>
+        <translation>Contraer Ítems</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
     </message>
 </context>
 <context>
@@ -998,6 +1447,179 @@
     <message>
         <source>Descrição</source>
         <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_DIFAL</name>
+    <message>
+        <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
+        <translation>Marcar automáticamente el Diferencial de Alícuota del Grupo Stock de la Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+        <translation>Generar Título a Pagar para el Diferencial de Alícuota</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Parametrizado</source>
+        <translation>Parametrizado</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Prefixo Documento</source>
+        <translation>Prefijo Documento</translation>
+    </message>
+    <message>
+        <source>Dia Vencimento</source>
+        <translation>Día de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Fato Gerador Vencimento</source>
+        <translation>Hecho Generador del Vencimiento</translation>
+    </message>
+    <message>
+        <source>Competência</source>
+        <translation>Competencia</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+    <message>
+        <source>Vencimento no Próximo Mês</source>
+        <translation>Vencimiento en el Próximo Mes</translation>
+    </message>
+    <message>
+        <source>Antecipa dia vencimento caso este não seja dia útil</source>
+        <translation>Anticipa día de vencimiento si este no es día hábil</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_Devolucao</name>
+    <message>
+        <source>Devolução de Nota de Entrada com Recepção Física</source>
+        <translation>Devolución de Nota de Entrada con Recepción Física</translation>
+    </message>
+    <message>
+        <source>Categoria Saída</source>
+        <translation>Categoría Salida</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Tabela Preço</source>
+        <translation>Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie de Cobranza</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financiero</translation>
+    </message>
+    <message>
+        <source>Permite alterar Devolução Financeira</source>
+        <translation>Permite modificar Devolución Financiera</translation>
+    </message>
+    <message>
+        <source>Default Suprimento</source>
+        <translation>Predeterminado Suministro</translation>
+    </message>
+    <message>
+        <source>Default Matéria-Prima</source>
+        <translation>Predeterminado Materia Prima</translation>
+    </message>
+    <message>
+        <source>Devolução Financeira</source>
+        <translation>Devolución Financiera</translation>
+    </message>
+    <message>
+        <source>Utiliza Abatimento de Título</source>
+        <translation>Utiliza Descuento de Título</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo de Baja</translation>
+    </message>
+    <message>
+        <source>Gerar Título Receber</source>
+        <translation>Generar Título a Cobrar</translation>
+    </message>
+    <message>
+        <source>Empresa local</source>
+        <translation>Empresa local</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Conta Contabil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Especie de Título</translation>
+    </message>
+    <message>
+        <source>Dias para Vencimento</source>
+        <translation>Días para Vencimiento</translation>
+    </message>
+    <message>
+        <source>Gerar Adiantamento</source>
+        <translation>Generar Anticipo</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Empresa Local</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Gerar Ocorrência</source>
+        <translation>Generar Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Single_Form5</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cierra la pantalla</translation>
     </message>
 </context>
 </TS>

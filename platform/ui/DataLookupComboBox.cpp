@@ -6,6 +6,8 @@
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
 
 namespace ui {
 
@@ -66,6 +68,32 @@ void DataLookupComboBox::setKeyValue(const data::Variant& key)
     }
     setCurrentIndex(found);
     followInList(found);
+}
+
+void DataLookupComboBox::showPopup()
+{
+    if (!readOnly_)
+        QComboBox::showPopup();
+}
+
+// Arrows, letters and the wheel would choose another row; the form still gets the keys
+// that move the focus.
+void DataLookupComboBox::keyPressEvent(QKeyEvent* event)
+{
+    if (readOnly_) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void DataLookupComboBox::wheelEvent(QWheelEvent* event)
+{
+    if (readOnly_) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 // Qt also hides a list that is not open (when the box is disabled, for one); only a

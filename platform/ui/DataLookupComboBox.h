@@ -14,7 +14,8 @@ namespace ui {
 // when a dataField is bound, its key is written there. keyValue -1 (or any key not in
 // the list) selects nothing. closeUp() is emitted when the list closes, exited() when
 // the focus leaves. In a Designer file "listSource", "keyField" and "listField" are
-// properties beside "dataField".
+// properties beside "dataField". A read-only combo shows its choice but offers no list
+// and takes no key or wheel choice.
 class DataLookupComboBox : public QComboBox, public DataControl {
     Q_OBJECT
 
@@ -29,6 +30,10 @@ public:
     const data::Variant& keyValue() const { return key_; }
     void setKeyValue(const data::Variant& key);
 
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+    void showPopup() override;
     void hidePopup() override;
 
 signals:
@@ -37,6 +42,8 @@ signals:
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void showField() override;
 
 private:
@@ -51,6 +58,7 @@ private:
     QString listField_;
     std::vector<data::Variant> keys_;
     data::Variant key_;
+    bool readOnly_ = false;
 };
 
 } // namespace ui

@@ -174,7 +174,7 @@ void PesquisaCampoCodigo::AcaoBotao(const TCampoCodigo& campo)
             return;
     }
     auto& edit = ui::component<ui::DataEdit>(tela_, campo.Edit);
-    if (campo.Verificacao != TVerificacao::TextoRotulo || podeReceberFoco(edit))
+    if (campo.FocaAntesDaPesquisa && (campo.Verificacao != TVerificacao::TextoRotulo || podeReceberFoco(edit)))
         edit.setFocus();
     const data::Variant escolha = F_PesquisaGlobal5->Open(campo.Lista(), campo.CampoResultado, campo.CampoPadrao,
                                                           campo.OperadorPadrao, pgWordSearch);
@@ -182,7 +182,10 @@ void PesquisaCampoCodigo::AcaoBotao(const TCampoCodigo& campo)
         return;
     registro_().fieldByName(campo.ColunaCodigo).setValue(campo.CodigoNumerico ? data::Variant(escolha.toInteger())
                                                                                : escolha);
-    Verifica(campo);
+    if (campo.VerificaEscolha)
+        campo.VerificaEscolha([&] { Verifica(campo); });
+    else
+        Verifica(campo);
 }
 
 void PesquisaCampoCodigo::Verifica(const TCampoCodigo& campo)
@@ -274,6 +277,8 @@ void PesquisaCampoCodigo::VerificaObrigatorio(const TCampoCodigo& campo, const d
     registro.fieldByName(campo.ColunaDescricao).setValue(achado);
     if (comChave)
         registro.fieldByName(campo.ColunaChave).setValue(chave);
+    if (campo.AposEncontrar)
+        campo.AposEncontrar(codigo);
 }
 
 namespace {

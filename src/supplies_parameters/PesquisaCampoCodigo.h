@@ -92,6 +92,15 @@ struct TCampoCodigo {
 
     // Runs before the check of its kind (or alone for Especial); throws to refuse.
     std::function<void(const data::Variant& codigo)> Especial;
+    // Obrigatorio kinds: runs once the code was found and its description written;
+    // throws to refuse (the description stays).
+    std::function<void(const data::Variant& codigo)> AposEncontrar;
+
+    // The lookup focuses the code edit before the dialog opens.
+    bool FocaAntesDaPesquisa = true;
+    // Runs the check that follows a pick, for a field whose list already applied
+    // conditions its check would apply again.
+    std::function<void(const std::function<void()>& verifica)> VerificaEscolha;
 };
 
 // The movement-type statements of the exit checks.

@@ -839,6 +839,7 @@ TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent)
     baseUi.ToolButton6->hide();
     MontaQ_Parametros(Q_Parametros, Upd_Parametros);
     Q_Parametros.afterOpen = [this](data::Query&) { Q_ParametrosAfterOpen(); };
+    MontaQueriesJob();
     Q_Parametros.afterInsert = [this](data::Query&) { Q_ParametrosAfterInsert(); };
     DS_Parametros.setDataSet(&Q_Parametros);
     MontaGrade();

@@ -36,10 +36,18 @@ public:
     static void SetValorDefaultWeb(data::Query& DataSet);
     static void SetValorDefaultEMailOC(data::Query& DataSet);
 
+    void Q_ParametrosBeforePost(data::Query& DataSet);
+    void Q_ParametrosAfterPost(data::Query& DataSet);
+    void AtualizaJobCancelamentoRequisicao(data::Query& DataSet);
+    void AtualizaJobPrazoEntrega(data::Query& DataSet);
+    void AtualizaJobReserva(data::Query& DataSet);
+
     // Declared in creation order: the editor, created last, goes first.
     data::Query Q_Parametros;
     data::UpdateSQL Upd_Parametros;
     data::DataSource DS_Parametros;
+    data::Query Q_ValidaJob;
+    data::Query Q_AtualizaParametrosReserva;
     Ui::F_Parametros_Materiais tela;
     std::unique_ptr<TF_Parametros_Materiais_Detalhe> Detalhe;
 
@@ -50,6 +58,7 @@ private:
     void FormCreate();
     void FormDestroy();
     void MontaGrade();
+    void MontaQueriesJob();
     bool PossuiUsuariosCompra();
 };
 

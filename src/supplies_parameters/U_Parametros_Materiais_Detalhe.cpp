@@ -51,6 +51,7 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSourc
     : TF_DetailGrid2(parent)
     , DS_Parametros_(DS_Parametros)
 {
+    setObjectName(QStringLiteral("F_Parametros_Materiais_Detalhe"));
     MontaAreaCliente(ClientArea(), tela);
     MontaQ_Empresa();
     binder_.addSource(QStringLiteral("DS_Parametros"), DS_Parametros_);
@@ -139,6 +140,7 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
     abaNotaEnergia->AbreListas();
     CopiaToleranciaPrazoPagto();
     abaCompras->FormShow();
+    abaDevolucao->FormShow();
     abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick();
     abaNormativaBRC->ReabreMateriaisBRC();
     abaGeral->grupoFaixasNumericas->ReabreConfiguracao();
@@ -146,6 +148,7 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
     abaNormativaBRC->ckbEnviaItensRecepcionadosControleQualidadeClick();
     plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").toInteger());
     ValidaObjetoCustoDaContaContabil = true;
+    abaDIFAL->FormShow();
     abaRequisicoes->grupoCodigoBarrasSaida->ReabreMateriais();
     abaRequisicoes->grupoCodigoBarrasSaida->HabilitaLeituraCodBarras(
         Parametros().fieldByName("CODIGO_BARRAS_SAIDA_MATERIAL").asInteger() == 1);
@@ -163,6 +166,10 @@ void TF_Parametros_Materiais_Detalhe::CopiaToleranciaPrazoPagto()
 
 void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
 {
+    // Disabling the selector (existing record) can take its focus away before the company
+    // list is open; the user chose nothing there.
+    if (!tela.DBLookupComboBox1->isEnabled())
+        return;
     if (EmpresaSelecionada().toFloat() > 0) {
         const data::Variant empresa = Q_Empresa.fieldByName("CODIGO_EMPRESA").value();
         if (EmpresaJaCadastrada(empresa))

@@ -196,6 +196,20 @@ TEST_F(EditorShell, ExistingRecordKeepsItsCompanyAndStartsOnThePrinterPort)
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
+// Disabling the selector for an existing record may take its focus away before the
+// company list is open: the user chose nothing there, so nothing is checked.
+TEST_F(EditorShell, LeavingTheDisabledSelectorChecksNothing)
+{
+    ASSERT_TRUE(Q_Parametros.locate("ID_PARAMETRO_MATERIAIS", {data::Variant(1)}));
+    Q_Parametros.edit();
+    auto& empresa = controle<ui::DataLookupComboBox>("DBLookupComboBox1");
+    empresa.setEnabled(false);
+    ASSERT_EQ(empresa.keyValue().toInteger(), 1);
+    EXPECT_NO_THROW(editor->DBLookupComboBox1CloseUp());
+    EXPECT_EQ(valor("CODIGO_EMPRESA"), "1");
+    Q_Parametros.cancel();
+}
+
 TEST_F(EditorShell, F3OpensTheButtonsListAndCancellingChangesNothing)
 {
     altera(1, [&] {

@@ -62,7 +62,7 @@ void drive(const std::string& pluginFile, const std::string& database)
         check(ui::LanguageDispatcher::instance().activeLanguage() == ui::Language::Spanish, "DBSync chose Spanish");
 
         plugin.openParameters(nullptr, 0);
-        const QString title = QStringLiteral("Parâmetros do Módulo Suprimentos");
+        const QString title = QStringLiteral("Parámetros del Módulo Suministros"); // in Spanish
         check(visibleWindowTitled(title) != nullptr, "non-modal open shows the window");
 
         bool sawModal = false;

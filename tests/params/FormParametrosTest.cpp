@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -78,6 +79,32 @@ TEST_F(FormParametros, ListsTheCompaniesInTheirGrid)
         EXPECT_TRUE(form->findChild<QWidget*>(divider)->isHidden()) << divider;
 }
 
+// The list base wraps the parameter query for ordering and for reading one row again.
+TEST_F(FormParametros, TitleClicksOrderTheListBothWaysAndOneRowIsReadAgain)
+{
+    openForm("ZELTA");
+    const auto names = [&] {
+        std::vector<std::string> seen;
+        for (Q_Parametros().first(); !Q_Parametros().eof(); Q_Parametros().next())
+            seen.push_back(Q_Parametros().fieldByName("RAZAO_SOCIAL").asString());
+        return seen;
+    };
+    form->OnCliqueTitulo(*form->tela.DBGrid1, 1);
+    std::vector<std::string> ascending = names();
+    ASSERT_GT(ascending.size(), 1u);
+    EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end()));
+    form->OnCliqueTitulo(*form->tela.DBGrid1, 1);
+    std::vector<std::string> descending = names();
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(descending, ascending);
+
+    locateCompany(2);
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PORTA_IMPRESSAO_ETIQUETAS = 'COM9' WHERE CODIGO_EMPRESA = 2");
+    form->AtualizaValueFields("ID_PARAMETRO_MATERIAIS");
+    EXPECT_EQ(Q_Parametros().fieldByName("PORTA_IMPRESSAO_ETIQUETAS").asString(), "COM9");
+    EXPECT_EQ(Q_Parametros().fieldByName("CODIGO_EMPRESA").asInteger(), 2);
+}
+
 TEST_F(FormParametros, ShowsJobTimesToTheSecondAndNumbersWithTheirFormats)
 {
     openForm();
@@ -127,6 +154,11 @@ TEST_F(FormParametros, NewRecordOnAnEmptyListStartsWithItsDefaultsAndIsSaved)
         record.fieldByName("CODIGO_EMPRESA").setAsInteger(1);
         record.fieldByName("PORTA_IMPRESSAO_ETIQUETAS").setAsString("LPT1");
         record.fieldByName("DIAS_FUTUROS_ESTOQUE").setAsInteger(30);
+        record.fieldByName("TIPO_MOV_DEVOLUCAO_ENTRADA").setAsInteger(21); // what saving requires
+        record.fieldByName("TIPO_MOV_CANCEL_DEVOL_ENTRADA").setAsInteger(17);
+        record.fieldByName("TIPO_MOV_CANCEL_DEVOL_SAIDA").setAsInteger(22);
+        record.fieldByName("GERAR_OCORRENCIA").setAsInteger(1);
+        record.fieldByName("ID_OCORRENCIA_DEVOLUCAO").setAsInteger(1);
         editor.findChild<QToolButton*>("B_Grava")->click();
     });
     button("B_Novo").click();

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -237,6 +238,31 @@ TEST_F(DataControlsTest, LookupComboShowsTheKeyFollowsTheListAndWritesTheChosenK
     EXPECT_EQ(closeUps, 1) << "a list that was not open does not close up";
     EXPECT_EQ(query.fieldByName("CODIGO_EMPRESA").asInteger(), 1);
     EXPECT_EQ(companies.fieldByName("NOME").asString(), "Matriz");
+    delete combo; // before the list source goes
+}
+
+TEST_F(DataControlsTest, ReadOnlyLookupComboKeepsItsChoice)
+{
+    data::Query companies;
+    companies.setSqlText("SELECT CODIGO_EMPRESA, NOME FROM EMPRESA ORDER BY CODIGO_EMPRESA");
+    data::DataSource companySource(&companies);
+    companies.open();
+    auto* combo = add<ui::DataLookupComboBox>();
+    combo->setListSource(companySource, "CODIGO_EMPRESA", "NOME");
+    combo->bind(source, "CODIGO_EMPRESA");
+    combo->setReadOnly(true);
+    showWithFocusOn(*combo);
+
+    QTest::keyClick(combo, Qt::Key_Up);
+    QTest::keyClick(combo, Qt::Key_M);
+    combo->showPopup();
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(combo->currentText(), "Filial");
+    EXPECT_EQ(query.fieldByName("CODIGO_EMPRESA").asInteger(), 2);
+
+    combo->setReadOnly(false);
+    QTest::keyClick(combo, Qt::Key_Up);
+    EXPECT_EQ(combo->currentText(), "Matriz");
     delete combo; // before the list source goes
 }
 

@@ -5,18 +5,18 @@
 namespace {
 
 // The host creates the QApplication before the plug-in runs; the tests play the host.
-class AmbienteQt : public ::testing::Environment {
+class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override { app_ = new QApplication(argc_, argv_); }
     void TearDown() override { delete app_; }
 
 private:
     int argc_ = 1;
-    char name_[16] = "framework_tests";
+    char name_[24] = "editor_devolucao_tests";
     char* argv_[2] = {name_, nullptr};
     QApplication* app_ = nullptr;
 };
 
-const auto* ambiente = ::testing::AddGlobalTestEnvironment(new AmbienteQt);
+const auto* environment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 } // namespace

@@ -12,7 +12,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[16] = "params_tests";
+    char name_[12] = "zelta_tests";
     char* argv_[2] = {name_, nullptr};
     QApplication* app_ = nullptr;
 };

@@ -1,0 +1,272 @@
+#include "src/supplies_parameters/U_Parametros_Materiais.h"
+
+#include "platform/data/DisplayFormat.h"
+#include "platform/data/EAbort.h"
+#include "platform/ui/Dialogs.h"
+#include "src/host/U_RotinasBanco.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+bool Ligado(const data::Field& campo)
+{
+    return !campo.isNull() && campo.asFloat() == 1;
+}
+
+// A record not yet in the database: being inserted, or inserted in the cache by an
+// attempt whose save was rolled back.
+bool RegistroNovo(const data::Query& DataSet)
+{
+    return DataSet.state() == data::DataSetState::Insert || DataSet.updateStatus() == data::UpdateStatus::Inserted;
+}
+
+std::string CodigoEmpresa(data::Query& DataSet)
+{
+    return std::to_string(DataSet.fieldByName("CODIGO_EMPRESA").asInteger());
+}
+
+bool JobExiste(std::int64_t numero)
+{
+    data::Query consulta;
+    consulta.setSqlText("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = " + std::to_string(numero));
+    consulta.open();
+    return !consulta.isEmpty();
+}
+
+// Job numbers are one more than the largest existing one, as the scheduler has no sequence.
+std::int64_t NovoNumeroJob()
+{
+    data::Query consulta;
+    consulta.setSqlText("  SELECT max(JOB) maior_job         FROM DBA_JOBS    ");
+    consulta.open();
+    return consulta.fieldByName("maior_job").asInteger() + 1;
+}
+
+void ExecutaBloco(std::vector<std::string> linhas)
+{
+    data::Query bloco;
+    bloco.setSql(std::move(linhas));
+    bloco.execSql();
+}
+
+// One job per company that runs a package routine daily at the record's hour.
+struct JobDiario {
+    const char* ativo;
+    const char* hora;
+    const char* numero;
+    const char* rotina;
+    // The hour is "HH:MM" text for one job and a fraction of a day for the other.
+    bool horaEmTexto;
+};
+
+double HoraDoJob(const data::Field& hora, bool horaEmTexto)
+{
+    return horaEmTexto ? HoraParaFracaoDia(hora.asString()) : hora.asFloat();
+}
+
+bool JobDiarioAlterado(data::Query& DataSet, const JobDiario& job)
+{
+    if (RegistroNovo(DataSet))
+        return true;
+    const data::Field& hora = DataSet.fieldByName(job.hora);
+    if (hora.value().toText() != hora.oldValue().toText())
+        return true;
+    const data::Field& ativo = DataSet.fieldByName(job.ativo);
+    return ativo.value().toText() != ativo.oldValue().toText();
+}
+
+// The next time the clock reaches the hour: today, or tomorrow once it has passed.
+double PrimeiraExecucao(double hora)
+{
+    const double agora = DataHoraServidor();
+    const double hoje = std::floor(agora) + std::fmod(hora, 1.0);
+    return agora > hoje ? hoje + 1 : hoje;
+}
+
+void CriaJobDiario(data::Query& DataSet, const JobDiario& job, std::int64_t numero)
+{
+    const std::string primeira =
+        data::formatDateTime("dd/mm/yyyy hh:nn:ss", PrimeiraExecucao(HoraDoJob(DataSet.fieldByName(job.hora), job.horaEmTexto)));
+    data::Query bloco;
+    bloco.setSql({"  BEGIN",
+                  "     ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job ,     to_date( '" + primeira +
+                      "', 'dd-mm-yyyy hh24:mi:ss'), ' sysdate + 1', :p_what); ",
+                  "  END;"});
+    bloco.paramByName("job").setAsFloat(static_cast<double>(numero));
+    bloco.paramByName("p_what").setAsString(" begin   zelta.set_nls_parameters;     " + std::string(job.rotina) + "(" +
+                                            CodigoEmpresa(DataSet) + ");" + "    COMMIT;       " + " end;             ");
+    bloco.execSql();
+}
+
+void AtualizaJobDiario(data::Query& DataSet, const JobDiario& job)
+{
+    if (!JobDiarioAlterado(DataSet, job))
+        return;
+    data::Field& numero = DataSet.fieldByName(job.numero);
+    if (!numero.isNull() && JobExiste(numero.asInteger())) {
+        ExecutaBloco({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(" + std::to_string(numero.asInteger()) + "); ",
+                      "END;"});
+        numero.clear();
+    }
+    if (!Ligado(DataSet.fieldByName(job.ativo)))
+        return;
+    // A number whose job has vanished is used again.
+    const std::int64_t novo = numero.isNull() ? NovoNumeroJob() : numero.asInteger();
+    CriaJobDiario(DataSet, job, novo);
+    numero.setAsInteger(novo);
+}
+
+double Arredonda4(double hora)
+{
+    return std::round(hora * 10000) / 10000;
+}
+
+const char* const kCorpoJobReserva =
+    " begin      ZELTA_MAN.PKG_PREVENTIVA_EQUIPAMENTO.GERA_REQUISICAO_RESERVADO;     COMMIT;        end;             ";
+
+struct JobReservaCompartilhado {
+    bool existe = false;
+    std::int64_t numero = 0;
+};
+
+// The reservation job is recorded by whichever company created it.
+JobReservaCompartilhado BuscaJobReserva()
+{
+    data::Query consulta;
+    consulta.setSqlText("  SELECT JOB JOB                        FROM DBA_JOBS ,                          "
+                        "ZELTA_MAT.PARAMETRO_MATERIAIS P        WHERE JOB =   P.NUMERO_JOB_RESERVA ");
+    consulta.open();
+    if (consulta.isEmpty())
+        return {};
+    return {true, consulta.fieldByName("JOB").asInteger()};
+}
+
+void CriaJobReserva(data::Query& DataSet)
+{
+    const data::Field& hora = DataSet.fieldByName("HR_EXECUCAO_RESERVA");
+    data::Query bloco;
+    bloco.setSql({"  BEGIN",
+                  "     ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job , :p_nextDate, :p_interval , :p_what); ",
+                  "  END;"});
+    bloco.paramByName("job").setAsFloat(DataSet.fieldByName("NUMERO_JOB_RESERVA").asFloat());
+    bloco.paramByName("p_nextDate").setAsDateTime(std::floor(DataHoraServidor()) + 1 + hora.asFloat());
+    bloco.paramByName("p_interval").setAsString("trunc(SYSDATE) + 1 +  " + SubstituiTexto(hora.asString(), ",", "."));
+    bloco.paramByName("p_what").setAsString(kCorpoJobReserva);
+    bloco.execSql();
+}
+
+bool OutraEmpresaMonitora(data::Query& DataSet)
+{
+    data::Query consulta;
+    consulta.setSqlText("select 1 from zelta_mat.parametro_materiais where MONITORAR_PROCESSA_COMPRA = 1 and "
+                        "codigo_empresa <> :codigo_empresa");
+    consulta.paramByName("codigo_empresa").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
+    consulta.open();
+    return !consulta.isEmpty();
+}
+
+} // namespace
+
+void TF_Parametros_Materiais::MontaQueriesJob()
+{
+    Q_ValidaJob.setSql({"SELECT P.HR_EXECUCAO_RESERVA HORARIO_JOB ,",
+                        "       substr(ZELTA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_RESERVA),1,10)  DESC_HR_EXECUCAO_JOB",
+                        " FROM ZELTA_MAT.PARAMETRO_MATERIAIS P ", "WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA ",
+                        "  AND P.GERA_RESERVA_PREVENTIVA = 1", "  AND :TIPO = 'R'"});
+    Q_AtualizaParametrosReserva.setSql({"BEGIN", "  UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS",
+                                        "     SET HR_EXECUCAO_RESERVA = :HR_EXECUCAO_RESERVA",
+                                        "   WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA",
+                                        "     AND GERA_RESERVA_PREVENTIVA = 1;", "END;"});
+    Q_Parametros.beforePost = [this](data::Query& DataSet) { Q_ParametrosBeforePost(DataSet); };
+    Q_Parametros.afterPost = [this](data::Query& DataSet) { Q_ParametrosAfterPost(DataSet); };
+}
+
+void TF_Parametros_Materiais::AtualizaJobCancelamentoRequisicao(data::Query& DataSet)
+{
+    AtualizaJobDiario(DataSet, {"CANCELAR_REQUISICAO_AUTOMATIC", "HR_EXECUCAO_CANCELAMENTO_REQ",
+                                "NUMERO_JOB_CANCELAMENTO_REQ", "zelta_mat.pkg_requisicao.cancelar_requisicao_automatica",
+                                false});
+}
+
+void TF_Parametros_Materiais::AtualizaJobPrazoEntrega(data::Query& DataSet)
+{
+    AtualizaJobDiario(DataSet, {"ENVIA_NOTIF_PRAZO_ENTREGA", "HR_EXECUCAO_PRAZO_ENTREGA", "NUMERO_JOB_PRAZO_ENTREGA",
+                                "zelta_mat.pkg_ordem_compra.notificar_prazo_oc", true});
+}
+
+// One reservation job and one hour for every company that reserves: a new hour moves
+// the others' records and replaces the job.
+void TF_Parametros_Materiais::AtualizaJobReserva(data::Query& DataSet)
+{
+    const bool novo = RegistroNovo(DataSet);
+    const bool reserva = Ligado(DataSet.fieldByName("GERA_RESERVA_PREVENTIVA"));
+    const data::Field& hora = DataSet.fieldByName("HR_EXECUCAO_RESERVA");
+    data::Field& numero = DataSet.fieldByName("NUMERO_JOB_RESERVA");
+
+    double horaAnterior = !novo && !hora.oldValue().isNull() ? hora.oldValue().toFloat() : 0;
+
+    Q_ValidaJob.close();
+    Q_ValidaJob.paramByName("CODIGO_EMPRESA").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
+    Q_ValidaJob.paramByName("TIPO").setAsString("R");
+    Q_ValidaJob.open();
+    const bool outraEmpresaReserva = !Q_ValidaJob.isEmpty();
+    if (outraEmpresaReserva && reserva && hora.asFloat() != Q_ValidaJob.fieldByName("HORARIO_JOB").asFloat()) {
+        if (!ui::dialogs().confirmation(tr("Atenção! Já existe um outro JOB cadastrado no horário: ") +
+                                        QString::fromStdString(Q_ValidaJob.fieldByName("DESC_HR_EXECUCAO_JOB").asString()) +
+                                        tr("  , deseja realmente alterar o horário do JOB?")))
+            throw data::EAbort();
+        horaAnterior = Q_ValidaJob.fieldByName("HORARIO_JOB").asFloat();
+    }
+
+    JobReservaCompartilhado compartilhado = BuscaJobReserva();
+    const bool horaMudou = Arredonda4(hora.asFloat()) != Arredonda4(horaAnterior);
+    if (compartilhado.existe && reserva && (novo || horaMudou)) {
+        Q_AtualizaParametrosReserva.paramByName("CODIGO_EMPRESA").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
+        Q_AtualizaParametrosReserva.paramByName("HR_EXECUCAO_RESERVA").setAsFloat(hora.asFloat());
+        Q_AtualizaParametrosReserva.execSql();
+    }
+    if (!novo && horaMudou && compartilhado.numero != 0 && reserva) {
+        data::Query bloco;
+        bloco.setSql({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:numero_job); ", "END;"});
+        bloco.paramByName("NUMERO_JOB").setAsFloat(static_cast<double>(compartilhado.numero));
+        bloco.execSql();
+        numero.clear();
+        compartilhado.existe = false;
+    }
+
+    const std::int64_t novoNumero = NovoNumeroJob();
+    if (reserva)
+        numero.setAsInteger(compartilhado.existe ? compartilhado.numero : novoNumero);
+
+    if (!reserva) {
+        // The job is kept while another company still reserves.
+        if (numero.asInteger() != 0 && !outraEmpresaReserva) {
+            data::Query bloco;
+            bloco.setSql({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); ", "END;"});
+            bloco.paramByName("JOB").setAsFloat(numero.asFloat());
+            bloco.execSql();
+            numero.clear();
+        }
+    } else if (!compartilhado.existe) {
+        CriaJobReserva(DataSet);
+    }
+}
+
+// Job 200000 watches purchase processes for every company: it exists while any company
+// monitors them.
+void TF_Parametros_Materiais::Q_ParametrosAfterPost(data::Query& DataSet)
+{
+    const bool existe = JobExiste(200000);
+    const bool monitora = Ligado(DataSet.fieldByName("MONITORAR_PROCESSA_COMPRA"));
+    if (!existe && monitora)
+        ExecutaBloco({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO; ", "END;"});
+    else if (existe && !monitora && !OutraEmpresaMonitora(DataSet))
+        ExecutaBloco({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO; ", "END;"});
+    else
+        return;
+    ui::dialogs().information(monitora ? tr("Serviço de monitoramento CRIADO com sucesso! (Job 200000)")
+                                       : tr("Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)"));
+}

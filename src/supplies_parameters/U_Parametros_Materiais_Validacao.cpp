@@ -1,0 +1,627 @@
+#include "src/supplies_parameters/U_Parametros_Materiais.h"
+
+#include "platform/data/EAbort.h"
+#include "platform/data/TextConversion.h"
+#include "platform/ui/Dialogs.h"
+#include "src/host/U_RotinasBanco.h"
+#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Caixa { Erro, Informacao, Aviso, AvisoDifal, AvisoSistema };
+
+QString tr(const char* texto)
+{
+    return TF_Parametros_Materiais::tr(texto);
+}
+
+// The editor whose record is being saved: its controls receive the cursor on a
+// refusal and give the texts the record keeps.
+class Tela {
+public:
+    explicit Tela(TF_Parametros_Materiais_Detalhe* editor) : editor_(editor) {}
+
+    QWidget* Controle(const char* nome) const { return editor_ ? editor_->findChild<QWidget*>(nome) : nullptr; }
+
+    // The text a control shows; none when the editor does not have it.
+    std::optional<std::string> Texto(const char* nome) const
+    {
+        const QWidget* controle = Controle(nome);
+        if (const auto* edit = qobject_cast<const QLineEdit*>(controle))
+            return edit->text().toStdString();
+        if (const auto* label = qobject_cast<const QLabel*>(controle))
+            return label->text().toStdString();
+        return std::nullopt;
+    }
+
+    // The selector's row of the record's company; none when the editor does not list it.
+    data::Query* Empresa(const data::Variant& codigo) const
+    {
+        if (!editor_ || !editor_->Q_Empresa.active() || !editor_->Q_Empresa.findField("CODIGO_EMPRESA") ||
+            !editor_->Q_Empresa.locate("CODIGO_EMPRESA", {codigo}))
+            return nullptr;
+        return &editor_->Q_Empresa;
+    }
+
+    // Shows why the record cannot be saved, puts the cursor where the user fixes it
+    // and stops the post without a second message.
+    [[noreturn]] void Recusa(Caixa caixa, const QString& mensagem, const char* controle = nullptr) const
+    {
+        MostraMensagem(caixa, mensagem);
+        QWidget* foco = controle ? Controle(controle) : nullptr;
+        if (foco && foco->isVisible() && foco->isEnabled()) {
+            foco->setFocus();
+            if (auto* edit = qobject_cast<QLineEdit*>(foco); edit && std::string(controle) == "edtTamanhoAnexo")
+                edit->selectAll();
+        }
+        throw data::EAbort();
+    }
+
+private:
+    void MostraMensagem(Caixa caixa, const QString& mensagem) const
+    {
+        switch (caixa) {
+        case Caixa::Erro: ui::dialogs().error(mensagem); break;
+        case Caixa::Informacao: ui::dialogs().information(mensagem); break;
+        case Caixa::Aviso: ui::dialogs().warning(mensagem); break;
+        case Caixa::AvisoSistema: ui::dialogs().systemWarning(mensagem); break;
+        case Caixa::AvisoDifal:
+            ui::dialogs().warning(mensagem);
+            if (auto* paginas = qobject_cast<QTabWidget*>(Controle("PageControl1")))
+                if (QWidget* difal = paginas->findChild<QWidget*>("TbS_DIFAL"))
+                    paginas->setCurrentWidget(difal);
+            break;
+        }
+    }
+
+    TF_Parametros_Materiais_Detalhe* editor_;
+};
+
+data::Field& Campo(data::Query& DataSet, const char* nome)
+{
+    return DataSet.fieldByName(nome);
+}
+
+bool Ligado(data::Query& DataSet, const char* nome)
+{
+    const data::Field& campo = Campo(DataSet, nome);
+    return !campo.isNull() && campo.asFloat() == 1;
+}
+
+bool Vazio(data::Query& DataSet, const char* nome)
+{
+    return Campo(DataSet, nome).asString().empty();
+}
+
+std::string SemBrancos(std::string texto)
+{
+    const auto inicio = texto.find_first_not_of(' ');
+    if (inicio == std::string::npos)
+        return {};
+    return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
+bool VazioSemBrancos(data::Query& DataSet, const char* nome)
+{
+    return SemBrancos(Campo(DataSet, nome).asString()).empty();
+}
+
+void ValidaLayoutEtiqueta(data::Query& DataSet, const Tela& tela)
+{
+    const std::string layout = Campo(DataSet, "ID_LAYOUT_ETQ_MATERIAL").asString();
+    if (!layout.empty() && LayoutAtivo(data::textToFloat(layout)) == 0)
+        tela.Recusa(Caixa::Erro,
+               tr("O Layout (") + QString::fromStdString(layout) + tr(") encontra-se inativo! Por favor, verifique! "),
+               "DBEdit18");
+}
+
+// What the editor shows beside the codes is kept with the record.
+void CopiaDoEditor(data::Query& DataSet, const Tela& tela)
+{
+    if (const data::Query* empresa = tela.Empresa(Campo(DataSet, "CODIGO_EMPRESA").value()))
+        Campo(DataSet, "RAZAO_SOCIAL").setValue(empresa->fieldByName("Nome").value());
+    const struct {
+        const char* campo;
+        const char* controle;
+    } copias[] = {{"REQUISICAO_SAIDA", "DBEdit2"},
+                  {"APLICACAO_DIRETA", "DBEdit3"},
+                  {"ENTRADA_BALANCO", "DBEdit4"},
+                  {"DEVOLUCAO_ENTRADA", "DBEdit9"}};
+    for (const auto& copia : copias)
+        if (const auto texto = tela.Texto(copia.controle))
+            Campo(DataSet, copia.campo).setAsString(*texto);
+}
+
+void ValidaObrigatorios(data::Query& DataSet, const Tela& tela)
+{
+    const struct {
+        const char* campo;
+        const char* mensagem;
+        const char* controle;
+    } obrigatorios[] = {
+        {"CODIGO_EMPRESA", "Empresa Deve Ser Informada !", "DBLookupComboBox1"},
+        {"PORTA_IMPRESSAO_ETIQUETAS", "Porta Impressão Etiquetas Deve Ser Informado !", "DBComboBox1"},
+        {"DIAS_FUTUROS_ESTOQUE", "Dias Futuros Estoque Deve Ser Informado !", "DBEdit7"},
+        {"TIPO_MOV_DEVOLUCAO_ENTRADA", "Devolução Nota Entrada Deve Ser Informado !", "DBEdit10"},
+        {"TIPO_MOV_CANCEL_DEVOL_ENTRADA", "Cancelamento Dev. N. Entrada Deve Ser Informado !", "DBEdit11"},
+        {"TIPO_MOV_CANCEL_DEVOL_SAIDA", "Cancelamento Dev. N. Saída Deve Ser Informado !", "DBEdit12"},
+    };
+    for (const auto& obrigatorio : obrigatorios)
+        if (Campo(DataSet, obrigatorio.campo).isNull())
+            tela.Recusa(Caixa::Informacao, tr(obrigatorio.mensagem), obrigatorio.controle);
+}
+
+void ValidaDevolucaoFinanceira(data::Query& DataSet, const Tela& tela)
+{
+    const bool adiantamento = Ligado(DataSet, "GERA_ADIANTAMENTO_DEVOLUCAO");
+    const bool abatimento = Ligado(DataSet, "ABATIMENTO_TITULO_DEVOLUCAO");
+    const bool tituloReceber = Ligado(DataSet, "GERAR_TITULO_RECEBER");
+    const bool ocorrencia = Ligado(DataSet, "GERAR_OCORRENCIA");
+    if (!adiantamento && !abatimento && !tituloReceber && !ocorrencia)
+        tela.Recusa(Caixa::Erro, tr("Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. "
+                               "Por favor verifique."));
+
+    if (Ligado(DataSet, "PERMITE_ALTERAR_DEV_FINANCEIRA")) {
+        if (Vazio(DataSet, "DEVOLUCAO_FINANCEIRA_DEFAULT"))
+            tela.Recusa(Caixa::Erro, tr("Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. "
+                                   "Por favor verifique."));
+        if (Vazio(DataSet, "DEVOLUCAO_MT_PRIMA_DEFAULT"))
+            tela.Recusa(Caixa::Erro, tr("Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. "
+                                   "Por favor verifique."));
+        return;
+    }
+    const data::Variant padrao = adiantamento    ? data::Variant(std::string("AD"))
+                                 : abatimento    ? data::Variant(std::string("AB"))
+                                 : tituloReceber ? data::Variant(std::string("TR"))
+                                 : ocorrencia    ? data::Variant(std::string("OC"))
+                                                 : data::Variant();
+    Campo(DataSet, "DEVOLUCAO_FINANCEIRA_DEFAULT").setValue(padrao);
+    Campo(DataSet, "DEVOLUCAO_MT_PRIMA_DEFAULT").setValue(padrao);
+}
+
+void ValidaTipoBaixa(data::Query& DataSet, const Tela& tela)
+{
+    data::Field& codigo = Campo(DataSet, "CODIGO_BAIXA_DEVOLUCAO");
+    if (codigo.isNull())
+        Campo(DataSet, "TIPO_BAIXA").setAsString("");
+    else if (BuscaValor("ZELTA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "", codigo.value()).isNull())
+        tela.Recusa(Caixa::Informacao, tr("Tipo Baixa Inválido !"), "edtTipoBaixa");
+    if (Ligado(DataSet, "ABATIMENTO_TITULO_DEVOLUCAO") && codigo.isNull())
+        tela.Recusa(Caixa::Informacao, tr("Tipo Baixa Deve Ser Informado !"), "edtTipoBaixa");
+}
+
+void ValidaRequisicaoEFollowUp(data::Query& DataSet, const Tela& tela)
+{
+    if (Ligado(DataSet, "CANCELAR_REQUISICAO_AUTOMATIC") && Campo(DataSet, "DIAS_REQUISICAO").asInteger() < 1)
+        tela.Recusa(Caixa::Informacao, tr("Informe os dados corretamente ! Informe o campo \"Dias\" maior que zero \"0\" !"),
+               "DBEdit20");
+    if (Ligado(DataSet, "UTILIZA_NOTIFY_FOLLOW_UP") && Campo(DataSet, "ID_AUTO_TEXTO_FOLLOW_UP").isNull())
+        tela.Recusa(Caixa::Aviso, tr("Auto Texto para Follow-Up não foi informado!"), "edtAutoTextoFollowUP");
+}
+
+void ValidaSaidaBalanco(data::Query& DataSet, const Tela& tela)
+{
+    const data::Field& saida = Campo(DataSet, "SAIDA_BALANCO");
+    if (saida.isNull())
+        return;
+    data::Query consulta;
+    consulta.setSql({" select 1 saida ", "   from zelta_mat.tipo_movimentacao ",
+                     "  where codigo_tipo_movimentacao = :codigo_tipo_movimentacao ", "    and operacao = 'S'"});
+    consulta.paramByName("codigo_tipo_movimentacao").setAsFloat(saida.asFloat());
+    consulta.open();
+    if (consulta.isEmpty() || consulta.fieldByName("saida").asInteger() == 0)
+        tela.Recusa(Caixa::AvisoSistema, tr("Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!"));
+}
+
+// Each code of the returns tab must exist; its descriptions come with it.
+struct BuscaDevolucao {
+    const char* campo;
+    std::vector<std::string> sql;
+    const char* parametro;
+    bool numero;
+    const char* mensagem;
+    std::vector<const char*> limpos;
+    std::vector<std::pair<const char*, const char*>> copiados; // column, field
+};
+
+const std::vector<BuscaDevolucao>& BuscasDevolucao()
+{
+    static const std::vector<BuscaDevolucao> buscas = {
+        {"SEQUENCIAL_CATEGORIA_DEV",
+         {"SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO FROM ZELTA_VEN.CATEGORIA_PEDIDO CP WHERE "
+          "CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"},
+         "SEQUENCIAL_CATEGORIA_PEDIDO", true, "ATENÇÃO! Categoria Saída não localizada. Por favor verifique.",
+         {"DESCRICAO_CATEGORIA_DEV"}, {{"DESCRICAO", "DESCRICAO_CATEGORIA_DEV"}}},
+        {"CODIGO_REPRESENTANTE_DEV",
+         {"SELECT RP.CODIGO_REPRESENTANTE, RP.RAZAO_SOCIAL FROM ZELTA_FIN.REPRESENTANTE RP WHERE "
+          "RP.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"},
+         "CODIGO_REPRESENTANTE", true, "ATENÇÃO! Agente não encontrado. Por favor verifique.",
+         {"RAZAO_SOCIAL_AGENTE"}, {{"RAZAO_SOCIAL", "RAZAO_SOCIAL_AGENTE"}}},
+        {"NUMERO_TABELA_DEV",
+         {"SELECT TP.SEQUENCIAL_TABELA_PRECO, TP.NUMERO_TABELA, TP.DESCRICAO", "  FROM ZELTA_VEN.TABELA_PRECO TP ",
+          " WHERE TP.NUMERO_TABELA = :NUMERO_TABELA"},
+         "NUMERO_TABELA", true, "ATENÇÃO! Tabela Preço não localizada. Por favor verifique.",
+         {"DESC_TABELA_DEV", "SEQUENCIAL_TABELA_PRECO_DEV"},
+         {{"DESCRICAO", "DESC_TABELA_DEV"}, {"SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL_TABELA_PRECO_DEV"}}},
+        {"CODIGO_CONDICAO_PAGTO_DEV",
+         {"SELECT CP.CODIGO_CONDICAO_PAGAMENTO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO, CP.DESCRICAO ",
+          "  FROM ZELTA_VEN.CONDICAO_PAGAMENTO CP ", " WHERE CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO"},
+         "CODIGO_CONDICAO_PAGAMENTO", false, "ATENÇÃO! Condição Pagamento não localizado. Por favor verifique.",
+         {"SEQUENCIAL_CONDICAO_PAGTO_DEV", "DESC_CONDICAO_PAGTO_DEV"},
+         {{"SEQUENCIAL_CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGTO_DEV"}, {"DESCRICAO", "DESC_CONDICAO_PAGTO_DEV"}}},
+        {"ID_ESPECIE_COBRANCA_DEV",
+         {"SELECT EC.ID_ESPECIE_COBRANCA, EC.DESCRICAO ", "  FROM ZELTA_FIN.ESPECIE_COBRANCA EC ",
+          " WHERE EC.ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"},
+         "ID_ESPECIE_COBRANCA", true, "ATENÇÃO! Espécie Cobrança não localizado. Por favor verifique.",
+         {"DESC_ESPECIE_COBRANCA_DEV"}, {{"DESCRICAO", "DESC_ESPECIE_COBRANCA_DEV"}}},
+    };
+    return buscas;
+}
+
+void ValidaBuscasDevolucao(data::Query& DataSet, const Tela& tela)
+{
+    for (const BuscaDevolucao& busca : BuscasDevolucao()) {
+        const data::Field& codigo = Campo(DataSet, busca.campo);
+        if (codigo.isNull())
+            continue;
+        data::Query consulta;
+        consulta.setSql(busca.sql);
+        if (busca.numero)
+            consulta.paramByName(busca.parametro).setAsFloat(codigo.asFloat());
+        else
+            consulta.paramByName(busca.parametro).setAsString(codigo.asString());
+        consulta.open();
+        if (consulta.isEmpty()) {
+            for (const char* limpo : busca.limpos)
+                Campo(DataSet, limpo).clear();
+            tela.Recusa(Caixa::Aviso, tr(busca.mensagem));
+        }
+        for (const auto& [coluna, campo] : busca.copiados)
+            Campo(DataSet, campo).setValue(consulta.fieldByName(coluna).value());
+    }
+}
+
+void ValidaTipoMovimentoReferenciado(data::Query& DataSet, const Tela& tela)
+{
+    const data::Field& tipo = Campo(DataSet, "TIPO_MOV_NOTA_REFERENCIADA");
+    if (tipo.isNull())
+        return;
+    data::Query consulta;
+    consulta.setSql({"Select /*PRG #4773*/ es.Incide_valor_custo, tm.operacao, tm.Descricao, tm.classificacao from "
+                     "zelta_mat.tipo_movimentacao tm, zelta_mat.especie es ",
+                     " Where es.codigo_especie = tm.codigo_especie ",
+                     " And tm.codigo_tipo_movimentacao = :codigo_tipo_movimentacao "});
+    consulta.paramByName("codigo_tipo_movimentacao").setAsInteger(tipo.asInteger());
+    consulta.open();
+    if (consulta.isEmpty())
+        return;
+    if (consulta.fieldByName("Incide_valor_custo").asString() == "1" &&
+        consulta.fieldByName("Operacao").asString() == "E" && consulta.fieldByName("classificacao").asString() == "E")
+        Campo(DataSet, "desc_tipo_movimento_ref").setValue(consulta.fieldByName("descricao").value());
+    else
+        tela.Recusa(Caixa::Erro, tr("É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "
+                               "\"Operação\" seja de \"Entrada\" !"));
+}
+
+void ValidaProcessoWeb(data::Query& DataSet, const Tela& tela)
+{
+    if (!Ligado(DataSet, "UTILIZA_PROCESSO_WEB"))
+        return;
+    if (Campo(DataSet, "ID_AUTO_TEXTO_PROCESSO_WEB").isNull())
+        tela.Recusa(Caixa::Aviso, tr("Auto Texto para Processo WEB não foi informado!"), "edtAutoTextoProcessoWEB");
+    if (const auto descricao = tela.Texto("txtAutoTextoProcessoWEB"); descricao && descricao->empty())
+        tela.Recusa(Caixa::Aviso, tr("Auto Texto não é valido para o Processo WEB. Por favor verifique!"),
+               "edtAutoTextoProcessoWEB");
+    if (Campo(DataSet, "URL_PROCESSO_WEB").isNull())
+        tela.Recusa(Caixa::Aviso, tr("Link para Processo WEB não foi informado!"), "edtLinkProcessoWEB");
+}
+
+void ValidaMonitoramentoCompras(data::Query& DataSet, const Tela& tela)
+{
+    if (!Ligado(DataSet, "MONITORAR_PROCESSA_COMPRA"))
+        return;
+    if (Campo(DataSet, "ID_AUTO_TEXTO_MONITORAR").isNull())
+        tela.Recusa(Caixa::Aviso, tr("O campo Auto Texto não foi informado. Por favor, verifique."), "DBEAutoTextoMonitorar");
+    const struct {
+        const char* campo;
+        const char* mensagem;
+        const char* controle;
+    } horas[] = {
+        {"QTD_HORAS_SOLICITACAO_URGENTE",
+         "O campo Qtde. Horas Solicitação Urgente não pode ser menor que 1. Por favor, verifique.",
+         "dbeQtdHrSolicitaUrgente"},
+        {"QTD_HORAS_SOLICITACAO_NORMAL",
+         "O campo Qtde. Horas Solicitação Normal não pode ser menor que 1. Por favor, verifique.",
+         "dbeQtdHrSolicitaNormal"},
+        {"QTD_HORAS_PROCESSO_COMPRA", "O campo Qtde. Horas Processo Compra não pode ser menor que 1. Por favor, verifique.",
+         "dbeQtdHrProcessoCompra"},
+        {"QTD_HORAS_REQUISICAO_MATERIAL",
+         "O campo Qtde. Horas Requisição Material não pode ser menor que 1. Por favor, verifique.",
+         "dbeQtdHrRequisicaoMaterial"},
+    };
+    for (const auto& hora : horas)
+        if (Campo(DataSet, hora.campo).asFloat() < 1)
+            tela.Recusa(Caixa::Aviso, tr(hora.mensagem), hora.controle);
+    if (Ligado(DataSet, "REENVIAR_MONITORAR") && Campo(DataSet, "QTD_HORAS_REENVIO_MONITORAR").asFloat() < 1)
+        tela.Recusa(Caixa::Aviso, tr("O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique."),
+               "dbeQtdHrReenvio");
+    if (Vazio(DataSet, "EMAIL_DESTINATARIO"))
+        tela.Recusa(Caixa::Aviso, tr("O campo e-mail Destinatário deve estar preenchido. Por favor, verifique."),
+               "dbeMonitorarEmailDest");
+}
+
+void ValidaAnexoETolerancia(data::Query& DataSet, const Tela& tela)
+{
+    const double tamanho = Campo(DataSet, "TAMANHO_MAXIMO_ANEXO").asFloat();
+    if (tamanho <= 0)
+        tela.Recusa(Caixa::Aviso, tr("Tamanho do anexo não pode ser menor ou igual a 0 Mb!"), "edtTamanhoAnexo");
+    if (tamanho > 100)
+        tela.Recusa(Caixa::Aviso, tr("Tamanho do anexo não pode ser maior que 100 Mb!"), "edtTamanhoAnexo");
+
+    const bool percentual = Campo(DataSet, "TIPO_TOLERANCIA_PRAZO_PAGTO").asString() == "P";
+    Campo(DataSet, "VALOR_TOLERANCIA_PRAZO_PAGTO")
+        .setValue(Campo(DataSet, percentual ? "PERC_TOLERANCIA_PRAZO_PAGTO" : "DIAS_TOLERANCIA_PRAZO_PAGTO").value());
+}
+
+// An empty or unknown entity is not a number, and that error reaches the user.
+void ValidaEntidadesAtivas(data::Query& DataSet, const Tela& tela)
+{
+    const struct {
+        const char* campo;
+        const char* tabela;
+        const char* chave;
+        const char* mensagem;
+    } entidades[] = {
+        {"CODIGO_REPRESENTANTE_TIT", "ZELTA_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE",
+         "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"CODIGO_REPRESENTANTE_DEV", "ZELTA_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE",
+         "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+        {"USUARIO_SOLICITACAO_AUTOMATICA", "ZELTA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
+         "Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+    };
+    for (const auto& entidade : entidades) {
+        const data::Field& codigo = Campo(DataSet, entidade.campo);
+        if (codigo.isNull() || codigo.asFloat() == 0)
+            continue;
+        const data::Variant id = BuscaValor(entidade.tabela, "ID_ENTIDADE", entidade.chave, "", codigo.value());
+        if (EntidadeAtiva(data::textToFloat(id.toText())) == 0)
+            tela.Recusa(Caixa::Erro, tr(entidade.mensagem));
+    }
+}
+
+struct CampoExigido {
+    const char* campo;
+    const char* nome;
+};
+
+void ExigeCampos(data::Query& DataSet, const Tela& tela, const char* opcao, const std::vector<CampoExigido>& campos)
+{
+    for (const CampoExigido& exigido : campos)
+        if (Campo(DataSet, exigido.campo).isNull())
+            tela.Recusa(Caixa::Erro, tr("Atenção! Ao marcar o campo ") + tr(opcao) + tr(" deve ser preenchido o campo ") +
+                                    tr(exigido.nome) + tr(". Verifique!"));
+}
+
+void ValidaTitulosDevolucao(data::Query& DataSet, const Tela& tela)
+{
+    if (Ligado(DataSet, "GERAR_TITULO_RECEBER"))
+        ExigeCampos(DataSet, tela, "Gerar Título Receber",
+                    {{"CODIGO_EMPRESA_LOCAL_TIT", "Empresa Local"},
+                     {"CODIGO_INDICE_TIT", "Moeda"},
+                     {"CODIGO_CONTA_CONTABIL_TIT", "Conta Contabil"},
+                     {"ID_ESPECIE_COBRANCA_TIT", "Espécie de Cobrança"},
+                     {"SEQUENCIAL_ESPECIE_TITULO_TIT", "Espécie Título"},
+                     {"CODIGO_REPRESENTANTE_TIT", "Agente"}});
+    if (Ligado(DataSet, "GERA_ADIANTAMENTO_DEVOLUCAO")) {
+        ExigeCampos(DataSet, tela, "Gerar Adiantamento",
+                    {{"CODIGO_EMPRESA_LOCAL_ADTO", "Empresa Local"},
+                     {"CODIGO_ESPECIE_ADTO", "Espécie Título"},
+                     {"CODIGO_TIPO_BAIXA_ADTO", "Tipo Baixa"},
+                     {"CONTA_CONTABIL_ADTO", "Conta Conbábil"}});
+        if (Campo(DataSet, "POSSUI_CENTRO_CUSTO_ADTO").asFloat() == 1)
+            ExigeCampos(DataSet, tela, "Gerar Adiantamento", {{"CODIGO_OBJETO_CUSTO_ADTO", "Objeto Custo"}});
+    }
+    if (Ligado(DataSet, "GERAR_OCORRENCIA"))
+        ExigeCampos(DataSet, tela, "Gerar Ocorrência", {{"ID_OCORRENCIA_DEVOLUCAO", "Ocorrência"}});
+}
+
+void ValidaNotificacoes(data::Query& DataSet, const Tela& tela)
+{
+    const struct {
+        const char* opcao;
+        const char* autoTexto;
+        const char* controle;
+    } notificacoes[] = {
+        {"ENVIA_NOTIF_PRAZO_ENTREGA", "ID_AUTO_TEXTO_PRAZO_ENTREGA", "DBEditautoenviarnot"},
+        {"NOTIF_SOLICITACAO_APROVADA", "ID_AUTO_TEXTO_SOL_APROVADA", "DBEditliaprovada"},
+        {"NOTIF_PROCESSO_LIBERADO", "ID_AUTO_TEXTO_PROC_LIBERADO", "DBEditocaprovada"},
+        {"NOTIF_COMPRA_APROVADA", "ID_AUTOTEXTO_COMPRAAPROVADA", "dbdtocaprovada"},
+        {"NOTIF_NOTAENTRADA_FECHADA", "ID_AUTO_TEXTO_NOTA_FECHADA", "DBEditnot"},
+    };
+    for (const auto& notificacao : notificacoes)
+        if (Ligado(DataSet, notificacao.opcao) && Campo(DataSet, notificacao.autoTexto).isNull())
+            tela.Recusa(Caixa::Aviso, tr("Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!"),
+                   notificacao.controle);
+    if (Ligado(DataSet, "ENVIA_NOTIF_PRAZO_ENTREGA") && Campo(DataSet, "HR_EXECUCAO_PRAZO_ENTREGA").asString() == ":")
+        tela.Recusa(Caixa::Aviso,
+               tr("Ao marcar opção de envio de \"Enviar Notificação Prazo Entrega\", o Horário Execução torna-se "
+                  "obrigatório!"),
+               "edtHoraPrazo");
+    if (Ligado(DataSet, "CANCELAR_REQUISICAO_AUTOMATIC") && Vazio(DataSet, "HR_EXECUCAO_CANCELAMENTO_REQ"))
+        tela.Recusa(Caixa::Aviso,
+               tr("Ao marcar opção \"Cancelar Requisições Pendentes\", o Horário Execução torna-se obrigatório!"),
+               "edtHoraExecCancelaRequisicoes");
+}
+
+void ValidaReservaPreventiva(data::Query& DataSet, const Tela& tela)
+{
+    if (!Ligado(DataSet, "GERA_RESERVA_PREVENTIVA"))
+        return;
+    if (Campo(DataSet, "ALMOXARIFADO_RESERVA").isNull())
+        tela.Recusa(Caixa::Aviso,
+               tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o Almoxarifado para "
+                  "Reservas torna-se obrigatório!"),
+               "edtAlmoxarifadoReserva");
+    const data::Field& dias = Campo(DataSet, "DIAS_EXECUCAO_RESERVA");
+    if (dias.isNull() || dias.asFloat() < 0)
+        tela.Recusa(Caixa::Aviso,
+               tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o campo de Dias para "
+                  "Reservas torna-se obrigatório!"),
+               "edtDiasExecucaoReserva");
+    const data::Field& hora = Campo(DataSet, "HR_EXECUCAO_RESERVA");
+    if (hora.isNull() || hora.asString() == ":")
+        tela.Recusa(Caixa::Aviso,
+               tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o Horário Execução "
+                  "torna-se obrigatório!"),
+               "edtHoraExecucaoJobReserva");
+}
+
+void ValidaWorkflowProdutos(data::Query& DataSet, const Tela& tela)
+{
+    if (!Ligado(DataSet, "UTILIZA_WORKFLOW_PRODUTOS")) {
+        Campo(DataSet, "ID_MOTIVO_INATIVAR_INCLUSAO").clear();
+        Campo(DataSet, "ID_MOTIVO_INATIVAR_ALTERACAO").clear();
+        return;
+    }
+    const struct {
+        const char* campo;
+        const char* obrigatorio;
+        const char* naoLocalizado;
+        const char* controle;
+    } motivos[] = {
+        {"ID_MOTIVO_INATIVAR_INCLUSAO",
+         "Ao marcar a opção \"Utiliza Workflow para Produtos\", o Motivo Inativar Inclusão torna-se obrigatório",
+         "Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!", "edtMotivoInativarInclusao"},
+        {"ID_MOTIVO_INATIVAR_ALTERACAO",
+         "Ao marcar a opção \"Utiliza Workflow para Produtos\", o Motivo Inativar Alteração torna-se obrigatório",
+         "Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!", "edtMotivoInativarAlteracao"},
+    };
+    for (const auto& motivo : motivos) {
+        const data::Field& id = Campo(DataSet, motivo.campo);
+        if (id.isNull())
+            tela.Recusa(Caixa::Aviso, tr(motivo.obrigatorio), motivo.controle);
+        data::Query consulta;
+        consulta.setSql({"SELECT 1 ", "  FROM ZELTA_MAT.MOTIVO_BLOQUEIO_MATERIAL ",
+                         " WHERE ID_MOTIVO_BLOQUEIO_MATERIAL = :ID_MOTIVO_BLOQUEIO_MATERIAL", "   AND ATIVO = 1",
+                         "   AND TIPO = 'B' "});
+        consulta.paramByName("ID_MOTIVO_BLOQUEIO_MATERIAL").setAsFloat(id.asFloat());
+        consulta.open();
+        if (consulta.isEmpty())
+            tela.Recusa(Caixa::Aviso, tr(motivo.naoLocalizado), motivo.controle);
+    }
+}
+
+void ValidaControleQualidadeBRC(data::Query& DataSet, const Tela& tela)
+{
+    if (!Ligado(DataSet, "BRC_CONTROLE_QUALIDADE")) {
+        for (const char* campo : {"BRC_BLOQUEIO_RECEPCAO_SETOR", "DESCRICAO_BRC_BLOQ_REC_SETOR", "CODIGO_BRC_BLOQ_REC_SETOR",
+                                  "BRC_BLOQUEIO_RECEPCAO_MOTIVO", "DESCRICAO_BRC_BLOQ_REC_MOTIVO",
+                                  "CODIGO_BRC_BLOQ_REC_MOTIVO"})
+            Campo(DataSet, campo).setAsString("");
+        return;
+    }
+    if (Vazio(DataSet, "BRC_BLOQUEIO_RECEPCAO_SETOR"))
+        tela.Recusa(Caixa::Aviso, tr("Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -> Recepção de "
+                                "Materiais Rastreados. Por favor verifique!"));
+    if (Vazio(DataSet, "BRC_BLOQUEIO_RECEPCAO_MOTIVO"))
+        tela.Recusa(Caixa::Aviso, tr("Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -> Recepção de "
+                                "Materiais Rastreados. Por favor verifique!"));
+}
+
+// The check box's caption in the active language, without its accelerator mark.
+QString LegendaDe(const Tela& tela, const char* controle, const char* padrao)
+{
+    const auto* caixa = qobject_cast<const QAbstractButton*>(tela.Controle(controle));
+    QString legenda = caixa ? caixa->text() : tr(padrao);
+    return legenda.remove(QLatin1Char('&'));
+}
+
+bool ContaExigeObjetoCusto(data::Query& DataSet)
+{
+    data::Query conta;
+    conta.setSql({"SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL",
+                  "  FROM ZELTA_FIS.CONTA_CONTABIL CC",
+                  " WHERE CC.ATIVA = 1",
+                  "   AND CC.VISIVEL_FINANCEIRO = 1",
+                  "   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA",
+                  "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM ZELTA_FIS.FILIAL F",
+                  "                                  WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))",
+                  "   AND ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0",
+                  "   AND CC.CONTA = :CONTA"});
+    conta.paramByName("CODIGO_EMPRESA").setAsFloat(Campo(DataSet, "CODIGO_EMPRESA").asFloat());
+    conta.paramByName("CONTA").setAsFloat(data::textToFloat(SemBrancos(Campo(DataSet, "CODIGO_CONTA_CONTABIL_DIFAL").asString())));
+    conta.open();
+    return !conta.isEmpty() && conta.fieldByName("POSSUI_CENTRO_CUSTO").asFloat() == 1;
+}
+
+void ValidaTituloPagarDifal(data::Query& DataSet, const Tela& tela)
+{
+    if (!Ligado(DataSet, "GERAR_TITULO_PAGAR_DIFAL"))
+        return;
+    const QString opcao = tr("Atenção! Ao marcar a opção \"") +
+                          LegendaDe(tela, "Ckb_GerarTituloPagarDifal", "Gerar Titulo a Pagar para o Diferencial de Alíquota") +
+                          tr("\", ");
+    if (VazioSemBrancos(DataSet, "CODIGO_FORNECEDOR_DIFAL"))
+        tela.Recusa(Caixa::AvisoDifal, opcao + tr("o Fornecedor torna-se obrigatório!"), "Edt_CodigoFornecedorDifal");
+    if (VazioSemBrancos(DataSet, "CODIGO_CONTA_CONTABIL_DIFAL"))
+        tela.Recusa(Caixa::AvisoDifal, opcao + tr("a Conta Contábil torna-se obrigatória!"), "Edt_ContaContabilDifal");
+    const bool porProduto = SemBrancos(Campo(DataSet, "BUSCA_TIPO_IMPOSTO_DIFAL").asString()) == "P";
+    if (!porProduto && ContaExigeObjetoCusto(DataSet)) {
+        const data::Field& objeto = Campo(DataSet, "CODIGO_OBJETO_CUSTO_DIFAL");
+        const auto texto = tela.Texto("Edt_CodigoObjetoCustoDifal");
+        if (objeto.isNull() || objeto.asFloat() == 0 || (texto && SemBrancos(*texto).empty()))
+            tela.Recusa(Caixa::AvisoDifal, tr("Atenção! É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\"!"),
+                   "Edt_CodigoObjetoCustoDifal");
+    }
+    if (porProduto && !VazioSemBrancos(DataSet, "CODIGO_OBJETO_CUSTO_DIFAL")) {
+        Campo(DataSet, "CODIGO_OBJETO_CUSTO_DIFAL").clear();
+        Campo(DataSet, "DESCRICAO_OBJETO_CUSTO_DIFAL").clear();
+    }
+    if (VazioSemBrancos(DataSet, "PREFIXO_DOCUMENTO_DIFAL"))
+        tela.Recusa(Caixa::AvisoDifal, opcao + tr("o Prefixo Documento torna-se obrigatória!"), "Edt_PrefixoDocumentoDifal");
+    if (!Ligado(DataSet, "VENCIMENTO_PROXIMO_MES_DIFAL"))
+        tela.Recusa(Caixa::AvisoDifal,
+               opcao + tr("o ") + LegendaDe(tela, "CkB_VencimentoProximoMesDifal", "Vencimento no Próximo Mês") +
+                   tr(" torna-se obrigatório!"),
+               "CkB_VencimentoProximoMesDifal");
+}
+
+} // namespace
+
+// Validates the whole record before it is cached; the first rule that fails stops the
+// post silently, which rolls the save back and keeps the editor open.
+void TF_Parametros_Materiais::Q_ParametrosBeforePost(data::Query& DataSet)
+{
+    const Tela tela(Detalhe.get());
+    ValidaLayoutEtiqueta(DataSet, tela);
+    CopiaDoEditor(DataSet, tela);
+    ValidaObrigatorios(DataSet, tela);
+    ValidaDevolucaoFinanceira(DataSet, tela);
+    ValidaTipoBaixa(DataSet, tela);
+    ValidaRequisicaoEFollowUp(DataSet, tela);
+    ValidaSaidaBalanco(DataSet, tela);
+    ValidaBuscasDevolucao(DataSet, tela);
+    ValidaTipoMovimentoReferenciado(DataSet, tela);
+    ValidaProcessoWeb(DataSet, tela);
+    ValidaMonitoramentoCompras(DataSet, tela);
+    ValidaAnexoETolerancia(DataSet, tela);
+    ValidaEntidadesAtivas(DataSet, tela);
+    ValidaTitulosDevolucao(DataSet, tela);
+    ValidaNotificacoes(DataSet, tela);
+    AtualizaJobCancelamentoRequisicao(DataSet);
+    ValidaReservaPreventiva(DataSet, tela);
+    AtualizaJobPrazoEntrega(DataSet);
+    AtualizaJobReserva(DataSet);
+    ValidaWorkflowProdutos(DataSet, tela);
+    ValidaControleQualidadeBRC(DataSet, tela);
+    ValidaTituloPagarDifal(DataSet, tela);
+}

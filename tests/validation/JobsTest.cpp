@@ -1,0 +1,236 @@
+#include "SaveFixture.h"
+
+#include "platform/ui/Application.h"
+#include "src/framework/NaSaida.h"
+#include "src/host/U_Erro.h"
+
+#include <QDate>
+#include <QPlainTextEdit>
+
+namespace {
+
+class Jobs : public SaveFixture {
+protected:
+    // Moves the server clock to `hhmm` today and returns that day as "YYYY-MM-DD".
+    std::string serverTimeToday(int hours, int minutes)
+    {
+        suite::setClockOffsetMinutes(dir(), 0);
+        const auto now = std::get<std::string>(scalar("SELECT TO_CHAR(SYSDATE, 'HH24:MI') FROM DUAL"));
+        const int current = std::stoi(now.substr(0, 2)) * 60 + std::stoi(now.substr(3, 2));
+        suite::setClockOffsetMinutes(dir(), hours * 60 + minutes - current);
+        return std::get<std::string>(scalar("SELECT TO_CHAR(SYSDATE, 'YYYY-MM-DD') FROM DUAL"));
+    }
+    std::string nextDate(long long job)
+    {
+        return std::get<std::string>(scalar("SELECT NEXT_DATE FROM DBA_JOBS WHERE JOB = " + std::to_string(job)));
+    }
+    static std::string dayAfter(const std::string& day)
+    {
+        return QDate::fromString(QString::fromStdString(day), "yyyy-MM-dd").addDays(1).toString("yyyy-MM-dd").toStdString();
+    }
+    static Change deliveryNotices(const char* hour)
+    {
+        return [hour](data::Query& record) {
+            set(record, "ENVIA_NOTIF_PRAZO_ENTREGA", n(1));
+            set(record, "ID_AUTO_TEXTO_PRAZO_ENTREGA", n(6));
+            set(record, "HR_EXECUCAO_PRAZO_ENTREGA", s(hour));
+        };
+    }
+    static Change cancellation(bool on)
+    {
+        return [on](data::Query& record) {
+            set(record, "CANCELAR_REQUISICAO_AUTOMATIC", n(on ? 1 : 0));
+            set(record, "DIAS_REQUISICAO", n(5));
+            set(record, "HR_EXECUCAO_CANCELAMENTO_REQ", n(0.5));
+            set(record, "DESC_HR_EXECUCAO_CANCELA_REQ", s("12:00")); // what the time edit shows
+        };
+    }
+    static Change reservationAt(double hour)
+    {
+        return [hour](data::Query& record) {
+            set(record, "GERA_RESERVA_PREVENTIVA", n(1));
+            set(record, "ALMOXARIFADO_RESERVA", n(32));
+            set(record, "DIAS_EXECUCAO_RESERVA", n(7));
+            set(record, "HR_EXECUCAO_RESERVA", n(hour));
+        };
+    }
+    static Change monitoring(bool on)
+    {
+        return [on](data::Query& record) {
+            set(record, "MONITORAR_PROCESSA_COMPRA", n(on ? 1 : 0));
+            set(record, "ID_AUTO_TEXTO_MONITORAR", n(5));
+            for (const char* hours : {"QTD_HORAS_SOLICITACAO_URGENTE", "QTD_HORAS_SOLICITACAO_NORMAL",
+                                      "QTD_HORAS_PROCESSO_COMPRA", "QTD_HORAS_REQUISICAO_MATERIAL"})
+                set(record, hours, n(2));
+            set(record, "EMAIL_DESTINATARIO", s("compras@zelta.com.br"));
+        };
+    }
+};
+
+TEST_F(Jobs, DeliveryNoticeJobFirstRunsAtTheNextOccurrenceOfItsHour)
+{
+    const struct {
+        int hours;
+        bool tomorrow;
+    } cases[] = {{15, true}, {14, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hours);
+        TearDown();
+        SetUp();
+        const std::string today = serverTimeToday(c.hours, 0);
+        ASSERT_TRUE(save(2, deliveryNotices("14:30")).saved);
+        EXPECT_EQ(number(stored(2, "NUMERO_JOB_PRAZO_ENTREGA")), 200001);
+        EXPECT_EQ(nextDate(200001), (c.tomorrow ? dayAfter(today) : today) + " 14:30:00");
+        EXPECT_EQ(std::get<std::string>(scalar("SELECT WHAT FROM DBA_JOBS WHERE JOB = 200001")),
+                  " begin   zelta.set_nls_parameters;     zelta_mat.pkg_ordem_compra.notificar_prazo_oc(2);    COMMIT;  "
+                  "      end;             ");
+    }
+}
+
+TEST_F(Jobs, ChangingOnlyTheHourReplacesTheJobUnderANewNumber)
+{
+    ASSERT_TRUE(save(1, [](data::Query& record) { set(record, "HR_EXECUCAO_PRAZO_ENTREGA", s("08:00")); }).saved);
+    EXPECT_FALSE(jobExists(1));
+    EXPECT_EQ(number(stored(1, "NUMERO_JOB_PRAZO_ENTREGA")), 200001);
+    EXPECT_EQ(nextDate(200001).substr(11), "08:00:00");
+}
+
+TEST_F(Jobs, SwitchingCancellationOffDropsItsJobAndClearsItsNumber)
+{
+    dialogs().answer(ui::Answer::Yes); // checking the box asks first
+    ASSERT_TRUE(save(2, cancellation(true)).saved) << shownTexts();
+    ASSERT_EQ(number(stored(2, "NUMERO_JOB_CANCELAMENTO_REQ")), 200001);
+    EXPECT_EQ(nextDate(200001).substr(11), "12:00:00");
+
+    ASSERT_TRUE(save(2, cancellation(false)).saved);
+    EXPECT_FALSE(jobExists(200001));
+    EXPECT_TRUE(sql::isNull(stored(2, "NUMERO_JOB_CANCELAMENTO_REQ")));
+}
+
+TEST_F(Jobs, ANewReservationHourAsksAndOnYesMovesEveryReservingCompany)
+{
+    const double seven = 7.0 / 24;
+    for (const ui::Answer answer : {ui::Answer::Yes, ui::Answer::No}) {
+        SCOPED_TRACE(answer == ui::Answer::Yes ? "Yes" : "No");
+        TearDown();
+        SetUp();
+        session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET GERA_RESERVA_PREVENTIVA = 1, ALMOXARIFADO_RESERVA = 32,"
+                         " DIAS_EXECUCAO_RESERVA = 7, HR_EXECUCAO_RESERVA = 0.25, NUMERO_JOB_RESERVA = 2"
+                         " WHERE CODIGO_EMPRESA = 1");
+        const std::string before = snapshot();
+        dialogs().answer(answer);
+        const Attempt attempt = save(2, reservationAt(seven));
+
+        ASSERT_FALSE(messages().empty());
+        EXPECT_EQ(messages()[0].kind, Kind::Confirmation);
+        EXPECT_TRUE(messages()[0].text.startsWith(
+            QStringLiteral("Atenção! Já existe um outro JOB cadastrado no horário: 06:00")))
+            << messages()[0].text.toStdString();
+        if (answer == ui::Answer::No) {
+            EXPECT_FALSE(attempt.saved);
+            EXPECT_EQ(snapshot(), before);
+            continue;
+        }
+        ASSERT_TRUE(attempt.saved);
+        for (long long company : {1, 2, 3})
+            EXPECT_NEAR(number(stored(company, "HR_EXECUCAO_RESERVA")), seven, 1e-9) << company;
+        EXPECT_FALSE(jobExists(2));
+        const auto job = static_cast<long long>(number(stored(2, "NUMERO_JOB_RESERVA")));
+        EXPECT_EQ(job, 200001);
+        EXPECT_EQ(nextDate(job).substr(11), "07:00:00");
+    }
+}
+
+TEST_F(Jobs, MonitoringJobLivesWhileAnyCompanyMonitors)
+{
+    const QString created = QStringLiteral("Serviço de monitoramento CRIADO com sucesso! (Job 200000)");
+    const QString dropped = QStringLiteral("Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)");
+
+    ASSERT_TRUE(save(1, monitoring(true)).saved); // job 200000 already there: no message
+    EXPECT_TRUE(messages().empty());
+    ASSERT_TRUE(save(3, monitoring(false)).saved); // company 1 still monitors
+    EXPECT_TRUE(messages().empty());
+    EXPECT_TRUE(jobExists(200000));
+
+    ASSERT_TRUE(save(1, monitoring(false)).saved);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].kind, Kind::Information);
+    EXPECT_EQ(messages()[0].text, dropped);
+    EXPECT_FALSE(jobExists(200000));
+
+    dialogs().clearCalls();
+    ASSERT_TRUE(save(3, monitoring(true)).saved);
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, created);
+    EXPECT_TRUE(jobExists(200000));
+}
+
+// A database error at any write of a save leaves the database as it was, reaches the
+// error dialog and keeps the user's values in the open editor; the next save succeeds.
+TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
+{
+    const struct {
+        const char* write;
+        const char* trigger;
+        bool afterQuestion;
+    } faults[] = {
+        {"job creation", "BEFORE INSERT ON main.DBA_JOBS", false},
+        {"job drop", "BEFORE DELETE ON main.DBA_JOBS", true},
+        {"reservation hour of the others", "BEFORE UPDATE ON ZELTA_MAT.PARAMETRO_MATERIAIS WHEN OLD.CODIGO_EMPRESA <> 2",
+         true},
+        {"monitoring job after the post", "BEFORE INSERT ON main.DBA_JOBS WHEN NEW.JOB = 200000", true},
+        {"apply of the record", "BEFORE UPDATE ON ZELTA_MAT.PARAMETRO_MATERIAIS WHEN OLD.CODIGO_EMPRESA = 2", true},
+    };
+    TF_Erro F_Erro;
+    ui::Application::instance().setExceptionHandler([&](const std::exception& erro) { F_Erro.Translate(erro); });
+    NaSaida restoresHandler([] { ui::Application::instance().setExceptionHandler({}); });
+    QString errorShown;
+
+    const double seven = 7.0 / 24;
+    const Change change = [&](data::Query& record) {
+        cancellation(true)(record);
+        reservationAt(seven)(record);
+        monitoring(true)(record);
+        dialogs().operate([&](QDialog& erro) { errorShown = erro.findChild<QPlainTextEdit*>("Memo1")->toPlainText(); });
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.write);
+        TearDown();
+        SetUp();
+        session->execute("DELETE FROM DBA_JOBS WHERE JOB = 200000"); // the save creates it again
+        const std::string before = snapshot();
+        ASSERT_EQ(sqlite3_exec(session->handle(),
+                               ("CREATE TEMP TRIGGER falha " + std::string(fault.trigger) +
+                                " BEGIN SELECT RAISE(ABORT, 'falha forçada'); END")
+                                   .c_str(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        dialogs().answer(ui::Answer::Yes); // checking cancellation asks first
+        if (fault.afterQuestion)
+            dialogs().answer(ui::Answer::Yes);
+
+        errorShown.clear();
+        bool savedOnRetry = false;
+        const Attempt attempt = save(2, change, [&](QDialog& editor) {
+            EXPECT_EQ(snapshot(), before);
+            EXPECT_TRUE(errorShown.contains(QStringLiteral("falha forçada"))) << errorShown.toStdString();
+            EXPECT_EQ(Q().fieldByName("CANCELAR_REQUISICAO_AUTOMATIC").asInteger(), 1);
+            EXPECT_NEAR(Q().fieldByName("HR_EXECUCAO_RESERVA").asFloat(), seven, 1e-9);
+
+            sqlite3_exec(session->handle(), "DROP TRIGGER temp.falha", nullptr, nullptr, nullptr);
+            dialogs().answer(ui::Answer::Yes);
+            editor.findChild<QToolButton*>("B_Grava")->click();
+            savedOnRetry = !editor.isVisible();
+        });
+        EXPECT_FALSE(attempt.saved);
+        EXPECT_EQ(attempt.state, data::DataSetState::Edit);
+        EXPECT_TRUE(savedOnRetry);
+        EXPECT_EQ(number(stored(2, "CANCELAR_REQUISICAO_AUTOMATIC")), 1);
+        EXPECT_NEAR(number(stored(3, "HR_EXECUCAO_RESERVA")), seven, 1e-9);
+        EXPECT_TRUE(jobExists(static_cast<long long>(number(stored(2, "NUMERO_JOB_CANCELAMENTO_REQ")))));
+        EXPECT_TRUE(jobExists(static_cast<long long>(number(stored(2, "NUMERO_JOB_RESERVA")))));
+        EXPECT_TRUE(jobExists(200000));
+    }
+}
+
+} // namespace

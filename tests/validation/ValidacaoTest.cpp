@@ -1,0 +1,153 @@
+#include "SaveFixture.h"
+
+#include <optional>
+
+namespace {
+
+class Validacao : public SaveFixture {};
+
+TEST_F(Validacao, NewRecordWithOnlyTheRequiredFieldsStopsAtTheFinancialReturnKind)
+{
+    const Attempt attempt = saveNew([](data::Query& record) {
+        set(record, "CODIGO_EMPRESA", n(4));
+        set(record, "PORTA_IMPRESSAO_ETIQUETAS", s("LPT1"));
+        set(record, "DIAS_FUTUROS_ESTOQUE", n(30));
+        set(record, "TIPO_MOV_DEVOLUCAO_ENTRADA", n(21));
+        set(record, "TIPO_MOV_CANCEL_DEVOL_ENTRADA", n(17));
+        set(record, "TIPO_MOV_CANCEL_DEVOL_SAIDA", n(22));
+    });
+    EXPECT_FALSE(attempt.saved);
+    EXPECT_EQ(attempt.state, data::DataSetState::Insert);
+    ASSERT_EQ(messages().size(), 1u);
+    const auto refusal = messages()[0];
+    EXPECT_EQ(refusal.kind, Kind::Error);
+    EXPECT_EQ(refusal.text, QStringLiteral("Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. "
+                                           "Por favor verifique."));
+    EXPECT_TRUE(sql::isNull(stored(4, "ID_PARAMETRO_MATERIAIS")));
+}
+
+TEST_F(Validacao, WithoutThePermissionTheFirstOptionOnGivesBothDefaultKinds)
+{
+    std::optional<std::string> suprimentos, materiaPrima;
+    save(2, [&](data::Query& record) {
+        set(record, "DEVOLUCAO_FINANCEIRA_DEFAULT", s("AB"));
+        set(record, "DEVOLUCAO_MT_PRIMA_DEFAULT", s("AB"));
+        set(record, "CODIGO_INDICE_TIT", {}); // refused later: no currency given
+    }, [&](QDialog&) {
+        suprimentos = Q().fieldByName("DEVOLUCAO_FINANCEIRA_DEFAULT").asString();
+        materiaPrima = Q().fieldByName("DEVOLUCAO_MT_PRIMA_DEFAULT").asString();
+    });
+    EXPECT_EQ(suprimentos, "TR");
+    EXPECT_EQ(materiaPrima, "TR");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text,
+              QStringLiteral("Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Moeda. Verifique!"));
+}
+
+struct Case {
+    const char* name;
+    SaveFixture::Change change;
+    // Empty: the save goes through.
+    QString message;
+    SaveFixture::Kind kind = SaveFixture::Kind::Warning;
+    // Checking automatic cancellation asks first; the user says Yes.
+    bool confirmsCancellation = false;
+};
+
+TEST_F(Validacao, RulesRefuseOrPassSingleValues)
+{
+    const QString tooBig = QStringLiteral("Tamanho do anexo não pode ser maior que 100 Mb!");
+    const QString notPositive = QStringLiteral("Tamanho do anexo não pode ser menor ou igual a 0 Mb!");
+    const QString days = QStringLiteral("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o "
+                                        "campo de Dias para Reservas torna-se obrigatório!");
+    const auto reservation = [](double days) {
+        return [days](data::Query& record) {
+            set(record, "GERA_RESERVA_PREVENTIVA", n(1));
+            set(record, "ALMOXARIFADO_RESERVA", n(32));
+            set(record, "HR_EXECUCAO_RESERVA", n(0.25)); // the hour company 3 already uses
+            set(record, "DIAS_EXECUCAO_RESERVA", n(days));
+        };
+    };
+    const auto monitoring = [](const char* email) {
+        return [email](data::Query& record) {
+            set(record, "MONITORAR_PROCESSA_COMPRA", n(1));
+            set(record, "ID_AUTO_TEXTO_MONITORAR", n(5));
+            for (const char* hours : {"QTD_HORAS_SOLICITACAO_URGENTE", "QTD_HORAS_SOLICITACAO_NORMAL",
+                                      "QTD_HORAS_PROCESSO_COMPRA", "QTD_HORAS_REQUISICAO_MATERIAL"})
+                set(record, hours, n(2));
+            set(record, "EMAIL_DESTINATARIO", s(email));
+        };
+    };
+    const Case cases[] = {
+        {"attachment 100", [](data::Query& r) { set(r, "TAMANHO_MAXIMO_ANEXO", n(100)); }, {}},
+        {"attachment 100.5", [](data::Query& r) { set(r, "TAMANHO_MAXIMO_ANEXO", n(100.5)); }, tooBig},
+        {"attachment 0", [](data::Query& r) { set(r, "TAMANHO_MAXIMO_ANEXO", n(0)); }, notPositive},
+        {"reservation 0 days", reservation(0), {}},
+        {"reservation -1 days", reservation(-1), days},
+        {"unknown referenced-invoice movement",
+         [](data::Query& r) { set(r, "TIPO_MOV_NOTA_REFERENCIADA", n(99999)); }, {}},
+        {"unknown label layout", [](data::Query& r) { set(r, "ID_LAYOUT_ETQ_MATERIAL", n(999)); },
+         QStringLiteral("O Layout (999) encontra-se inativo! Por favor, verifique! "), SaveFixture::Kind::Error},
+        {"monitoring with an e-mail", monitoring("compras@zelta.com.br"), {}},
+        {"monitoring with an empty e-mail", monitoring(""),
+         QStringLiteral("O campo e-mail Destinatário deve estar preenchido. Por favor, verifique.")},
+        {"unknown agent of returns", [](data::Query& r) { set(r, "CODIGO_REPRESENTANTE_DEV", n(999)); },
+         QStringLiteral("ATENÇÃO! Agente não encontrado. Por favor verifique.")},
+        {"cancellation without days",
+         [](data::Query& r) {
+             set(r, "CANCELAR_REQUISICAO_AUTOMATIC", n(1));
+             set(r, "HR_EXECUCAO_CANCELAMENTO_REQ", n(0.5));
+             set(r, "DESC_HR_EXECUCAO_CANCELA_REQ", s("12:00"));
+         },
+         QStringLiteral("Informe os dados corretamente ! Informe o campo \"Dias\" maior que zero \"0\" !"),
+         SaveFixture::Kind::Information, true},
+        {"payable DIFAL title without a supplier",
+         [](data::Query& r) {
+             set(r, "GERAR_TITULO_PAGAR_DIFAL", n(1));
+             r.fieldByName("CODIGO_FORNECEDOR_DIFAL").clear();
+         },
+         QStringLiteral("Atenção! Ao marcar a opção \"Gerar Titulo a Pagar para o Diferencial de Alíquota\", o "
+                        "Fornecedor torna-se obrigatório!")},
+        {"workflow with an unknown inclusion reason",
+         [](data::Query& r) {
+             set(r, "UTILIZA_WORKFLOW_PRODUTOS", n(1));
+             set(r, "ID_MOTIVO_INATIVAR_INCLUSAO", n(999));
+         },
+         QStringLiteral("Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const std::string before = snapshot();
+        if (c.confirmsCancellation)
+            dialogs().answer(ui::Answer::Yes);
+        const Attempt attempt = save(2, c.change);
+        EXPECT_EQ(attempt.saved, c.message.isEmpty());
+        const auto shown = refusals();
+        if (c.message.isEmpty()) {
+            for (const auto& call : shown)
+                ADD_FAILURE() << call.text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u) << shownTexts();
+        EXPECT_EQ(shown[0].kind, c.kind);
+        EXPECT_EQ(shown[0].text, c.message);
+        EXPECT_EQ(attempt.state, data::DataSetState::Edit);
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+TEST_F(Validacao, SavedRecordKeepsTheDerivedToleranceAndTheCompanyName)
+{
+    ASSERT_TRUE(save(2, [](data::Query& record) {
+        set(record, "TIPO_TOLERANCIA_PRAZO_PAGTO", s("D"));
+        set(record, "DIAS_TOLERANCIA_PRAZO_PAGTO", n(15));
+        set(record, "PERC_TOLERANCIA_PRAZO_PAGTO", n(2.5));
+    }).saved);
+    EXPECT_EQ(number(stored(2, "VALOR_TOLERANCIA_PRAZO_PAGTO")), 15);
+    EXPECT_EQ(std::get<std::string>(scalar("SELECT RAZAO_SOCIAL FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2")),
+              Q().fieldByName("RAZAO_SOCIAL").asString());
+}
+
+} // namespace
