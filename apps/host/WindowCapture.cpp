@@ -1,10 +1,14 @@
 #include "apps/host/WindowCapture.h"
 
+#include "platform/ui/Language.h"
+
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,13 +23,60 @@ bool isTopLevelWindow(const QWidget& widget)
     return widget.isWindow() && (type == Qt::Window || type == Qt::Dialog);
 }
 
-// A list screen's print button opens the preview of its listing, which is captured in turn.
-void printListing(QWidget& window)
+QString windowName(const QWidget& window)
 {
-    auto* print = window.findChild<QAbstractButton*>(QStringLiteral("B_Print"));
-    if (print && print->isEnabled())
-        print->click();
+    const QString name = window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className())
+                                                       : window.objectName();
+    return QString(name).replace(QLatin1Char(':'), QLatin1Char('_'));
 }
+
+// Clicks a list screen's button when it is there and enabled; the window it opens
+// (preview, editor) is captured in turn before the click returns.
+void clickIfEnabled(QWidget& window, const char* button)
+{
+    auto* found = window.findChild<QAbstractButton*>(QString::fromLatin1(button));
+    if (found && found->isEnabled())
+        found->click();
+}
+
+// The tab widgets inside `root` that no other tab widget inside `root` holds; those of
+// windows `root` owns (an editor opened from a list) are theirs.
+QList<QTabWidget*> outermostTabWidgets(QWidget& root)
+{
+    QList<QTabWidget*> outermost;
+    for (QTabWidget* tabs : root.findChildren<QTabWidget*>()) {
+        if (tabs->window() != root.window())
+            continue;
+        QWidget* holder = tabs->parentWidget();
+        while (holder != &root && !qobject_cast<QTabWidget*>(holder))
+            holder = holder->parentWidget();
+        if (holder == &root)
+            outermost.append(tabs);
+    }
+    return outermost;
+}
+
+QString languageCode(ui::Language language)
+{
+    switch (language) {
+    case ui::Language::Portuguese: return QStringLiteral("pt");
+    case ui::Language::Spanish: return QStringLiteral("es");
+    case ui::Language::English: return QStringLiteral("en");
+    }
+    return {};
+}
+
+// The session's language comes back when the walk through the languages ends.
+class LanguageKept {
+public:
+    LanguageKept() : language_(ui::LanguageDispatcher::instance().activeLanguage()) {}
+    ~LanguageKept() { ui::LanguageDispatcher::instance().setActiveLanguage(language_); }
+    LanguageKept(const LanguageKept&) = delete;
+    LanguageKept& operator=(const LanguageKept&) = delete;
+
+private:
+    ui::Language language_;
+};
 
 } // namespace
 
@@ -33,6 +84,9 @@ WindowCapture::WindowCapture(QString folder, QObject* parent) : QObject(parent),
 
 bool WindowCapture::eventFilter(QObject* watched, QEvent* event)
 {
+    // A shared window (the error dialog) shown again is captured again.
+    if (event->type() == QEvent::Hide)
+        seen_.remove(watched);
     if (event->type() == QEvent::Show && watched->isWidgetType() && !seen_.contains(watched)) {
         auto* window = static_cast<QWidget*>(watched);
         if (isTopLevelWindow(*window)) {
@@ -49,15 +103,47 @@ bool WindowCapture::eventFilter(QObject* watched, QEvent* event)
 
 void WindowCapture::captureAndClose(QWidget* window)
 {
-    const QString name = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                                        : window->objectName();
-    const QString safeName = QString(name).replace(QLatin1Char(':'), QLatin1Char('_'));
+    const QString name = windowName(*window);
+    if (outermostTabWidgets(*window).isEmpty())
+        save(*window, name);
+    else
+        captureEveryPage(*window, name);
+    clickIfEnabled(*window, "B_Print");
+    clickIfEnabled(*window, "B_Altera");
+    window->close();
+}
+
+void WindowCapture::captureEveryPage(QWidget& window, const QString& name)
+{
+    const LanguageKept sessionLanguage;
+    for (const ui::Language language : {ui::Language::Portuguese, ui::Language::English}) {
+        ui::LanguageDispatcher::instance().setActiveLanguage(language);
+        for (QTabWidget* tabs : outermostTabWidgets(window))
+            capturePages(window, *tabs, name + QLatin1Char('_') + languageCode(language));
+    }
+}
+
+void WindowCapture::capturePages(QWidget& window, QTabWidget& tabs, const QString& path)
+{
+    for (int page = 0; page < tabs.count(); ++page) {
+        if (!tabs.isTabVisible(page))
+            continue;
+        tabs.setCurrentIndex(page);
+        const QString pagePath = path + QLatin1Char('_') + tabs.widget(page)->objectName();
+        save(window, pagePath);
+        for (QTabWidget* inner : outermostTabWidgets(*tabs.widget(page)))
+            capturePages(window, *inner, pagePath);
+    }
+}
+
+void WindowCapture::save(QWidget& window, const QString& name)
+{
+    // A page just made current lays itself out before it is drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QString file = QDir(folder_).filePath(
-        QStringLiteral("%1_%2.png").arg(written_.size() + failures_.size() + 1, 2, 10, QLatin1Char('0')).arg(safeName));
-    if (window->grab().save(file))
+        QStringLiteral("%1_%2.png").arg(written_.size() + failures_.size() + 1, 2, 10, QLatin1Char('0')).arg(name));
+    if (window.grab().save(file))
         written_.append(file);
     else
         failures_.append(file);
-    printListing(*window);
-    window->close();
 }

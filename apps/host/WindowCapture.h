@@ -5,11 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+class QTabWidget;
 class QWidget;
 
 // Headless runs: every top-level window, once laid out and painted, is saved as
 // DIR/NN_<name>.png and then closed, so modal forms return and the run ends. A list
-// screen prints its listing first, so its preview is saved too.
+// screen prints its listing and opens its editor on the current record first, so the
+// preview and the editor are saved too. A window with tabs is saved on every page of
+// every tab widget, inner ones included, in Portuguese and in English:
+// DIR/NN_<name>_<pt|en>_<tab>[_<inner page>...].png.
 class WindowCapture : public QObject {
 public:
     explicit WindowCapture(QString folder, QObject* parent = nullptr);
@@ -22,6 +26,9 @@ protected:
 
 private:
     void captureAndClose(QWidget* window);
+    void captureEveryPage(QWidget& window, const QString& name);
+    void capturePages(QWidget& window, QTabWidget& tabs, const QString& path);
+    void save(QWidget& window, const QString& name);
 
     QString folder_;
     QSet<QObject*> seen_;

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <sqlite3.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -79,6 +81,36 @@ void BM_PesquisaIniciadoPorCodigo(benchmark::State& state)
     searchUntilFirstRow(state, "Iniciado", "caneta azul 1");
 }
 BENCHMARK(BM_PesquisaIniciadoPorCodigo)->Unit(benchmark::kMillisecond);
+
+// The same scan on raw sqlite3 with its own ASCII upper(), for the ratio: what a
+// search cannot go below when few rows match.
+void BM_SqliteBrutoRara(benchmark::State& state)
+{
+    sqlite3* banco = nullptr;
+    const std::string arquivo = benchDatabase() + "/ZELTA_MAT.db";
+    if (sqlite3_open_v2(arquivo.c_str(), &banco, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        state.SkipWithError(sqlite3_errmsg(banco));
+        sqlite3_close(banco);
+        return;
+    }
+    sqlite3_exec(banco, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr);
+    sqlite3_stmt* consulta = nullptr;
+    sqlite3_prepare_v2(banco,
+                       "SELECT * FROM (SELECT CODIGO_MATERIAL \"Código\", NOME \"Descrição\" FROM MATERIAL) "
+                       "WHERE upper(\"Descrição\") LIKE '%CANETA AZUL 9999%'",
+                       -1, &consulta, nullptr);
+    for (auto _ : state) {
+        int linhas = 0;
+        while (sqlite3_step(consulta) == SQLITE_ROW)
+            ++linhas;
+        sqlite3_reset(consulta);
+        if (linhas != 2)
+            state.SkipWithError("the raw scan should find two rows");
+    }
+    sqlite3_finalize(consulta);
+    sqlite3_close(banco);
+}
+BENCHMARK(BM_SqliteBrutoRara)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

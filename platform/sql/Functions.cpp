@@ -74,6 +74,20 @@ void callPure(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     guarded(ctx, [&] { return fn(argumentValues(argc, argv)); });
 }
 
+// Searches run UPPER and LOWER over every row of a table, so text is cased straight
+// from SQLite's buffer; other arguments take the generic way (numbers as the engine writes them).
+template <oracle::Case wanted>
+void callChangeCase(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (argc == 1 && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const auto size = static_cast<std::size_t>(sqlite3_value_bytes(argv[0]));
+        guarded(ctx, [&] { return Value{oracle::changeCase(std::string_view(text, size), wanted)}; });
+        return;
+    }
+    callPure(ctx, argc, argv);
+}
+
 Connection& connectionOf(sqlite3_context* ctx) { return *static_cast<Connection*>(sqlite3_user_data(ctx)); }
 
 Value sqliteText(sqlite3_value* v)
@@ -164,10 +178,11 @@ void installFunctions(sqlite3* db, Connection& connection)
         {"NVL", oracle::nvl},         {"DECODE", oracle::decode},     {"CONCAT", oracle::concat},
         {"TO_CHAR", oracle::toChar},  {"TO_DATE", oracle::toDate},    {"TO_NUMBER", oracle::toNumber},
         {"TRUNC", oracle::trunc},     {"SUBSTR", oracle::substr},     {"INSTR", oracle::instr},
-        {"UPPER", oracle::upper},     {"LOWER", oracle::lower},
     };
     for (const Pure& p : pure)
         create(db, p.name, -1, SQLITE_DETERMINISTIC, reinterpret_cast<void*>(p.fn), callPure);
+    create(db, "UPPER", -1, SQLITE_DETERMINISTIC, reinterpret_cast<void*>(oracle::upper), callChangeCase<oracle::Case::Upper>);
+    create(db, "LOWER", -1, SQLITE_DETERMINISTIC, reinterpret_cast<void*>(oracle::lower), callChangeCase<oracle::Case::Lower>);
     create(db, "SYSDATE", 0, 0, &connection, callSysdate);
     create(db, "USER", 0, 0, &connection, callUser);
     create(db, "NEXTVAL", 1, 0, &connection, callNextval);

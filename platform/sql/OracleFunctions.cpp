@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace sql::oracle {
@@ -558,21 +559,58 @@ Value instr(const Args& a)
     return std::int64_t{0};
 }
 
-enum class Case { Upper, Lower };
+namespace {
 
-// Searches run this over every row: plain ASCII text is cased byte by byte, and only
-// text with other characters takes the Unicode rules (accented Portuguese letters).
-std::string changeCase(std::string text, Case wanted)
+constexpr unsigned char kLatinLead = 0xC3; // lead byte of U+00C0..U+00FF
+
+unsigned char changeAsciiCase(unsigned char c, Case wanted)
 {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii) {
-        const QString unicode = QString::fromUtf8(text);
-        return (wanted == Case::Upper ? unicode.toUpper() : unicode.toLower()).toUtf8().toStdString();
+    if (wanted == Case::Upper) return c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c;
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+
+// Cases one character of U+00C0..U+00FF by its second UTF-8 byte, when its other case
+// has the same length; false for the few that need the full rules (ß, ÿ).
+bool changeLatinCase(unsigned char& second, Case wanted)
+{
+    if (wanted == Case::Upper) {
+        if (second == 0x9F || second == 0xBF) return false; // ß -> SS, ÿ -> Ÿ
+        if (second >= 0xA0 && second != 0xB7) second -= 0x20; // à..þ, not ÷
+    } else if (second <= 0x9E && second != 0x97) {
+        second += 0x20; // À..Þ, not ×
     }
-    for (char& c : text)
-        c = static_cast<char>(wanted == Case::Upper ? std::toupper(static_cast<unsigned char>(c))
-                                                    : std::tolower(static_cast<unsigned char>(c)));
-    return text;
+    return true;
+}
+
+std::string changeCaseByUnicode(std::string_view text, Case wanted)
+{
+    const QString unicode = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return (wanted == Case::Upper ? unicode.toUpper() : unicode.toLower()).toUtf8().toStdString();
+}
+
+// Cases `text` where no character changes length (ASCII, Latin-1 letters); false,
+// with `text` partly changed, when a character needs the full Unicode rules.
+bool changeCaseInPlace(std::span<char> text, Case wanted)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            text[i] = static_cast<char>(changeAsciiCase(byte, wanted));
+            continue;
+        }
+        auto second = static_cast<unsigned char>(i + 1 < text.size() ? text[i + 1] : 0);
+        if (byte != kLatinLead || (second & 0xC0) != 0x80 || !changeLatinCase(second, wanted)) return false;
+        text[++i] = static_cast<char>(second);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string changeCase(std::string_view text, Case wanted)
+{
+    std::string cased(text);
+    return changeCaseInPlace(cased, wanted) ? cased : changeCaseByUnicode(text, wanted);
 }
 
 Value upper(const Args& a)

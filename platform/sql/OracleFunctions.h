@@ -3,6 +3,7 @@
 #include "platform/sql/Value.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The original engine's scalar functions, on driver values. Dates are ISO text
@@ -23,6 +24,11 @@ Value substr(const Args& a);
 Value instr(const Args& a);
 Value upper(const Args& a);
 Value lower(const Args& a);
+
+enum class Case { Upper, Lower };
+// UTF-8 text as UPPER or LOWER gives it, by Unicode rules (Portuguese accents included).
+// Searches run it over every row of a table, so the usual letters take a short way.
+std::string changeCase(std::string_view text, Case wanted);
 
 // How the engine writes a number as text without a mask: 0.5 -> ".5", 2.0 -> "2".
 std::string numberText(double value);

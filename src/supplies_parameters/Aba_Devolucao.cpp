@@ -208,15 +208,19 @@ Aba_Devolucao::Aba_Devolucao(TF_Parametros_Materiais_Detalhe& editor)
 {
     tela.setupUi(this);
     MontaListasPadrao();
-
-    const ContaContabil contaTitulo{"edtContaContabil", "CONTA_CONTABIL_TIT", "CODIGO_CONTA_CONTABIL_TIT",
-                                    "DESC_CONTA_CONTABIL_TIT",
-                                    "ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.", false};
-    const ContaContabil contaAdto{"edtContaContabilAdto", "CONTA_CONTABIL_ADTO", "CODIGO_CONTA_CONTABIL_ADTO",
-                                  "DESC_CONTA_CONTABIL_ADTO",
-                                  "ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.", true};
-
     std::vector<TCampoCodigo> campos;
+    DeclaraCamposRecepcaoFisica(campos);
+    DeclaraCamposTituloReceber(campos);
+    DeclaraCamposAdiantamento(campos);
+    DeclaraCamposAbatimentoEOcorrencia(campos);
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+                                      std::move(campos));
+    LigaHandlers();
+}
+
+// The sales-side defaults of the return document; checked in any state.
+void Aba_Devolucao::DeclaraCamposRecepcaoFisica(std::vector<TCampoCodigo>& campos)
+{
     campos.push_back(Obrigatorio(Campo("edtCategoriaSaida", "btnCategoriaSaida", ListaCategoriaSaida,
                                        "SEQUENCIAL_CATEGORIA_DEV"),
                                  TVerificacao::Obrigatorio, "ZELTA_VEN.CATEGORIA_PEDIDO", "DESCRICAO",
@@ -244,12 +248,14 @@ Aba_Devolucao::Aba_Devolucao(TF_Parametros_Materiais_Detalhe& editor)
                                  TVerificacao::Obrigatorio, "ZELTA_FIN.ESPECIE_COBRANCA", "DESCRICAO",
                                  "ID_ESPECIE_COBRANCA", "DESC_ESPECIE_COBRANCA_DEV",
                                  "ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique."));
+}
 
-    TCampoCodigo tipoBaixa = Campo("edtTipoBaixa", "btnTipoBaixa", ListaTipoBaixa, "CODIGO_BAIXA_DEVOLUCAO");
-    tipoBaixa.Verificacao = TVerificacao::Especial;
-    tipoBaixa.Especial = [this](const data::Variant& codigo) { VerificaTipoBaixa(codigo); };
-    campos.push_back(tipoBaixa);
-
+// The receivable title's fields, checked only while the record is edited.
+void Aba_Devolucao::DeclaraCamposTituloReceber(std::vector<TCampoCodigo>& campos)
+{
+    const ContaContabil contaTitulo{"edtContaContabil", "CONTA_CONTABIL_TIT", "CODIGO_CONTA_CONTABIL_TIT",
+                                    "DESC_CONTA_CONTABIL_TIT",
+                                    "ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.", false};
     campos.push_back(Obrigatorio(Campo("edtEmpresaLocal", "btnEmpresaLocal", ListaEmpresa, "CODIGO_EMPRESA_LOCAL_TIT"),
                                  TVerificacao::ObrigatorioEmEdicao, "ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL",
                                  "CODIGO_EMPRESA", "EMPRESA_LOCAL_TIT",
@@ -283,7 +289,14 @@ Aba_Devolucao::Aba_Devolucao(TF_Parametros_Materiais_Detalhe& editor)
                                             "ATENÇÃO! Agente não encontrado. Por favor verifique.");
     agenteTitulo.AposEncontrar = RecusaAgenteInativo;
     campos.push_back(agenteTitulo);
+}
 
+// The advance's fields; like the receivable title's, checked only while editing.
+void Aba_Devolucao::DeclaraCamposAdiantamento(std::vector<TCampoCodigo>& campos)
+{
+    const ContaContabil contaAdto{"edtContaContabilAdto", "CONTA_CONTABIL_ADTO", "CODIGO_CONTA_CONTABIL_ADTO",
+                                  "DESC_CONTA_CONTABIL_ADTO",
+                                  "ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.", true};
     campos.push_back(Obrigatorio(Campo("edtEmpresaLocalAdto", "btnEmpresaLocalAdto", ListaEmpresa,
                                        "CODIGO_EMPRESA_LOCAL_ADTO"),
                                  TVerificacao::ObrigatorioEmEdicao, "ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL",
@@ -313,15 +326,19 @@ Aba_Devolucao::Aba_Devolucao(TF_Parametros_Materiais_Detalhe& editor)
                                  TVerificacao::ObrigatorioEmEdicao, "ZELTA_GER.OBJETO_CUSTO", "DESCRICAO",
                                  "CODIGO_OBJETO_CUSTO", "DESC_OBJTO_CUSTO_ADTO",
                                  "ATENÇÃO! Objeto Custo não encontrado. Por favor verifique.", "ATIVO = 1"));
+}
+
+void Aba_Devolucao::DeclaraCamposAbatimentoEOcorrencia(std::vector<TCampoCodigo>& campos)
+{
+    TCampoCodigo tipoBaixa = Campo("edtTipoBaixa", "btnTipoBaixa", ListaTipoBaixa, "CODIGO_BAIXA_DEVOLUCAO");
+    tipoBaixa.Verificacao = TVerificacao::Especial;
+    tipoBaixa.Especial = [this](const data::Variant& codigo) { VerificaTipoBaixa(codigo); };
+    campos.push_back(tipoBaixa);
     campos.push_back(Obrigatorio(Campo("edtOcorrencia", "btnOcorrencia", ListaOcorrencia, "ID_OCORRENCIA_DEVOLUCAO"),
                                  TVerificacao::ObrigatorioEmEdicao, "ZELTA_FIN.OCORRENCIA_PAGAR", "DESCRICAO",
                                  "ID_OCORRENCIA_PAGAR", "DESCRICAO_OCORRENCIA_DEVOLUCAO",
                                  "ATENÇÃO! Ocorrência não encontrada. Por favor verifique.",
                                  "TIPO_MODIFICACAO = 'A'"));
-
-    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
-                                      std::move(campos));
-    LigaHandlers();
 }
 
 data::Query& Aba_Devolucao::Registro() const

@@ -9,9 +9,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class PesquisaCampoCodigo;
 class TF_Parametros_Materiais_Detalhe;
+struct TCampoCodigo;
 
 // "Devolução": the defaults of the return document of a received invoice and what a
 // return does financially. Four options (deduction from the title, receivable title,
@@ -72,6 +74,10 @@ private:
 
     data::Query& Registro() const;
     void MontaListasPadrao();
+    void DeclaraCamposRecepcaoFisica(std::vector<TCampoCodigo>& campos);
+    void DeclaraCamposTituloReceber(std::vector<TCampoCodigo>& campos);
+    void DeclaraCamposAdiantamento(std::vector<TCampoCodigo>& campos);
+    void DeclaraCamposAbatimentoEOcorrencia(std::vector<TCampoCodigo>& campos);
     void LigaHandlers();
     void EscrevePadrao(const char* coluna, const std::string& codigo);
 

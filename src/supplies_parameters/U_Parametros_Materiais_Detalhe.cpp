@@ -49,6 +49,7 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSourc
     : TF_DetailGrid2(parent)
     , DS_Parametros_(DS_Parametros)
 {
+    setObjectName(QStringLiteral("F_Parametros_Materiais_Detalhe"));
     MontaAreaCliente(ClientArea(), tela);
     MontaQ_Empresa();
     binder_.addSource(QStringLiteral("DS_Parametros"), DS_Parametros_);

@@ -34,15 +34,37 @@ TEST(Plugin, LoadsInAFreshProcessAndDrivesTheThreeExports)
     EXPECT_TRUE(run.out.contains("unloaded")) << run.out.toStdString();
 }
 
+// The shot of the editor on one page, in one language, whatever its number in the run.
+QImage editorShot(const QDir& folder, const QString& language, const QString& page)
+{
+    const QStringList files =
+        folder.entryList({QStringLiteral("??_F_Parametros_Materiais_Detalhe_%1_%2.png").arg(language, page)});
+    return files.size() == 1 ? QImage(folder.filePath(files.front())) : QImage();
+}
+
 TEST(ZeltaHost, ScreenshotWritesThePngOfEveryWindowAndExits)
 {
     TempFolder out;
     const ProgramRun run = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase()), "--screenshot",
                                                  QString::fromStdString(out.path())});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const QImage shot(QDir(QString::fromStdString(out.path())).filePath("01_F_Parametros_Materiais.png"));
+    const QDir folder(QString::fromStdString(out.path()));
+    const QImage shot(folder.filePath("01_F_Parametros_Materiais.png"));
     ASSERT_FALSE(shot.isNull()) << run.out.toStdString();
     EXPECT_GT(shot.width(), 100);
+
+    // The editor opened from the list, on every tab and inner page, in both languages.
+    const QStringList pages = {
+        "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "tbRequisicoes", "tbRequisicoes_TabSheet10",
+        "tbRequisicoes_tsCancelaAutoRequisicoes", "tbNotaEnergia", "tbNomativaBRC", "Compra", "Compra_tsGeral",
+        "Compra_tsGeral_TabSheet5", "tabDevolucao", "TbS_DIFAL"};
+    for (const QString& page : pages) {
+        const QImage portugues = editorShot(folder, "pt", page);
+        const QImage ingles = editorShot(folder, "en", page);
+        ASSERT_FALSE(portugues.isNull()) << page.toStdString() << "\n" << run.out.toStdString();
+        ASSERT_FALSE(ingles.isNull()) << page.toStdString();
+        EXPECT_NE(portugues, ingles) << page.toStdString() << " looks the same in both languages";
+    }
 }
 
 TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
@@ -56,10 +78,12 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QDir(QString::fromStdString(home.sub("zelta_host/demo"))).exists());
     // The parameter screen, the inconsistency listing of the accounting error the run
-    // raises, then the preview of the parameter list's printout.
+    // raises, the preview of the parameter list's printout, then the editor's pages.
     const QStringList shots = QDir(QString::fromStdString(out.path())).entryList({"*.png"});
-    ASSERT_EQ(shots.size(), 3) << shots.join(' ').toStdString();
+    ASSERT_GT(shots.size(), 3) << shots.join(' ').toStdString();
     EXPECT_EQ(shots[1], "02_F_ProcessarContabilizacaoInconsistencia.png");
+    EXPECT_EQ(shots[2], "03_report__PreviewDialog.png");
+    EXPECT_TRUE(shots[3].startsWith("04_F_Parametros_Materiais_Detalhe_pt_")) << shots[3].toStdString();
 }
 
 TEST(ZeltaHost, ReportsAnUnknownUserAndFails)

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"instr('abcabc', 'bc', 1, 2)", integer(5)}, Case{"instr('abc', 'z')", integer(0)},
         Case{"instr('ação', 'ç')", integer(2)}, Case{"instr('abc', null)", Value{}},
         Case{"upper('ação é útil')", text("AÇÃO É ÚTIL")}, Case{"lower('CONFIGURAÇÃO')", text("configuração")},
+        Case{"upper('straße ÿ 2×3÷4 µ')", text("STRASSE Ÿ 2×3÷4 Μ")}, Case{"lower('ÀÞ ×÷ ĞŸ')", text("àþ ×÷ ğÿ")},
+        Case{"upper(:empty)", Value{}}, Case{"upper(1.5)", text("1.5")}, Case{"lower(:five)", text("5")},
         // NULL rules.
         Case{"nvl(null, 5)", integer(5)}, Case{"nvl('', 'x')", text("x")}, Case{"nvl(:empty, 'x')", text("x")},
         Case{"decode(1, 1, 'a', 'b')", text("a")}, Case{"decode(null, null, 'n', 'x')", text("n")},
