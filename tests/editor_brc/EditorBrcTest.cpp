@@ -260,7 +260,7 @@ TEST_F(EditorBrc, RangesAreWrittenBeforeAParameterSaveThatThenFails)
         EXPECT_TRUE(controle<QLineEdit>("edtSupIni").isReadOnly()) << "stored switched off";
         marca("cbControleFaixaNumAtiva", true);
         EXPECT_FALSE(controle<QLineEdit>("edtSupIni").isReadOnly());
-        digita("edtSupIni", "1");
+        digita("edtSupIni", "1x"); // only digits get in
         digita("edtSupFim", "999");
         digita("edtProdIni", "1000");
         digita("edtProdFim", "1999");
@@ -314,12 +314,13 @@ TEST_F(EditorBrc, ARangeChangeLeftUnsavedIsReadAgainAtTheNextShowing)
         digita("edtSupIni", "5");
         ui::click(controle<QAbstractButton>("B_Sair"));
     });
-    dialogs->answer(ui::Answer::No);
     altera(1, [&] {
         EXPECT_FALSE(controle<QCheckBox>("cbControleFaixaNumAtiva").isChecked());
         EXPECT_EQ(controle<QLineEdit>("edtSupIni").text(), "");
     });
     EXPECT_EQ(gravado("select FAIXA_NUMERICA_ATIVAR from zelta.config_zelta"), "0");
+    EXPECT_TRUE(mensagens().empty()) << "leaving asks nothing about the configuration row";
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 // ---- energy invoice --------------------------------------------------------------------
