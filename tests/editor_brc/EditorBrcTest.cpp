@@ -157,7 +157,8 @@ protected:
         return "<null>";
     }
 
-    // The record's save fails in the database from now on.
+    // The record's save fails in the database from now on. The list's cursor is opened
+    // again after the trigger: a schema change under a pending cursor aborts it.
     void falhaAoGravarParametros()
     {
         char* erro = nullptr;
@@ -167,6 +168,8 @@ protected:
                                nullptr, nullptr, &erro),
                   SQLITE_OK)
             << (erro ? erro : "");
+        Q_Parametros.close();
+        Q_Parametros.open();
     }
 
     Aba_NormativaBRC& brc() { return *editor->abaNormativaBRC; }
@@ -270,7 +273,8 @@ TEST_F(EditorBrc, RangesAreWrittenBeforeAParameterSaveThatThenFails)
         servFim.setFocus();
         QTest::keyClicks(&servFim, "2999");
         grava();
-        EXPECT_EQ(errors.size(), 1u);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("falha simulada"), std::string::npos) << errors[0];
         EXPECT_TRUE(editor->isVisible()) << "the record's save failed";
     });
     EXPECT_EQ(gravado("select FAIXA_NUMERICA_ATIVAR || ' ' || FAIXA_NUMERICA_SUPRIMENTO_INI || '-' || "
