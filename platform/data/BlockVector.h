@@ -23,10 +23,10 @@ public:
     // A new last element, unset until the caller writes it.
     T& append()
     {
-        const std::size_t block = blockOf(size_);
-        if (block == blocks_.size())
-            blocks_.push_back(std::make_unique_for_overwrite<T[]>(blockSize(block)));
-        return blocks_[block][size_++ - blockStart(block)];
+        if (next_ == blockEnd_)
+            startBlock();
+        ++size_;
+        return *next_++;
     }
 
     const T& operator[](std::size_t i) const
@@ -36,12 +36,16 @@ public:
     }
 
     // Empty, keeping the blocks for what comes next.
-    void clear() { size_ = 0; }
+    void clear()
+    {
+        size_ = 0;
+        next_ = blockEnd_ = nullptr;
+    }
     // Empty, with the blocks freed.
     void release()
     {
+        clear();
         blocks_.clear();
-        size_ = 0;
     }
 
 private:
@@ -49,8 +53,20 @@ private:
     static std::size_t blockStart(std::size_t block) { return block == 0 ? 0 : FirstBlock << (block - 1); }
     static std::size_t blockSize(std::size_t block) { return block == 0 ? FirstBlock : blockStart(block); }
 
+    // At a block's end: appending goes on in the block after it, made if need be.
+    void startBlock()
+    {
+        const std::size_t block = blockOf(size_);
+        if (block == blocks_.size())
+            blocks_.push_back(std::make_unique_for_overwrite<T[]>(blockSize(block)));
+        next_ = blocks_[block].get();
+        blockEnd_ = next_ + blockSize(block);
+    }
+
     std::vector<std::unique_ptr<T[]>> blocks_;
     std::size_t size_ = 0;
+    T* next_ = nullptr; // where append writes, in the last block started
+    T* blockEnd_ = nullptr;
 };
 
 } // namespace data

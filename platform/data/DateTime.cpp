@@ -48,11 +48,11 @@ int daysInMonth(int year, int month)
     return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
 }
 
-// The number written at text[pos, pos + count), or -1 unless all are digits.
-int digitsAt(std::string_view text, std::size_t pos, std::size_t count)
+// The number written at text[pos, pos + Count), or -1 unless all are digits.
+template <std::size_t Count> int digitsAt(std::string_view text, std::size_t pos)
 {
     int value = 0;
-    for (std::size_t i = pos; i < pos + count; ++i) {
+    for (std::size_t i = pos; i < pos + Count; ++i) {
         const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
         if (digit > 9)
             return -1;
@@ -128,17 +128,17 @@ std::optional<double> fromIsoText(std::string_view text)
     if ((size > 16 && text[16] != ':') || (size > 19 && text[19] != '.'))
         return std::nullopt;
     DateTimeParts p;
-    p.year = digitsAt(text, 0, 4);
-    p.month = digitsAt(text, 5, 2);
-    p.day = digitsAt(text, 8, 2);
+    p.year = digitsAt<4>(text, 0);
+    p.month = digitsAt<2>(text, 5);
+    p.day = digitsAt<2>(text, 8);
     if (size > 10) {
-        p.hour = digitsAt(text, 11, 2);
-        p.minute = digitsAt(text, 14, 2);
+        p.hour = digitsAt<2>(text, 11);
+        p.minute = digitsAt<2>(text, 14);
     }
     if (size > 16)
-        p.second = digitsAt(text, 17, 2);
+        p.second = digitsAt<2>(text, 17);
     if (size > 19)
-        p.millisecond = digitsAt(text, 20, 3);
+        p.millisecond = digitsAt<3>(text, 20);
     if (!isValidDate(p.year, p.month, p.day) || !isValidTime(p.hour, p.minute, p.second, p.millisecond))
         return std::nullopt;
     return encodeDateTime(p);

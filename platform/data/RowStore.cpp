@@ -139,30 +139,38 @@ RowStore::Length RowStore::lengthAt(const char* bytes)
 
 Variant RowStore::value(std::size_t row, std::size_t column) const
 {
-    const std::size_t at = row * columns_ + column;
-    const Payload& payload = payloads_[at];
-    switch (types_[at]) {
-    case VariantType::Integer: return payload.integer;
-    case VariantType::Float: return payload.number;
-    case VariantType::Text: return std::string(payload.bytes + sizeof(Length), lengthAt(payload.bytes));
-    case VariantType::DateTime: return Variant::dateTime(payload.number);
-    case VariantType::Boolean: return payload.integer != 0;
-    case VariantType::Blob: {
-        const char* bytes = payload.bytes + sizeof(Length);
-        return Blob(bytes, bytes + lengthAt(payload.bytes));
-    }
-    case VariantType::Null: break;
-    }
-    return {};
+    Variant value;
+    read(row * columns_ + column, value);
+    return value;
 }
 
 const Variant& RowStore::current(std::size_t row, std::size_t column) const
 {
     if (currentRowOf_[column] != row) {
-        currentValues_[column] = value(row, column);
+        read(row * columns_ + column, currentValues_[column]);
         currentRowOf_[column] = row;
     }
     return currentValues_[column];
+}
+
+void RowStore::read(std::size_t at, Variant& into) const
+{
+    const Payload& payload = payloads_[at];
+    switch (types_[at]) {
+    case VariantType::Integer: into = payload.integer; return;
+    case VariantType::Float: into = payload.number; return;
+    case VariantType::Text:
+        into.assignText(std::string_view(payload.bytes + sizeof(Length), lengthAt(payload.bytes)));
+        return;
+    case VariantType::DateTime: into = Variant::dateTime(payload.number); return;
+    case VariantType::Boolean: into = payload.integer != 0; return;
+    case VariantType::Blob: {
+        const char* bytes = payload.bytes + sizeof(Length);
+        into = Blob(bytes, bytes + lengthAt(payload.bytes));
+        return;
+    }
+    case VariantType::Null: into = Variant(); return;
+    }
 }
 
 } // namespace data

@@ -53,6 +53,8 @@ private:
     void write(const sql::ValueView& value, FieldType type);
     const char* keepBytes(const char* data, std::size_t size);
     static Length lengthAt(const char* bytes);
+    // Sets `into` to the value at `at`; a text reuses the buffer `into` holds.
+    void read(std::size_t at, Variant& into) const;
 
     std::size_t columns_ = 0;
     // Value after value, row after row.

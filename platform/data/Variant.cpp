@@ -42,16 +42,12 @@ std::int64_t textAsInteger(const std::string& text, const FormatSettings& settin
 
 } // namespace
 
-Variant Variant::dateTime(double dayNumber)
+void Variant::assignText(std::string_view text)
 {
-    Variant v;
-    v.value_ = DateTimeValue{dayNumber};
-    return v;
-}
-
-VariantType Variant::type() const
-{
-    return static_cast<VariantType>(value_.index());
+    if (auto* kept = std::get_if<std::string>(&value_))
+        kept->assign(text);
+    else
+        value_.emplace<std::string>(text);
 }
 
 std::int64_t Variant::toInteger(const FormatSettings& settings) const

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -26,9 +27,14 @@ public:
     Variant(const char* value) : value_(std::string(value)) {}
     Variant(bool value) : value_(value) {}
     Variant(Blob value) : value_(BlobValue{std::move(value)}) {}
-    static Variant dateTime(double dayNumber);
+    static Variant dateTime(double dayNumber)
+    {
+        Variant v;
+        v.value_ = DateTimeValue{dayNumber};
+        return v;
+    }
 
-    VariantType type() const;
+    VariantType type() const { return static_cast<VariantType>(value_.index()); }
     bool isNull() const { return std::holds_alternative<std::monostate>(value_); }
 
     std::int64_t toInteger(const FormatSettings& settings = formatSettings()) const;
@@ -37,6 +43,10 @@ public:
     bool toBoolean() const;
     std::string toText(const FormatSettings& settings = formatSettings()) const;
     Blob toBlob() const;
+
+    // Makes this a text, reusing the buffer of the text it holds: a reader
+    // that refills one Variant row after row allocates nothing.
+    void assignText(std::string_view text);
 
     // Same type and value; Null equals only Null.
     bool operator==(const Variant& other) const = default;
