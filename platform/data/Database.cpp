@@ -115,6 +115,12 @@ bool Database::inTransaction() const
     return connection_ && connection_->inTransaction();
 }
 
+void Database::commitIfActive()
+{
+    if (inTransaction())
+        commit();
+}
+
 void Database::registerQuery(Query& query)
 {
     if (std::find(queries_.begin(), queries_.end(), &query) == queries_.end())

@@ -48,6 +48,8 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const;
+    // For writes that ran inside whatever transaction the caller had open.
+    void commitIfActive();
 
     std::function<void(Database&)> afterConnect;
 

@@ -1,8 +1,10 @@
 #include "platform/data/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 
 namespace data {
 
@@ -151,6 +153,15 @@ std::optional<double> fromIsoText(std::string_view text)
         !isValidTime(p.hour, p.minute, p.second, p.millisecond))
         return std::nullopt;
     return encodeDateTime(p);
+}
+
+double localNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return encodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                           std::min(local.tm_sec, 59), 0}); // a leap second reads as :59
 }
 
 } // namespace data

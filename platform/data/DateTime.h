@@ -29,6 +29,9 @@ DateTimeParts decodeDateTime(double dateTime);
 // 0 = Sunday.
 int dayOfWeek(double dateTime);
 
+// The workstation's clock in its own time zone, whole seconds.
+double localNow();
+
 // The driver's form: "YYYY-MM-DD HH:MM:SS".
 std::string toIsoText(double dateTime);
 // Accepts "YYYY-MM-DD", "YYYY-MM-DD HH:MM[:SS[.fff]]" and the same with a 'T'.

@@ -137,15 +137,19 @@ void Aba_DIFAL::RdG_BuscaTipoImpostoDifalClick()
         controle->setVisible(notaEntrada);
 }
 
-// The record's company is the one chosen in the editor's selector; its code comes from
-// the company list, so it is written into the statements as the number it is.
+// The record's company is the one chosen in the editor's selector; none (a new record
+// before its company is chosen) finds no account. Its code comes from the company list,
+// so it is written into the statements as the number it is.
+data::Variant Aba_DIFAL::EmpresaDoRegistro() const
+{
+    const data::Variant empresa = editor_.EmpresaSelecionada();
+    return empresa.toFloat() > 0 ? data::Variant(empresa.toInteger()) : data::Variant();
+}
+
 std::string Aba_DIFAL::EmpresaComoTexto() const
 {
-    const data::Query& empresas = editor_.Q_Empresa;
-    if (!empresas.active() || empresas.isEmpty())
-        return "NULL";
-    const data::Field& codigo = editor_.Q_Empresa.fieldByName("CODIGO_EMPRESA");
-    return codigo.isNull() ? "NULL" : std::to_string(codigo.asInteger());
+    const data::Variant empresa = EmpresaDoRegistro();
+    return empresa.isNull() ? "NULL" : std::to_string(empresa.toInteger());
 }
 
 // Financial leaf accounts of the company, or of a company whose branch record names it.
@@ -236,7 +240,7 @@ void Aba_DIFAL::Edt_ContaContabilDifalExit()
                   "                               where f.codigo_empresa_filial = :codigo_empresa))",
                   "   and zelta_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0"});
     conta.paramByName("conta").setAsFloat(registro.fieldByName("CODIGO_CONTA_CONTABIL_DIFAL").asFloat());
-    conta.paramByName("codigo_empresa").setValue(editor_.Q_Empresa.fieldByName("CODIGO_EMPRESA").value());
+    conta.paramByName("codigo_empresa").setValue(EmpresaDoRegistro());
     conta.open();
     if (conta.isEmpty()) {
         registro.fieldByName("CONTA_CONTABIL_DIFAL").clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/Variant.h"
 #include "ui_Aba_DIFAL.h"
 
 #include <QWidget>
@@ -38,6 +39,7 @@ protected:
 
 private:
     data::Query& Registro() const;
+    data::Variant EmpresaDoRegistro() const;
     std::string EmpresaComoTexto() const;
     std::string CondicaoContaDaEmpresa() const;
     std::string ListaContaContabil() const;

@@ -2,9 +2,28 @@
 
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
+#include <QEvent>
+
 Aba_NotaEnergia::Aba_NotaEnergia(TF_Parametros_Materiais_Detalhe& editor)
     : QWidget(nullptr)
-    , editor_(editor)
 {
     tela.setupUi(this);
+    qryTipoLigacao.setSql({"SELECT T.*", "FROM", "    ZELTA_FIS.V_TIPO_LIGACAO T", "ORDER BY T.CODIGO"});
+    qryGrupoTensao.setSql({"SELECT T.*", "FROM", "    ZELTA_FIS.V_GRUPO_TENSAO T", "ORDER BY T.CODIGO"});
+    editor.Binder().addSource(QStringLiteral("dsTipoLigacao"), dsTipoLigacao);
+    editor.Binder().addSource(QStringLiteral("dsGrupoTensao"), dsGrupoTensao);
+}
+
+void Aba_NotaEnergia::AbreListas()
+{
+    for (data::Query* lista : {&qryTipoLigacao, &qryGrupoTensao})
+        if (!lista->active())
+            lista->open();
+}
+
+void Aba_NotaEnergia::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        tela.retranslateUi(this);
 }

@@ -1,19 +1,31 @@
 #pragma once
 
+#include "platform/data/DataSource.h"
+#include "platform/data/Query.h"
 #include "ui_Aba_NotaEnergia.h"
 
 #include <QWidget>
 
 class TF_Parametros_Materiais_Detalhe;
 
+// "Nota Energia Elétrica": the default connection type and voltage group of
+// electric-energy invoices, each chosen from its list.
 class Aba_NotaEnergia : public QWidget {
     Q_OBJECT
 
 public:
     explicit Aba_NotaEnergia(TF_Parametros_Materiais_Detalhe& editor);
 
+    // The lists open at the first showing and stay open.
+    void AbreListas();
+
+    data::Query qryTipoLigacao;
+    data::DataSource dsTipoLigacao{&qryTipoLigacao};
+    data::Query qryGrupoTensao;
+    data::DataSource dsGrupoTensao{&qryGrupoTensao};
+
     Ui::Aba_NotaEnergia tela;
 
-private:
-    TF_Parametros_Materiais_Detalhe& editor_;
+protected:
+    void changeEvent(QEvent* event) override;
 };

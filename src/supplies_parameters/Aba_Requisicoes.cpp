@@ -38,22 +38,9 @@ Aba_Requisicoes::Aba_Requisicoes(TF_Parametros_Materiais_Detalhe& editor)
     auto daEmpresa = [&editor] {
         return std::to_string(editor.EmpresaSelecionada().toInteger());
     };
-    TCampoCodigo almoxarifado;
-    almoxarifado.Edit = "edtAlmoxarifadoReserva";
-    almoxarifado.Botao = "btnAlmoxarifadoReserva";
-    almoxarifado.Lista = [daEmpresa] {
-        return "SELECT /*PRG #4773*/ A.CODIGO_ALMOXARIFADO \"Código\", A.NOME \"Descrição\" "
-               "FROM ZELTA_MAT.V_ALMOXARIFADO A WHERE A.CODIGO_EMPRESA = " + daEmpresa();
-    };
-    almoxarifado.Verificacao = TVerificacao::Obrigatorio;
-    almoxarifado.Tabela = "ZELTA_MAT.V_ALMOXARIFADO";
-    almoxarifado.Coluna = "NOME";
-    almoxarifado.ColunaBusca = "CODIGO_ALMOXARIFADO";
-    almoxarifado.Condicao = [daEmpresa] { return "CODIGO_EMPRESA = " + daEmpresa(); };
-    almoxarifado.ColunaCodigo = "ALMOXARIFADO_RESERVA";
-    almoxarifado.ColunaDescricao = "DESCRICAO_ALMOXARIFADO_RESERVA";
-    almoxarifado.Mensagem = "Atenção! Almoxarifado não localizado. Por favor verifique!";
-    almoxarifado.LimpaCodigo = true;
+    TCampoCodigo almoxarifado = AlmoxarifadoDaEmpresa("edtAlmoxarifadoReserva", "btnAlmoxarifadoReserva",
+                                                      "ALMOXARIFADO_RESERVA", "DESCRICAO_ALMOXARIFADO_RESERVA",
+                                                      daEmpresa);
     codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
                                       {almoxarifado});
 

@@ -63,6 +63,28 @@ std::string ListaTipoMovimentacaoEspecie(const std::string& filtro)
     return sql;
 }
 
+TCampoCodigo AlmoxarifadoDaEmpresa(const char* edit, const char* botao, std::string colunaCodigo,
+                                   std::string colunaDescricao, std::function<std::string()> empresa)
+{
+    TCampoCodigo almoxarifado;
+    almoxarifado.Edit = edit;
+    almoxarifado.Botao = botao;
+    almoxarifado.Lista = [empresa] {
+        return "SELECT /*PRG #4773*/ A.CODIGO_ALMOXARIFADO \"Código\", A.NOME \"Descrição\" "
+               "FROM ZELTA_MAT.V_ALMOXARIFADO A WHERE A.CODIGO_EMPRESA = " + empresa();
+    };
+    almoxarifado.Verificacao = TVerificacao::Obrigatorio;
+    almoxarifado.Tabela = "ZELTA_MAT.V_ALMOXARIFADO";
+    almoxarifado.Coluna = "NOME";
+    almoxarifado.ColunaBusca = "CODIGO_ALMOXARIFADO";
+    almoxarifado.Condicao = [empresa] { return "CODIGO_EMPRESA = " + empresa(); };
+    almoxarifado.ColunaCodigo = std::move(colunaCodigo);
+    almoxarifado.ColunaDescricao = std::move(colunaDescricao);
+    almoxarifado.Mensagem = "Atenção! Almoxarifado não localizado. Por favor verifique!";
+    almoxarifado.LimpaCodigo = true;
+    return almoxarifado;
+}
+
 namespace {
 
 QString qtexto(const std::string& texto)

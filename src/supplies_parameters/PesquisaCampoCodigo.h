@@ -113,6 +113,11 @@ std::string ConsultaTipoMovEmFiltro(char operacao, const std::string& linhaExtra
 std::string ListaTipoMovimentacao(const std::string& filtro = {});
 std::string ListaTipoMovimentacaoEspecie(const std::string& filtro = {});
 
+// A warehouse of the company chosen in the editor (`empresa` gives its code when the
+// list opens or the check runs); a code not found is cleared with its description.
+TCampoCodigo AlmoxarifadoDaEmpresa(const char* edit, const char* botao, std::string colunaCodigo,
+                                   std::string colunaDescricao, std::function<std::string()> empresa);
+
 // Wires the rows to the controls found under `tela` and runs their handlers against
 // the record `registro()` gives (the editor's MainTable, which changes between uses).
 class PesquisaCampoCodigo : public QObject {

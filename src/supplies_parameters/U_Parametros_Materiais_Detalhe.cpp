@@ -16,6 +16,8 @@
 #include "src/supplies_parameters/Aba_NotaEnergia.h"
 #include "src/supplies_parameters/Aba_Requisicoes.h"
 #include "src/supplies_parameters/Aba_TipoMovimentacao.h"
+#include "src/supplies_parameters/Grupo_CodigoBarrasSaida.h"
+#include "src/supplies_parameters/Grupo_FaixasNumericas.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 
 #include <QCheckBox>
@@ -135,13 +137,21 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
     abaCustoMedio->DBCheckBox3Click();
     if (!abaRequisicoes->tela.DBCheckBox10->isChecked())
         abaRequisicoes->tela.DBEdit20->setEnabled(false);
+    abaNotaEnergia->AbreListas();
     CopiaToleranciaPrazoPagto();
     abaCompras->FormShow();
     abaDevolucao->FormShow();
     abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick();
+    abaNormativaBRC->ReabreMateriaisBRC();
+    abaGeral->grupoFaixasNumericas->ReabreConfiguracao();
+    abaNormativaBRC->chkUtilizaBRCClick();
+    abaNormativaBRC->ckbEnviaItensRecepcionadosControleQualidadeClick();
     plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").toInteger());
     ValidaObjetoCustoDaContaContabil = true;
     abaDIFAL->FormShow();
+    abaRequisicoes->grupoCodigoBarrasSaida->ReabreMateriais();
+    abaRequisicoes->grupoCodigoBarrasSaida->HabilitaLeituraCodBarras(
+        Parametros().fieldByName("CODIGO_BARRAS_SAIDA_MATERIAL").asInteger() == 1);
 }
 
 // The tolerance is stored once and shown in the edit of its kind.
@@ -166,6 +176,8 @@ void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
             RecusaEmpresaDuplicada();
         Parametros().fieldByName("CODIGO_EMPRESA").setValue(empresa);
     }
+    abaNormativaBRC->ReabreMateriaisBRC();
+    abaRequisicoes->grupoCodigoBarrasSaida->ReabreMateriais();
 }
 
 bool TF_Parametros_Materiais_Detalhe::EmpresaJaCadastrada(const data::Variant& empresa)
@@ -187,11 +199,13 @@ void TF_Parametros_Materiais_Detalhe::RecusaEmpresaDuplicada()
     throw data::EAbort();
 }
 
-// "Normativa BRC" always opens on its first page.
+// "Normativa BRC" always opens on its first page; "Requisições" shows every barcode group open.
 void TF_Parametros_Materiais_Detalhe::PageControl1Change()
 {
     if (tela.PageControl1->currentWidget() == tela.tbNomativaBRC)
         ui::component<QTabWidget>(*this, "PageControl5").setCurrentIndex(0);
+    else if (tela.PageControl1->currentWidget() == tela.tbRequisicoes)
+        abaRequisicoes->grupoCodigoBarrasSaida->ExpandeGrupos();
 }
 
 bool TF_Parametros_Materiais_Detalhe::NotificacaoSemAutoTexto(const char* notifica, const char* autoTexto) const
@@ -208,6 +222,7 @@ void TF_Parametros_Materiais_Detalhe::B_GravaClick()
             QStringLiteral("Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"));
         throw data::EAbort();
     }
+    abaGeral->grupoFaixasNumericas->GravaConfiguracaoAlterada();
     if (abaRequisicoes->tela.DBCheckBox10->isChecked()) {
         abaRequisicoes->tela.edtHoraExecCancelaRequisicoes->writeText();
         abaRequisicoes->edtHoraExecCancelaRequisicoesExit();
@@ -221,4 +236,5 @@ void TF_Parametros_Materiais_Detalhe::btnAlterarConfiguracoesClick()
         Grava();
         Parametros().edit();
     }
+    abaNormativaBRC->EditaMateriaisBRC();
 }

@@ -68,6 +68,20 @@ protected:
     // Runs `roteiro` inside the editor of the company's record.
     void edita(long long empresa, const std::function<void()>& roteiro)
     {
+        abreLista();
+        ASSERT_TRUE(Q_Parametros.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t(empresa))}));
+        mostraEditor(roteiro, [&] { editor->AlteraRegistro(Q_Parametros); });
+    }
+
+    // Runs `roteiro` inside the editor of a new record.
+    void inclui(const std::function<void()>& roteiro)
+    {
+        abreLista();
+        mostraEditor(roteiro, [&] { editor->NovoRegistro(Q_Parametros); });
+    }
+
+    void abreLista()
+    {
         login();
         session->execute("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
         CriaPesquisasGlobais();
@@ -75,7 +89,10 @@ protected:
         DS_Parametros.setDataSet(&Q_Parametros);
         Q_Parametros.open();
         editor = std::make_unique<TF_Parametros_Materiais_Detalhe>(DS_Parametros);
-        ASSERT_TRUE(Q_Parametros.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t(empresa))}));
+    }
+
+    void mostraEditor(const std::function<void()>& roteiro, const std::function<void()>& comando)
+    {
         bool mostrado = false;
         dialogs().operate([&](QDialog& janela) {
             mostrado = true;
@@ -85,7 +102,7 @@ protected:
             roteiro();
             dialogs().answer(ui::Answer::No); // changes are dropped when the editor closes
         });
-        editor->AlteraRegistro(Q_Parametros);
+        comando();
         ASSERT_TRUE(mostrado);
     }
 
@@ -636,6 +653,26 @@ TEST_F(Difal, AccountsAreTheRecordCompanysFinancialLeaves)
         EXPECT_EQ(campo("CONTA_CONTABIL_DIFAL").asInteger(), 105);
         EXPECT_EQ(texto("DESC_CONTA_CONTABIL_DIFAL"), QStringLiteral("Despesas Comerciais"));
     });
+}
+
+// Until its company is chosen a new record has no accounts.
+TEST_F(Difal, ANewRecordWithoutCompanyFindsNoAccount)
+{
+    inclui([&] {
+        clica("Ckb_GerarTituloPagarDifal");
+        for (const char* conta : {"1009", "5009"}) {
+            digitaESai("Edt_ContaContabilDifal", conta);
+            EXPECT_EQ(mensagens(), Textos{QStringLiteral("ATENÇÃO! Conta Contabil não encontrada!")}) << conta;
+            EXPECT_TRUE(campo("CONTA_CONTABIL_DIFAL").isNull()) << conta;
+        }
+        dialogs().operate([&](QDialog& dialogo) {
+            data::Query& lista = static_cast<TF_PesquisaGlobal5&>(dialogo).Query;
+            EXPECT_TRUE(lista.isEmpty());
+            dialogo.reject();
+        });
+        clica("SpB_ContaContabilDifal");
+    });
+    EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 // Company 1's account 1004 has a cost centre and the cost objects 2, 3 and 6 bound;

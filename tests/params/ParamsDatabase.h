@@ -4,7 +4,7 @@
 #include "platform/data/Query.h"
 #include "platform/sql/Connection.h"
 #include "suite/Suite.h"
-#include "tests/suite/TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -14,30 +14,8 @@
 #include "src/host/U_Biblioteca.h"
 #include "src/host/U_Datamodule_Library.h"
 #include "suite/Suite.h"
+#include "tests/common/TempFolder.h"
 
-// A fresh folder under the system's temporary directory, removed with its content.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelta_reports_XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string sub(const std::string& name) const { return (std::filesystem::path(path_) / name).string(); }
-
-private:
-    std::string path_;
-};
 
 // The library as loaded, with Data_Base bound to a session of company 1 on a copy
 // of the demo database, and every dialog answered by the test.

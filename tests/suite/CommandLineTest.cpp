@@ -1,5 +1,5 @@
 // zelta_suite_db as a user runs it: exit codes and what ends up in the folder.
-#include "TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 #include "suite/Suite.h"
 

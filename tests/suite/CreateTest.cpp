@@ -1,4 +1,4 @@
-#include "TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 #include "platform/sql/Error.h"
 #include "suite/RawDb.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TempFolder.h"
+#include "tests/common/TempFolder.h"
 
 #include "platform/sql/Connection.h"
 #include "suite/Suite.h"

@@ -11,7 +11,7 @@ class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zelta_suite_XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zelta_XXXXXX").string();
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
