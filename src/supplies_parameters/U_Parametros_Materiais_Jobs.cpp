@@ -2,6 +2,7 @@
 
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/EAbort.h"
+#include "platform/data/TextConversion.h"
 #include "platform/ui/Dialogs.h"
 #include "src/host/U_RotinasBanco.h"
 
@@ -74,9 +75,11 @@ struct JobDiario {
     bool horaEmTexto;
 };
 
+// An hour that is not a time (cleared with its switch and never typed again) stops the
+// save instead of scheduling the job at midnight.
 double HoraDoJob(const data::Field& hora, bool horaEmTexto)
 {
-    return horaEmTexto ? HoraParaFracaoDia(hora.asString()) : hora.asFloat();
+    return horaEmTexto ? data::textToTime(hora.asString()) : hora.asFloat();
 }
 
 bool JobDiarioAlterado(data::Query& DataSet, const JobDiario& job)
