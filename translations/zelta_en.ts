@@ -355,6 +355,168 @@
     </message>
 </context>
 <context>
+    <name>Aba_DIFAL</name>
+    <message>
+        <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
+        <translation>Automatically mark the Rate Differential of the Receipt Invoice Stock Group</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+        <translation>Generate Payable Title for the Rate Differential</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Receipt Invoice</translation>
+    </message>
+    <message>
+        <source>Parametrizado</source>
+        <translation>Configured</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Prefixo Documento</source>
+        <translation>Document Prefix</translation>
+    </message>
+    <message>
+        <source>Dia Vencimento</source>
+        <translation>Due Day</translation>
+    </message>
+    <message>
+        <source>Fato Gerador Vencimento</source>
+        <translation>Due Date Trigger</translation>
+    </message>
+    <message>
+        <source>Competência</source>
+        <translation>Accrual</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Vencimento no Próximo Mês</source>
+        <translation>Due in the Next Month</translation>
+    </message>
+    <message>
+        <source>Antecipa dia vencimento caso este não seja dia útil</source>
+        <translation>Bring the due day forward when it is not a business day</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_Devolucao</name>
+    <message>
+        <source>Devolução de Nota de Entrada com Recepção Física</source>
+        <translation>Return of Receipt Invoice with Physical Receiving</translation>
+    </message>
+    <message>
+        <source>Categoria Saída</source>
+        <translation>Outgoing Category</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Tabela Preço</source>
+        <translation>Price Table</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Payment Condition</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Collection Type</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financial</translation>
+    </message>
+    <message>
+        <source>Permite alterar Devolução Financeira</source>
+        <translation>Allow changing the Financial Return</translation>
+    </message>
+    <message>
+        <source>Default Suprimento</source>
+        <translation>Supplies Default</translation>
+    </message>
+    <message>
+        <source>Default Matéria-Prima</source>
+        <translation>Raw Material Default</translation>
+    </message>
+    <message>
+        <source>Devolução Financeira</source>
+        <translation>Financial Return</translation>
+    </message>
+    <message>
+        <source>Utiliza Abatimento de Título</source>
+        <translation>Use Title Deduction</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Write-off Type</translation>
+    </message>
+    <message>
+        <source>Gerar Título Receber</source>
+        <translation>Generate Receivable Title</translation>
+    </message>
+    <message>
+        <source>Empresa local</source>
+        <translation>Local company</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Conta Contabil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Title Type</translation>
+    </message>
+    <message>
+        <source>Dias para Vencimento</source>
+        <translation>Days to Due Date</translation>
+    </message>
+    <message>
+        <source>Gerar Adiantamento</source>
+        <translation>Generate Advance</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Local Company</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Ledger Account</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Cost Object</translation>
+    </message>
+    <message>
+        <source>Gerar Ocorrência</source>
+        <translation>Generate Occurrence</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Occurrence</translation>
+    </message>
+</context>
+<context>
     <name>Aba_Geral</name>
     <message>
         <source>Porta Impressão Etiquetas</source>
@@ -407,6 +569,72 @@
     <message>
         <source>Motivo Bloqueio Alteração</source>
         <translation>Change Block Reason</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_NormativaBRC</name>
+    <message>
+        <source>Utiliza Normativa BRC na Rastreabilidade do Recebimento</source>
+        <translation>Use BRC Standard in Receipt Traceability</translation>
+    </message>
+    <message>
+        <source>Configuração conversão Material para Produto</source>
+        <translation>Material to Product Conversion Settings</translation>
+    </message>
+    <message>
+        <source>Alterar Configurações</source>
+        <translation>Change Settings</translation>
+    </message>
+    <message>
+        <source>Recepção de Materiais Rastreados</source>
+        <translation>Reception of Traced Materials</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Recepção</source>
+        <translation>Reception Warehouse</translation>
+    </message>
+    <message>
+        <source>Enviar itens recepcionados ao Controle de Qualidade</source>
+        <translation>Send received items to Quality Control</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Responsible Sector</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Block Reason</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Linha Produto</source>
+        <translation>Product Line</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_NotaEnergia</name>
+    <message>
+        <source>Tipo Ligação</source>
+        <translation>Connection Type</translation>
+    </message>
+    <message>
+        <source>Grupo Tensão</source>
+        <translation>Voltage Group</translation>
     </message>
 </context>
 <context>
@@ -693,6 +921,80 @@
     <message>
         <source>Valor</source>
         <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>Grupo_CodigoBarrasSaida</name>
+    <message>
+        <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
+        <translation>Use Material Exit with Barcode Reading</translation>
+    </message>
+    <message>
+        <source>Bloquear requisição caso Código de Barras lido seja de material não presente na Requisição</source>
+        <translation>Block the requisition when the barcode read belongs to a material not in the Requisition</translation>
+    </message>
+    <message>
+        <source> Materiais com leitura de Código de Barras Obrigatória </source>
+        <translation> Materials with Mandatory Barcode Reading </translation>
+    </message>
+    <message>
+        <source>Inclui Material com leitura de Código de Barras Obrigatória </source>
+        <translation>Add Material with Mandatory Barcode Reading </translation>
+    </message>
+    <message>
+        <source>Exclui Material com leitura de Código de Barras Obrigatória </source>
+        <translation>Remove Material with Mandatory Barcode Reading </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Tipo Código Barras</source>
+        <translation>Barcode Type</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Selecione a empresa antes de incluir materiais.</source>
+        <translation>Select the company before adding materials.</translation>
+    </message>
+</context>
+<context>
+    <name>Grupo_FaixasNumericas</name>
+    <message>
+        <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
+        <translation> Numeric Range Control for Supply, Product and Service Codes </translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Services</translation>
     </message>
 </context>
 <context>
@@ -1447,168 +1749,6 @@
     <message>
         <source>Descrição</source>
         <translation>Description</translation>
-    </message>
-</context>
-<context>
-    <name>Aba_DIFAL</name>
-    <message>
-        <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
-        <translation>Automatically mark the Rate Differential of the Receipt Invoice Stock Group</translation>
-    </message>
-    <message>
-        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-        <translation>Generate Payable Title for the Rate Differential</translation>
-    </message>
-    <message>
-        <source>Fornecedor</source>
-        <translation>Supplier</translation>
-    </message>
-    <message>
-        <source>Conta Contábil</source>
-        <translation>Ledger Account</translation>
-    </message>
-    <message>
-        <source>Nota Entrada</source>
-        <translation>Receipt Invoice</translation>
-    </message>
-    <message>
-        <source>Parametrizado</source>
-        <translation>Configured</translation>
-    </message>
-    <message>
-        <source>Objeto Custo</source>
-        <translation>Cost Object</translation>
-    </message>
-    <message>
-        <source>Prefixo Documento</source>
-        <translation>Document Prefix</translation>
-    </message>
-    <message>
-        <source>Dia Vencimento</source>
-        <translation>Due Day</translation>
-    </message>
-    <message>
-        <source>Fato Gerador Vencimento</source>
-        <translation>Due Date Trigger</translation>
-    </message>
-    <message>
-        <source>Competência</source>
-        <translation>Accrual</translation>
-    </message>
-    <message>
-        <source>Data Pagamento</source>
-        <translation>Payment Date</translation>
-    </message>
-    <message>
-        <source>Vencimento no Próximo Mês</source>
-        <translation>Due in the Next Month</translation>
-    </message>
-    <message>
-        <source>Antecipa dia vencimento caso este não seja dia útil</source>
-        <translation>Bring the due day forward when it is not a business day</translation>
-    </message>
-</context>
-<context>
-    <name>Aba_Devolucao</name>
-    <message>
-        <source>Devolução de Nota de Entrada com Recepção Física</source>
-        <translation>Return of Receipt Invoice with Physical Receiving</translation>
-    </message>
-    <message>
-        <source>Categoria Saída</source>
-        <translation>Outgoing Category</translation>
-    </message>
-    <message>
-        <source>Agente</source>
-        <translation>Agent</translation>
-    </message>
-    <message>
-        <source>Tabela Preço</source>
-        <translation>Price Table</translation>
-    </message>
-    <message>
-        <source>Condição Pagamento</source>
-        <translation>Payment Condition</translation>
-    </message>
-    <message>
-        <source>Espécie Cobrança</source>
-        <translation>Collection Type</translation>
-    </message>
-    <message>
-        <source>Financeiro</source>
-        <translation>Financial</translation>
-    </message>
-    <message>
-        <source>Permite alterar Devolução Financeira</source>
-        <translation>Allow changing the Financial Return</translation>
-    </message>
-    <message>
-        <source>Default Suprimento</source>
-        <translation>Supplies Default</translation>
-    </message>
-    <message>
-        <source>Default Matéria-Prima</source>
-        <translation>Raw Material Default</translation>
-    </message>
-    <message>
-        <source>Devolução Financeira</source>
-        <translation>Financial Return</translation>
-    </message>
-    <message>
-        <source>Utiliza Abatimento de Título</source>
-        <translation>Use Title Deduction</translation>
-    </message>
-    <message>
-        <source>Tipo Baixa</source>
-        <translation>Write-off Type</translation>
-    </message>
-    <message>
-        <source>Gerar Título Receber</source>
-        <translation>Generate Receivable Title</translation>
-    </message>
-    <message>
-        <source>Empresa local</source>
-        <translation>Local company</translation>
-    </message>
-    <message>
-        <source>Moeda</source>
-        <translation>Currency</translation>
-    </message>
-    <message>
-        <source>Conta Contabil</source>
-        <translation>Ledger Account</translation>
-    </message>
-    <message>
-        <source>Espécie Título</source>
-        <translation>Title Type</translation>
-    </message>
-    <message>
-        <source>Dias para Vencimento</source>
-        <translation>Days to Due Date</translation>
-    </message>
-    <message>
-        <source>Gerar Adiantamento</source>
-        <translation>Generate Advance</translation>
-    </message>
-    <message>
-        <source>Empresa Local</source>
-        <translation>Local Company</translation>
-    </message>
-    <message>
-        <source>Conta Contábil</source>
-        <translation>Ledger Account</translation>
-    </message>
-    <message>
-        <source>Objeto Custo</source>
-        <translation>Cost Object</translation>
-    </message>
-    <message>
-        <source>Gerar Ocorrência</source>
-        <translation>Generate Occurrence</translation>
-    </message>
-    <message>
-        <source>Ocorrência</source>
-        <translation>Occurrence</translation>
     </message>
 </context>
 <context>

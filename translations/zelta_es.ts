@@ -355,6 +355,168 @@
     </message>
 </context>
 <context>
+    <name>Aba_DIFAL</name>
+    <message>
+        <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
+        <translation>Marcar automáticamente el Diferencial de Alícuota del Grupo Stock de la Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+        <translation>Generar Título a Pagar para el Diferencial de Alícuota</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Nota Entrada</source>
+        <translation>Nota de Entrada</translation>
+    </message>
+    <message>
+        <source>Parametrizado</source>
+        <translation>Parametrizado</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Prefixo Documento</source>
+        <translation>Prefijo Documento</translation>
+    </message>
+    <message>
+        <source>Dia Vencimento</source>
+        <translation>Día de Vencimiento</translation>
+    </message>
+    <message>
+        <source>Fato Gerador Vencimento</source>
+        <translation>Hecho Generador del Vencimiento</translation>
+    </message>
+    <message>
+        <source>Competência</source>
+        <translation>Competencia</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+    <message>
+        <source>Vencimento no Próximo Mês</source>
+        <translation>Vencimiento en el Próximo Mes</translation>
+    </message>
+    <message>
+        <source>Antecipa dia vencimento caso este não seja dia útil</source>
+        <translation>Anticipa día de vencimiento si este no es día hábil</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_Devolucao</name>
+    <message>
+        <source>Devolução de Nota de Entrada com Recepção Física</source>
+        <translation>Devolución de Nota de Entrada con Recepción Física</translation>
+    </message>
+    <message>
+        <source>Categoria Saída</source>
+        <translation>Categoría Salida</translation>
+    </message>
+    <message>
+        <source>Agente</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Tabela Preço</source>
+        <translation>Tabla de Precios</translation>
+    </message>
+    <message>
+        <source>Condição Pagamento</source>
+        <translation>Condición de Pago</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie de Cobranza</translation>
+    </message>
+    <message>
+        <source>Financeiro</source>
+        <translation>Financiero</translation>
+    </message>
+    <message>
+        <source>Permite alterar Devolução Financeira</source>
+        <translation>Permite modificar Devolución Financiera</translation>
+    </message>
+    <message>
+        <source>Default Suprimento</source>
+        <translation>Predeterminado Suministro</translation>
+    </message>
+    <message>
+        <source>Default Matéria-Prima</source>
+        <translation>Predeterminado Materia Prima</translation>
+    </message>
+    <message>
+        <source>Devolução Financeira</source>
+        <translation>Devolución Financiera</translation>
+    </message>
+    <message>
+        <source>Utiliza Abatimento de Título</source>
+        <translation>Utiliza Descuento de Título</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa</source>
+        <translation>Tipo de Baja</translation>
+    </message>
+    <message>
+        <source>Gerar Título Receber</source>
+        <translation>Generar Título a Cobrar</translation>
+    </message>
+    <message>
+        <source>Empresa local</source>
+        <translation>Empresa local</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>Conta Contabil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Espécie Título</source>
+        <translation>Especie de Título</translation>
+    </message>
+    <message>
+        <source>Dias para Vencimento</source>
+        <translation>Días para Vencimiento</translation>
+    </message>
+    <message>
+        <source>Gerar Adiantamento</source>
+        <translation>Generar Anticipo</translation>
+    </message>
+    <message>
+        <source>Empresa Local</source>
+        <translation>Empresa Local</translation>
+    </message>
+    <message>
+        <source>Conta Contábil</source>
+        <translation>Cuenta Contable</translation>
+    </message>
+    <message>
+        <source>Objeto Custo</source>
+        <translation>Objeto de Costo</translation>
+    </message>
+    <message>
+        <source>Gerar Ocorrência</source>
+        <translation>Generar Ocurrencia</translation>
+    </message>
+    <message>
+        <source>Ocorrência</source>
+        <translation>Ocurrencia</translation>
+    </message>
+</context>
+<context>
     <name>Aba_Geral</name>
     <message>
         <source>Porta Impressão Etiquetas</source>
@@ -407,6 +569,72 @@
     <message>
         <source>Motivo Bloqueio Alteração</source>
         <translation>Motivo Bloqueo Modificación</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_NormativaBRC</name>
+    <message>
+        <source>Utiliza Normativa BRC na Rastreabilidade do Recebimento</source>
+        <translation>Utiliza Normativa BRC en la Trazabilidad de la Recepción</translation>
+    </message>
+    <message>
+        <source>Configuração conversão Material para Produto</source>
+        <translation>Configuración conversión Material a Producto</translation>
+    </message>
+    <message>
+        <source>Alterar Configurações</source>
+        <translation>Modificar Configuraciones</translation>
+    </message>
+    <message>
+        <source>Recepção de Materiais Rastreados</source>
+        <translation>Recepción de Materiales Rastreados</translation>
+    </message>
+    <message>
+        <source>Almoxarifado Recepção</source>
+        <translation>Almacén de Recepción</translation>
+    </message>
+    <message>
+        <source>Enviar itens recepcionados ao Controle de Qualidade</source>
+        <translation>Enviar ítems recibidos al Control de Calidad</translation>
+    </message>
+    <message>
+        <source>Setor Responsável</source>
+        <translation>Sector Responsable</translation>
+    </message>
+    <message>
+        <source>Motivo Bloqueio</source>
+        <translation>Motivo de Bloqueo</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Linha Produto</source>
+        <translation>Línea de Producto</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>Aba_NotaEnergia</name>
+    <message>
+        <source>Tipo Ligação</source>
+        <translation>Tipo de Conexión</translation>
+    </message>
+    <message>
+        <source>Grupo Tensão</source>
+        <translation>Grupo de Tensión</translation>
     </message>
 </context>
 <context>
@@ -693,6 +921,80 @@
     <message>
         <source>Valor</source>
         <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>Grupo_CodigoBarrasSaida</name>
+    <message>
+        <source>Utiliza Saída de Materiais com Leitura de Código de Barras</source>
+        <translation>Utiliza Salida de Materiales con Lectura de Código de Barras</translation>
+    </message>
+    <message>
+        <source>Bloquear requisição caso Código de Barras lido seja de material não presente na Requisição</source>
+        <translation>Bloquear requisición si el Código de Barras leído es de un material que no está en la Requisición</translation>
+    </message>
+    <message>
+        <source> Materiais com leitura de Código de Barras Obrigatória </source>
+        <translation> Materiales con lectura de Código de Barras Obligatoria </translation>
+    </message>
+    <message>
+        <source>Inclui Material com leitura de Código de Barras Obrigatória </source>
+        <translation>Incluye Material con lectura de Código de Barras Obligatoria </translation>
+    </message>
+    <message>
+        <source>Exclui Material com leitura de Código de Barras Obrigatória </source>
+        <translation>Excluye Material con lectura de Código de Barras Obligatoria </translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Tipo Código Barras</source>
+        <translation>Tipo Código de Barras</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Grupo</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Selecione a empresa antes de incluir materiais.</source>
+        <translation>Seleccione la empresa antes de incluir materiales.</translation>
+    </message>
+</context>
+<context>
+    <name>Grupo_FaixasNumericas</name>
+    <message>
+        <source> Controle de Faixas Numéricas para Código de Suprimentos, Produtos e Serviços </source>
+        <translation> Control de Rangos Numéricos para Código de Suministros, Productos y Servicios </translation>
+    </message>
+    <message>
+        <source>Ativar</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Suministros</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Servicios</translation>
     </message>
 </context>
 <context>
@@ -1447,168 +1749,6 @@
     <message>
         <source>Descrição</source>
         <translation>Descripción</translation>
-    </message>
-</context>
-<context>
-    <name>Aba_DIFAL</name>
-    <message>
-        <source>Marcar automaticamente o Diferencial de Alíquota do Grupo Estoque da Nota de Entrada</source>
-        <translation>Marcar automáticamente el Diferencial de Alícuota del Grupo Stock de la Nota de Entrada</translation>
-    </message>
-    <message>
-        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
-        <translation>Generar Título a Pagar para el Diferencial de Alícuota</translation>
-    </message>
-    <message>
-        <source>Fornecedor</source>
-        <translation>Proveedor</translation>
-    </message>
-    <message>
-        <source>Conta Contábil</source>
-        <translation>Cuenta Contable</translation>
-    </message>
-    <message>
-        <source>Nota Entrada</source>
-        <translation>Nota de Entrada</translation>
-    </message>
-    <message>
-        <source>Parametrizado</source>
-        <translation>Parametrizado</translation>
-    </message>
-    <message>
-        <source>Objeto Custo</source>
-        <translation>Objeto de Costo</translation>
-    </message>
-    <message>
-        <source>Prefixo Documento</source>
-        <translation>Prefijo Documento</translation>
-    </message>
-    <message>
-        <source>Dia Vencimento</source>
-        <translation>Día de Vencimiento</translation>
-    </message>
-    <message>
-        <source>Fato Gerador Vencimento</source>
-        <translation>Hecho Generador del Vencimiento</translation>
-    </message>
-    <message>
-        <source>Competência</source>
-        <translation>Competencia</translation>
-    </message>
-    <message>
-        <source>Data Pagamento</source>
-        <translation>Fecha de Pago</translation>
-    </message>
-    <message>
-        <source>Vencimento no Próximo Mês</source>
-        <translation>Vencimiento en el Próximo Mes</translation>
-    </message>
-    <message>
-        <source>Antecipa dia vencimento caso este não seja dia útil</source>
-        <translation>Anticipa día de vencimiento si este no es día hábil</translation>
-    </message>
-</context>
-<context>
-    <name>Aba_Devolucao</name>
-    <message>
-        <source>Devolução de Nota de Entrada com Recepção Física</source>
-        <translation>Devolución de Nota de Entrada con Recepción Física</translation>
-    </message>
-    <message>
-        <source>Categoria Saída</source>
-        <translation>Categoría Salida</translation>
-    </message>
-    <message>
-        <source>Agente</source>
-        <translation>Agente</translation>
-    </message>
-    <message>
-        <source>Tabela Preço</source>
-        <translation>Tabla de Precios</translation>
-    </message>
-    <message>
-        <source>Condição Pagamento</source>
-        <translation>Condición de Pago</translation>
-    </message>
-    <message>
-        <source>Espécie Cobrança</source>
-        <translation>Especie de Cobranza</translation>
-    </message>
-    <message>
-        <source>Financeiro</source>
-        <translation>Financiero</translation>
-    </message>
-    <message>
-        <source>Permite alterar Devolução Financeira</source>
-        <translation>Permite modificar Devolución Financiera</translation>
-    </message>
-    <message>
-        <source>Default Suprimento</source>
-        <translation>Predeterminado Suministro</translation>
-    </message>
-    <message>
-        <source>Default Matéria-Prima</source>
-        <translation>Predeterminado Materia Prima</translation>
-    </message>
-    <message>
-        <source>Devolução Financeira</source>
-        <translation>Devolución Financiera</translation>
-    </message>
-    <message>
-        <source>Utiliza Abatimento de Título</source>
-        <translation>Utiliza Descuento de Título</translation>
-    </message>
-    <message>
-        <source>Tipo Baixa</source>
-        <translation>Tipo de Baja</translation>
-    </message>
-    <message>
-        <source>Gerar Título Receber</source>
-        <translation>Generar Título a Cobrar</translation>
-    </message>
-    <message>
-        <source>Empresa local</source>
-        <translation>Empresa local</translation>
-    </message>
-    <message>
-        <source>Moeda</source>
-        <translation>Moneda</translation>
-    </message>
-    <message>
-        <source>Conta Contabil</source>
-        <translation>Cuenta Contable</translation>
-    </message>
-    <message>
-        <source>Espécie Título</source>
-        <translation>Especie de Título</translation>
-    </message>
-    <message>
-        <source>Dias para Vencimento</source>
-        <translation>Días para Vencimiento</translation>
-    </message>
-    <message>
-        <source>Gerar Adiantamento</source>
-        <translation>Generar Anticipo</translation>
-    </message>
-    <message>
-        <source>Empresa Local</source>
-        <translation>Empresa Local</translation>
-    </message>
-    <message>
-        <source>Conta Contábil</source>
-        <translation>Cuenta Contable</translation>
-    </message>
-    <message>
-        <source>Objeto Custo</source>
-        <translation>Objeto de Costo</translation>
-    </message>
-    <message>
-        <source>Gerar Ocorrência</source>
-        <translation>Generar Ocurrencia</translation>
-    </message>
-    <message>
-        <source>Ocorrência</source>
-        <translation>Ocurrencia</translation>
     </message>
 </context>
 <context>

@@ -48,28 +48,17 @@ int daysInMonth(int year, int month)
     return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
 }
 
-// Reads exactly `count` digits at `pos`, advancing it.
-bool readDigits(std::string_view text, std::size_t& pos, std::size_t count, int& value)
+// The number written at text[pos, pos + count), or -1 unless all are digits.
+int digitsAt(std::string_view text, std::size_t pos, std::size_t count)
 {
-    if (pos + count > text.size())
-        return false;
-    value = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const char c = text[pos + i];
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
+    int value = 0;
+    for (std::size_t i = pos; i < pos + count; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit > 9)
+            return -1;
+        value = value * 10 + static_cast<int>(digit);
     }
-    pos += count;
-    return true;
-}
-
-bool expect(std::string_view text, std::size_t& pos, char c)
-{
-    if (pos >= text.size() || text[pos] != c)
-        return false;
-    ++pos;
-    return true;
+    return value;
 }
 
 } // namespace
@@ -130,27 +119,27 @@ std::string toIsoText(double dateTime)
 
 std::optional<double> fromIsoText(std::string_view text)
 {
-    DateTimeParts p;
-    std::size_t pos = 0;
-    if (!readDigits(text, pos, 4, p.year) || !expect(text, pos, '-') ||
-        !readDigits(text, pos, 2, p.month) || !expect(text, pos, '-') ||
-        !readDigits(text, pos, 2, p.day))
+    // Every part has its fixed place: YYYY-MM-DD, then ' ' or 'T' and HH:MM, then :SS, then .fff.
+    const std::size_t size = text.size();
+    if ((size != 10 && size != 16 && size != 19 && size != 23) || text[4] != '-' || text[7] != '-')
         return std::nullopt;
-    if (pos < text.size()) {
-        if (text[pos] != ' ' && text[pos] != 'T')
-            return std::nullopt;
-        ++pos;
-        if (!readDigits(text, pos, 2, p.hour) || !expect(text, pos, ':') ||
-            !readDigits(text, pos, 2, p.minute))
-            return std::nullopt;
-        if (pos < text.size() && (!expect(text, pos, ':') || !readDigits(text, pos, 2, p.second)))
-            return std::nullopt;
-        if (pos < text.size() &&
-            (!expect(text, pos, '.') || !readDigits(text, pos, 3, p.millisecond)))
-            return std::nullopt;
+    if (size > 10 && ((text[10] != ' ' && text[10] != 'T') || text[13] != ':'))
+        return std::nullopt;
+    if ((size > 16 && text[16] != ':') || (size > 19 && text[19] != '.'))
+        return std::nullopt;
+    DateTimeParts p;
+    p.year = digitsAt(text, 0, 4);
+    p.month = digitsAt(text, 5, 2);
+    p.day = digitsAt(text, 8, 2);
+    if (size > 10) {
+        p.hour = digitsAt(text, 11, 2);
+        p.minute = digitsAt(text, 14, 2);
     }
-    if (pos != text.size() || !isValidDate(p.year, p.month, p.day) ||
-        !isValidTime(p.hour, p.minute, p.second, p.millisecond))
+    if (size > 16)
+        p.second = digitsAt(text, 17, 2);
+    if (size > 19)
+        p.millisecond = digitsAt(text, 20, 3);
+    if (!isValidDate(p.year, p.month, p.day) || !isValidTime(p.hour, p.minute, p.second, p.millisecond))
         return std::nullopt;
     return encodeDateTime(p);
 }

@@ -225,6 +225,7 @@ void Query::open()
         if (statement.columnCount() == 0)
             throw Error("O comando não retorna registros", sqlText());
         describeColumns(statement);
+        store_.reset(fields_.size());
         fetchedAll_ = false;
         fetchUpTo(0);
     } catch (...) {
@@ -281,9 +282,8 @@ void Query::discardRows()
 {
     rows_.clear();
     deleted_.clear();
-    values_.clear();
+    store_.reset(fields_.size());
     savedValues_.clear();
-    fetchCount_ = 0;
     skipped_ = 0;
     fetchedAll_ = true;
     current_ = 0;
@@ -301,7 +301,7 @@ bool Query::fetchOne()
     if (!stepInto(row))
         return false;
     if (row.fetchOrder == 0)
-        learnTypes(row);
+        learnTypes();
     rows_.push_back(std::move(row));
     return true;
 }
@@ -314,12 +314,27 @@ bool Query::stepInto(Row& row)
         statement_->reset(); // frees the engine's read lock
         return false;
     }
-    if (row.values.empty())
-        row.values = values_.allocate(fields_.size());
-    for (std::size_t i = 0; i < fields_.size(); ++i)
-        row.values[i] = fromSqlValue(statement_->column(static_cast<int>(i)), fields_[i]->dataType());
-    row.fetchOrder = fetchCount_++;
+    if (uniDirectional_) // the one row kept is replaced
+        store_.clear();
+    row.fetchOrder = store_.append(*statement_, [this](std::size_t i) { return fields_[i]->dataType(); });
     return true;
+}
+
+Variant Query::rowValue(const Row& row, std::size_t field) const
+{
+    return row.own ? row.own->values[field] : store_.value(row.fetchOrder, field);
+}
+
+// A row about to change takes its values out of the store.
+Query::RowValues& Query::ownValues(Row& row)
+{
+    if (!row.own) {
+        row.own = std::make_unique<RowValues>();
+        row.own->values.reserve(fields_.size());
+        for (std::size_t i = 0; i < fields_.size(); ++i)
+            row.own->values.push_back(store_.value(row.fetchOrder, i));
+    }
+    return *row.own;
 }
 
 bool Query::fetchUpTo(std::size_t row)
@@ -335,19 +350,20 @@ void Query::fetchAll()
     }
 }
 
-void Query::learnTypes(const Row& row)
+// From the first row read.
+void Query::learnTypes()
 {
     for (std::size_t i = 0; i < fields_.size(); ++i)
         if (fields_[i]->dataType() == FieldType::Unknown)
-            fields_[i]->setDataType(fieldTypeOfValue(row.values[i]));
+            fields_[i]->setDataType(fieldTypeOfValue(store_.value(0, i)));
 }
 
-const Variant& Query::valueAt(std::size_t row, std::size_t field)
+Variant Query::valueAt(std::size_t row, std::size_t field)
 {
     if (!fetchUpTo(row) || field >= fields_.size())
         throw Error("Registro " + std::to_string(row + 1) + " ou campo " + std::to_string(field + 1) +
                     " fora do intervalo");
-    return rows_[row].values[field];
+    return rowValue(rows_[row], field);
 }
 
 Field* Query::findField(std::string_view name) const
@@ -369,7 +385,8 @@ const Variant& Query::currentValue(std::size_t field) const
 {
     if (!active() || rows_.empty())
         return nullValue;
-    return rows_[current_].values[field];
+    const Row& row = rows_[current_];
+    return row.own ? row.own->values[field] : store_.current(row.fetchOrder, field);
 }
 
 const Variant& Query::originalValue(std::size_t field) const
@@ -377,17 +394,17 @@ const Variant& Query::originalValue(std::size_t field) const
     if (!active() || rows_.empty() || state_ == DataSetState::Insert)
         return nullValue;
     const Row& row = rows_[current_];
-    if (row.status == UpdateStatus::Inserted)
+    if (row.status() == UpdateStatus::Inserted)
         return nullValue;
-    if (!row.original.empty())
-        return row.original[field];
-    return state_ == DataSetState::Edit ? savedValues_[field] : row.values[field];
+    if (row.own && !row.own->original.empty())
+        return row.own->original[field];
+    return state_ == DataSetState::Edit ? savedValues_[field] : currentValue(field);
 }
 
 void Query::assignField(Field& field, Variant value)
 {
     requireEditing();
-    rows_[current_].values[field.index()] = std::move(value);
+    rows_[current_].own->values[field.index()] = std::move(value);
     modified_ = true;
     if (field.dataType() == FieldType::Blob)
         field.setModified(true);
@@ -535,7 +552,7 @@ bool Query::rowMatches(const Row& row, const std::vector<Field*>& fields,
                        const std::vector<Variant>& values, LocateOptions options) const
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const Variant& have = row.values[fields[i]->index()];
+        const Variant have = rowValue(row, fields[i]->index());
         const Variant& want = values[i];
         if (want.isNull() || have.isNull()) {
             if (want.isNull() != have.isNull())
@@ -574,9 +591,9 @@ void Query::scrollTo(std::size_t row)
     fire(afterScroll);
 }
 
-void Query::restoreValues(Row& row, std::vector<Variant>& values)
+void Query::restoreValues(RowValues& row, std::vector<Variant>& values)
 {
-    std::move(values.begin(), values.end(), row.values.begin());
+    row.values = std::move(values);
     values.clear();
 }
 
@@ -610,7 +627,8 @@ void Query::beginInsert(bool append)
     const std::size_t previous = current_;
     const std::size_t position = append || rows_.empty() ? rows_.size() : current_;
     Row row;
-    row.values = values_.allocate(fields_.size());
+    row.own = std::make_unique<RowValues>();
+    row.own->values.resize(fields_.size());
     rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(position), std::move(row));
     leaveRecord();
     current_ = position;
@@ -655,7 +673,7 @@ void Query::edit()
     }
     requireModifiable();
     fire(beforeEdit);
-    savedValues_.assign(rows_[current_].values.begin(), rows_[current_].values.end());
+    savedValues_ = ownValues(rows_[current_]).values;
     modified_ = false;
     setState(DataSetState::Edit);
     fire(afterEdit);
@@ -674,12 +692,12 @@ void Query::post()
         if (inserting || modified_)
             writeRow(row, inserting ? UpdateKind::Insert : UpdateKind::Modify);
     } else if (inserting) {
-        row.status = UpdateStatus::Inserted;
-        row.changeOrder = ++changeCounter_;
-    } else if (modified_ && row.status == UpdateStatus::Unmodified) {
-        row.original = savedValues_;
-        row.status = UpdateStatus::Modified;
-        row.changeOrder = ++changeCounter_;
+        row.own->status = UpdateStatus::Inserted;
+        row.own->changeOrder = ++changeCounter_;
+    } else if (modified_ && row.status() == UpdateStatus::Unmodified) {
+        row.own->original = savedValues_;
+        row.own->status = UpdateStatus::Modified;
+        row.own->changeOrder = ++changeCounter_;
     }
     finishEditing();
     fire(afterPost);
@@ -696,7 +714,7 @@ void Query::cancel()
             --current_;
         eof_ = bof_ = rows_.empty();
     } else {
-        restoreValues(rows_[current_], savedValues_);
+        restoreValues(*rows_[current_].own, savedValues_);
     }
     finishEditing();
     fire(afterCancel);
@@ -724,14 +742,15 @@ void Query::deleteRecord()
     fire(beforeDelete);
     fire(beforeScroll);
     if (state_ == DataSetState::Edit) // the record goes as it was read
-        restoreValues(rows_[current_], savedValues_);
+        restoreValues(*rows_[current_].own, savedValues_);
     Row& row = rows_[current_];
     if (!cachedUpdates_) {
         writeRow(row, UpdateKind::Delete);
-    } else if (row.status != UpdateStatus::Inserted) {
-        row.status = UpdateStatus::Deleted;
-        if (row.changeOrder == 0)
-            row.changeOrder = ++changeCounter_;
+    } else if (row.status() != UpdateStatus::Inserted) {
+        RowValues& values = ownValues(row);
+        values.status = UpdateStatus::Deleted;
+        if (values.changeOrder == 0)
+            values.changeOrder = ++changeCounter_;
         deleted_.push_back(std::move(row));
     }
     rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
@@ -798,7 +817,7 @@ UpdateSQL& Query::requireUpdateObject() const
     return *updateObject_;
 }
 
-long long Query::runUpdate(const Row& row, UpdateKind kind)
+long long Query::runUpdate(const RowValues& row, UpdateKind kind)
 {
     const UpdateSQL::ValueLookup valueOf = [&](std::string_view name) -> const Variant* {
         const bool old = startsWithOld(name) && !findField(name);
@@ -820,9 +839,9 @@ long long Query::runUpdate(const Row& row, UpdateKind kind)
 }
 
 // Without cached updates a post or delete writes at once.
-void Query::writeRow(const Row& row, UpdateKind kind)
+void Query::writeRow(Row& row, UpdateKind kind)
 {
-    Row asRead = row;
+    RowValues asRead = ownValues(row);
     if (kind == UpdateKind::Modify)
         asRead.original = savedValues_;
     ApplySavepoint savepoint(database().connection());
@@ -837,16 +856,16 @@ void Query::applyUpdates()
     if (!updatesPending())
         return;
     fetchAll(); // the cursor must not meet the rows written below
-    std::vector<const Row*> changed;
+    std::vector<const RowValues*> changed;
     for (const Row& row : rows_)
-        if (row.status != UpdateStatus::Unmodified)
-            changed.push_back(&row);
+        if (row.status() != UpdateStatus::Unmodified)
+            changed.push_back(row.own.get());
     for (const Row& row : deleted_)
-        changed.push_back(&row);
+        changed.push_back(row.own.get());
     std::sort(changed.begin(), changed.end(),
-              [](const Row* a, const Row* b) { return a->changeOrder < b->changeOrder; });
+              [](const RowValues* a, const RowValues* b) { return a->changeOrder < b->changeOrder; });
     ApplySavepoint savepoint(database().connection());
-    for (const Row* row : changed) {
+    for (const RowValues* row : changed) {
         const UpdateKind kind = row->status == UpdateStatus::Inserted ? UpdateKind::Insert
                               : row->status == UpdateStatus::Deleted  ? UpdateKind::Delete
                                                                       : UpdateKind::Modify;
@@ -857,12 +876,18 @@ void Query::applyUpdates()
 
 void Query::commitUpdates()
 {
-    for (Row& row : rows_) {
-        row.status = UpdateStatus::Unmodified;
-        row.original.clear();
-        row.changeOrder = 0;
-    }
+    for (Row& row : rows_)
+        if (row.own)
+            settle(*row.own);
     deleted_.clear();
+}
+
+// The row's changes are written or undone: it is unmodified from now on.
+void Query::settle(RowValues& row)
+{
+    row.original.clear();
+    row.status = UpdateStatus::Unmodified;
+    row.changeOrder = 0;
 }
 
 void Query::cancelUpdates()
@@ -870,20 +895,18 @@ void Query::cancelUpdates()
     if (!active())
         return;
     cancel();
-    std::erase_if(rows_, [](const Row& row) { return row.status == UpdateStatus::Inserted; });
+    std::erase_if(rows_, [](const Row& row) { return row.status() == UpdateStatus::Inserted; });
     for (Row& row : rows_) {
-        if (row.status == UpdateStatus::Modified)
-            restoreValues(row, row.original);
-        row.original.clear();
-        row.status = UpdateStatus::Unmodified;
-        row.changeOrder = 0;
+        if (!row.own)
+            continue;
+        if (row.own->status == UpdateStatus::Modified)
+            restoreValues(*row.own, row.own->original);
+        settle(*row.own);
     }
     for (Row& row : deleted_) { // back where they were read
-        if (!row.original.empty())
-            restoreValues(row, row.original);
-        row.original.clear();
-        row.status = UpdateStatus::Unmodified;
-        row.changeOrder = 0;
+        if (!row.own->original.empty())
+            restoreValues(*row.own, row.own->original);
+        settle(*row.own);
         const auto at = std::lower_bound(rows_.begin(), rows_.end(), row.fetchOrder,
                                          [](const Row& r, std::size_t order) { return r.fetchOrder < order; });
         rows_.insert(at, std::move(row));
@@ -899,7 +922,7 @@ bool Query::updatesPending() const
 {
     return !deleted_.empty() ||
            std::any_of(rows_.begin(), rows_.end(),
-                       [](const Row& row) { return row.status != UpdateStatus::Unmodified; });
+                       [](const Row& row) { return row.status() != UpdateStatus::Unmodified; });
 }
 
 void Query::revertRecord()
@@ -909,16 +932,14 @@ void Query::revertRecord()
     if (rows_.empty())
         return;
     Row& row = rows_[current_];
-    if (row.status == UpdateStatus::Inserted) {
+    if (row.status() == UpdateStatus::Inserted) {
         rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
         if (current_ >= rows_.size() && current_ > 0)
             --current_;
         eof_ = bof_ = rows_.empty();
-    } else if (row.status == UpdateStatus::Modified) {
-        restoreValues(row, row.original);
-        row.original.clear();
-        row.status = UpdateStatus::Unmodified;
-        row.changeOrder = 0;
+    } else if (row.status() == UpdateStatus::Modified) {
+        restoreValues(*row.own, row.own->original);
+        settle(*row.own);
     }
     notifySources([](DataSource& s) { s.notifyDataChanged(); });
 }
@@ -929,7 +950,7 @@ UpdateStatus Query::updateStatus() const
         return UpdateStatus::Unmodified;
     if (state_ == DataSetState::Insert)
         return UpdateStatus::Inserted;
-    return rows_[current_].status;
+    return rows_[current_].status();
 }
 
 // Data sources ----------------------------------------------------------------

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/data/RowStore.h"
 #include "platform/data/UpdateSQL.h"
-#include "platform/data/ValueArena.h"
 #include "platform/data/Variant.h"
 
 namespace sql {
@@ -37,8 +37,9 @@ struct LocateOptions {
 //
 // Rows are fetched as the cursor moves: opening reads one row, moving or asking
 // for a record number reads up to it, and only RecordCount, Last, Append and
-// ApplyUpdates read them all. Fetched rows stay in memory, so the query can move
-// both ways and a grid can read any row it has asked for.
+// ApplyUpdates read them all. Fetched rows stay in memory, packed in a RowStore,
+// so the query can move both ways and a grid can read any row it has asked for;
+// a row gets Variants of its own only once it is edited.
 //
 // Editing needs cached updates or an UpdateSQL. With cached updates, posts and
 // deletes stay in the query until ApplyUpdates runs the UpdateSQL statements in
@@ -110,7 +111,7 @@ public:
     bool fetchUpTo(std::size_t row);
     std::size_t fetchedRowCount() const { return rows_.size(); }
     bool allRowsFetched() const { return fetchedAll_; }
-    const Variant& valueAt(std::size_t row, std::size_t field);
+    Variant valueAt(std::size_t row, std::size_t field);
 
     void insert();
     void append();
@@ -157,12 +158,18 @@ private:
     friend class DataSource;
     friend class Database;
 
-    struct Row {
-        std::span<Variant> values;     // in values_
+    // The values of a row inserted, edited or deleted, its own from then on.
+    struct RowValues {
+        std::vector<Variant> values;
         std::vector<Variant> original; // as read, kept once the row changed
         UpdateStatus status = UpdateStatus::Unmodified;
-        std::size_t fetchOrder = SIZE_MAX; // position in the result; none for inserted rows
-        std::uint64_t changeOrder = 0;     // cached changes apply in this order
+        std::uint64_t changeOrder = 0; // cached changes apply in this order
+    };
+    struct Row {
+        std::size_t fetchOrder = SIZE_MAX; // position in the result and in store_; none for inserted rows
+        std::unique_ptr<RowValues> own;    // none while the row is as read
+
+        UpdateStatus status() const { return own ? own->status : UpdateStatus::Unmodified; }
     };
 
     const Variant& currentValue(std::size_t field) const;
@@ -179,11 +186,13 @@ private:
     void describeColumns(const sql::Statement& statement);
     bool fetchOne();
     bool stepInto(Row& row);
+    Variant rowValue(const Row& row, std::size_t field) const;
+    RowValues& ownValues(Row& row);
     int moveForwardOnly(int distance);
     int moveWithinRows(int distance);
     void requireBidirectional() const;
     void fetchAll();
-    void learnTypes(const Row& row);
+    void learnTypes();
     void discardRows();
 
     void requireActive() const;
@@ -195,14 +204,15 @@ private:
     void abandonInsert(std::size_t previous);
     void scrollTo(std::size_t row);
     void leaveRecord();
-    static void restoreValues(Row& row, std::vector<Variant>& values);
+    static void restoreValues(RowValues& row, std::vector<Variant>& values);
+    static void settle(RowValues& row);
     void finishEditing();
     bool rowMatches(const Row& row, const std::vector<Field*>& fields,
                     const std::vector<Variant>& values, LocateOptions options) const;
 
     UpdateSQL& requireUpdateObject() const;
-    void writeRow(const Row& row, UpdateKind kind);
-    long long runUpdate(const Row& row, UpdateKind kind);
+    void writeRow(Row& row, UpdateKind kind);
+    long long runUpdate(const RowValues& row, UpdateKind kind);
 
     void fire(const Event& event) { if (event) event(*this); }
     void setState(DataSetState state);
@@ -217,10 +227,9 @@ private:
     long long rowsAffected_ = 0;
 
     std::vector<std::unique_ptr<Field>> fields_;
-    ValueArena values_;
-    std::vector<Row> rows_;     // rows shown, in order
+    RowStore store_;
+    std::deque<Row> rows_;      // rows shown, in order; a deque never moves a million of them to grow
     std::vector<Row> deleted_;  // cached deletes
-    std::size_t fetchCount_ = 0;
     std::size_t skipped_ = 0; // rows a unidirectional query has left behind
     bool fetchedAll_ = true;
     std::size_t current_ = 0;

@@ -11,7 +11,7 @@ namespace data {
 
 using Blob = std::vector<unsigned char>;
 
-enum class VariantType { Null, Integer, Float, Text, DateTime, Boolean, Blob };
+enum class VariantType : std::uint8_t { Null, Integer, Float, Text, DateTime, Boolean, Blob };
 
 // One value of a field or a parameter. Reading a Null as a number, date or
 // boolean gives 0 / false and as text the empty text, as fields read them;

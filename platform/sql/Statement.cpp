@@ -186,6 +186,21 @@ std::string Statement::columnDeclType(int i) const
 
 Value Statement::column(int i) const
 {
+    const ValueView view = columnView(i);
+    switch (view.index()) {
+    case 1: return std::get<std::int64_t>(view);
+    case 2: return std::get<double>(view);
+    case 3: return std::string(std::get<std::string_view>(view));
+    case 4: {
+        const auto bytes = std::get<std::span<const unsigned char>>(view);
+        return Blob(bytes.begin(), bytes.end());
+    }
+    default: return Value{};
+    }
+}
+
+ValueView Statement::columnView(int i) const
+{
     checkColumn(i);
     // One value handle per column: the per-call column accessors each lock the connection.
     sqlite3_value* value = sqlite3_column_value(resultStep(), i);
@@ -195,13 +210,13 @@ Value Statement::column(int i) const
     case SQLITE_TEXT: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
         const int size = sqlite3_value_bytes(value);
-        return size == 0 ? Value{} : Value{std::string(text, static_cast<std::size_t>(size))};
+        return size == 0 ? ValueView{} : ValueView{std::string_view(text, static_cast<std::size_t>(size))};
     }
     case SQLITE_BLOB: {
         const auto* data = static_cast<const unsigned char*>(sqlite3_value_blob(value));
-        return Blob(data, data + sqlite3_value_bytes(value));
+        return std::span<const unsigned char>(data, static_cast<std::size_t>(sqlite3_value_bytes(value)));
     }
-    default: return Value{};
+    default: return ValueView{};
     }
 }
 

@@ -38,6 +38,7 @@ public:
     // "DATE", "NUMBER", ... or empty for expressions, except SYSDATE and TO_DATE(...), which are "DATE"
     std::string columnDeclType(int i) const;
     Value column(int i) const;               // empty text reads as NULL
+    ValueView columnView(int i) const;       // the same, in place
 
     long long changes() const { return changes_; } // rows touched by the DML just run
 

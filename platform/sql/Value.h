@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -14,5 +16,10 @@ using Blob = std::vector<unsigned char>;
 using Value = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
 
 inline bool isNull(const Value& v) { return std::holds_alternative<std::monostate>(v); }
+
+// A column value read in place: text and blob bytes stay in the driver's
+// current row, valid until the next step or reset, so a reader that keeps
+// them somewhere of its own copies them once.
+using ValueView = std::variant<std::monostate, std::int64_t, double, std::string_view, std::span<const unsigned char>>;
 
 } // namespace sql

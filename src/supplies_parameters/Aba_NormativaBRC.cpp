@@ -191,7 +191,7 @@ bool Aba_NormativaBRC::LinhaEditavel() const
     return !tela.cxGrid2->column(CodigoLinha).readOnly;
 }
 
-void Aba_NormativaBRC::HabilitaLinhaProduto(bool habilita)
+void Aba_NormativaBRC::HabilitaBRC(bool habilita)
 {
     tela.btnAlterarConfiguracoes->setEnabled(habilita);
     tela.cxGrid2->setColumnReadOnly(CodigoLinha, !habilita);
@@ -205,7 +205,7 @@ void Aba_NormativaBRC::chkUtilizaBRCClick()
     if (!editor_.isVisible())
         return;
     const bool brc = tela.chkUtilizaBRC->isChecked();
-    HabilitaLinhaProduto(brc);
+    HabilitaBRC(brc);
     if (!brc && editor_.EmEdicao())
         LimpaRecepcao();
 }
@@ -226,8 +226,8 @@ void Aba_NormativaBRC::ckbEnviaItensRecepcionadosControleQualidadeClick()
 {
     if (!editor_.isVisible())
         return;
-    const bool controle = tela.ckbEnviaItensRecepcionadosControleQualidade->isChecked();
-    if (!controle) {
+    const bool controleQualidade = tela.ckbEnviaItensRecepcionadosControleQualidade->isChecked();
+    if (!controleQualidade) {
         data::Query& registro = editor_.Parametros();
         if (!editor_.EmEdicao())
             registro.edit();
@@ -236,11 +236,11 @@ void Aba_NormativaBRC::ckbEnviaItensRecepcionadosControleQualidadeClick()
                                    "CODIGO_BRC_BLOQ_REC_SETOR", "DESCRICAO_BRC_BLOQ_REC_SETOR"})
             registro.fieldByName(coluna).clear();
     }
-    for (QWidget* controle_ : {static_cast<QWidget*>(tela.edtSetorResponsavelBRC),
-                               static_cast<QWidget*>(tela.btnSetorResponsavelBRC),
-                               static_cast<QWidget*>(tela.edtMotivoBloqueioBRC),
-                               static_cast<QWidget*>(tela.btnMotivoBloqueioBRC)})
-        controle_->setEnabled(controle);
+    for (QWidget* controle : {static_cast<QWidget*>(tela.edtSetorResponsavelBRC),
+                              static_cast<QWidget*>(tela.btnSetorResponsavelBRC),
+                              static_cast<QWidget*>(tela.edtMotivoBloqueioBRC),
+                              static_cast<QWidget*>(tela.btnMotivoBloqueioBRC)})
+        controle->setEnabled(controleQualidade);
 }
 
 void Aba_NormativaBRC::grdMateriaisBRCCodigoLinhaPropertiesButtonClick()

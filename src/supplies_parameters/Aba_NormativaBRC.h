@@ -47,7 +47,7 @@ private:
     void MontaPesquisas();
     void TraduzTextos();
     bool LinhaEditavel() const;
-    void HabilitaLinhaProduto(bool habilita);
+    void HabilitaBRC(bool habilita);
     void LimpaRecepcao();
 
     TF_Parametros_Materiais_Detalhe& editor_;

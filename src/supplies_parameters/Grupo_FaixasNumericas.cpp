@@ -9,6 +9,7 @@
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
 #include <QEvent>
+#include <QRegularExpressionValidator>
 
 #include <cstdint>
 #include <utility>
@@ -45,6 +46,9 @@ Grupo_FaixasNumericas::Grupo_FaixasNumericas(TF_Parametros_Materiais_Detalhe& ed
     , editor_(editor)
 {
     tela.setupUi(this);
+    // Codes are whole numbers of up to nine digits.
+    for (ui::DataEdit* edit : EditsDasFaixas())
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), edit));
     MontaConfiguracao();
     editor.Binder().addSource(QStringLiteral("dsCONFIG_ZELTA"), dsCONFIG_ZELTA);
     ui::connectGuarded(tela.cbControleFaixaNumAtiva, &QCheckBox::toggled, this,

@@ -28,6 +28,38 @@ TEST(DateTime, DayNumbersCountFromTheLastDaysOf1899)
     EXPECT_EQ(dayOfWeek(at(2024, 2, 29)), 4); // a Thursday
 }
 
+TEST(DateTime, DriverTextHasEachPartInItsPlace)
+{
+    const double day = at(2024, 2, 29);
+    const struct {
+        const char* text;
+        std::optional<double> expected;
+    } cases[] = {
+        {"2024-02-29", day},
+        {"2024-02-29 18:30", day + (18 * 60 + 30) / 1440.0},
+        {"2024-02-29T18:30:15", at(2024, 2, 29, 18, 30, 15)},
+        {"2024-02-29 18:30:15.500", at(2024, 2, 29, 18, 30, 15) + 0.5 / 86400},
+        {"0001-01-01", at(1, 1, 1)},
+        {"2024-2-29", std::nullopt},
+        {"2024-02-29 18", std::nullopt},
+        {"2024-02-29x18:30", std::nullopt},
+        {"2024-02-29 18:30:1", std::nullopt},
+        {"2024-02-29 18:30:15.5", std::nullopt},
+        {"2024-02-29 24:00:00", std::nullopt},
+        {"2024-13-01", std::nullopt},
+        {"20a4-02-29", std::nullopt},
+        {"2024-02-29 18:3a", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<double> read = fromIsoText(c.text);
+        ASSERT_EQ(read.has_value(), c.expected.has_value()) << c.text;
+        if (read) {
+            EXPECT_DOUBLE_EQ(*read, *c.expected) << c.text;
+        }
+    }
+}
+
 TEST(DateTime, TimeJustBeforeMidnightDoesNotRollIntoTheWrongDay)
 {
     const DateTimeParts p = decodeDateTime(at(2024, 12, 31) + 0.99999999999);
