@@ -101,6 +101,13 @@ TEST_F(Validacao, RulesRefuseOrPassSingleValues)
          },
          QStringLiteral("Informe os dados corretamente ! Informe o campo \"Dias\" maior que zero \"0\" !"),
          SaveFixture::Kind::Information, true},
+        {"delivery notices switched on with the hour cleared",
+         [](data::Query& r) {
+             set(r, "ENVIA_NOTIF_PRAZO_ENTREGA", n(1));
+             set(r, "ID_AUTO_TEXTO_PRAZO_ENTREGA", n(6));
+             r.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").clear();
+         },
+         QStringLiteral("'' não é uma hora válida"), SaveFixture::Kind::Error},
         {"payable DIFAL title without a supplier",
          [](data::Query& r) {
              set(r, "GERAR_TITULO_PAGAR_DIFAL", n(1));
