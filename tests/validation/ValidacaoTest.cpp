@@ -98,6 +98,13 @@ TEST_F(Validacao, RulesRefuseOrPassSingleValues)
          QStringLiteral("O campo e-mail Destinatário deve estar preenchido. Por favor, verifique.")},
         {"unknown agent of returns", [](data::Query& r) { set(r, "CODIGO_REPRESENTANTE_DEV", n(999)); },
          QStringLiteral("ATENÇÃO! Agente não encontrado. Por favor verifique.")},
+        {"inactive employee for automatic requests",
+         [](data::Query& r) { set(r, "USUARIO_SOLICITACAO_AUTOMATICA", n(3)); },
+         QStringLiteral("Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+         SaveFixture::Kind::Error},
+        {"unknown employee for automatic requests: no entity to test",
+         [](data::Query& r) { set(r, "USUARIO_SOLICITACAO_AUTOMATICA", n(999)); },
+         QStringLiteral("'' não é um valor de ponto flutuante válido"), SaveFixture::Kind::Error},
         {"cancellation without days",
          [](data::Query& r) {
              set(r, "CANCELAR_REQUISICAO_AUTOMATIC", n(1));
