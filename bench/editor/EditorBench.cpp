@@ -67,8 +67,12 @@ void BM_ShowExistingRecord(benchmark::State& state)
             throw std::runtime_error("record 3 of the demo data is missing");
         TF_Parametros_Materiais_Detalhe editor(DS_Parametros);
         for (auto _ : state) {
-            dialogs->operate([](QDialog&) {});
+            bool shown = false;
+            dialogs->operate([&shown](QDialog& dialog) { shown = dialog.isVisible(); });
             editor.AlteraRegistro(Q_Parametros);
+            // The editor itself is the one call expected; anything else is a message of a failed step.
+            if (!shown || dialogs->calls().size() != 1)
+                state.SkipWithError("the editor did not show cleanly");
             dialogs->clearCalls();
         }
     }

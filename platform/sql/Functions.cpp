@@ -7,7 +7,9 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <ctime>
+#include <span>
 #include <string>
 
 namespace sql {
@@ -74,16 +76,24 @@ void callPure(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     guarded(ctx, [&] { return fn(argumentValues(argc, argv)); });
 }
 
-// Searches run UPPER and LOWER over every row of a table, so text is cased straight
-// from SQLite's buffer; other arguments take the generic way (numbers as the engine writes them).
+// Searches run UPPER and LOWER over every row of a table: short text is cased on the
+// stack straight from SQLite's buffer. Other arguments, long text and text that needs
+// the full Unicode rules take the generic way.
 template <oracle::Case wanted>
 void callChangeCase(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
+    constexpr int kShortText = 256;
     if (argc == 1 && sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-        const auto size = static_cast<std::size_t>(sqlite3_value_bytes(argv[0]));
-        guarded(ctx, [&] { return Value{oracle::changeCase(std::string_view(text, size), wanted)}; });
-        return;
+        const unsigned char* text = sqlite3_value_text(argv[0]);
+        const int size = sqlite3_value_bytes(argv[0]);
+        if (text && size > 0 && size <= kShortText) {
+            char cased[kShortText];
+            std::memcpy(cased, text, static_cast<std::size_t>(size));
+            if (oracle::changeCaseInPlace(std::span<char>(cased, static_cast<std::size_t>(size)), wanted)) {
+                sqlite3_result_text(ctx, cased, size, SQLITE_TRANSIENT);
+                return;
+            }
+        }
     }
     callPure(ctx, argc, argv);
 }

@@ -588,8 +588,8 @@ std::string changeCaseByUnicode(std::string_view text, Case wanted)
     return (wanted == Case::Upper ? unicode.toUpper() : unicode.toLower()).toUtf8().toStdString();
 }
 
-// Cases `text` where no character changes length (ASCII, Latin-1 letters); false,
-// with `text` partly changed, when a character needs the full Unicode rules.
+} // namespace
+
 bool changeCaseInPlace(std::span<char> text, Case wanted)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -604,8 +604,6 @@ bool changeCaseInPlace(std::span<char> text, Case wanted)
     }
     return true;
 }
-
-} // namespace
 
 std::string changeCase(std::string_view text, Case wanted)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/sql/Value.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,11 @@ Value lower(const Args& a);
 
 enum class Case { Upper, Lower };
 // UTF-8 text as UPPER or LOWER gives it, by Unicode rules (Portuguese accents included).
-// Searches run it over every row of a table, so the usual letters take a short way.
 std::string changeCase(std::string_view text, Case wanted);
+// The short way searches take over every row: cases `text` where no character changes
+// length (ASCII, Latin-1 letters). False, with `text` partly changed, when a character
+// needs the full rules of changeCase.
+bool changeCaseInPlace(std::span<char> text, Case wanted);
 
 // How the engine writes a number as text without a mask: 0.5 -> ".5", 2.0 -> "2".
 std::string numberText(double value);

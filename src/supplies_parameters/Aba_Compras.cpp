@@ -84,13 +84,6 @@ void PoeMenuNaGrade(QWidget& grade, QMenu& menu, const QList<QAction*>& entradas
                      [&grade, &menu](const QPoint& onde) { menu.popup(grade.mapToGlobal(onde)); });
 }
 
-void CommitSeEmTransacao(data::Query& query)
-{
-    data::Database& banco = query.database();
-    if (banco.inTransaction())
-        banco.commit();
-}
-
 } // namespace
 
 Aba_Compras::Aba_Compras(TF_Parametros_Materiais_Detalhe& editor)
@@ -626,7 +619,7 @@ void Aba_Compras::Q_ParticipantesAfterPost()
 void Aba_Compras::AplicaParticipantes()
 {
     Q_Participantes.applyUpdates();
-    CommitSeEmTransacao(Q_Participantes);
+    Q_Participantes.database().commitIfActive();
     Q_Participantes.commitUpdates();
     ui.dbgParticipantes->setReadOnly(true);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/EAbort.h"
+#include "platform/data/TextConversion.h"
 #include "platform/ui/Dialogs.h"
 #include "src/host/U_RotinasBanco.h"
 
@@ -28,12 +29,24 @@ std::string CodigoEmpresa(data::Query& DataSet)
     return std::to_string(DataSet.fieldByName("CODIGO_EMPRESA").asInteger());
 }
 
-bool JobExiste(std::int64_t numero)
+bool TemLinha(const std::string& sql)
 {
     data::Query consulta;
-    consulta.setSqlText("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = " + std::to_string(numero));
+    consulta.setSqlText(sql);
     consulta.open();
     return !consulta.isEmpty();
+}
+
+bool JobExiste(std::int64_t numero)
+{
+    return TemLinha("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = " + std::to_string(numero));
+}
+
+// A save rolled back after its job calls leaves their numbers in the record while the
+// database keeps the jobs it had: the job to drop or reuse is the one the row names.
+void VoltaNumeroGravado(data::Field& numero)
+{
+    numero.setValue(numero.oldValue());
 }
 
 // Job numbers are one more than the largest existing one, as the scheduler has no sequence.
@@ -62,9 +75,11 @@ struct JobDiario {
     bool horaEmTexto;
 };
 
+// An hour that is not a time (cleared with its switch and never typed again) stops the
+// save instead of scheduling the job at midnight.
 double HoraDoJob(const data::Field& hora, bool horaEmTexto)
 {
-    return horaEmTexto ? HoraParaFracaoDia(hora.asString()) : hora.asFloat();
+    return horaEmTexto ? data::textToTime(hora.asString()) : hora.asFloat();
 }
 
 bool JobDiarioAlterado(data::Query& DataSet, const JobDiario& job)
@@ -103,9 +118,10 @@ void CriaJobDiario(data::Query& DataSet, const JobDiario& job, std::int64_t nume
 
 void AtualizaJobDiario(data::Query& DataSet, const JobDiario& job)
 {
+    data::Field& numero = DataSet.fieldByName(job.numero);
+    VoltaNumeroGravado(numero);
     if (!JobDiarioAlterado(DataSet, job))
         return;
-    data::Field& numero = DataSet.fieldByName(job.numero);
     if (!numero.isNull() && JobExiste(numero.asInteger())) {
         ExecutaBloco({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(" + std::to_string(numero.asInteger()) + "); ",
                       "END;"});
@@ -205,6 +221,7 @@ void TF_Parametros_Materiais::AtualizaJobReserva(data::Query& DataSet)
     const bool reserva = Ligado(DataSet.fieldByName("GERA_RESERVA_PREVENTIVA"));
     const data::Field& hora = DataSet.fieldByName("HR_EXECUCAO_RESERVA");
     data::Field& numero = DataSet.fieldByName("NUMERO_JOB_RESERVA");
+    VoltaNumeroGravado(numero);
 
     double horaAnterior = !novo && !hora.oldValue().isNull() ? hora.oldValue().toFloat() : 0;
 
@@ -259,7 +276,7 @@ void TF_Parametros_Materiais::AtualizaJobReserva(data::Query& DataSet)
 // monitors them.
 void TF_Parametros_Materiais::Q_ParametrosAfterPost(data::Query& DataSet)
 {
-    const bool existe = JobExiste(200000);
+    const bool existe = TemLinha("  SELECT 1              FROM DBA_JOBS      WHERE JOB = 200000");
     const bool monitora = Ligado(DataSet.fieldByName("MONITORAR_PROCESSA_COMPRA"));
     if (!existe && monitora)
         ExecutaBloco({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO; ", "END;"});

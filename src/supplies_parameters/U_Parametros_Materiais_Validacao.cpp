@@ -400,38 +400,51 @@ void ValidaEntidadesAtivas(data::Query& DataSet, const Tela& tela)
 
 struct CampoExigido {
     const char* campo;
-    const char* nome;
+    const char* mensagem;
 };
 
-void ExigeCampos(data::Query& DataSet, const Tela& tela, const char* opcao, const std::vector<CampoExigido>& campos)
+void ExigeCampos(data::Query& DataSet, const Tela& tela, const std::vector<CampoExigido>& campos)
 {
     for (const CampoExigido& exigido : campos)
         if (Campo(DataSet, exigido.campo).isNull())
-            tela.Recusa(Caixa::Erro, tr("Atenção! Ao marcar o campo ") + tr(opcao) + tr(" deve ser preenchido o campo ") +
-                                    tr(exigido.nome) + tr(". Verifique!"));
+            tela.Recusa(Caixa::Erro, tr(exigido.mensagem));
 }
 
 void ValidaTitulosDevolucao(data::Query& DataSet, const Tela& tela)
 {
     if (Ligado(DataSet, "GERAR_TITULO_RECEBER"))
-        ExigeCampos(DataSet, tela, "Gerar Título Receber",
-                    {{"CODIGO_EMPRESA_LOCAL_TIT", "Empresa Local"},
-                     {"CODIGO_INDICE_TIT", "Moeda"},
-                     {"CODIGO_CONTA_CONTABIL_TIT", "Conta Contabil"},
-                     {"ID_ESPECIE_COBRANCA_TIT", "Espécie de Cobrança"},
-                     {"SEQUENCIAL_ESPECIE_TITULO_TIT", "Espécie Título"},
-                     {"CODIGO_REPRESENTANTE_TIT", "Agente"}});
+        ExigeCampos(DataSet, tela,
+                    {{"CODIGO_EMPRESA_LOCAL_TIT",
+                      "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Empresa Local. Verifique!"},
+                     {"CODIGO_INDICE_TIT",
+                      "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Moeda. Verifique!"},
+                     {"CODIGO_CONTA_CONTABIL_TIT",
+                      "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Conta Contabil. Verifique!"},
+                     {"ID_ESPECIE_COBRANCA_TIT", "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o "
+                                                 "campo Espécie de Cobrança. Verifique!"},
+                     {"SEQUENCIAL_ESPECIE_TITULO_TIT",
+                      "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie Título. Verifique!"},
+                     {"CODIGO_REPRESENTANTE_TIT",
+                      "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Agente. Verifique!"}});
     if (Ligado(DataSet, "GERA_ADIANTAMENTO_DEVOLUCAO")) {
-        ExigeCampos(DataSet, tela, "Gerar Adiantamento",
-                    {{"CODIGO_EMPRESA_LOCAL_ADTO", "Empresa Local"},
-                     {"CODIGO_ESPECIE_ADTO", "Espécie Título"},
-                     {"CODIGO_TIPO_BAIXA_ADTO", "Tipo Baixa"},
-                     {"CONTA_CONTABIL_ADTO", "Conta Conbábil"}});
+        ExigeCampos(DataSet, tela,
+                    {{"CODIGO_EMPRESA_LOCAL_ADTO",
+                      "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Empresa Local. Verifique!"},
+                     {"CODIGO_ESPECIE_ADTO",
+                      "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Espécie Título. Verifique!"},
+                     {"CODIGO_TIPO_BAIXA_ADTO",
+                      "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Tipo Baixa. Verifique!"},
+                     {"CONTA_CONTABIL_ADTO",
+                      "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!"}});
         if (Campo(DataSet, "POSSUI_CENTRO_CUSTO_ADTO").asFloat() == 1)
-            ExigeCampos(DataSet, tela, "Gerar Adiantamento", {{"CODIGO_OBJETO_CUSTO_ADTO", "Objeto Custo"}});
+            ExigeCampos(DataSet, tela,
+                        {{"CODIGO_OBJETO_CUSTO_ADTO", "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido "
+                                                      "o campo Objeto Custo. Verifique!"}});
     }
     if (Ligado(DataSet, "GERAR_OCORRENCIA"))
-        ExigeCampos(DataSet, tela, "Gerar Ocorrência", {{"ID_OCORRENCIA_DEVOLUCAO", "Ocorrência"}});
+        ExigeCampos(DataSet, tela,
+                    {{"ID_OCORRENCIA_DEVOLUCAO",
+                      "Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo Ocorrência. Verifique!"}});
 }
 
 void ValidaNotificacoes(data::Query& DataSet, const Tela& tela)

@@ -18,7 +18,7 @@
 #include "src/supplies_parameters/Grupo_FaixasNumericas.h"
 #include "src/supplies_parameters/U_Parametros_Materiais.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
-#include "tests/params/ParamsDatabase.h"
+#include "tests/common/EditorFixture.h"
 
 #include <sqlite3.h>
 
@@ -36,28 +36,15 @@
 
 namespace {
 
-using Kind = ui::TestDialogs::Kind;
-
-// The editor over the parameter query of the demo database, every message and modal
-// form going to the test's dialogs.
-class EditorBrc : public ParamsDatabase {
+// The editor on the demo database, with a second session that sees only what was committed.
+class EditorBrc : public EditorFixture {
 protected:
     void SetUp() override
     {
-        ParamsDatabase::SetUp();
+        EditorFixture::SetUp();
         login();
         leitor = otherSession();
-        previousDialogs = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs = new ui::TestDialogs));
-        ui::Application::instance().setExceptionHandler(
-            [this](const std::exception& erro) { errors.push_back(erro.what()); });
-        CriaPesquisasGlobais();
-        MontaQ_Parametros(Q_Parametros, Upd_Parametros);
-        Q_Parametros.afterInsert = [](data::Query& query) {
-            query.fieldByName("ID_PARAMETRO_MATERIAIS").setAsFloat(ProximoSequencial("ZELTA_MAT.SQ_PARAMETRO_MATERIAIS"));
-        };
-        DS_Parametros.setDataSet(&Q_Parametros);
-        Q_Parametros.open();
-        editor = std::make_unique<TF_Parametros_Materiais_Detalhe>(DS_Parametros);
+        abreEditor();
     }
 
     void TearDown() override
@@ -65,84 +52,10 @@ protected:
         editor.reset();
         Q_Parametros.close();
         leitor.reset(); // its session rows go once no cursor of ours holds the database
-        LiberaPesquisasGlobais();
-        ui::Application::instance().setExceptionHandler({});
-        ui::installDialogs(std::move(previousDialogs));
-        ParamsDatabase::TearDown();
-    }
-
-    // Shows the editor on record `id` and runs `script` while it is on screen.
-    void altera(int id, const std::function<void()>& script)
-    {
-        ASSERT_TRUE(Q_Parametros.locate("ID_PARAMETRO_MATERIAIS", {data::Variant(id)}));
-        dialogs->operate([&](QDialog&) {
-            QApplication::processEvents();
-            script();
-        });
-        editor->AlteraRegistro(Q_Parametros);
-    }
-
-    void novo(const std::function<void()>& script)
-    {
-        dialogs->operate([&](QDialog&) {
-            QApplication::processEvents();
-            script();
-        });
-        editor->NovoRegistro(Q_Parametros);
-    }
-
-    template <class T = QWidget>
-    T& controle(const char* nome)
-    {
-        return ui::component<T>(*editor, nome);
-    }
-
-    // Shows the tab that holds `controle`, as a user would before typing there.
-    void mostraAbaDe(QWidget& controle)
-    {
-        for (QWidget* w = &controle; w->parentWidget(); w = w->parentWidget()) {
-            auto* abas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
-            if (abas && abas->indexOf(w) >= 0)
-                abas->setCurrentWidget(w);
-        }
-        QApplication::processEvents();
-    }
-
-    // Types `texto` over the edit's content and leaves it.
-    void digita(const char* nome, const QString& texto)
-    {
-        auto& edit = controle<ui::DataEdit>(nome);
-        mostraAbaDe(edit);
-        edit.setFocus();
-        edit.selectAll();
-        if (texto.isEmpty())
-            QTest::keyClick(&edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(&edit, texto);
-        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(&edit, &saida);
-    }
-
-    void marca(const char* nome, bool marcado)
-    {
-        auto& caixa = controle<QCheckBox>(nome);
-        mostraAbaDe(caixa);
-        if (caixa.isChecked() != marcado)
-            caixa.click();
+        EditorFixture::TearDown();
     }
 
     void grava() { ui::click(controle<QAbstractButton>("B_Grava")); }
-
-    std::string valor(const char* coluna) { return Q_Parametros.fieldByName(coluna).asString(); }
-
-    std::vector<ui::TestDialogs::Call> mensagens() const
-    {
-        std::vector<ui::TestDialogs::Call> sem;
-        for (const auto& call : dialogs->calls())
-            if (call.kind != Kind::Modal)
-                sem.push_back(call);
-        return sem;
-    }
 
     // The first column of the first row as another session sees it: only what was committed.
     std::string gravado(const std::string& sql)
@@ -176,13 +89,6 @@ protected:
     Grupo_CodigoBarrasSaida& codBarras() { return *editor->abaRequisicoes->grupoCodigoBarrasSaida; }
 
     std::shared_ptr<sql::Connection> leitor; // sees only what was committed
-    data::Query Q_Parametros;
-    data::UpdateSQL Upd_Parametros;
-    data::DataSource DS_Parametros;
-    std::unique_ptr<TF_Parametros_Materiais_Detalhe> editor;
-    ui::TestDialogs* dialogs = nullptr;
-    std::unique_ptr<ui::Dialogs> previousDialogs;
-    std::vector<std::string> errors;
 };
 
 // ---- numeric ranges of the system configuration ---------------------------------------
@@ -208,9 +114,9 @@ TEST_P(FaixasRecusadas, StopTheSaveWithTheirMessageAndKeepWhatWasTyped)
             digita(edit, texto);
         controle<QTabWidget>("PageControl1").setCurrentWidget(&controle("Compra"));
         grava();
-        ASSERT_EQ(mensagens().size(), 1u);
-        EXPECT_EQ(mensagens()[0].kind, Kind::Error);
-        EXPECT_EQ(mensagens()[0].text, caso.mensagem);
+        ASSERT_EQ(chamadas().size(), 1u);
+        EXPECT_EQ(chamadas()[0].kind, Kind::Error);
+        EXPECT_EQ(chamadas()[0].text, caso.mensagem);
         EXPECT_EQ(editor->focusWidget(), &controle(caso.foco));
         EXPECT_TRUE(editor->isVisible()) << "the editor stays open";
         EXPECT_EQ(Q_Parametros.state(), data::DataSetState::Edit) << "the record's save did not start";
@@ -219,7 +125,7 @@ TEST_P(FaixasRecusadas, StopTheSaveWithTheirMessageAndKeepWhatWasTyped)
         EXPECT_EQ(config.fieldByName("FAIXA_NUMERICA_SUPRIMENTO_FIM").asString(), caso.supFim.toStdString());
     });
     EXPECT_EQ(gravado("select FAIXA_NUMERICA_ATIVAR from zelta.config_zelta"), "0");
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,8 +153,8 @@ TEST_F(EditorBrc, RangesNeedTheCurrentProductRegister)
         marca("cbControleFaixaNumAtiva", true);
         digita("edtSupIni", "1");
         grava();
-        ASSERT_EQ(mensagens().size(), 1u);
-        EXPECT_EQ(mensagens()[0].text, "Atenção! para ativar o controle de faixas numéricas é necessario que esteja "
+        ASSERT_EQ(chamadas().size(), 1u);
+        EXPECT_EQ(chamadas()[0].text, "Atenção! para ativar o controle de faixas numéricas é necessario que esteja "
                                        "ativa a utilização da versão mais recente do cadastro de Produtos, "
                                        "Suprimentos e Serviços.");
         EXPECT_EQ(editor->focusWidget(), &controle("edtSupIni"));
@@ -273,8 +179,8 @@ TEST_F(EditorBrc, RangesAreWrittenBeforeAParameterSaveThatThenFails)
         servFim.setFocus();
         QTest::keyClicks(&servFim, "2999");
         grava();
-        ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find("falha simulada"), std::string::npos) << errors[0];
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_NE(erros[0].find("falha simulada"), std::string::npos) << erros[0];
         EXPECT_TRUE(editor->isVisible()) << "the record's save failed";
     });
     EXPECT_EQ(gravado("select FAIXA_NUMERICA_ATIVAR || ' ' || FAIXA_NUMERICA_SUPRIMENTO_INI || '-' || "
@@ -308,7 +214,7 @@ TEST_F(EditorBrc, SwitchingTheRangesOffForgetsWhoSwitchedThemOn)
     EXPECT_EQ(gravado("select FAIXA_NUMERICA_ATIVAR || ' ' || nvl(FAIXA_NUMERICA_USUARIO, '-') || ' ' || "
                       "nvl(to_char(FAIXA_NUMERICA_DATA_ATIVACAO), '-') from zelta.config_zelta"),
               "0 - -");
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 TEST_F(EditorBrc, ARangeChangeLeftUnsavedIsReadAgainAtTheNextShowing)
@@ -323,8 +229,8 @@ TEST_F(EditorBrc, ARangeChangeLeftUnsavedIsReadAgainAtTheNextShowing)
         EXPECT_EQ(controle<QLineEdit>("edtSupIni").text(), "");
     });
     EXPECT_EQ(gravado("select FAIXA_NUMERICA_ATIVAR from zelta.config_zelta"), "0");
-    EXPECT_TRUE(mensagens().empty()) << "leaving asks nothing about the configuration row";
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(chamadas().empty()) << "leaving asks nothing about the configuration row";
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 // ---- energy invoice --------------------------------------------------------------------
@@ -345,7 +251,7 @@ TEST_F(EditorBrc, EnergyListsStoreTheChosenCode)
         emit tensao.activated(0);
         EXPECT_EQ(valor("CODIGO_GRUPO_TENSAO"), "1");
     });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 // ---- BRC ---------------------------------------------------------------------------------
@@ -389,7 +295,7 @@ TEST_F(EditorBrc, TheBrcTableFollowsTheChosenCompany)
     altera(1, [&] {
         EXPECT_EQ(std::to_string(brc().Q_MateriaisBRC.recordCount()), gravado(gruposDaEmpresa(1)));
     });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 class LinhaProduto : public EditorBrc {
@@ -422,8 +328,8 @@ TEST_F(LinhaProduto, IsTypedOnlyWithBrcAndWrittenToTheGroupAtOnce)
         marca("chkUtilizaBRC", true);
         EXPECT_TRUE(controle("btnAlterarConfiguracoes").isEnabled());
         digitaLinha("XX");
-        ASSERT_EQ(mensagens().size(), 1u);
-        EXPECT_EQ(mensagens()[0].text, "Atenção! Linha de Produto não Encontrada no Sistema! ");
+        ASSERT_EQ(chamadas().size(), 1u);
+        EXPECT_EQ(chamadas()[0].text, "Atenção! Linha de Produto não Encontrada no Sistema! ");
         EXPECT_EQ(linhaDoGrupo(), antes) << "an unknown line changes nothing";
         EXPECT_EQ(brc().Q_MateriaisBRC.state(), data::DataSetState::Browse);
 
@@ -436,7 +342,7 @@ TEST_F(LinhaProduto, IsTypedOnlyWithBrcAndWrittenToTheGroupAtOnce)
         digitaLinha("");
         EXPECT_EQ(linhaDoGrupo(), "-") << "the group loses its line, for every company";
     });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 TEST_F(LinhaProduto, ThePickOfTheCellsLookupIsWrittenAndEditingGoesOn)
@@ -447,7 +353,7 @@ TEST_F(LinhaProduto, ThePickOfTheCellsLookupIsWrittenAndEditingGoesOn)
         ui::click(controle<QAbstractButton>("btnAlterarConfiguracoes"));
         EXPECT_EQ(brc().Q_MateriaisBRC.state(), data::DataSetState::Edit);
         std::string lista;
-        dialogs->operate([&lista](QDialog& dialog) {
+        dialogs().operate([&lista](QDialog& dialog) {
             auto& pesquisa = static_cast<TF_PesquisaGlobal5&>(dialog);
             lista = pesquisa.Query.sqlText();
             ASSERT_TRUE(pesquisa.Query.locate(pesquisa.Query.field(0).fieldName(), {data::Variant("L04")}));
@@ -458,7 +364,7 @@ TEST_F(LinhaProduto, ThePickOfTheCellsLookupIsWrittenAndEditingGoesOn)
         EXPECT_EQ(linhaDoGrupo(), "4");
         EXPECT_EQ(brc().Q_MateriaisBRC.state(), data::DataSetState::Edit);
     });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 TEST_F(EditorBrc, UncheckingBrcWhileEditingEmptiesTheReceptionRules)
@@ -474,8 +380,8 @@ TEST_F(EditorBrc, UncheckingBrcWhileEditingEmptiesTheReceptionRules)
         EXPECT_EQ(valor("CODIGO_BRC_BLOQ_REC_SETOR"), "QUA");
 
         digita("edtMotivoBloqueioBRC", "XYZ");
-        ASSERT_EQ(mensagens().size(), 1u);
-        EXPECT_EQ(mensagens()[0].text, "Atenção! Motivo Bloqueio não localizado. Por favor verifique!");
+        ASSERT_EQ(chamadas().size(), 1u);
+        EXPECT_EQ(chamadas()[0].text, "Atenção! Motivo Bloqueio não localizado. Por favor verifique!");
         EXPECT_TRUE(Q_Parametros.fieldByName("BRC_BLOQUEIO_RECEPCAO_MOTIVO").isNull());
         digita("edtMotivoBloqueioBRC", "CQ");
         EXPECT_EQ(valor("BRC_BLOQUEIO_RECEPCAO_MOTIVO"), "1");
@@ -498,7 +404,7 @@ TEST_F(EditorBrc, UncheckingBrcWhileEditingEmptiesTheReceptionRules)
                       "nvl(to_char(BRC_BLOQUEIO_RECEPCAO_SETOR), '-') from zelta_mat.parametro_materiais "
                       "where id_parametro_materiais = 1"),
               "-0-");
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 // ---- materials read by barcode at exit ---------------------------------------------------
@@ -520,7 +426,7 @@ TEST_F(CodigoBarras, MaterialsAreAddedThroughThePickerAndRemovedOnConfirmation)
         mostraAbaDe(grade);
         EXPECT_TRUE(grade.view()->isExpanded(grade.view()->model()->index(0, 0))) << "groups open on the tab";
 
-        dialogs->operate([](QDialog& dialog) {
+        dialogs().operate([](QDialog& dialog) {
             auto& pesquisa = static_cast<TF_PesquisaMaterialFamiliaGrupo&>(dialog);
             pesquisa.ui.Edit1->setText("3");
             emit pesquisa.ui.Edit1->editingFinished();
@@ -531,24 +437,24 @@ TEST_F(CodigoBarras, MaterialsAreAddedThroughThePickerAndRemovedOnConfirmation)
         EXPECT_EQ(listados(1), "1:0,2:1,3:0");
         EXPECT_EQ(codBarras().Q_MaterialSaidaCodBarras.recordCount(), 3u);
 
-        dialogs->operate([](QDialog& dialog) { ui::click(*static_cast<TF_PesquisaMaterialFamiliaGrupo&>(dialog).ui.B_Cancela); });
+        dialogs().operate([](QDialog& dialog) { ui::click(*static_cast<TF_PesquisaMaterialFamiliaGrupo&>(dialog).ui.B_Cancela); });
         ui::click(controle<QAbstractButton>("btnIncluiMaterialLeituraCodBarrasObrigatorio"));
         EXPECT_EQ(listados(1), "1:0,2:1,3:0") << "cancelled";
 
         ASSERT_TRUE(codBarras().Q_MaterialSaidaCodBarras.locate("CODIGO_MATERIAL", {data::Variant(3)}));
-        dialogs->answer(ui::Answer::No);
+        dialogs().answer(ui::Answer::No);
         ui::click(controle<QAbstractButton>("btnExcluiMaterialLeituraCodBarrasObrigatorio"));
         EXPECT_EQ(listados(1), "1:0,2:1,3:0");
-        dialogs->answer(ui::Answer::Yes);
+        dialogs().answer(ui::Answer::Yes);
         ui::click(controle<QAbstractButton>("btnExcluiMaterialLeituraCodBarrasObrigatorio"));
         EXPECT_EQ(listados(1), "1:0,2:1");
-        ASSERT_FALSE(mensagens().empty());
-        EXPECT_EQ(mensagens().back().kind, Kind::Confirmation);
-        EXPECT_EQ(mensagens().back().text, "Deseja excluir o registro?");
+        ASSERT_FALSE(chamadas().empty());
+        EXPECT_EQ(chamadas().back().kind, Kind::Confirmation);
+        EXPECT_EQ(chamadas().back().text, "Deseja excluir o registro?");
         ui::click(controle<QAbstractButton>("B_Sair"));
     });
     EXPECT_EQ(listados(1), "1:0,2:1") << "the list does not wait for the record's save";
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 TEST_F(CodigoBarras, TheTypeColumnPostsAtOnce)
@@ -561,7 +467,7 @@ TEST_F(CodigoBarras, TheTypeColumnPostsAtOnce)
                                "1", Qt::EditRole);
     });
     EXPECT_EQ(listados(1), "1:1,2:1");
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 TEST_F(CodigoBarras, SwitchingTheReadingOffUnchecksBlockingAndLocksTheList)
@@ -580,7 +486,7 @@ TEST_F(CodigoBarras, SwitchingTheReadingOffUnchecksBlockingAndLocksTheList)
         EXPECT_TRUE(controle("btnIncluiMaterialLeituraCodBarrasObrigatorio").isEnabled());
         EXPECT_FALSE(grade.column(grade.columnIndex("view_MateriaisLeituraCodBarrasObrigatorioTipo")).readOnly);
     });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 TEST_F(CodigoBarras, NothingIsAddedForANewRecordWithoutCompany)
@@ -588,8 +494,8 @@ TEST_F(CodigoBarras, NothingIsAddedForANewRecordWithoutCompany)
     novo([&] {
         marca("cbUtilizaSaidaMateriaisLeituraCodBarras", true);
         ui::click(controle<QAbstractButton>("btnIncluiMaterialLeituraCodBarrasObrigatorio"));
-        ASSERT_EQ(mensagens().size(), 1u);
-        EXPECT_EQ(mensagens()[0].kind, Kind::Warning);
+        ASSERT_EQ(chamadas().size(), 1u);
+        EXPECT_EQ(chamadas()[0].kind, Kind::Warning);
     });
     EXPECT_EQ(gravado("select count(*) from zelta_mat.material_saida_codbarras"), "2");
 }

@@ -1,155 +1,57 @@
-#include "tests/params/ParamsDatabase.h"
+#include "tests/common/EditorFixture.h"
 
 #include "platform/data/EAbort.h"
 #include "platform/data/Error.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/DataCheckBox.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/DataLabel.h"
 #include "platform/ui/DataRadioGroup.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/TestDialogs.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "src/lookup/C_PesquisaGlobal.h"
 #include "src/lookup/C_PesquisaGlobal5.h"
-#include "src/lookup/PesquisasGlobais.h"
 #include "src/supplies_parameters/Aba_Compras.h"
-#include "src/supplies_parameters/U_Parametros_Materiais.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
 #include <QAction>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QTest>
 #include <QToolButton>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <set>
 
 namespace {
 
-using Kind = ui::TestDialogs::Kind;
 
 const QString AutoTextoNaoLocalizado = QStringLiteral("ATENÇÃO! Auto Texto não localizado. Por favor verifique.");
 
 // The purchasing tab of the real editor over the parameter query of a copy of the demo
 // database; each test edits one company's record inside the modal editor.
-class EditorCompras : public ParamsDatabase {
+class EditorCompras : public EditorFixture {
 protected:
-    void SetUp() override
-    {
-        ParamsDatabase::SetUp();
-        previousDialogs_ = ui::installDialogs(std::make_unique<ui::TestDialogs>());
-        ui::Application::instance().setExceptionHandler(
-            [this](const std::exception& erro) { erros.push_back(erro.what()); });
-    }
-
-    void TearDown() override
-    {
-        editor.reset();
-        Q_Parametros.close();
-        LiberaPesquisasGlobais();
-        ui::Application::instance().setExceptionHandler({});
-        ui::installDialogs(std::move(previousDialogs_));
-        ParamsDatabase::TearDown();
-    }
-
     // Changes to the demo rows go in before the list reads them.
     void prepara(const std::string& sql) { otherSession()->execute(sql); }
 
     // Runs `roteiro` inside the editor of the company's record.
     void edita(long long empresa, const std::function<void()>& roteiro)
     {
-        if (!editor)
+        if (!editor) {
+            login();
             abreEditor();
-        ASSERT_TRUE(Q_Parametros.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t(empresa))}));
-        bool mostrado = false;
-        dialogs().operate([&](QDialog& janela) {
-            mostrado = true;
-            editor_ = &janela;
-            janela.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-            erros.clear(); // only what the tab's own actions raise
-            roteiro();
-            dialogs().answer(ui::Answer::No); // changes are dropped when the editor closes
-        });
-        editor->AlteraRegistro(Q_Parametros);
-        ASSERT_TRUE(mostrado);
+        }
+        altera("CODIGO_EMPRESA", data::Variant(std::int64_t(empresa)), roteiro);
     }
 
-    void abreEditor()
-    {
-        login();
-        CriaPesquisasGlobais();
-        MontaQ_Parametros(Q_Parametros, Upd_Parametros);
-        DS_Parametros.setDataSet(&Q_Parametros);
-        Q_Parametros.open();
-        editor = std::make_unique<TF_Parametros_Materiais_Detalhe>(DS_Parametros);
-    }
-
-    template <class T>
-    T& c(const char* nome) const
-    {
-        return ui::component<T>(*editor_, nome);
-    }
-    Aba_Compras& aba() const { return *editor_->findChild<Aba_Compras*>(); }
+    Aba_Compras& aba() const { return *editor->abaCompras; }
     data::Query& registro() { return Q_Parametros; }
-    data::Field& campo(const char* coluna) { return registro().fieldByName(coluna); }
 
-    // Brings the control's page (and the pages holding it) to the front.
-    static void mostra(QWidget& controle)
-    {
-        for (QWidget* w = &controle; w && w->parentWidget(); w = w->parentWidget())
-            if (qobject_cast<QStackedWidget*>(w->parentWidget()))
-                if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
-                    abas->setCurrentWidget(w);
-    }
-
-    // Types into the edit as a user does and leaves it; an empty text clears it.
-    void digitaESai(const char* nome, const QString& texto)
-    {
-        auto& edit = c<ui::DataEdit>(nome);
-        mostra(edit);
-        edit.setFocus();
-        edit.selectAll();
-        if (texto.isEmpty())
-            QTest::keyClick(&edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(&edit, texto);
-        edit.clearFocus();
-    }
-
-    void clica(const char* nome)
-    {
-        auto& controle = c<QAbstractButton>(nome);
-        mostra(controle);
-        controle.click();
-    }
-
-    ui::TestDialogs& dialogs() { return static_cast<ui::TestDialogs&>(ui::dialogs()); }
-
-    // Texts of the message boxes shown so far, modal forms left out.
+    // Texts of the message boxes shown so far.
     std::vector<QString> mensagens()
     {
         std::vector<QString> textos;
-        for (const auto& chamada : dialogs().calls())
-            if (chamada.kind != Kind::Modal)
-                textos.push_back(chamada.text);
+        for (const auto& chamada : chamadas())
+            textos.push_back(chamada.text);
         return textos;
     }
-
-    data::Query Q_Parametros;
-    data::UpdateSQL Upd_Parametros;
-    data::DataSource DS_Parametros;
-    std::unique_ptr<TF_Parametros_Materiais_Detalhe> editor;
-    std::vector<std::string> erros;
-
-private:
-    QDialog* editor_ = nullptr;
-    std::unique_ptr<ui::Dialogs> previousDialogs_;
 };
 
 TEST_F(EditorCompras, EveryDataControlOfTheTabFindsItsColumnInTheRecord)
@@ -168,7 +70,7 @@ TEST_F(EditorCompras, EveryDataControlOfTheTabFindsItsColumnInTheRecord)
 
         const auto paginas = [&](const char* abas) {
             std::vector<QString> nomes;
-            auto& tabs = c<QTabWidget>(abas);
+            auto& tabs = controle<QTabWidget>(abas);
             for (int i = 0; i < tabs.count(); ++i)
                 nomes.push_back(tabs.widget(i)->objectName());
             return nomes;
@@ -177,13 +79,13 @@ TEST_F(EditorCompras, EveryDataControlOfTheTabFindsItsColumnInTheRecord)
         EXPECT_EQ(paginas("PageControl3"),
                   (std::vector<QString>{"TabSheetSolicitacao", "TabSheet5", "TabSheet7", "TabSheet9"}));
         EXPECT_EQ(paginas("PageControl4"), (std::vector<QString>{"TabSheet6", "TbsParticipantes", "TabSheet8"}));
-        EXPECT_EQ(c<QTabWidget>("PageControl2").currentWidget()->objectName(), "tsGeral");
-        EXPECT_EQ(c<QTabWidget>("PageControl3").currentWidget()->objectName(), "TabSheet5");
+        EXPECT_EQ(controle<QTabWidget>("PageControl2").currentWidget()->objectName(), "tsGeral");
+        EXPECT_EQ(controle<QTabWidget>("PageControl3").currentWidget()->objectName(), "TabSheet5");
 
         // Radio groups store their item values.
-        c<ui::DataRadioGroup>("rdgPercentual").setItemIndex(1);
-        c<ui::DataRadioGroup>("cxDBRadioGroup1").setItemIndex(2);
-        c<ui::DataRadioGroup>("DistribUtilCDireta").setItemIndex(1);
+        controle<ui::DataRadioGroup>("rdgPercentual").setItemIndex(1);
+        controle<ui::DataRadioGroup>("cxDBRadioGroup1").setItemIndex(2);
+        controle<ui::DataRadioGroup>("DistribUtilCDireta").setItemIndex(1);
         EXPECT_EQ(campo("TIPO_TOLERANCIA_PRAZO_PAGTO").asString(), "D");
         EXPECT_EQ(campo("METODO_CALC_PRAZO_ENTREGA_OC").asString(), "V");
         EXPECT_EQ(campo("EMPENHO_OBJETO_COMPRA_DIRETA").asString(), "I");
@@ -197,36 +99,36 @@ TEST_F(EditorCompras, OpensWithTheEnablingRulesOfTheRecord)
             "VALOR_TOLERANCIA_PRAZO_PAGTO = 5, UNICA_SOLICITACAO_COMPRA_MAT = 0, PERMITE_BAIXAR_DIVERGENCIA_NE = 0, "
             "UTILIZA_PROCESSO_WEB = 1, UTILIZA_NOTIFY_FOLLOW_UP = 0 WHERE CODIGO_EMPRESA = 3");
     edita(3, [&] {
-        EXPECT_TRUE(c<QWidget>("dbeQtdHrReenvio").isEnabled());
-        EXPECT_FALSE(c<QWidget>("edtDiasPrazo").isHidden());
-        EXPECT_EQ(c<ui::DataEdit>("edtDiasPrazo").text(), "5");
-        EXPECT_TRUE(c<QWidget>("edtPercentualPrazo").isHidden());
-        EXPECT_FALSE(c<QWidget>("rdgUnicaSolicitacao").isEnabled());
-        EXPECT_TRUE(c<QWidget>("gbUtilizaProcessoWEB").isEnabled());
-        EXPECT_FALSE(c<QWidget>("edtAutoTextoFollowUP").isEnabled());
+        EXPECT_TRUE(controle<QWidget>("dbeQtdHrReenvio").isEnabled());
+        EXPECT_FALSE(controle<QWidget>("edtDiasPrazo").isHidden());
+        EXPECT_EQ(controle<ui::DataEdit>("edtDiasPrazo").text(), "5");
+        EXPECT_TRUE(controle<QWidget>("edtPercentualPrazo").isHidden());
+        EXPECT_FALSE(controle<QWidget>("rdgUnicaSolicitacao").isEnabled());
+        EXPECT_TRUE(controle<QWidget>("gbUtilizaProcessoWEB").isEnabled());
+        EXPECT_FALSE(controle<QWidget>("edtAutoTextoFollowUP").isEnabled());
         for (const char* nome : {"b_adiciona_usuario", "b_exclui_usuario", "cxGrid1"})
-            EXPECT_FALSE(c<QWidget>(nome).isEnabled()) << nome;
-        EXPECT_FALSE(c<QAction>("MenuItem1").isEnabled());
-        EXPECT_FALSE(c<QAction>("MenuItem3").isEnabled());
+            EXPECT_FALSE(controle<QWidget>(nome).isEnabled()) << nome;
+        EXPECT_FALSE(controle<QAction>("MenuItem1").isEnabled());
+        EXPECT_FALSE(controle<QAction>("MenuItem3").isEnabled());
 
         // Resend hours need both boxes; the template button stays enabled but idle.
         clica("dbcMonitorarProcessoCompra");
-        EXPECT_FALSE(c<QWidget>("dbeQtdHrReenvio").isEnabled());
-        EXPECT_FALSE(c<QWidget>("DBEAutoTextoMonitorar").isEnabled());
-        EXPECT_TRUE(c<QWidget>("btnAutoTextoMonitorar").isEnabled());
+        EXPECT_FALSE(controle<QWidget>("dbeQtdHrReenvio").isEnabled());
+        EXPECT_FALSE(controle<QWidget>("DBEAutoTextoMonitorar").isEnabled());
+        EXPECT_TRUE(controle<QWidget>("btnAutoTextoMonitorar").isEnabled());
         clica("btnAutoTextoMonitorar");
         EXPECT_TRUE(dialogs().calls().size() == 1) << "no lookup while monitoring is off";
         clica("dbcMonitorarProcessoCompra");
-        EXPECT_TRUE(c<QWidget>("dbeQtdHrReenvio").isEnabled());
+        EXPECT_TRUE(controle<QWidget>("dbeQtdHrReenvio").isEnabled());
 
         clica("DBCheckBox6");
-        EXPECT_TRUE(c<QWidget>("cxGrid1").isEnabled());
-        EXPECT_TRUE(c<QAction>("MenuItem1").isEnabled());
+        EXPECT_TRUE(controle<QWidget>("cxGrid1").isEnabled());
+        EXPECT_TRUE(controle<QAction>("MenuItem1").isEnabled());
         clica("chbUnicaSolicitacao");
-        EXPECT_TRUE(c<QWidget>("rdgUnicaSolicitacao").isEnabled());
-        c<ui::DataRadioGroup>("rdgPercentual").setItemIndex(0);
-        EXPECT_TRUE(c<QWidget>("edtDiasPrazo").isHidden());
-        EXPECT_FALSE(c<QWidget>("edtPercentualPrazo").isHidden());
+        EXPECT_TRUE(controle<QWidget>("rdgUnicaSolicitacao").isEnabled());
+        controle<ui::DataRadioGroup>("rdgPercentual").setItemIndex(0);
+        EXPECT_TRUE(controle<QWidget>("edtDiasPrazo").isHidden());
+        EXPECT_FALSE(controle<QWidget>("edtPercentualPrazo").isHidden());
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -255,11 +157,11 @@ TEST_F(EditorCompras, TemplateFieldsAcceptOnlyTemplatesOfProcessTwo)
     edita(3, [&] {
         for (const Caso& caso : casos) {
             dialogs().clearCalls();
-            digitaESai(caso.edit, QString::fromLatin1(caso.codigo));
-            EXPECT_EQ(c<QLabel>(caso.rotulo).text(), caso.nome) << caso.edit << " " << caso.codigo;
+            digita(caso.edit, QString::fromLatin1(caso.codigo));
+            EXPECT_EQ(controle<QLabel>(caso.rotulo).text(), caso.nome) << caso.edit << " " << caso.codigo;
             EXPECT_EQ(mensagens(), caso.recusado ? std::vector<QString>{AutoTextoNaoLocalizado} : std::vector<QString>{})
                 << caso.edit << " " << caso.codigo;
-            EXPECT_EQ(c<QWidget>(caso.edit).hasFocus(), caso.focoFica) << caso.edit << " " << caso.codigo;
+            EXPECT_EQ(controle<QWidget>(caso.edit).hasFocus(), caso.focoFica) << caso.edit << " " << caso.codigo;
         }
         EXPECT_EQ(campo("ID_AUTO_TEXTO_PROCESSO_WEB").asInteger(), 21);
     });
@@ -279,7 +181,7 @@ TEST_F(EditorCompras, TemplateLookupListsOnlyProcessTwoAndWritesThePick)
         clica("SpeedButtonbtntextoAprovada");
         EXPECT_EQ(oferecidos, (std::set<std::int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
         EXPECT_EQ(campo("ID_AUTO_TEXTO_SOL_APROVADA").asInteger(), 9);
-        EXPECT_EQ(c<QLabel>("DBTextdescaprovada").text(), QStringLiteral("Ordem de Compra Aprovada"));
+        EXPECT_EQ(controle<QLabel>("DBTextdescaprovada").text(), QStringLiteral("Ordem de Compra Aprovada"));
         EXPECT_TRUE(mensagens().empty());
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
@@ -290,18 +192,18 @@ TEST_F(EditorCompras, ClearingAReprovalNotificationDropsItsTemplate)
     prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET NOTIF_SOLICITACAO_REPROVADA = 1, "
             "ID_AUTO_TEXTO_SOL_REPROVADA = 8 WHERE CODIGO_EMPRESA = 3");
     edita(3, [&] {
-        EXPECT_TRUE(c<QWidget>("btnSCompraR").isEnabled());
-        EXPECT_EQ(c<ui::DataEdit>("edtSCompraR").text(), "8");
-        EXPECT_FALSE(c<QWidget>("btnOCompraR").isEnabled()) << "the other reproval box is clear";
+        EXPECT_TRUE(controle<QWidget>("btnSCompraR").isEnabled());
+        EXPECT_EQ(controle<ui::DataEdit>("edtSCompraR").text(), "8");
+        EXPECT_FALSE(controle<QWidget>("btnOCompraR").isEnabled()) << "the other reproval box is clear";
 
         clica("cxSCompraReprovada");
-        EXPECT_FALSE(c<QWidget>("edtSCompraR").isEnabled());
-        EXPECT_FALSE(c<QWidget>("btnSCompraR").isEnabled());
+        EXPECT_FALSE(controle<QWidget>("edtSCompraR").isEnabled());
+        EXPECT_FALSE(controle<QWidget>("btnSCompraR").isEnabled());
         EXPECT_TRUE(campo("ID_AUTO_TEXTO_SOL_REPROVADA").isNull());
 
         clica("cxSCompraReprovada");
-        EXPECT_TRUE(c<QWidget>("btnSCompraR").isEnabled());
-        EXPECT_TRUE(c<ui::DataEdit>("edtSCompraR").text().isEmpty());
+        EXPECT_TRUE(controle<QWidget>("btnSCompraR").isEnabled());
+        EXPECT_TRUE(controle<ui::DataEdit>("edtSCompraR").text().isEmpty());
         EXPECT_TRUE(campo("ID_AUTO_TEXTO_SOL_REPROVADA").isNull());
     });
 }
@@ -321,14 +223,14 @@ TEST_F(EditorCompras, ClearingTheDeliveryNotificationEmptiesItsRunTimes)
 TEST_F(EditorCompras, ExecutionTimeMustBeATimeOfDay)
 {
     edita(1, [&] {
-        digitaESai("edtHoraPrazo", "");
+        digita("edtHoraPrazo", "");
         EXPECT_EQ(mensagens(), std::vector<QString>{QStringLiteral("não é uma hora válida!")});
-        EXPECT_TRUE(c<QWidget>("edtHoraPrazo").hasFocus());
+        EXPECT_TRUE(controle<QWidget>("edtHoraPrazo").hasFocus());
 
         dialogs().clearCalls();
-        digitaESai("edtHoraPrazo", "0930");
+        digita("edtHoraPrazo", "0930");
         EXPECT_TRUE(mensagens().empty());
-        EXPECT_FALSE(c<QWidget>("edtHoraPrazo").hasFocus());
+        EXPECT_FALSE(controle<QWidget>("edtHoraPrazo").hasFocus());
         EXPECT_EQ(campo("HR_EXECUCAO_PRAZO_ENTREGA").asString(), "09:30");
     });
 }
@@ -342,8 +244,8 @@ TEST_F(EditorCompras, LabelOfTheSafetyFactorSwitchesThePriceTableUpdate)
     };
     const Caso casos[] = {{std::int64_t(0), 1, 0}, {std::int64_t(1), 0, 1}, {{}, 1, 0}, {std::int64_t(7), 1, 0}};
     edita(3, [&] {
-        auto& rotulo = c<QLabel>("Label29");
-        mostra(rotulo);
+        auto& rotulo = controle<QLabel>("Label29");
+        mostraAbaDe(rotulo);
         for (const Caso& caso : casos) {
             campo("COMPRA_ATUALIZA_TABELA_PRECO").setValue(caso.inicial);
             QTest::mouseClick(&rotulo, Qt::LeftButton);
@@ -374,12 +276,12 @@ TEST_F(EditorCompras, ResponsibleEmployeeMustExistAndBeActive)
     edita(3, [&] {
         for (const Caso& caso : casos) {
             dialogs().clearCalls();
-            digitaESai("DBEUsuarioSolicitacaoAutomatica", QString::fromLatin1(caso.codigo));
+            digita("DBEUsuarioSolicitacaoAutomatica", QString::fromLatin1(caso.codigo));
             EXPECT_EQ(mensagens(), caso.mensagem.isEmpty() ? std::vector<QString>{} : std::vector<QString>{caso.mensagem})
                 << caso.codigo;
             EXPECT_EQ(QString::fromStdString(campo("NOME_FUNCIONARIO_SOLIC_AUTOM").asString()), caso.nome) << caso.codigo;
-            EXPECT_EQ(c<ui::DataLabel>("DBTextautomo").text(), caso.nome) << caso.codigo;
-            EXPECT_EQ(c<QWidget>("DBEUsuarioSolicitacaoAutomatica").hasFocus(), caso.focoFica) << caso.codigo;
+            EXPECT_EQ(controle<ui::DataLabel>("DBTextautomo").text(), caso.nome) << caso.codigo;
+            EXPECT_EQ(controle<QWidget>("DBEUsuarioSolicitacaoAutomatica").hasFocus(), caso.focoFica) << caso.codigo;
         }
     });
 }
@@ -487,7 +389,7 @@ TEST_F(FaixasParticipantes, ExcluiDiscardsATypedBandAndDeletesAStoredOneOnlyFrom
         EXPECT_EQ(aba().Q_Participantes.state(), data::DataSetState::Browse);
         EXPECT_EQ(aba().Q_Participantes.recordCount(), 1u);
 
-        c<QWidget>("DBEdit19").setFocus();
+        controle<QWidget>("DBEdit19").setFocus();
         clica("B_Exclui");
         EXPECT_TRUE(dialogs().calls().size() == 1) << "nothing asked with the focus outside the grid";
         EXPECT_EQ(faixasGravadas(), 1);

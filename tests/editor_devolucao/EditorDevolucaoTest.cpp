@@ -1,31 +1,19 @@
-#include "tests/params/ParamsDatabase.h"
+#include "tests/common/EditorFixture.h"
 
-#include "platform/data/DataSource.h"
-#include "platform/data/UpdateSQL.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/DataCheckBox.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/DataLookupComboBox.h"
 #include "platform/ui/DataRadioGroup.h"
 #include "platform/ui/DataSpinEdit.h"
-#include "platform/ui/Form.h"
 #include "platform/ui/Language.h"
-#include "platform/ui/TestDialogs.h"
 #include "src/lookup/C_PesquisaGlobal5.h"
-#include "src/lookup/PesquisasGlobais.h"
 #include "src/supplies_parameters/Aba_DIFAL.h"
 #include "src/supplies_parameters/Aba_Devolucao.h"
-#include "src/supplies_parameters/U_Parametros_Materiais.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
 #include <QGroupBox>
 #include <QScopeGuard>
-#include <QStackedWidget>
-#include <QTabWidget>
-#include <QTest>
 
 #include <functional>
-#include <memory>
 #include <set>
 
 // Readable failures.
@@ -36,32 +24,13 @@ inline void PrintTo(const QString& texto, std::ostream* os)
 
 namespace {
 
-using Kind = ui::TestDialogs::Kind;
 using Textos = std::vector<QString>;
 
 // The returns and DIFAL tabs of the real editor over the parameter query of a copy of
 // the demo database, whose session works for company 1 (company 3's accounts are also
 // company 1's through its branch record). Each test edits one record in the modal editor.
-class EditorDevolucao : public ParamsDatabase {
+class EditorDevolucao : public EditorFixture {
 protected:
-    void SetUp() override
-    {
-        ParamsDatabase::SetUp();
-        previousDialogs_ = ui::installDialogs(std::make_unique<ui::TestDialogs>());
-        ui::Application::instance().setExceptionHandler(
-            [this](const std::exception& erro) { erros.push_back(erro.what()); });
-    }
-
-    void TearDown() override
-    {
-        editor.reset();
-        Q_Parametros.close();
-        LiberaPesquisasGlobais();
-        ui::Application::instance().setExceptionHandler({});
-        ui::installDialogs(std::move(previousDialogs_));
-        ParamsDatabase::TearDown();
-    }
-
     // Changes to the demo rows go in before the list reads them.
     void prepara(const std::string& sql) { otherSession()->execute(sql); }
 
@@ -69,80 +38,24 @@ protected:
     void edita(long long empresa, const std::function<void()>& roteiro)
     {
         abreLista();
-        ASSERT_TRUE(Q_Parametros.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t(empresa))}));
-        mostraEditor(roteiro, [&] { editor->AlteraRegistro(Q_Parametros); });
+        altera("CODIGO_EMPRESA", data::Variant(std::int64_t(empresa)), roteiro);
     }
 
     // Runs `roteiro` inside the editor of a new record.
     void inclui(const std::function<void()>& roteiro)
     {
         abreLista();
-        mostraEditor(roteiro, [&] { editor->NovoRegistro(Q_Parametros); });
+        novo(roteiro);
     }
 
     void abreLista()
     {
         login();
         session->execute("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(1); END;");
-        CriaPesquisasGlobais();
-        MontaQ_Parametros(Q_Parametros, Upd_Parametros);
-        DS_Parametros.setDataSet(&Q_Parametros);
-        Q_Parametros.open();
-        editor = std::make_unique<TF_Parametros_Materiais_Detalhe>(DS_Parametros);
+        abreEditor();
     }
 
-    void mostraEditor(const std::function<void()>& roteiro, const std::function<void()>& comando)
-    {
-        bool mostrado = false;
-        dialogs().operate([&](QDialog& janela) {
-            mostrado = true;
-            janela.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
-            erros.clear();
-            roteiro();
-            dialogs().answer(ui::Answer::No); // changes are dropped when the editor closes
-        });
-        comando();
-        ASSERT_TRUE(mostrado);
-    }
-
-    template <class T>
-    T& c(const char* nome) const
-    {
-        return ui::component<T>(*editor, nome);
-    }
-    data::Field& campo(const char* coluna) { return Q_Parametros.fieldByName(coluna); }
     QString texto(const char* coluna) { return QString::fromStdString(campo(coluna).asString()); }
-
-    // Brings the control's page to the front.
-    static void mostra(QWidget& controle)
-    {
-        for (QWidget* w = &controle; w && w->parentWidget(); w = w->parentWidget())
-            if (qobject_cast<QStackedWidget*>(w->parentWidget()))
-                if (auto* abas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
-                    abas->setCurrentWidget(w);
-    }
-
-    // Types into the edit as a user does and leaves it; an empty text clears it.
-    void digitaESai(const char* nome, const QString& valor)
-    {
-        auto& edit = c<ui::DataEdit>(nome);
-        mostra(edit);
-        edit.setFocus();
-        edit.selectAll();
-        if (valor.isEmpty())
-            QTest::keyClick(&edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(&edit, valor);
-        edit.clearFocus();
-    }
-
-    void clica(const char* nome)
-    {
-        auto& controle = c<QAbstractButton>(nome);
-        mostra(controle);
-        controle.click();
-    }
 
     // Answers the next lookup dialog with the row whose column `coluna` holds `valor`,
     // after noting the values of that column the dialog offered.
@@ -158,15 +71,12 @@ protected:
         });
     }
 
-    ui::TestDialogs& dialogs() { return static_cast<ui::TestDialogs&>(ui::dialogs()); }
-
-    // Message boxes shown since the last call, modal forms left out.
+    // Texts of the message boxes shown since the last call.
     Textos mensagens()
     {
         Textos textos;
-        for (const auto& chamada : dialogs().calls())
-            if (chamada.kind != Kind::Modal)
-                textos.push_back(chamada.text);
+        for (const auto& chamada : chamadas())
+            textos.push_back(chamada.text);
         dialogs().clearCalls();
         return textos;
     }
@@ -179,15 +89,6 @@ protected:
             codigos.insert(lista.fieldByName("CODIGO").asString());
         return codigos;
     }
-
-    data::Query Q_Parametros;
-    data::UpdateSQL Upd_Parametros;
-    data::DataSource DS_Parametros;
-    std::unique_ptr<TF_Parametros_Materiais_Detalhe> editor;
-    std::vector<std::string> erros;
-
-private:
-    std::unique_ptr<ui::Dialogs> previousDialogs_;
 };
 
 const QString RecusaAbatimento = QStringLiteral(
@@ -203,7 +104,7 @@ protected:
     Aba_Devolucao& aba() { return *editor->abaDevolucao; }
     std::set<std::string> suprimento() { return oferecidos(aba().Q_DevolucaoFinanceiraDefault); }
     std::set<std::string> materiaPrima() { return oferecidos(aba().Q_DevolucaoFinanceiraDefaultMP); }
-    bool marcada(const char* caixa) { return c<QCheckBox>(caixa).isChecked(); }
+    bool marcada(const char* caixa) { return controle<QCheckBox>(caixa).isChecked(); }
     // The supplies and raw-material defaults stored in the record.
     std::pair<std::string, std::string> padroes()
     {
@@ -216,15 +117,15 @@ TEST_F(Devolucao, OpensWithTheFieldsOfTheStoredOptionsAndTheDefaultsTheyAllow)
     // The demo records generate a receivable title, with "TR" as both defaults.
     edita(1, [&] {
         for (const char* nome : {"edtEmpresaLocal", "btnMoeda", "edtDiasVencimento", "btnAgenteTit"})
-            EXPECT_TRUE(c<QWidget>(nome).isEnabled()) << nome;
+            EXPECT_TRUE(controle<QWidget>(nome).isEnabled()) << nome;
         for (const char* nome : {"edtTipoBaixa", "btnTipoBaixa", "edtEmpresaLocalAdto", "btnObjetoCustoAdto",
                                  "edtOcorrencia", "btnOcorrencia"})
-            EXPECT_FALSE(c<QWidget>(nome).isEnabled()) << nome;
+            EXPECT_FALSE(controle<QWidget>(nome).isEnabled()) << nome;
         EXPECT_EQ(suprimento(), (std::set<std::string>{"TR", "SD"}));
         EXPECT_EQ(materiaPrima(), (std::set<std::string>{"TR", "SD"}));
-        EXPECT_EQ(c<QComboBox>("cmbDevolucaoFinanceiraDefault").currentText(), QStringLiteral("Título a Receber"));
-        EXPECT_EQ(c<QComboBox>("cmbDevolucaoFinanceiraDefaultMP").currentText(), QStringLiteral("Título a Receber"));
-        EXPECT_TRUE(c<ui::DataLookupComboBox>("cmbDevolucaoFinanceiraDefault").isReadOnly());
+        EXPECT_EQ(controle<QComboBox>("cmbDevolucaoFinanceiraDefault").currentText(), QStringLiteral("Título a Receber"));
+        EXPECT_EQ(controle<QComboBox>("cmbDevolucaoFinanceiraDefaultMP").currentText(), QStringLiteral("Título a Receber"));
+        EXPECT_TRUE(controle<ui::DataLookupComboBox>("cmbDevolucaoFinanceiraDefault").isReadOnly());
         EXPECT_EQ(std::get<std::string>(scalar("SELECT GROUP_CONCAT(CARACTER, ',') FROM ZELTA.CLAUSULA_IN "
                                                "WHERE CHAVE = 10")),
                   "TR,SD");
@@ -238,8 +139,8 @@ TEST_F(Devolucao, AStoredDefaultOutsideTheOfferedListStaysStored)
     prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET DEVOLUCAO_FINANCEIRA_DEFAULT = 'AB', "
             "DEVOLUCAO_MT_PRIMA_DEFAULT = NULL WHERE CODIGO_EMPRESA = 3");
     edita(3, [&] {
-        EXPECT_EQ(c<QComboBox>("cmbDevolucaoFinanceiraDefault").currentIndex(), -1);
-        EXPECT_EQ(c<QComboBox>("cmbDevolucaoFinanceiraDefaultMP").currentIndex(), -1);
+        EXPECT_EQ(controle<QComboBox>("cmbDevolucaoFinanceiraDefault").currentIndex(), -1);
+        EXPECT_EQ(controle<QComboBox>("cmbDevolucaoFinanceiraDefaultMP").currentIndex(), -1);
         EXPECT_EQ(padroes(), (std::pair<std::string, std::string>{"AB", ""}));
     });
 }
@@ -249,29 +150,29 @@ TEST_F(Devolucao, WithoutThePermissionTheOptionsExcludeEachOther)
     prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET GERAR_TITULO_RECEBER = 0, GERAR_OCORRENCIA = 1, "
             "DEVOLUCAO_FINANCEIRA_DEFAULT = 'OC', DEVOLUCAO_MT_PRIMA_DEFAULT = 'OC' WHERE CODIGO_EMPRESA = 3");
     edita(3, [&] {
-        EXPECT_TRUE(c<QWidget>("edtOcorrencia").isEnabled());
+        EXPECT_TRUE(controle<QWidget>("edtOcorrencia").isEnabled());
         clica("chkGerarTituloReceber");
         EXPECT_EQ(mensagens(), Textos{RecusaTituloReceber});
         EXPECT_FALSE(marcada("chkGerarTituloReceber"));
         EXPECT_EQ(campo("GERAR_TITULO_RECEBER").asInteger(), 0);
-        EXPECT_FALSE(c<QWidget>("edtMoeda").isEnabled());
+        EXPECT_FALSE(controle<QWidget>("edtMoeda").isEnabled());
         EXPECT_EQ(padroes(), (std::pair<std::string, std::string>{"OC", "OC"}));
 
         // Clearing the only option leaves the defaults, now outside the list.
         clica("ckbGeraOcorrencia");
         EXPECT_TRUE(mensagens().empty());
-        EXPECT_FALSE(c<QWidget>("edtOcorrencia").isEnabled());
+        EXPECT_FALSE(controle<QWidget>("edtOcorrencia").isEnabled());
         EXPECT_EQ(suprimento(), std::set<std::string>{"SD"});
         EXPECT_EQ(padroes(), (std::pair<std::string, std::string>{"OC", "OC"}));
-        EXPECT_EQ(c<QComboBox>("cmbDevolucaoFinanceiraDefault").currentIndex(), -1);
+        EXPECT_EQ(controle<QComboBox>("cmbDevolucaoFinanceiraDefault").currentIndex(), -1);
 
         clica("chkGerarTituloReceber");
         EXPECT_TRUE(mensagens().empty());
-        EXPECT_TRUE(c<QWidget>("edtMoeda").isEnabled());
+        EXPECT_TRUE(controle<QWidget>("edtMoeda").isEnabled());
         EXPECT_EQ(padroes(), (std::pair<std::string, std::string>{"TR", "TR"}));
         EXPECT_EQ(suprimento(), (std::set<std::string>{"TR", "SD"}));
         EXPECT_EQ(materiaPrima(), (std::set<std::string>{"TR", "SD"}));
-        EXPECT_EQ(c<QComboBox>("cmbDevolucaoFinanceiraDefaultMP").currentText(), QStringLiteral("Título a Receber"));
+        EXPECT_EQ(controle<QComboBox>("cmbDevolucaoFinanceiraDefaultMP").currentText(), QStringLiteral("Título a Receber"));
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -320,14 +221,14 @@ TEST_F(Devolucao, WithThePermissionOptionsCombineAndTheUserPicksTheDefaults)
                                    "GERAR_OCORRENCIA"})
             EXPECT_EQ(campo(coluna).asInteger(), 1) << coluna;
         for (const char* nome : {"edtTipoBaixa", "edtMoeda", "edtEmpresaLocalAdto", "edtOcorrencia"})
-            EXPECT_TRUE(c<QWidget>(nome).isEnabled()) << nome;
+            EXPECT_TRUE(controle<QWidget>(nome).isEnabled()) << nome;
         EXPECT_TRUE(mensagens().empty());
         EXPECT_EQ(padroes(), (std::pair<std::string, std::string>{"", ""}));
         EXPECT_EQ(suprimento(), (std::set<std::string>{"AB", "TR", "AD", "OC", "SD"}));
-        EXPECT_FALSE(c<ui::DataLookupComboBox>("cmbDevolucaoFinanceiraDefault").isReadOnly());
+        EXPECT_FALSE(controle<ui::DataLookupComboBox>("cmbDevolucaoFinanceiraDefault").isReadOnly());
 
-        auto& padrao = c<QComboBox>("cmbDevolucaoFinanceiraDefault");
-        auto& padraoMP = c<QComboBox>("cmbDevolucaoFinanceiraDefaultMP");
+        auto& padrao = controle<QComboBox>("cmbDevolucaoFinanceiraDefault");
+        auto& padraoMP = controle<QComboBox>("cmbDevolucaoFinanceiraDefaultMP");
         emit padrao.activated(padrao.findText(QStringLiteral("Título a Receber")));
         emit padraoMP.activated(padraoMP.findText(QStringLiteral("Adiantamento")));
         EXPECT_EQ(padroes(), (std::pair<std::string, std::string>{"TR", "AD"}));
@@ -336,7 +237,7 @@ TEST_F(Devolucao, WithThePermissionOptionsCombineAndTheUserPicksTheDefaults)
         clica("chkGerarTituloReceber");
         EXPECT_EQ(padroes(), (std::pair<std::string, std::string>{"", "AD"}));
         EXPECT_EQ(suprimento(), (std::set<std::string>{"AB", "AD", "OC", "SD"}));
-        EXPECT_FALSE(c<QWidget>("edtMoeda").isEnabled());
+        EXPECT_FALSE(controle<QWidget>("edtMoeda").isEnabled());
 
         // Taking the permission away leaves the occurrence as the one option and default.
         clica("ckbPermiteAlterarDevFinanceira");
@@ -345,7 +246,7 @@ TEST_F(Devolucao, WithThePermissionOptionsCombineAndTheUserPicksTheDefaults)
         EXPECT_TRUE(marcada("ckbGeraOcorrencia"));
         EXPECT_EQ(padroes(), (std::pair<std::string, std::string>{"OC", "OC"}));
         EXPECT_EQ(suprimento(), (std::set<std::string>{"OC", "SD"}));
-        EXPECT_TRUE(c<ui::DataLookupComboBox>("cmbDevolucaoFinanceiraDefault").isReadOnly());
+        EXPECT_TRUE(controle<ui::DataLookupComboBox>("cmbDevolucaoFinanceiraDefault").isReadOnly());
 
         clica("ckbGeraOcorrencia");
         clica("ckbPermiteAlterarDevFinanceira");
@@ -392,13 +293,13 @@ TEST_F(Devolucao, CodeFieldsResolveTheirNamesAndRefuseUnfitCodes)
     edita(1, [&] {
         mensagens();
         for (const Caso& caso : casos) {
-            digitaESai(caso.edit, QString::fromUtf8(caso.valor));
+            digita(caso.edit, QString::fromUtf8(caso.valor));
             EXPECT_EQ(texto(caso.colunaNome), caso.nome) << caso.edit << " " << caso.valor;
             EXPECT_EQ(mensagens(), caso.mensagem.isEmpty() ? Textos{} : Textos{caso.mensagem})
                 << caso.edit << " " << caso.valor;
-            EXPECT_EQ(c<QWidget>(caso.edit).hasFocus(), !caso.mensagem.isEmpty()) << caso.edit << " " << caso.valor;
+            EXPECT_EQ(controle<QWidget>(caso.edit).hasFocus(), !caso.mensagem.isEmpty()) << caso.edit << " " << caso.valor;
             // A refused code keeps the focus; an empty one lets the next case start.
-            digitaESai(caso.edit, {});
+            digita(caso.edit, {});
             mensagens();
         }
     });
@@ -408,21 +309,21 @@ TEST_F(Devolucao, WriteOffTypeAndTitleSpecies)
 {
     edita(1, [&] {
         mensagens();
-        c<QWidget>("edtTipoBaixa").setEnabled(true);
-        digitaESai("edtTipoBaixa", "99");
+        controle<QWidget>("edtTipoBaixa").setEnabled(true);
+        digita("edtTipoBaixa", "99");
         EXPECT_TRUE(campo("TIPO_BAIXA").isNull());
         EXPECT_TRUE(mensagens().empty()) << "an unknown write-off type is not a fault";
-        digitaESai("edtTipoBaixa", "2");
+        digita("edtTipoBaixa", "2");
         EXPECT_EQ(texto("TIPO_BAIXA"), QStringLiteral("Baixa por Devolução"));
 
-        digitaESai("edtEspecieTitulo", "NF");
+        digita("edtEspecieTitulo", "NF");
         EXPECT_EQ(campo("SEQUENCIAL_ESPECIE_TITULO_TIT").asInteger(), 2);
         EXPECT_EQ(texto("DESC_ESPECIE_TITULO_TIT"), QStringLiteral("Nota Fiscal"));
-        digitaESai("edtEspecieTitulo", "XX");
+        digita("edtEspecieTitulo", "XX");
         EXPECT_EQ(mensagens(), Textos{QStringLiteral("ATENÇÃO! Espécie Título não encontrada. Por favor verifique.")});
         EXPECT_TRUE(campo("SEQUENCIAL_ESPECIE_TITULO_TIT").isNull());
         EXPECT_TRUE(campo("DESC_ESPECIE_TITULO_TIT").isNull());
-        EXPECT_TRUE(c<QWidget>("edtEspecieTitulo").hasFocus());
+        EXPECT_TRUE(controle<QWidget>("edtEspecieTitulo").hasFocus());
     });
 }
 
@@ -446,7 +347,7 @@ TEST_F(Devolucao, TitleAccountsBelongToTheSessionCompany)
     edita(3, [&] {
         mensagens();
         for (const Caso& caso : casos) {
-            digitaESai("edtContaContabil", caso.conta);
+            digita("edtContaContabil", caso.conta);
             EXPECT_EQ(campo("CODIGO_CONTA_CONTABIL_TIT").value().toText(), caso.codigo.toText()) << caso.conta;
             EXPECT_EQ(mensagens(), caso.mensagem.isEmpty() ? Textos{} : Textos{caso.mensagem}) << caso.conta;
         }
@@ -481,11 +382,11 @@ TEST_F(Devolucao, AdvanceAccountBindsItsCostObject)
             "GERA_ADIANTAMENTO_DEVOLUCAO = 1, CODIGO_OBJETO_CUSTO_ADTO = 6 WHERE CODIGO_EMPRESA = 1");
     edita(1, [&] {
         for (const Caso& caso : casos) {
-            digitaESai("edtContaContabilAdto", caso.conta);
+            digita("edtContaContabilAdto", caso.conta);
             EXPECT_EQ(campo("POSSUI_CENTRO_CUSTO_ADTO").asInteger(), caso.centroCusto) << caso.conta;
             EXPECT_EQ(campo("CODIGO_OBJETO_CUSTO_ADTO").value().toText(), caso.objeto.toText()) << caso.conta;
-            EXPECT_EQ(c<QLineEdit>("edtObjetoCustoAdto").isReadOnly(), caso.travado) << caso.conta;
-            EXPECT_EQ(c<QWidget>("btnObjetoCustoAdto").isEnabled(), !caso.travado) << caso.conta;
+            EXPECT_EQ(controle<QLineEdit>("edtObjetoCustoAdto").isReadOnly(), caso.travado) << caso.conta;
+            EXPECT_EQ(controle<QWidget>("btnObjetoCustoAdto").isEnabled(), !caso.travado) << caso.conta;
             if (caso.conta == std::string("1003"))
                 EXPECT_EQ(texto("DESC_OBJTO_CUSTO_ADTO"), QStringLiteral("Administração"));
             if (caso.conta == std::string("1003"))
@@ -501,8 +402,8 @@ TEST_F(Devolucao, LookupsWriteThePickAndF3InTheDueDaysLooksUpTheAgent)
     edita(1, [&] {
         std::set<std::string> agentes;
         escolhe("Código", std::int64_t(3), &agentes);
-        auto& dias = c<QWidget>("edtDiasVencimento");
-        mostra(dias);
+        auto& dias = controle<QWidget>("edtDiasVencimento");
+        mostraAbaDe(dias);
         dias.setFocus();
         QTest::keyClick(&dias, Qt::Key_F3);
         EXPECT_EQ(agentes, (std::set<std::string>{"1", "2", "3", "4"}));
@@ -510,7 +411,7 @@ TEST_F(Devolucao, LookupsWriteThePickAndF3InTheDueDaysLooksUpTheAgent)
         EXPECT_EQ(texto("DESC_REPRESENTANTE_TIT"), QStringLiteral("Ômega Vendas Ltda"));
 
         // Buttons of a disabled option do nothing, F3 included.
-        QTest::keyClick(&c<QWidget>("edtOcorrencia"), Qt::Key_F3);
+        QTest::keyClick(&controle<QWidget>("edtOcorrencia"), Qt::Key_F3);
         clica("btnOcorrencia");
         EXPECT_TRUE(mensagens().empty());
     });
@@ -523,16 +424,16 @@ TEST_F(EditorDevolucao, TabsSpeakTheChosenLanguage)
     edita(1, [&] {
         auto& idioma = ui::LanguageDispatcher::instance();
         const auto volta = qScopeGuard([&] { idioma.setActiveLanguage(ui::Language::Portuguese); });
-        c<ui::DataRadioGroup>("RdG_FatorGeradorVencimento").setItemIndex(1);
+        controle<ui::DataRadioGroup>("RdG_FatorGeradorVencimento").setItemIndex(1);
         idioma.setActiveLanguage(ui::Language::English);
-        EXPECT_EQ(c<QCheckBox>("chkGerarTituloReceber").text(), "Generate Receivable Title");
-        EXPECT_EQ(c<QGroupBox>("GroupBox8").title(), "Financial Return");
-        EXPECT_EQ(c<QCheckBox>("Ckb_GerarTituloPagarDifal").text(), "Generate Payable Title for the Rate Differential");
-        EXPECT_EQ(c<ui::DataRadioGroup>("RdG_FatorGeradorVencimento").items(),
+        EXPECT_EQ(controle<QCheckBox>("chkGerarTituloReceber").text(), "Generate Receivable Title");
+        EXPECT_EQ(controle<QGroupBox>("GroupBox8").title(), "Financial Return");
+        EXPECT_EQ(controle<QCheckBox>("Ckb_GerarTituloPagarDifal").text(), "Generate Payable Title for the Rate Differential");
+        EXPECT_EQ(controle<ui::DataRadioGroup>("RdG_FatorGeradorVencimento").items(),
                   (QStringList{"Accrual", "Payment Date"}));
         idioma.setActiveLanguage(ui::Language::Spanish);
-        EXPECT_EQ(c<QLabel>("lblDevolucaoFinanceiraDefaultMP").text(), "Predeterminado Materia Prima");
-        EXPECT_EQ(c<ui::DataRadioGroup>("RdG_FatorGeradorVencimento").itemIndex(), 1);
+        EXPECT_EQ(controle<QLabel>("lblDevolucaoFinanceiraDefaultMP").text(), "Predeterminado Materia Prima");
+        EXPECT_EQ(controle<ui::DataRadioGroup>("RdG_FatorGeradorVencimento").itemIndex(), 1);
         EXPECT_EQ(texto("FATO_GERADOR_VENCIMENTO_DIFAL"), "P");
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
@@ -548,7 +449,7 @@ protected:
     static constexpr const char* ObjetoCusto[] = {"Edt_CodigoObjetoCustoDifal", "SpB_ObjetoCustoDifal",
                                                   "Txt_DescricaoObjetoCustoDifal"};
 
-    void escolheBusca(int item) { c<ui::DataRadioGroup>("RdG_BuscaTipoImpostoDifal").setItemIndex(item); }
+    void escolheBusca(int item) { controle<ui::DataRadioGroup>("RdG_BuscaTipoImpostoDifal").setItemIndex(item); }
 };
 
 TEST_F(Difal, TheBoxEnablesThePayableTitleAndTheTaxSourceShowsTheCostObject)
@@ -556,32 +457,32 @@ TEST_F(Difal, TheBoxEnablesThePayableTitleAndTheTaxSourceShowsTheCostObject)
     prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET CODIGO_OBJETO_CUSTO_DIFAL = 2 WHERE CODIGO_EMPRESA = 1");
     edita(1, [&] {
         for (const char* nome : TituloPagar)
-            EXPECT_FALSE(c<QWidget>(nome).isEnabled()) << nome;
+            EXPECT_FALSE(controle<QWidget>(nome).isEnabled()) << nome;
         for (const char* nome : ObjetoCusto)
-            EXPECT_FALSE(c<QWidget>(nome).isEnabled()) << nome;
-        EXPECT_TRUE(c<QWidget>("CkB_MarcarAutoNotaEntradaDifal").isEnabled());
+            EXPECT_FALSE(controle<QWidget>(nome).isEnabled()) << nome;
+        EXPECT_TRUE(controle<QWidget>("CkB_MarcarAutoNotaEntradaDifal").isEnabled());
 
         // With "Parametrizado" the cost object is hidden, keeps its value and its state.
         escolheBusca(1);
         for (const char* nome : ObjetoCusto)
-            EXPECT_TRUE(c<QWidget>(nome).isHidden()) << nome;
+            EXPECT_TRUE(controle<QWidget>(nome).isHidden()) << nome;
         clica("Ckb_GerarTituloPagarDifal");
         for (const char* nome : TituloPagar)
-            EXPECT_TRUE(c<QWidget>(nome).isEnabled()) << nome;
-        EXPECT_FALSE(c<QWidget>("Edt_CodigoObjetoCustoDifal").isEnabled());
+            EXPECT_TRUE(controle<QWidget>(nome).isEnabled()) << nome;
+        EXPECT_FALSE(controle<QWidget>("Edt_CodigoObjetoCustoDifal").isEnabled());
         EXPECT_EQ(campo("CODIGO_OBJETO_CUSTO_DIFAL").asInteger(), 2);
         EXPECT_EQ(texto("BUSCA_TIPO_IMPOSTO_DIFAL"), "P");
 
         escolheBusca(0);
         for (const char* nome : ObjetoCusto)
-            EXPECT_FALSE(c<QWidget>(nome).isHidden()) << nome;
-        EXPECT_EQ(c<QLineEdit>("Edt_CodigoObjetoCustoDifal").text(), "2");
+            EXPECT_FALSE(controle<QWidget>(nome).isHidden()) << nome;
+        EXPECT_EQ(controle<QLineEdit>("Edt_CodigoObjetoCustoDifal").text(), "2");
         clica("Ckb_GerarTituloPagarDifal");
         clica("Ckb_GerarTituloPagarDifal");
         for (const char* nome : ObjetoCusto)
-            EXPECT_TRUE(c<QWidget>(nome).isEnabled()) << nome;
+            EXPECT_TRUE(controle<QWidget>(nome).isEnabled()) << nome;
 
-        auto& dia = c<ui::DataSpinEdit>("SpEdt_DiaVencimentoDifal");
+        auto& dia = controle<ui::DataSpinEdit>("SpEdt_DiaVencimentoDifal");
         dia.setValue(40);
         EXPECT_EQ(campo("DIA_VENCIMENTO_DIFAL").asInteger(), 31);
         dia.setValue(0);
@@ -594,17 +495,17 @@ TEST_F(Difal, SupplierMustExistAndEmptyingItClearsOnlyItsName)
 {
     prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET GERAR_TITULO_PAGAR_DIFAL = 1 WHERE CODIGO_EMPRESA = 1");
     edita(1, [&] {
-        digitaESai("Edt_CodigoFornecedorDifal", "3");
+        digita("Edt_CodigoFornecedorDifal", "3");
         EXPECT_EQ(texto("RAZAO_SOCIAL_FORNECEDOR_DIFAL"), QStringLiteral("Embalagens Paraná S/A"));
-        digitaESai("Edt_ContaContabilDifal", "1009");
-        digitaESai("Edt_CodigoFornecedorDifal", "");
+        digita("Edt_ContaContabilDifal", "1009");
+        digita("Edt_CodigoFornecedorDifal", "");
         EXPECT_TRUE(campo("RAZAO_SOCIAL_FORNECEDOR_DIFAL").isNull());
         EXPECT_EQ(campo("CONTA_CONTABIL_DIFAL").asInteger(), 109);
         EXPECT_TRUE(mensagens().empty());
 
-        digitaESai("Edt_CodigoFornecedorDifal", "99");
+        digita("Edt_CodigoFornecedorDifal", "99");
         EXPECT_EQ(mensagens(), Textos{QStringLiteral("ATENÇÃO! Fornecedor não encontrado.")});
-        EXPECT_TRUE(c<QWidget>("Edt_CodigoFornecedorDifal").hasFocus());
+        EXPECT_TRUE(controle<QWidget>("Edt_CodigoFornecedorDifal").hasFocus());
 
         std::set<std::string> fornecedores;
         escolhe("Código", std::int64_t(5), &fornecedores);
@@ -637,13 +538,13 @@ TEST_F(Difal, AccountsAreTheRecordCompanysFinancialLeaves)
     prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET GERAR_TITULO_PAGAR_DIFAL = 1 WHERE CODIGO_EMPRESA = 1");
     edita(1, [&] {
         for (const Caso& caso : casos) {
-            digitaESai("Edt_ContaContabilDifal", caso.conta);
+            digita("Edt_ContaContabilDifal", caso.conta);
             EXPECT_EQ(campo("CONTA_CONTABIL_DIFAL").value().toText(), caso.guardada.toText()) << caso.conta;
             EXPECT_EQ(mensagens(), caso.mensagem.isEmpty() ? Textos{} : Textos{caso.mensagem}) << caso.conta;
-            EXPECT_EQ(c<QWidget>("Edt_ContaContabilDifal").hasFocus(), !caso.mensagem.isEmpty()) << caso.conta;
+            EXPECT_EQ(controle<QWidget>("Edt_ContaContabilDifal").hasFocus(), !caso.mensagem.isEmpty()) << caso.conta;
             if (caso.guardada.isNull())
                 EXPECT_TRUE(campo("DESC_CONTA_CONTABIL_DIFAL").isNull()) << caso.conta;
-            digitaESai("Edt_ContaContabilDifal", caso.guardada.isNull() ? "" : "3004");
+            digita("Edt_ContaContabilDifal", caso.guardada.isNull() ? "" : "3004");
         }
         std::set<std::string> contas;
         escolhe("Conta", std::int64_t(1005), &contas);
@@ -661,7 +562,7 @@ TEST_F(Difal, ANewRecordWithoutCompanyFindsNoAccount)
     inclui([&] {
         clica("Ckb_GerarTituloPagarDifal");
         for (const char* conta : {"1009", "5009"}) {
-            digitaESai("Edt_ContaContabilDifal", conta);
+            digita("Edt_ContaContabilDifal", conta);
             EXPECT_EQ(mensagens(), Textos{QStringLiteral("ATENÇÃO! Conta Contabil não encontrada!")}) << conta;
             EXPECT_TRUE(campo("CONTA_CONTABIL_DIFAL").isNull()) << conta;
         }
@@ -696,10 +597,10 @@ TEST_P(DifalObjetoCusto, UnderAUnifiedChartTheCostObjectMustBeBoundToTheAccount)
     prepara("UPDATE ZELTA.CONFIG_ZELTA SET PLANO_CONTAS_UNIFICADO = " + std::to_string(caso.plano));
     prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET GERAR_TITULO_PAGAR_DIFAL = 1 WHERE CODIGO_EMPRESA = 1");
     edita(1, [&] {
-        digitaESai("Edt_ContaContabilDifal", caso.conta);
-        digitaESai("Edt_CodigoObjetoCustoDifal", caso.objeto);
+        digita("Edt_ContaContabilDifal", caso.conta);
+        digita("Edt_CodigoObjetoCustoDifal", caso.objeto);
         EXPECT_EQ(mensagens(), mensagem);
-        EXPECT_EQ(c<QWidget>("Edt_CodigoObjetoCustoDifal").hasFocus(), !mensagem.empty());
+        EXPECT_EQ(controle<QWidget>("Edt_CodigoObjetoCustoDifal").hasFocus(), !mensagem.empty());
         EXPECT_EQ(campo("DESCRICAO_OBJETO_CUSTO_DIFAL").isNull(), !mensagem.empty());
 
         // The list offers what the check accepts; its pick is not checked twice.

@@ -12,7 +12,7 @@
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/U_Parametros_Materiais.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
-#include "tests/params/ParamsDatabase.h"
+#include "tests/common/EditorFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,96 +31,21 @@
 
 namespace {
 
-using Kind = ui::TestDialogs::Kind;
-
-// The editor over the parameter query of the demo database, every message and modal
-// form going to the test's dialogs.
-class EditorShell : public ParamsDatabase {
+// The editor ready before each test, for the demo user.
+class EditorShell : public EditorFixture {
 protected:
     void SetUp() override
     {
-        ParamsDatabase::SetUp();
+        EditorFixture::SetUp();
         login();
-        previousDialogs = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs = new ui::TestDialogs));
-        ui::Application::instance().setExceptionHandler(
-            [this](const std::exception& erro) { errors.push_back(erro.what()); });
-        CriaPesquisasGlobais();
-        MontaQ_Parametros(Q_Parametros, Upd_Parametros);
-        Q_Parametros.afterInsert = [](data::Query& query) {
-            query.fieldByName("ID_PARAMETRO_MATERIAIS").setAsFloat(ProximoSequencial("ZELTA_MAT.SQ_PARAMETRO_MATERIAIS"));
-        };
-        DS_Parametros.setDataSet(&Q_Parametros);
-        Q_Parametros.open();
-        editor = std::make_unique<TF_Parametros_Materiais_Detalhe>(DS_Parametros);
-    }
-
-    void TearDown() override
-    {
-        editor.reset();
-        Q_Parametros.close();
-        LiberaPesquisasGlobais();
-        ui::Application::instance().setExceptionHandler({});
-        ui::installDialogs(std::move(previousDialogs));
-        ParamsDatabase::TearDown();
-    }
-
-    // Shows the editor on record `id` and runs `script` while it is on screen.
-    void altera(int id, const std::function<void()>& script)
-    {
-        ASSERT_TRUE(Q_Parametros.locate("ID_PARAMETRO_MATERIAIS", {data::Variant(id)}));
-        dialogs->operate([&](QDialog&) {
-            QApplication::processEvents();
-            script();
-        });
-        editor->AlteraRegistro(Q_Parametros);
-    }
-
-    void novo(const std::function<void()>& script)
-    {
-        dialogs->operate([&](QDialog&) {
-            QApplication::processEvents();
-            script();
-        });
-        editor->NovoRegistro(Q_Parametros);
-    }
-
-    template <class T = QWidget>
-    T& controle(const char* nome)
-    {
-        return ui::component<T>(*editor, nome);
-    }
-
-    // Shows the tab that holds `nome`, as a user would before typing there.
-    void mostraAbaDe(QWidget& controle)
-    {
-        for (QWidget* w = &controle; w->parentWidget(); w = w->parentWidget()) {
-            auto* abas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget());
-            if (abas && abas->indexOf(w) >= 0)
-                abas->setCurrentWidget(w);
-        }
-        QApplication::processEvents();
-    }
-
-    // Types `texto` over the code edit's content and leaves it.
-    void digita(const char* nome, const QString& texto)
-    {
-        auto& edit = controle<ui::DataEdit>(nome);
-        mostraAbaDe(edit);
-        edit.setFocus();
-        edit.selectAll();
-        if (texto.isEmpty())
-            QTest::keyClick(&edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(&edit, texto);
-        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(&edit, &saida);
+        abreEditor();
     }
 
     // The lookup dialog's next showing: records its statement and picks the row whose
     // code is `codigo`, or cancels when it is empty.
     void escolheNaPesquisa(std::string codigo, std::string* sql = nullptr)
     {
-        dialogs->operate([codigo, sql](QDialog& dialog) {
+        dialogs().operate([codigo, sql](QDialog& dialog) {
             QApplication::processEvents();
             auto& pesquisa = static_cast<TF_PesquisaGlobal5&>(dialog);
             if (sql)
@@ -134,25 +59,6 @@ protected:
             ui::click(*pesquisa.ui.B_OK);
         });
     }
-
-    std::string valor(const char* coluna) { return Q_Parametros.fieldByName(coluna).asString(); }
-
-    std::vector<ui::TestDialogs::Call> mensagens() const
-    {
-        std::vector<ui::TestDialogs::Call> sem;
-        for (const auto& call : dialogs->calls())
-            if (call.kind != Kind::Modal)
-                sem.push_back(call);
-        return sem;
-    }
-
-    data::Query Q_Parametros;
-    data::UpdateSQL Upd_Parametros;
-    data::DataSource DS_Parametros;
-    std::unique_ptr<TF_Parametros_Materiais_Detalhe> editor;
-    ui::TestDialogs* dialogs = nullptr;
-    std::unique_ptr<ui::Dialogs> previousDialogs;
-    std::vector<std::string> errors;
 };
 
 TEST_F(EditorShell, NewRecordStartsWithoutCompanyAndRefusesOneAlreadyConfigured)
@@ -173,17 +79,17 @@ TEST_F(EditorShell, NewRecordStartsWithoutCompanyAndRefusesOneAlreadyConfigured)
             emit empresa.closeUp();
         };
         escolhe(1);
-        ASSERT_EQ(mensagens().size(), 1u);
-        EXPECT_EQ(mensagens()[0].kind, Kind::Error);
-        EXPECT_EQ(mensagens()[0].text, "Já existe cadastro de Parâmetros Materiais para esta empresa !");
+        ASSERT_EQ(chamadas().size(), 1u);
+        EXPECT_EQ(chamadas()[0].kind, Kind::Error);
+        EXPECT_EQ(chamadas()[0].text, "Já existe cadastro de Parâmetros Materiais para esta empresa !");
         EXPECT_TRUE(Q_Parametros.fieldByName("CODIGO_EMPRESA").isNull());
         EXPECT_EQ(empresa.keyValue(), data::Variant(-1));
 
         escolhe(4);
-        EXPECT_EQ(mensagens().size(), 1u) << "a free company is taken without a word";
+        EXPECT_EQ(chamadas().size(), 1u) << "a free company is taken without a word";
         EXPECT_EQ(valor("CODIGO_EMPRESA"), "4");
     });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 TEST_F(EditorShell, ExistingRecordKeepsItsCompanyAndStartsOnThePrinterPort)
@@ -193,7 +99,7 @@ TEST_F(EditorShell, ExistingRecordKeepsItsCompanyAndStartsOnThePrinterPort)
         EXPECT_EQ(editor->FirstTabField, &controle("DBComboBox1"));
         EXPECT_EQ(editor->EmpresaSelecionada().toInteger(), 1);
     });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 // Disabling the selector for an existing record may take its focus away before the
@@ -227,9 +133,9 @@ TEST_F(EditorShell, F3OpensTheButtonsListAndCancellingChangesNothing)
         EXPECT_EQ(peloF3, peloBotao);
         EXPECT_EQ(valor("REQUISICAO_SAIDA"), codigo);
         EXPECT_EQ(valor("DESCRICAO_REQUISICAO"), descricao);
-        EXPECT_TRUE(mensagens().empty());
+        EXPECT_TRUE(chamadas().empty());
     });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 TEST_F(EditorShell, F3ReachesADisabledButton)
@@ -251,13 +157,13 @@ TEST_F(EditorShell, APickThatDoesNotFitIsRefusedAtOnce)
         // Code 1 is an entry of classification "Entrada": the return must be a "D"/"S" one.
         escolheNaPesquisa("21");
         ui::click(controle<QAbstractButton>("b_dev_entrada"));
-        EXPECT_TRUE(mensagens().empty()) << "a fitting pick";
+        EXPECT_TRUE(chamadas().empty()) << "a fitting pick";
         EXPECT_EQ(valor("DESCRICAO_DEVOL_ENTRADA"), "Devolução com saída - Compra para Estoque");
 
         digita("DBEdit10", "1");
-        ASSERT_EQ(mensagens().size(), 1u);
-        EXPECT_EQ(mensagens()[0].kind, Kind::Error);
-        EXPECT_EQ(mensagens()[0].text, "É necessário informar um tipo de movimentação que a \"Classificação\" seja "
+        ASSERT_EQ(chamadas().size(), 1u);
+        EXPECT_EQ(chamadas()[0].kind, Kind::Error);
+        EXPECT_EQ(chamadas()[0].text, "É necessário informar um tipo de movimentação que a \"Classificação\" seja "
                                        "\"Devolução\" e a \"Operação\" de \"Saída\" !");
         EXPECT_EQ(valor("TIPO_MOV_DEVOLUCAO_ENTRADA"), "1") << "the code stays as typed";
         EXPECT_EQ(editor->focusWidget(), &controle("DBEdit10"));
@@ -312,22 +218,27 @@ TEST_F(EditorShell, ExitChecksKeepDescriptionsRight)
         {"edtNotasReferenciadas", "999", "TIPO_MOV_NOTA_REFERENCIADA", "desc_tipo_movimento_ref", "",
          "É necessário informar um tipo de movimentação para Notas Referenciadas!"},
     };
+    // The motives can be typed only with the workflow on.
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_WORKFLOW_PRODUTOS = 1 "
+                     "WHERE ID_PARAMETRO_MATERIAIS = 1");
+    Q_Parametros.close();
+    Q_Parametros.open();
     for (const CasoSaida& caso : casos) {
         SCOPED_TRACE(std::string(caso.edit) + " <- " + caso.digitado.toStdString());
         altera(1, [&] {
             const std::string antes = valor(caso.descricao);
-            dialogs->clearCalls();
+            dialogs().clearCalls();
             digita(caso.edit, caso.digitado);
             EXPECT_EQ(valor(caso.descricao), caso.descricaoEsperada == "=" ? antes : caso.descricaoEsperada);
             if (caso.mensagem) {
-                ASSERT_EQ(mensagens().size(), 1u);
-                EXPECT_EQ(mensagens()[0].text.toStdString(), caso.mensagem);
+                ASSERT_EQ(chamadas().size(), 1u);
+                EXPECT_EQ(chamadas()[0].text.toStdString(), caso.mensagem);
             } else {
-                EXPECT_TRUE(mensagens().empty()) << mensagens()[0].text.toStdString();
+                EXPECT_TRUE(chamadas().empty()) << chamadas()[0].text.toStdString();
             }
         });
     }
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 TEST_F(EditorShell, TheTitleSpeciesAlsoFillsItsSequence)
@@ -340,7 +251,7 @@ TEST_F(EditorShell, TheTitleSpeciesAlsoFillsItsSequence)
         EXPECT_TRUE(Q_Parametros.fieldByName("DESCRICAO").isNull());
         EXPECT_TRUE(Q_Parametros.fieldByName("SEQUENCIAL_ESPECIE_DEFAULT").isNull());
     });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 TEST_F(EditorShell, AWarehouseOfAnotherCompanyIsClearedWithItsDescription)
@@ -348,9 +259,9 @@ TEST_F(EditorShell, AWarehouseOfAnotherCompanyIsClearedWithItsDescription)
     altera(3, [&] {
         EXPECT_EQ(valor("DESCRICAO_ALMOXARIFADO_RESERVA"), "Almoxarifado de Manutenção");
         digita("edtAlmoxarifadoReserva", "11");
-        ASSERT_EQ(mensagens().size(), 1u);
-        EXPECT_EQ(mensagens()[0].kind, Kind::Warning);
-        EXPECT_EQ(mensagens()[0].text, "Atenção! Almoxarifado não localizado. Por favor verifique!");
+        ASSERT_EQ(chamadas().size(), 1u);
+        EXPECT_EQ(chamadas()[0].kind, Kind::Warning);
+        EXPECT_EQ(chamadas()[0].text, "Atenção! Almoxarifado não localizado. Por favor verifique!");
         EXPECT_TRUE(Q_Parametros.fieldByName("ALMOXARIFADO_RESERVA").isNull());
         EXPECT_TRUE(Q_Parametros.fieldByName("DESCRICAO_ALMOXARIFADO_RESERVA").isNull());
     });
@@ -363,26 +274,26 @@ TEST_F(EditorShell, CancellingPendingRequisitionsAsksOnceAndNoLeavesItOff)
         mostraAbaDe(cancela);
         EXPECT_FALSE(controle("DBEdit20").isEnabled()) << "no days without the cancellation";
 
-        dialogs->answer(ui::Answer::No);
+        dialogs().answer(ui::Answer::No);
         cancela.click();
-        ASSERT_EQ(mensagens().size(), 1u);
-        EXPECT_EQ(mensagens()[0].kind, Kind::Confirmation);
-        EXPECT_EQ(mensagens()[0].text, "As requisições não atendidas serão canceladas automaticamente a partir do "
+        ASSERT_EQ(chamadas().size(), 1u);
+        EXPECT_EQ(chamadas()[0].kind, Kind::Confirmation);
+        EXPECT_EQ(chamadas()[0].text, "As requisições não atendidas serão canceladas automaticamente a partir do "
                                        "próximo dia. Confirma a operação ?");
         EXPECT_FALSE(cancela.isChecked());
         EXPECT_EQ(valor("CANCELAR_REQUISICAO_AUTOMATIC"), "0");
         EXPECT_EQ(valor("DIAS_REQUISICAO"), "0");
         EXPECT_FALSE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
 
-        dialogs->answer(ui::Answer::Yes);
+        dialogs().answer(ui::Answer::Yes);
         cancela.click();
         EXPECT_TRUE(cancela.isChecked());
         EXPECT_TRUE(controle("DBEdit20").isEnabled());
         EXPECT_TRUE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
         cancela.click();
-        EXPECT_EQ(mensagens().size(), 2u) << "unchecking never asks";
+        EXPECT_EQ(chamadas().size(), 2u) << "unchecking never asks";
     });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 struct CasoHora {
@@ -403,7 +314,7 @@ TEST_F(EditorShell, TypedTimesAreKeptAsFractionsOfADay)
                 EXPECT_NEAR(hora.asFloat(), *caso.gravado, 1e-9);
         });
     }
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 TEST_F(EditorShell, TabSwitchesFollowTheirSwitch)
@@ -428,7 +339,47 @@ TEST_F(EditorShell, TabSwitchesFollowTheirSwitch)
         EXPECT_TRUE(Q_Parametros.fieldByName("ID_MOTIVO_INATIVAR_INCLUSAO").isNull());
         EXPECT_TRUE(Q_Parametros.fieldByName("DESC_MOTIVO_INATIVAR_INCLUSAO").isNull());
     });
-    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(erros, std::vector<std::string>{});
+}
+
+TEST_F(EditorShell, UncheckingThePreventiveReservationKeepsItsValuesReadOnly)
+{
+    altera(3, [&] {
+        EXPECT_FALSE(controle<QLineEdit>("edtAlmoxarifadoReserva").isReadOnly());
+        marca("ckbGerarReservaMateriaisExecucaoPreventivas", false);
+        for (const char* edit : {"edtAlmoxarifadoReserva", "edtDiasExecucaoReserva", "edtHoraExecucaoJobReserva"})
+            EXPECT_TRUE(controle<QLineEdit>(edit).isReadOnly()) << edit;
+        EXPECT_FALSE(controle("btnAlmoxarifadoReserva").isEnabled());
+        EXPECT_EQ(valor("ALMOXARIFADO_RESERVA"), "32");
+        EXPECT_EQ(valor("DIAS_EXECUCAO_RESERVA"), "7");
+        EXPECT_EQ(campo("HR_EXECUCAO_RESERVA").asFloat(), 0.25);
+    });
+    EXPECT_EQ(erros, std::vector<std::string>{});
+}
+
+// Each showing sets the fields of the workflow motives and of the automatic cancellation
+// from the record shown, not from the one shown before.
+TEST_F(EditorShell, AShowingFollowsTheSwitchesOfItsRecord)
+{
+    altera(1, [&] {
+        EXPECT_TRUE(controle<QLineEdit>("edtMotivoInativarInclusao").isReadOnly());
+        EXPECT_FALSE(controle("btnMotivoInativarAlteracao").isEnabled());
+        EXPECT_FALSE(controle("DBEdit20").isEnabled());
+        EXPECT_FALSE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
+    });
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_WORKFLOW_PRODUTOS = 1, "
+                     "CANCELAR_REQUISICAO_AUTOMATIC = 1, DIAS_REQUISICAO = 15 WHERE ID_PARAMETRO_MATERIAIS = 3");
+    Q_Parametros.close();
+    Q_Parametros.open();
+    altera(3, [&] {
+        EXPECT_FALSE(controle<QLineEdit>("edtMotivoInativarInclusao").isReadOnly());
+        EXPECT_TRUE(controle("btnMotivoInativarAlteracao").isEnabled());
+        EXPECT_TRUE(controle("DBEdit20").isEnabled());
+        EXPECT_TRUE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
+        EXPECT_EQ(valor("DIAS_REQUISICAO"), "15");
+        EXPECT_TRUE(chamadas().empty()) << "a loaded switch asks nothing";
+    });
+    EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
 // The kinds that no field of these tabs uses, on a small form of one code field over
@@ -498,8 +449,8 @@ TEST_F(CampoCodigoAvulso, RequiredWithKeyFillsBothColumnsOrClearsBoth)
     EXPECT_EQ(valor("SEQUENCIAL_ESPECIE_DEFAULT"), "3");
     EXPECT_EQ(valor("DESCRICAO"), "Adiantamento");
     sai("ZZ");
-    ASSERT_EQ(mensagens().size(), 1u);
-    EXPECT_EQ(mensagens()[0].kind, Kind::Warning);
+    ASSERT_EQ(chamadas().size(), 1u);
+    EXPECT_EQ(chamadas()[0].kind, Kind::Warning);
     EXPECT_TRUE(Q_Parametros.fieldByName("SEQUENCIAL_ESPECIE_DEFAULT").isNull());
     EXPECT_TRUE(Q_Parametros.fieldByName("DESCRICAO").isNull());
     EXPECT_EQ(valor("CODIGO_ESPECIE"), "ZZ") << "the code stays as typed";
@@ -519,7 +470,7 @@ TEST_F(CampoCodigoAvulso, LabelTextLeavesTheRecordAlone)
     EXPECT_EQ(rotulo->text(), "Recibo");
     sai("ZZ");
     EXPECT_EQ(rotulo->text(), "");
-    EXPECT_EQ(mensagens().size(), 1u);
+    EXPECT_EQ(chamadas().size(), 1u);
     EXPECT_EQ(valor("DESCRICAO"), descricao);
     Q_Parametros.cancel();
 }
@@ -531,7 +482,7 @@ TEST_F(CampoCodigoAvulso, RequiredEditingOnlyDoesNothingWhileBrowsing)
     campo.Coluna = "DESCRICAO";
     monta(campo);
     pesquisa->VerificaSaida("edtCodigo");
-    EXPECT_TRUE(mensagens().empty());
+    EXPECT_TRUE(chamadas().empty());
     EXPECT_EQ(Q_Parametros.state(), data::DataSetState::Browse);
 }
 
@@ -545,7 +496,7 @@ TEST_F(CampoCodigoAvulso, EnabledOnlyActionStopsWhileItsControlIsDisabled)
     Q_Parametros.edit();
     botao->setEnabled(false);
     QTest::keyClick(edit, Qt::Key_F3);
-    EXPECT_TRUE(dialogs->calls().empty()) << "no list while the button is disabled";
+    EXPECT_TRUE(dialogs().calls().empty()) << "no list while the button is disabled";
     botao->setEnabled(true);
     escolheNaPesquisa("NF");
     QTest::keyClick(edit, Qt::Key_F3);

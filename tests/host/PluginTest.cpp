@@ -56,8 +56,9 @@ TEST(ZeltaHost, ScreenshotWritesThePngOfEveryWindowAndExits)
     // The editor opened from the list, on every tab and inner page, in both languages.
     const QStringList pages = {
         "TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4", "tbRequisicoes", "tbRequisicoes_TabSheet10",
-        "tbRequisicoes_tsCancelaAutoRequisicoes", "tbNotaEnergia", "tbNomativaBRC", "Compra", "Compra_tsGeral",
-        "Compra_tsGeral_TabSheet5", "tabDevolucao", "TbS_DIFAL"};
+        "tbRequisicoes_tsCancelaAutoRequisicoes", "tbNotaEnergia", "tbNomativaBRC",
+        "tbNomativaBRC_tabConfiguracaoConversaoMaterialProduto", "tbNomativaBRC_tabRecepcaoMateriaisReastreados",
+        "Compra", "Compra_tsGeral", "Compra_tsGeral_TabSheet5", "tabDevolucao", "TbS_DIFAL"};
     for (const QString& page : pages) {
         const QImage portugues = editorShot(folder, "pt", page);
         const QImage ingles = editorShot(folder, "en", page);
@@ -65,6 +66,8 @@ TEST(ZeltaHost, ScreenshotWritesThePngOfEveryWindowAndExits)
         ASSERT_FALSE(ingles.isNull()) << page.toStdString();
         EXPECT_NE(portugues, ingles) << page.toStdString() << " looks the same in both languages";
     }
+    // Walking the pages runs their change handlers; none of them may fail.
+    EXPECT_TRUE(folder.entryList({"*TF_Erro*"}).isEmpty()) << run.out.toStdString();
 }
 
 TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)

@@ -2,6 +2,8 @@
 
 #include "platform/sql/Error.h"
 
+#include <QString>
+
 #include <map>
 
 namespace {
@@ -111,5 +113,24 @@ INSTANTIATE_TEST_SUITE_P(
                               "ORA-01858: a non-numeric character was found where a numeric was expected"},
                       Failure{"instr('a', 'a', 1, 0)", "ORA-01428: argument '0' is out of range"},
                       Failure{"nvl(1)", "ORA-00909: invalid number of arguments to NVL"}));
+
+// UPPER and LOWER case Latin letters without Qt; every character up to U+00FF,
+// alone and inside a word, must come out as the Unicode rules give it.
+using CaseFunctions = TestDatabase;
+
+TEST_F(CaseFunctions, AgreeWithUnicodeForEveryLatinCharacter)
+{
+    sql::Statement st = db->prepare("select upper(:t), lower(:t) from dual");
+    for (char32_t code = 1; code <= 0xFF; ++code) {
+        const QString character = QString::fromUcs4(&code, 1);
+        for (const QString& text : {character, "a" + character + "Z"}) {
+            st.bind("T", text.toStdString());
+            ASSERT_TRUE(st.step());
+            EXPECT_EQ(st.column(0), Value{text.toUpper().toStdString()}) << "upper of U+" << std::hex << unsigned(code);
+            EXPECT_EQ(st.column(1), Value{text.toLower().toStdString()}) << "lower of U+" << std::hex << unsigned(code);
+            st.reset();
+        }
+    }
+}
 
 } // namespace

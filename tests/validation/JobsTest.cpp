@@ -186,9 +186,14 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
     NaSaida restoresHandler([] { ui::Application::instance().setExceptionHandler({}); });
     QString errorShown;
 
+    // A job no record names would run on unnoticed.
+    const std::string unnamedJobs =
+        "SELECT COUNT(*) FROM DBA_JOBS J WHERE J.JOB <> 200000 AND NOT EXISTS (SELECT 1 FROM ZELTA_MAT.PARAMETRO_MATERIAIS P"
+        " WHERE J.JOB IN (P.NUMERO_JOB_PRAZO_ENTREGA, P.NUMERO_JOB_CANCELAMENTO_REQ, P.NUMERO_JOB_RESERVA))";
     const double seven = 7.0 / 24;
     const Change change = [&](data::Query& record) {
         cancellation(true)(record);
+        set(record, "HR_EXECUCAO_PRAZO_ENTREGA", s("08:00"));
         reservationAt(seven)(record);
         monitoring(true)(record);
         dialogs().operate([&](QDialog& erro) { errorShown = erro.findChild<QPlainTextEdit*>("Memo1")->toPlainText(); });
@@ -198,6 +203,13 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
         TearDown();
         SetUp();
         session->execute("DELETE FROM DBA_JOBS WHERE JOB = 200000"); // the save creates it again
+        // Company 2 takes over the delivery-notice job 1, which the save moves to 08:00.
+        session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET NUMERO_JOB_PRAZO_ENTREGA = NULL WHERE CODIGO_EMPRESA = 1");
+        session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ENVIA_NOTIF_PRAZO_ENTREGA = 1,"
+                         " ID_AUTO_TEXTO_PRAZO_ENTREGA = 6, HR_EXECUCAO_PRAZO_ENTREGA = '07:00',"
+                         " NUMERO_JOB_PRAZO_ENTREGA = 1 WHERE CODIGO_EMPRESA = 2");
+        Q().close();
+        Q().open();
         const std::string before = snapshot();
         ASSERT_EQ(sqlite3_exec(session->handle(),
                                ("CREATE TEMP TRIGGER falha " + std::string(fault.trigger) +
@@ -230,6 +242,7 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
         EXPECT_TRUE(jobExists(static_cast<long long>(number(stored(2, "NUMERO_JOB_CANCELAMENTO_REQ")))));
         EXPECT_TRUE(jobExists(static_cast<long long>(number(stored(2, "NUMERO_JOB_RESERVA")))));
         EXPECT_TRUE(jobExists(200000));
+        EXPECT_EQ(number(scalar(unnamedJobs)), 0) << dump("DBA_JOBS");
     }
 }
 
