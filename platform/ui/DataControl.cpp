@@ -3,6 +3,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Convert.h"
 
+#include <QAnyStringView>
 #include <QScopedValueRollback>
 
 namespace ui {
@@ -69,7 +70,11 @@ void DataControl::refresh()
 
 void DataControl::fieldChanged(data::Field& changed)
 {
-    if (&changed == field())
+    // Every control of a form hears every field's change: its name rules the others
+    // out before the control's own field is looked up among the query's.
+    const bool sameName =
+        QAnyStringView::compare(fieldName_, QUtf8StringView(changed.fieldName()), Qt::CaseInsensitive) == 0;
+    if (sameName && &changed == field())
         refresh();
 }
 

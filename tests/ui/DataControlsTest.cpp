@@ -126,6 +126,21 @@ TEST_F(DataControlsTest, EditWritesWhatWasTypedWhenTheFocusLeavesAndTheSaveReach
     EXPECT_EQ(check.fieldByName("NOME").asString(), "Prego");
 }
 
+// Every control hears every field's change and picks out its own by name, in any case.
+TEST_F(DataControlsTest, ControlsFollowTheChangeOfTheirOwnFieldWhateverTheCaseOfItsName)
+{
+    auto* nome = add<ui::DataEdit>();
+    nome->bind(source, "nome");
+    auto* tipo = add<ui::DataEdit>();
+    tipo->bind(source, "Tipo");
+    query.edit();
+    query.fieldByName("NOME").setAsString("Prego");
+    EXPECT_EQ(nome->text(), "Prego");
+    EXPECT_EQ(tipo->text(), "E");
+    query.fieldByName("TIPO").setAsString("V");
+    EXPECT_EQ(tipo->text(), "V");
+}
+
 TEST_F(DataControlsTest, ExitHandlerThatFailsKeepsTheFocusAndOnlyARealErrorIsShown)
 {
     struct Case {

@@ -1,5 +1,7 @@
 #include "SaveFixture.h"
 
+#include <QTabWidget>
+
 #include <optional>
 
 namespace {
@@ -52,6 +54,9 @@ struct Case {
     SaveFixture::Kind kind = SaveFixture::Kind::Warning;
     // Checking automatic cancellation asks first; the user says Yes.
     bool confirmsCancellation = false;
+    // Where the refusal leaves the user: the page shown and the control with the cursor.
+    const char* page = nullptr;
+    const char* focus = nullptr;
 };
 
 TEST_F(Validacao, RulesRefuseOrPassSingleValues)
@@ -93,6 +98,13 @@ TEST_F(Validacao, RulesRefuseOrPassSingleValues)
          QStringLiteral("O campo e-mail Destinatário deve estar preenchido. Por favor, verifique.")},
         {"unknown agent of returns", [](data::Query& r) { set(r, "CODIGO_REPRESENTANTE_DEV", n(999)); },
          QStringLiteral("ATENÇÃO! Agente não encontrado. Por favor verifique.")},
+        {"inactive employee for automatic requests",
+         [](data::Query& r) { set(r, "USUARIO_SOLICITACAO_AUTOMATICA", n(3)); },
+         QStringLiteral("Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+         SaveFixture::Kind::Error},
+        {"unknown employee for automatic requests: no entity to test",
+         [](data::Query& r) { set(r, "USUARIO_SOLICITACAO_AUTOMATICA", n(999)); },
+         QStringLiteral("'' não é um valor de ponto flutuante válido"), SaveFixture::Kind::Error},
         {"cancellation without days",
          [](data::Query& r) {
              set(r, "CANCELAR_REQUISICAO_AUTOMATIC", n(1));
@@ -114,7 +126,8 @@ TEST_F(Validacao, RulesRefuseOrPassSingleValues)
              r.fieldByName("CODIGO_FORNECEDOR_DIFAL").clear();
          },
          QStringLiteral("Atenção! Ao marcar a opção \"Gerar Titulo a Pagar para o Diferencial de Alíquota\", o "
-                        "Fornecedor torna-se obrigatório!")},
+                        "Fornecedor torna-se obrigatório!"),
+         SaveFixture::Kind::Warning, false, "TbS_DIFAL", "Edt_CodigoFornecedorDifal"},
         {"workflow with an unknown inclusion reason",
          [](data::Query& r) {
              set(r, "UTILIZA_WORKFLOW_PRODUTOS", n(1));
@@ -129,7 +142,12 @@ TEST_F(Validacao, RulesRefuseOrPassSingleValues)
         const std::string before = snapshot();
         if (c.confirmsCancellation)
             dialogs().answer(ui::Answer::Yes);
-        const Attempt attempt = save(2, c.change);
+        std::string page, focus;
+        const Attempt attempt = save(2, c.change, [&](QDialog& editor) {
+            page = editor.findChild<QTabWidget*>("PageControl1")->currentWidget()->objectName().toStdString();
+            if (QWidget* focused = editor.focusWidget())
+                focus = focused->objectName().toStdString();
+        });
         EXPECT_EQ(attempt.saved, c.message.isEmpty());
         const auto shown = refusals();
         if (c.message.isEmpty()) {
@@ -142,6 +160,10 @@ TEST_F(Validacao, RulesRefuseOrPassSingleValues)
         EXPECT_EQ(shown[0].text, c.message);
         EXPECT_EQ(attempt.state, data::DataSetState::Edit);
         EXPECT_EQ(snapshot(), before);
+        if (c.page)
+            EXPECT_EQ(page, c.page);
+        if (c.focus)
+            EXPECT_EQ(focus, c.focus);
     }
 }
 
