@@ -83,14 +83,32 @@ TEST_F(EditorCompras, EveryDataControlOfTheTabFindsItsColumnInTheRecord)
         EXPECT_EQ(paginas("PageControl4"), (std::vector<QString>{"TabSheet6", "TbsParticipantes", "TabSheet8"}));
         EXPECT_EQ(controle<QTabWidget>("PageControl2").currentWidget()->objectName(), "tsGeral");
         EXPECT_EQ(controle<QTabWidget>("PageControl3").currentWidget()->objectName(), "TabSheet5");
+        EXPECT_EQ(controle<QTabWidget>("PageControl4").currentWidget()->objectName(), "TbsParticipantes")
+            << "the quotation opens on its participants the first time";
 
         // Radio groups store their item values.
-        controle<ui::DataRadioGroup>("rdgPercentual").setItemIndex(1);
-        controle<ui::DataRadioGroup>("cxDBRadioGroup1").setItemIndex(2);
-        controle<ui::DataRadioGroup>("DistribUtilCDireta").setItemIndex(1);
-        EXPECT_EQ(campo("TIPO_TOLERANCIA_PRAZO_PAGTO").asString(), "D");
-        EXPECT_EQ(campo("METODO_CALC_PRAZO_ENTREGA_OC").asString(), "V");
-        EXPECT_EQ(campo("EMPENHO_OBJETO_COMPRA_DIRETA").asString(), "I");
+        const struct {
+            const char* radio;
+            int item;
+            const char* coluna;
+            const char* valor;
+        } radios[] = {
+            {"DistribUtilCDireta", 1, "EMPENHO_OBJETO_COMPRA_DIRETA", "I"},
+            {"DBRdG_FormatoConticaoPagamento", 1, "FORMATO_CONDICAO_PAGAMENTO", "1"},
+            {"rdgUnicaSolicitacao", 0, "FORMA_GERA_SOLICITACAO_COMPRA", "A"},
+            {"rdgPercentual", 1, "TIPO_TOLERANCIA_PRAZO_PAGTO", "D"},
+            {"cxDBRadioGroup1", 2, "METODO_CALC_PRAZO_ENTREGA_OC", "V"},
+            {"rdgImprimirPrazoOC", 1, "IMPRIME_PRAZO_PGTO_OC", "P"},
+        };
+        for (const auto& r : radios) {
+            controle<ui::DataRadioGroup>(r.radio).setItemIndex(r.item);
+            EXPECT_EQ(campo(r.coluna).asString(), r.valor) << r.radio;
+        }
+        controle<QTabWidget>("PageControl4").setCurrentWidget(&controle("TabSheet8"));
+    });
+    edita(1, [&] {
+        EXPECT_EQ(controle<QTabWidget>("PageControl4").currentWidget()->objectName(), "TabSheet8")
+            << "the quotation keeps the sub-page shown last";
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
