@@ -146,12 +146,16 @@ void Aba_Compras::MontaParticipantes()
     const char* const selecao = "SELECT %1 SITUACAO, P.VALOR_INICIAL, P.VALOR_FINAL, P.QUANTIDADE_PARTICIPANTE";
     const char* const origem = "  FROM ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE P";
     const char* const doRegistro = " WHERE P.ID_PARAMETRO_MATERIAIS = :ID_PARAMETRO_MATERIAIS";
+    // SITUACAO is the grid column to correct. A stored band holding the whole new band
+    // has neither end inside it, so it is looked for apart.
     Q_Confirmacao.setSql({QString(selecao).arg(0).toStdString(), origem, doRegistro,
                           "   AND P.VALOR_INICIAL BETWEEN :VALOR_INICIAL AND :VALOR_FINAL", "UNION",
                           QString(selecao).arg(1).toStdString(), origem, doRegistro,
                           "   AND P.VALOR_FINAL BETWEEN :VALOR_INICIAL AND :VALOR_FINAL", "UNION",
                           QString(selecao).arg(2).toStdString(), origem, doRegistro,
-                          "   AND P.QUANTIDADE_PARTICIPANTE = :PARTICIPANTES", " ORDER BY 1"});
+                          "   AND P.QUANTIDADE_PARTICIPANTE = :PARTICIPANTES", "UNION",
+                          QString(selecao).arg(0).toStdString(), origem, doRegistro,
+                          "   AND P.VALOR_INICIAL < :VALOR_INICIAL AND P.VALOR_FINAL > :VALOR_FINAL", " ORDER BY 1"});
 
     Q_Participantes.afterOpen = [this](data::Query&) { Q_ParticipantesAfterOpen(); };
     Q_Participantes.onNewRecord = [this](data::Query&) { Q_ParticipantesNewRecord(); };
@@ -288,11 +292,8 @@ void Aba_Compras::LigaHandlers()
 
 bool Aba_Compras::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui.DBEUsuarioSolicitacaoAutomatica && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        ui::click(*ui.sbPesquisaUserName);
-        return true;
-    }
+    if (watched == ui.DBEUsuarioSolicitacaoAutomatica && event->type() == QEvent::KeyPress)
+        DBEUsuarioSolicitacaoAutomaticaKeyDown(static_cast<QKeyEvent*>(event)->key());
     if (watched == ui.Label29 && event->type() == QEvent::MouseButtonRelease) {
         ui::guard([this] { Label26Click(); });
         return true;
@@ -444,6 +445,12 @@ void Aba_Compras::edtHoraPrazoExit()
     }
 }
 
+void Aba_Compras::DBEUsuarioSolicitacaoAutomaticaKeyDown(int key)
+{
+    if (key == Qt::Key_F3)
+        ui::click(*ui.sbPesquisaUserName);
+}
+
 void Aba_Compras::sbPesquisaUserNameClick()
 {
     ui.DBEUsuarioSolicitacaoAutomatica->setFocus();
@@ -582,7 +589,7 @@ void Aba_Compras::Q_ParticipantesBeforePost()
     VerificaConflitoFaixa();
 }
 
-// Stored bands that an end of the new band falls into, or that use its quantity.
+// Stored bands that share values with the new band, or use its quantity.
 void Aba_Compras::VerificaConflitoFaixa()
 {
     Q_Confirmacao.close();

@@ -44,6 +44,7 @@ public:
 
     void CompraShow();
     void Label26Click();
+    void DBEUsuarioSolicitacaoAutomaticaKeyDown(int key);
     void DBEUsuarioSolicitacaoAutomaticaExit();
     void sbPesquisaUserNameClick();
     void edtHoraPrazoExit();
