@@ -88,7 +88,7 @@ private:
     void LigaHandlers();
     void LigaMenus();
     void TraduzTextos();
-    void HabilitaReprovacao(bool marcado, ui::DataEdit& edit, QWidget& botao, QLabel& nome);
+    void HabilitaReprovacao(bool marcado, ui::DataEdit& edit, QWidget& botao, ui::DataLabel& nome);
     void RecusaFaixa(const QString& texto, int coluna);
     void VerificaConflitoFaixa();
     void AplicaParticipantes();

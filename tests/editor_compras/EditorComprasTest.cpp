@@ -189,7 +189,9 @@ TEST_F(EditorCompras, TemplateFieldsAcceptOnlyTemplatesOfProcessTwo)
 
 TEST_F(EditorCompras, TemplateLookupListsOnlyProcessTwoAndWritesThePick)
 {
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ID_AUTO_TEXTO_SOL_APROVADA = 7 WHERE CODIGO_EMPRESA = 3");
     edita(3, [&] {
+        ASSERT_EQ(controle<QLabel>("DBTextdescaprovada").text(), QStringLiteral("Solicitação Aprovada"));
         std::set<std::int64_t> oferecidos;
         dialogs().operate([&](QDialog& dialogo) {
             data::Query& lista = static_cast<TF_PesquisaGlobal5&>(dialogo).Query;
@@ -203,6 +205,11 @@ TEST_F(EditorCompras, TemplateLookupListsOnlyProcessTwoAndWritesThePick)
         EXPECT_EQ(campo("ID_AUTO_TEXTO_SOL_APROVADA").asInteger(), 9);
         EXPECT_EQ(controle<QLabel>("DBTextdescaprovada").text(), QStringLiteral("Ordem de Compra Aprovada"));
         EXPECT_TRUE(mensagens().empty());
+
+        // Saved without closing (as adding a purchasing user does), the name still matches the code.
+        editor->Grava();
+        Q_Parametros.edit();
+        EXPECT_EQ(controle<QLabel>("DBTextdescaprovada").text(), QStringLiteral("Ordem de Compra Aprovada"));
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -220,6 +227,7 @@ TEST_F(EditorCompras, ClearingAReprovalNotificationDropsItsTemplate)
         EXPECT_FALSE(controle<QWidget>("edtSCompraR").isEnabled());
         EXPECT_FALSE(controle<QWidget>("btnSCompraR").isEnabled());
         EXPECT_TRUE(campo("ID_AUTO_TEXTO_SOL_REPROVADA").isNull());
+        EXPECT_TRUE(campo("DESC_AUTO_TEXTO_REPR").isNull()) << "no name left to show again";
 
         clica("cxSCompraReprovada");
         EXPECT_TRUE(controle<QWidget>("btnSCompraR").isEnabled());
