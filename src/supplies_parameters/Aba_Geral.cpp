@@ -96,15 +96,20 @@ void Aba_Geral::ckbUtilizaWorkflowProdutoClick()
 {
     if (!editor_.isVisible())
         return;
-    const bool workflow = tela.ckbUtilizaWorkflowProduto->isChecked();
-    tela.edtMotivoInativarInclusao->setReadOnly(!workflow);
-    tela.edtMotivoInativarAlteracao->setReadOnly(!workflow);
-    tela.btnMotivoInativarInclusao->setEnabled(workflow);
-    tela.btnMotivoInativarAlteracao->setEnabled(workflow);
-    if (workflow || !editor_.EmEdicao())
+    HabilitaMotivos();
+    if (tela.ckbUtilizaWorkflowProduto->isChecked() || !editor_.EmEdicao())
         return;
     data::Query& registro = editor_.Parametros();
     for (const char* coluna : {"ID_MOTIVO_INATIVAR_INCLUSAO", "ID_MOTIVO_INATIVAR_ALTERACAO",
                                "DESC_MOTIVO_INATIVAR_INCLUSAO", "DESC_MOTIVO_INATIVAR_ALTERACAO"})
         registro.fieldByName(coluna).clear();
+}
+
+void Aba_Geral::HabilitaMotivos()
+{
+    const bool workflow = tela.ckbUtilizaWorkflowProduto->isChecked();
+    tela.edtMotivoInativarInclusao->setReadOnly(!workflow);
+    tela.edtMotivoInativarAlteracao->setReadOnly(!workflow);
+    tela.btnMotivoInativarInclusao->setEnabled(workflow);
+    tela.btnMotivoInativarAlteracao->setEnabled(workflow);
 }

@@ -17,6 +17,8 @@ public:
     explicit Aba_Geral(TF_Parametros_Materiais_Detalhe& editor);
 
     void ckbUtilizaWorkflowProdutoClick();
+    // The motives can be typed or picked only with the workflow on.
+    void HabilitaMotivos();
 
     Ui::Aba_Geral tela;
     Grupo_FaixasNumericas* grupoFaixasNumericas = nullptr;

@@ -14,11 +14,6 @@
 
 namespace {
 
-bool podeReceberFoco(const QWidget& controle)
-{
-    return controle.isEnabled() && controle.isVisible() && controle.focusPolicy() != Qt::NoFocus;
-}
-
 void ficaEditavel(QLineEdit& edit, bool editavel)
 {
     edit.setReadOnly(!editavel);
@@ -74,19 +69,20 @@ void Aba_Requisicoes::DBCheckBox10Click()
         if (!confirma)
             editor_.Parametros().fieldByName("CANCELAR_REQUISICAO_AUTOMATIC").setAsString("0");
     }
-    HabilitaCancelamento(tela.DBCheckBox10->isChecked());
+    HabilitaEditsCancelamento();
+    if (!tela.DBCheckBox10->isChecked())
+        editor_.Parametros().fieldByName("DIAS_REQUISICAO").setAsInteger(0);
+    else if (ui::canFocus(*tela.DBEdit20))
+        tela.DBEdit20->setFocus();
 }
 
-void Aba_Requisicoes::HabilitaCancelamento(bool habilita)
+void Aba_Requisicoes::HabilitaEditsCancelamento()
 {
+    const bool cancela = tela.DBCheckBox10->isChecked();
     for (QWidget* edit : {static_cast<QWidget*>(tela.DBEdit20), static_cast<QWidget*>(tela.edtHoraExecCancelaRequisicoes)}) {
-        edit->setEnabled(habilita);
-        ui::setColour(*edit, habilita ? ui::Colour::Window : ui::Colour::Menu);
+        edit->setEnabled(cancela);
+        ui::setColour(*edit, cancela ? ui::Colour::Window : ui::Colour::Menu);
     }
-    if (!habilita)
-        editor_.Parametros().fieldByName("DIAS_REQUISICAO").setAsInteger(0);
-    else if (podeReceberFoco(*tela.DBEdit20))
-        tela.DBEdit20->setFocus();
 }
 
 void Aba_Requisicoes::edtHoraExecucaoJobReservaExit()

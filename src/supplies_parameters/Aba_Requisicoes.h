@@ -24,13 +24,14 @@ public:
     void DBCheckBox10Click();
     void edtHoraExecucaoJobReservaExit();
     void edtHoraExecCancelaRequisicoesExit();
+    // The number of days and the time of the cancellation can be edited only with it on.
+    void HabilitaEditsCancelamento();
 
     Ui::Aba_Requisicoes tela;
     Grupo_CodigoBarrasSaida* grupoCodigoBarrasSaida = nullptr;
     PesquisaCampoCodigo* codigos = nullptr;
 
 private:
-    void HabilitaCancelamento(bool habilita);
     void ConverteHora(ui::DataEdit& edit, const char* coluna);
 
     TF_Parametros_Materiais_Detalhe& editor_;

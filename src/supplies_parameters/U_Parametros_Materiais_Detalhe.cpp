@@ -135,8 +135,9 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
     MainTable = &Parametros();
     Reabre(Q_Empresa);
     abaCustoMedio->DBCheckBox3Click();
-    if (!abaRequisicoes->tela.DBCheckBox10->isChecked())
-        abaRequisicoes->tela.DBEdit20->setEnabled(false);
+    // Switches left by the previous showing must not lock (or free) this record's fields.
+    abaRequisicoes->HabilitaEditsCancelamento();
+    abaGeral->HabilitaMotivos();
     abaNotaEnergia->AbreListas();
     CopiaToleranciaPrazoPagto();
     abaCompras->FormShow();

@@ -218,6 +218,11 @@ TEST_F(EditorShell, ExitChecksKeepDescriptionsRight)
         {"edtNotasReferenciadas", "999", "TIPO_MOV_NOTA_REFERENCIADA", "desc_tipo_movimento_ref", "",
          "É necessário informar um tipo de movimentação para Notas Referenciadas!"},
     };
+    // The motives can be typed only with the workflow on.
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_WORKFLOW_PRODUTOS = 1 "
+                     "WHERE ID_PARAMETRO_MATERIAIS = 1");
+    Q_Parametros.close();
+    Q_Parametros.open();
     for (const CasoSaida& caso : casos) {
         SCOPED_TRACE(std::string(caso.edit) + " <- " + caso.digitado.toStdString());
         altera(1, [&] {
@@ -285,6 +290,7 @@ TEST_F(EditorShell, CancellingPendingRequisitionsAsksOnceAndNoLeavesItOff)
         EXPECT_TRUE(cancela.isChecked());
         EXPECT_TRUE(controle("DBEdit20").isEnabled());
         EXPECT_TRUE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
+        EXPECT_EQ(editor->focusWidget(), &controle("DBEdit20"));
         cancela.click();
         EXPECT_EQ(chamadas().size(), 2u) << "unchecking never asks";
     });
@@ -333,6 +339,46 @@ TEST_F(EditorShell, TabSwitchesFollowTheirSwitch)
         EXPECT_FALSE(controle("btnMotivoInativarAlteracao").isEnabled());
         EXPECT_TRUE(Q_Parametros.fieldByName("ID_MOTIVO_INATIVAR_INCLUSAO").isNull());
         EXPECT_TRUE(Q_Parametros.fieldByName("DESC_MOTIVO_INATIVAR_INCLUSAO").isNull());
+    });
+    EXPECT_EQ(erros, std::vector<std::string>{});
+}
+
+TEST_F(EditorShell, UncheckingThePreventiveReservationKeepsItsValuesReadOnly)
+{
+    altera(3, [&] {
+        EXPECT_FALSE(controle<QLineEdit>("edtAlmoxarifadoReserva").isReadOnly());
+        marca("ckbGerarReservaMateriaisExecucaoPreventivas", false);
+        for (const char* edit : {"edtAlmoxarifadoReserva", "edtDiasExecucaoReserva", "edtHoraExecucaoJobReserva"})
+            EXPECT_TRUE(controle<QLineEdit>(edit).isReadOnly()) << edit;
+        EXPECT_FALSE(controle("btnAlmoxarifadoReserva").isEnabled());
+        EXPECT_EQ(valor("ALMOXARIFADO_RESERVA"), "32");
+        EXPECT_EQ(valor("DIAS_EXECUCAO_RESERVA"), "7");
+        EXPECT_EQ(campo("HR_EXECUCAO_RESERVA").asFloat(), 0.25);
+    });
+    EXPECT_EQ(erros, std::vector<std::string>{});
+}
+
+// Each showing sets the fields of the workflow motives and of the automatic cancellation
+// from the record shown, not from the one shown before.
+TEST_F(EditorShell, AShowingFollowsTheSwitchesOfItsRecord)
+{
+    altera(1, [&] {
+        EXPECT_TRUE(controle<QLineEdit>("edtMotivoInativarInclusao").isReadOnly());
+        EXPECT_FALSE(controle("btnMotivoInativarAlteracao").isEnabled());
+        EXPECT_FALSE(controle("DBEdit20").isEnabled());
+        EXPECT_FALSE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
+    });
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET UTILIZA_WORKFLOW_PRODUTOS = 1, "
+                     "CANCELAR_REQUISICAO_AUTOMATIC = 1, DIAS_REQUISICAO = 15 WHERE ID_PARAMETRO_MATERIAIS = 3");
+    Q_Parametros.close();
+    Q_Parametros.open();
+    altera(3, [&] {
+        EXPECT_FALSE(controle<QLineEdit>("edtMotivoInativarInclusao").isReadOnly());
+        EXPECT_TRUE(controle("btnMotivoInativarAlteracao").isEnabled());
+        EXPECT_TRUE(controle("DBEdit20").isEnabled());
+        EXPECT_TRUE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
+        EXPECT_EQ(valor("DIAS_REQUISICAO"), "15");
+        EXPECT_TRUE(chamadas().empty()) << "a loaded switch asks nothing";
     });
     EXPECT_EQ(erros, std::vector<std::string>{});
 }
