@@ -75,12 +75,12 @@ void BM_PesquisaContendoRara(benchmark::State& state)
 }
 BENCHMARK(BM_PesquisaContendoRara)->Unit(benchmark::kMillisecond);
 
-// Started from the material code, compared as text.
-void BM_PesquisaIniciadoPorCodigo(benchmark::State& state)
+// Names that start with the text: the matches come early in the scan.
+void BM_PesquisaIniciado(benchmark::State& state)
 {
     searchUntilFirstRow(state, "Iniciado", "caneta azul 1");
 }
-BENCHMARK(BM_PesquisaIniciadoPorCodigo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PesquisaIniciado)->Unit(benchmark::kMillisecond);
 
 // The same scan on raw sqlite3 with its own ASCII upper(), for the ratio: what a
 // search cannot go below when few rows match.

@@ -5,6 +5,10 @@
 #include "platform/ui/Convert.h"
 
 #include <QFocusEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -15,6 +19,23 @@ DataMemo::DataMemo(QWidget* parent)
         if (!showing())
             typed_ = true;
     });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        if (!showing())
+            dropBeyondMaxLength(position, added);
+    });
+}
+
+// Only the characters just added go, the last of them first, so the text already there stays.
+void DataMemo::dropBeyondMaxLength(int position, int added)
+{
+    const int excess = document()->characterCount() - 1 - maxLength_;
+    if (maxLength_ <= 0 || added <= 0 || excess <= 0)
+        return;
+    const int end = position + added;
+    QTextCursor cursor(document());
+    cursor.setPosition(end - std::min(excess, added));
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
 }
 
 void DataMemo::writeText()

@@ -37,4 +37,9 @@ void setTabStop(QWidget& control, bool stop)
     control.setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+bool canFocus(const QWidget& control)
+{
+    return control.isEnabled() && control.isVisible() && control.focusPolicy() != Qt::NoFocus;
+}
+
 } // namespace ui

@@ -13,4 +13,7 @@ void setColour(QWidget& control, Colour colour);
 // Whether Tab (and Enter) stops at the control.
 void setTabStop(QWidget& control, bool stop);
 
+// Whether the control can take the focus now: enabled, shown and focusable.
+bool canFocus(const QWidget& control);
+
 } // namespace ui

@@ -6,6 +6,7 @@
 #include "platform/ui/Commands.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Properties.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "src/framework/NaSaida.h"
 #include "src/framework/RestricoesSessao.h"
@@ -44,11 +45,6 @@ std::optional<TF_DetailGrid2::TSavedClass> classeSomenteLeitura(const QObject& o
     if (classe == &ui::DataGrid::staticMetaObject)
         return TSavedClass::DBGrid;
     return std::nullopt;
-}
-
-bool podeReceberFoco(const QWidget& controle)
-{
-    return controle.isEnabled() && controle.isVisible() && controle.focusPolicy() != Qt::NoFocus;
 }
 
 } // namespace
@@ -199,7 +195,7 @@ void TF_DetailGrid2::ExecutaOnExit()
     std::function<void()> saida = std::exchange(edit->onExit, nullptr);
     NaSaida devolve([&] {
         edit->onExit = saida;
-        if (podeReceberFoco(*edit))
+        if (ui::canFocus(*edit))
             edit->setFocus();
     });
     edit->writeText();
@@ -235,7 +231,7 @@ void TF_DetailGrid2::showEvent(QShowEvent* event)
 
 void TF_DetailGrid2::FormShow(QObject*)
 {
-    if (FirstTabField && podeReceberFoco(*FirstTabField))
+    if (FirstTabField && ui::canFocus(*FirstTabField))
         FirstTabField->setFocus();
 }
 

@@ -31,32 +31,28 @@ const char* const CaptionAdvertencia = ".:: Adivertência ::.";
 // Grid columns of the bands, in the order the checks name them.
 enum ColunaFaixa { ColunaValorInicial, ColunaValorFinal, ColunaQuantidade };
 
-// A text-template field: the name goes into its label only, and the lookup stops at
-// once while `habilitado` (the button when null) is disabled.
-TCampoCodigo AutoTexto(const char* edit, const char* botao, const char* rotulo, const char* colunaCodigo,
+// A text-template field. Its name is written into the record's name column too, so the
+// label beside it keeps matching the code when the record is saved and shown again. The
+// lookup stops at once while `habilitado` (the button when null) is disabled.
+TCampoCodigo AutoTexto(const char* edit, const char* botao, const char* colunaCodigo, const char* colunaNome,
                        const char* habilitado = nullptr)
 {
     TCampoCodigo campo;
     campo.Edit = edit;
     campo.Botao = botao;
     campo.Lista = Texto(ListaAutoTexto);
-    campo.Verificacao = TVerificacao::TextoRotulo;
+    campo.Verificacao = TVerificacao::Obrigatorio;
     campo.Tabela = "ZELTA.AUTO_TEXTO";
     campo.Coluna = "NOME";
     campo.ColunaBusca = "ID_AUTO_TEXTO";
     campo.Condicao = Texto(CondicaoAutoTexto);
     campo.ColunaCodigo = colunaCodigo;
-    campo.Rotulo = rotulo;
+    campo.ColunaDescricao = colunaNome;
     campo.Mensagem = AutoTextoNaoLocalizado;
     campo.CodigoNumerico = true;
     campo.SoHabilitado = true;
     campo.ControleHabilitado = habilitado;
     return campo;
-}
-
-void MostraNoRotulo(QLabel& rotulo, const data::Variant& nome)
-{
-    rotulo.setText(nome.isNull() ? QString() : QString::fromStdString(nome.toText()));
 }
 
 void ColoreEdit(QWidget& edit, bool habilitado)
@@ -146,12 +142,16 @@ void Aba_Compras::MontaParticipantes()
     const char* const selecao = "SELECT %1 SITUACAO, P.VALOR_INICIAL, P.VALOR_FINAL, P.QUANTIDADE_PARTICIPANTE";
     const char* const origem = "  FROM ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE P";
     const char* const doRegistro = " WHERE P.ID_PARAMETRO_MATERIAIS = :ID_PARAMETRO_MATERIAIS";
+    // SITUACAO is the grid column to correct. A stored band holding the whole new band
+    // has neither end inside it, so it is looked for apart.
     Q_Confirmacao.setSql({QString(selecao).arg(0).toStdString(), origem, doRegistro,
                           "   AND P.VALOR_INICIAL BETWEEN :VALOR_INICIAL AND :VALOR_FINAL", "UNION",
                           QString(selecao).arg(1).toStdString(), origem, doRegistro,
                           "   AND P.VALOR_FINAL BETWEEN :VALOR_INICIAL AND :VALOR_FINAL", "UNION",
                           QString(selecao).arg(2).toStdString(), origem, doRegistro,
-                          "   AND P.QUANTIDADE_PARTICIPANTE = :PARTICIPANTES", " ORDER BY 1"});
+                          "   AND P.QUANTIDADE_PARTICIPANTE = :PARTICIPANTES", "UNION",
+                          QString(selecao).arg(0).toStdString(), origem, doRegistro,
+                          "   AND P.VALOR_INICIAL < :VALOR_INICIAL AND P.VALOR_FINAL > :VALOR_FINAL", " ORDER BY 1"});
 
     Q_Participantes.afterOpen = [this](data::Query&) { Q_ParticipantesAfterOpen(); };
     Q_Participantes.onNewRecord = [this](data::Query&) { Q_ParticipantesNewRecord(); };
@@ -187,50 +187,49 @@ void Aba_Compras::MontaComprasUsuarios()
 void Aba_Compras::MontaPesquisas()
 {
     TCampoCodigo processoWeb = AutoTexto("edtAutoTextoProcessoWEB", "btnAutoTextoProcessoWEB",
-                                         "txtAutoTextoProcessoWEB", "ID_AUTO_TEXTO_PROCESSO_WEB");
+                                         "ID_AUTO_TEXTO_PROCESSO_WEB", "DESC_AUTO_TEXTO_PROCESSO_WEB");
     // An unknown code may stay here: the save check refuses it with its own message.
     processoWeb.Verificacao = TVerificacao::Especial;
     processoWeb.Especial = [this](const data::Variant& codigo) {
-        QLabel& rotulo = *ui.txtAutoTextoProcessoWEB;
+        data::Field& nome = Registro().fieldByName("DESC_AUTO_TEXTO_PROCESSO_WEB");
         if (codigo.isNull()) {
-            rotulo.clear();
+            nome.clear();
             return;
         }
-        const data::Variant nome = BuscaValor("ZELTA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", CondicaoAutoTexto, codigo);
-        MostraNoRotulo(rotulo, nome);
+        nome.setValue(BuscaValor("ZELTA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", CondicaoAutoTexto, codigo));
         if (nome.isNull())
             ui::dialogs().warning(AutoTextoNaoLocalizado);
     };
 
-    TCampoCodigo solicitacaoReprovada = AutoTexto("edtSCompraR", "btnSCompraR", "txtSCompraR",
-                                                  "ID_AUTO_TEXTO_SOL_REPROVADA");
+    TCampoCodigo solicitacaoReprovada = AutoTexto("edtSCompraR", "btnSCompraR", "ID_AUTO_TEXTO_SOL_REPROVADA",
+                                                  "DESC_AUTO_TEXTO_REPR");
     solicitacaoReprovada.TeclaF3 = false;
-    TCampoCodigo ordemReprovada = AutoTexto("edtOCompraR", "btnOCompraR", "txtOCompraR",
-                                            "ID_AUTOTEXTO_COMPRAREPROVADA");
+    TCampoCodigo ordemReprovada = AutoTexto("edtOCompraR", "btnOCompraR", "ID_AUTOTEXTO_COMPRAREPROVADA",
+                                            "DESC_AUTO_TEXTO_COMPRE");
     ordemReprovada.TeclaF3 = false;
 
     std::vector<TCampoCodigo> campos;
-    campos.push_back(AutoTexto("edtAutoTextoCotacao", "btnAutoTextoCotacao", "txtAutoTextoCotacao",
-                               "ID_AUTO_TEXTO_COTACAO"));
-    campos.push_back(AutoTexto("edtAutoTextoOrdemCompra", "btnAutoTextoOrdemCompra", "txtAutoTextoOrdemCompra",
-                               "ID_AUTO_TEXTO_ORDEM_COMPRA", "edtAutoTextoOrdemCompra"));
+    campos.push_back(AutoTexto("edtAutoTextoCotacao", "btnAutoTextoCotacao", "ID_AUTO_TEXTO_COTACAO",
+                               "DESC_AUTO_TEXTO_COTACAO"));
+    campos.push_back(AutoTexto("edtAutoTextoOrdemCompra", "btnAutoTextoOrdemCompra", "ID_AUTO_TEXTO_ORDEM_COMPRA",
+                               "DESC_AUTO_TEXTO_ORDEM_COMPRA", "edtAutoTextoOrdemCompra"));
     campos.push_back(std::move(processoWeb));
-    campos.push_back(AutoTexto("edtAutoTextoFollowUP", "btnAutoTextoOrdemFollowUP", "txtAutoTextoOrdemFollowUP",
-                               "ID_AUTO_TEXTO_FOLLOW_UP"));
-    campos.push_back(AutoTexto("DBEAutoTextoMonitorar", "btnAutoTextoMonitorar", "DBTAutoTextoMonitorar",
-                               "ID_AUTO_TEXTO_MONITORAR", "DBEAutoTextoMonitorar"));
-    campos.push_back(AutoTexto("DBEditautoenviarnot", "SpeedButtonautotextoenvnot", "DBTextenvinotif",
-                               "ID_AUTO_TEXTO_PRAZO_ENTREGA"));
-    campos.push_back(AutoTexto("DBEditliaprovada", "SpeedButtonbtntextoAprovada", "DBTextdescaprovada",
-                               "ID_AUTO_TEXTO_SOL_APROVADA"));
+    campos.push_back(AutoTexto("edtAutoTextoFollowUP", "btnAutoTextoOrdemFollowUP", "ID_AUTO_TEXTO_FOLLOW_UP",
+                               "DESC_AUTO_TEXTO_FOLLOW_UP"));
+    campos.push_back(AutoTexto("DBEAutoTextoMonitorar", "btnAutoTextoMonitorar", "ID_AUTO_TEXTO_MONITORAR",
+                               "DESC_AUTO_TEXTO_MONITORAR", "DBEAutoTextoMonitorar"));
+    campos.push_back(AutoTexto("DBEditautoenviarnot", "SpeedButtonautotextoenvnot", "ID_AUTO_TEXTO_PRAZO_ENTREGA",
+                               "DESC_AUTO_TEXTO_NOTIF"));
+    campos.push_back(AutoTexto("DBEditliaprovada", "SpeedButtonbtntextoAprovada", "ID_AUTO_TEXTO_SOL_APROVADA",
+                               "DESC_AUTO_TEXTO_APROV"));
     campos.push_back(std::move(solicitacaoReprovada));
-    campos.push_back(AutoTexto("DBEditocaprovada", "SpeedButtonautotextoocliberada", "DBTextdescprocaprovada",
-                               "ID_AUTO_TEXTO_PROC_LIBERADO"));
-    campos.push_back(AutoTexto("dbdtocaprovada", "SpeedButtonautotextonefec", "DBTexdescautotextonefec",
-                               "ID_AUTOTEXTO_COMPRAAPROVADA"));
+    campos.push_back(AutoTexto("DBEditocaprovada", "SpeedButtonautotextoocliberada", "ID_AUTO_TEXTO_PROC_LIBERADO",
+                               "DESC_AUTO_TEXTO_OCLIB"));
+    campos.push_back(AutoTexto("dbdtocaprovada", "SpeedButtonautotextonefec", "ID_AUTOTEXTO_COMPRAAPROVADA",
+                               "DESC_AUTO_TEXTO_COMPAP"));
     campos.push_back(std::move(ordemReprovada));
-    campos.push_back(AutoTexto("DBEditnot", "SpeedButtonautotextsoliAprov", "DBTextdescfuncauto",
-                               "ID_AUTO_TEXTO_NOTA_FECHADA"));
+    campos.push_back(AutoTexto("DBEditnot", "SpeedButtonautotextsoliAprov", "ID_AUTO_TEXTO_NOTA_FECHADA",
+                               "DESC_AUTO_TEXTO_NEFEC"));
     pesquisas_ = std::make_unique<PesquisaCampoCodigo>(*this, [this]() -> data::Query& { return Registro(); },
                                                        std::move(campos));
 }
@@ -288,11 +287,8 @@ void Aba_Compras::LigaHandlers()
 
 bool Aba_Compras::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui.DBEUsuarioSolicitacaoAutomatica && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        ui::click(*ui.sbPesquisaUserName);
-        return true;
-    }
+    if (watched == ui.DBEUsuarioSolicitacaoAutomatica && event->type() == QEvent::KeyPress)
+        DBEUsuarioSolicitacaoAutomaticaKeyDown(static_cast<QKeyEvent*>(event)->key());
     if (watched == ui.Label29 && event->type() == QEvent::MouseButtonRelease) {
         ui::guard([this] { Label26Click(); });
         return true;
@@ -349,7 +345,7 @@ void Aba_Compras::chbUnicaSolicitacaoClick()
 }
 
 // Clearing the notification drops its template from the record being edited.
-void Aba_Compras::HabilitaReprovacao(bool marcado, ui::DataEdit& edit, QWidget& botao, QLabel& nome)
+void Aba_Compras::HabilitaReprovacao(bool marcado, ui::DataEdit& edit, QWidget& botao, ui::DataLabel& nome)
 {
     edit.setEnabled(marcado);
     botao.setEnabled(marcado);
@@ -358,8 +354,11 @@ void Aba_Compras::HabilitaReprovacao(bool marcado, ui::DataEdit& edit, QWidget& 
         return;
     edit.clear();
     nome.clear();
-    if (data::Field* codigo = edit.field(); codigo && editor_.EmEdicao())
-        codigo->clear();
+    if (!editor_.EmEdicao())
+        return;
+    for (data::Field* coluna : {edit.field(), nome.field()})
+        if (coluna)
+            coluna->clear();
 }
 
 void Aba_Compras::cxSCompraReprovadaClick()
@@ -442,6 +441,12 @@ void Aba_Compras::edtHoraPrazoExit()
         ui::dialogs().message("não é uma hora válida!");
         throw data::EAbort();
     }
+}
+
+void Aba_Compras::DBEUsuarioSolicitacaoAutomaticaKeyDown(int key)
+{
+    if (key == Qt::Key_F3)
+        ui::click(*ui.sbPesquisaUserName);
 }
 
 void Aba_Compras::sbPesquisaUserNameClick()
@@ -582,7 +587,7 @@ void Aba_Compras::Q_ParticipantesBeforePost()
     VerificaConflitoFaixa();
 }
 
-// Stored bands that an end of the new band falls into, or that use its quantity.
+// Stored bands that share values with the new band, or use its quantity.
 void Aba_Compras::VerificaConflitoFaixa()
 {
     Q_Confirmacao.close();

@@ -44,6 +44,7 @@ public:
 
     void CompraShow();
     void Label26Click();
+    void DBEUsuarioSolicitacaoAutomaticaKeyDown(int key);
     void DBEUsuarioSolicitacaoAutomaticaExit();
     void sbPesquisaUserNameClick();
     void edtHoraPrazoExit();
@@ -87,7 +88,7 @@ private:
     void LigaHandlers();
     void LigaMenus();
     void TraduzTextos();
-    void HabilitaReprovacao(bool marcado, ui::DataEdit& edit, QWidget& botao, QLabel& nome);
+    void HabilitaReprovacao(bool marcado, ui::DataEdit& edit, QWidget& botao, ui::DataLabel& nome);
     void RecusaFaixa(const QString& texto, int coluna);
     void VerificaConflitoFaixa();
     void AplicaParticipantes();

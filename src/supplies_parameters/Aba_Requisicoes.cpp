@@ -14,11 +14,6 @@
 
 namespace {
 
-bool podeReceberFoco(const QWidget& controle)
-{
-    return controle.isEnabled() && controle.isVisible() && controle.focusPolicy() != Qt::NoFocus;
-}
-
 void ficaEditavel(QLineEdit& edit, bool editavel)
 {
     edit.setReadOnly(!editavel);
@@ -77,7 +72,7 @@ void Aba_Requisicoes::DBCheckBox10Click()
     HabilitaEditsCancelamento();
     if (!tela.DBCheckBox10->isChecked())
         editor_.Parametros().fieldByName("DIAS_REQUISICAO").setAsInteger(0);
-    else if (podeReceberFoco(*tela.DBEdit20))
+    else if (ui::canFocus(*tela.DBEdit20))
         tela.DBEdit20->setFocus();
 }
 

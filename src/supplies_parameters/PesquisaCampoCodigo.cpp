@@ -6,6 +6,7 @@
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Properties.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/lookup/C_PesquisaGlobal5.h"
 
@@ -92,11 +93,6 @@ QString qtexto(const std::string& texto)
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
-bool podeReceberFoco(const QWidget& controle)
-{
-    return controle.isEnabled() && controle.isVisible() && controle.focusPolicy() != Qt::NoFocus;
-}
-
 std::string condicao(const TCampoCodigo& campo)
 {
     return campo.Condicao ? campo.Condicao() : std::string();
@@ -174,7 +170,7 @@ void PesquisaCampoCodigo::AcaoBotao(const TCampoCodigo& campo)
             return;
     }
     auto& edit = ui::component<ui::DataEdit>(tela_, campo.Edit);
-    if (campo.FocaAntesDaPesquisa && (campo.Verificacao != TVerificacao::TextoRotulo || podeReceberFoco(edit)))
+    if (campo.FocaAntesDaPesquisa && (campo.Verificacao != TVerificacao::TextoRotulo || ui::canFocus(edit)))
         edit.setFocus();
     const data::Variant escolha = F_PesquisaGlobal5->Open(campo.Lista(), campo.CampoResultado, campo.CampoPadrao,
                                                           campo.OperadorPadrao, pgWordSearch);
@@ -266,7 +262,7 @@ void PesquisaCampoCodigo::VerificaObrigatorio(const TCampoCodigo& campo, const d
         limpa();
         if (campo.LimpaCodigo)
             registro.fieldByName(campo.ColunaCodigo).clear();
-        if (rotulo && podeReceberFoco(edit))
+        if (rotulo && ui::canFocus(edit))
             edit.setFocus();
         throw data::EAbort();
     }
@@ -332,6 +328,6 @@ void PesquisaCampoCodigo::VerificaTipoMovimentoFiltro(const TCampoCodigo& campo,
     }
     ui::dialogs().error(qtexto(campo.Mensagem));
     // An edit that cannot take the focus lets the operation go on.
-    if (podeReceberFoco(edit))
+    if (ui::canFocus(edit))
         recusa(edit);
 }

@@ -11,7 +11,7 @@
 #include "src/lookup/PesquisasGlobais.h"
 #include "src/supplies_parameters/U_Parametros_Materiais.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
-#include "tests/params/ParamsDatabase.h"
+#include "tests/common/ParamsDatabase.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -6,6 +6,7 @@
 #include "platform/ui/DataControl.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/DataLabel.h"
+#include "platform/ui/DataMemo.h"
 #include "platform/ui/DataRadioGroup.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "src/lookup/C_PesquisaGlobal.h"
@@ -67,6 +68,7 @@ TEST_F(EditorCompras, EveryDataControlOfTheTabFindsItsColumnInTheRecord)
                 << widget->objectName().toStdString() << " -> " << controle->fieldName().toStdString();
         }
         EXPECT_GT(controles, 60);
+        EXPECT_EQ(controle<ui::DataMemo>("edtObsSolicitacaoAutomatica").maxLength(), 500);
 
         const auto paginas = [&](const char* abas) {
             std::vector<QString> nomes;
@@ -81,14 +83,32 @@ TEST_F(EditorCompras, EveryDataControlOfTheTabFindsItsColumnInTheRecord)
         EXPECT_EQ(paginas("PageControl4"), (std::vector<QString>{"TabSheet6", "TbsParticipantes", "TabSheet8"}));
         EXPECT_EQ(controle<QTabWidget>("PageControl2").currentWidget()->objectName(), "tsGeral");
         EXPECT_EQ(controle<QTabWidget>("PageControl3").currentWidget()->objectName(), "TabSheet5");
+        EXPECT_EQ(controle<QTabWidget>("PageControl4").currentWidget()->objectName(), "TbsParticipantes")
+            << "the quotation opens on its participants the first time";
 
         // Radio groups store their item values.
-        controle<ui::DataRadioGroup>("rdgPercentual").setItemIndex(1);
-        controle<ui::DataRadioGroup>("cxDBRadioGroup1").setItemIndex(2);
-        controle<ui::DataRadioGroup>("DistribUtilCDireta").setItemIndex(1);
-        EXPECT_EQ(campo("TIPO_TOLERANCIA_PRAZO_PAGTO").asString(), "D");
-        EXPECT_EQ(campo("METODO_CALC_PRAZO_ENTREGA_OC").asString(), "V");
-        EXPECT_EQ(campo("EMPENHO_OBJETO_COMPRA_DIRETA").asString(), "I");
+        const struct {
+            const char* radio;
+            int item;
+            const char* coluna;
+            const char* valor;
+        } radios[] = {
+            {"DistribUtilCDireta", 1, "EMPENHO_OBJETO_COMPRA_DIRETA", "I"},
+            {"DBRdG_FormatoConticaoPagamento", 1, "FORMATO_CONDICAO_PAGAMENTO", "1"},
+            {"rdgUnicaSolicitacao", 0, "FORMA_GERA_SOLICITACAO_COMPRA", "A"},
+            {"rdgPercentual", 1, "TIPO_TOLERANCIA_PRAZO_PAGTO", "D"},
+            {"cxDBRadioGroup1", 2, "METODO_CALC_PRAZO_ENTREGA_OC", "V"},
+            {"rdgImprimirPrazoOC", 1, "IMPRIME_PRAZO_PGTO_OC", "P"},
+        };
+        for (const auto& r : radios) {
+            controle<ui::DataRadioGroup>(r.radio).setItemIndex(r.item);
+            EXPECT_EQ(campo(r.coluna).asString(), r.valor) << r.radio;
+        }
+        controle<QTabWidget>("PageControl4").setCurrentWidget(&controle("TabSheet8"));
+    });
+    edita(1, [&] {
+        EXPECT_EQ(controle<QTabWidget>("PageControl4").currentWidget()->objectName(), "TabSheet8")
+            << "the quotation keeps the sub-page shown last";
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -169,7 +189,9 @@ TEST_F(EditorCompras, TemplateFieldsAcceptOnlyTemplatesOfProcessTwo)
 
 TEST_F(EditorCompras, TemplateLookupListsOnlyProcessTwoAndWritesThePick)
 {
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ID_AUTO_TEXTO_SOL_APROVADA = 7 WHERE CODIGO_EMPRESA = 3");
     edita(3, [&] {
+        ASSERT_EQ(controle<QLabel>("DBTextdescaprovada").text(), QStringLiteral("Solicitação Aprovada"));
         std::set<std::int64_t> oferecidos;
         dialogs().operate([&](QDialog& dialogo) {
             data::Query& lista = static_cast<TF_PesquisaGlobal5&>(dialogo).Query;
@@ -183,6 +205,11 @@ TEST_F(EditorCompras, TemplateLookupListsOnlyProcessTwoAndWritesThePick)
         EXPECT_EQ(campo("ID_AUTO_TEXTO_SOL_APROVADA").asInteger(), 9);
         EXPECT_EQ(controle<QLabel>("DBTextdescaprovada").text(), QStringLiteral("Ordem de Compra Aprovada"));
         EXPECT_TRUE(mensagens().empty());
+
+        // Saved without closing (as adding a purchasing user does), the name still matches the code.
+        editor->Grava();
+        Q_Parametros.edit();
+        EXPECT_EQ(controle<QLabel>("DBTextdescaprovada").text(), QStringLiteral("Ordem de Compra Aprovada"));
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
@@ -200,6 +227,7 @@ TEST_F(EditorCompras, ClearingAReprovalNotificationDropsItsTemplate)
         EXPECT_FALSE(controle<QWidget>("edtSCompraR").isEnabled());
         EXPECT_FALSE(controle<QWidget>("btnSCompraR").isEnabled());
         EXPECT_TRUE(campo("ID_AUTO_TEXTO_SOL_REPROVADA").isNull());
+        EXPECT_TRUE(campo("DESC_AUTO_TEXTO_REPR").isNull()) << "no name left to show again";
 
         clica("cxSCompraReprovada");
         EXPECT_TRUE(controle<QWidget>("btnSCompraR").isEnabled());
@@ -283,7 +311,22 @@ TEST_F(EditorCompras, ResponsibleEmployeeMustExistAndBeActive)
             EXPECT_EQ(controle<ui::DataLabel>("DBTextautomo").text(), caso.nome) << caso.codigo;
             EXPECT_EQ(controle<QWidget>("DBEUsuarioSolicitacaoAutomatica").hasFocus(), caso.focoFica) << caso.codigo;
         }
+
+        // F3 opens the employee list; the pick is checked as if typed.
+        dialogs().clearCalls();
+        dialogs().operate([&](QDialog& dialogo) {
+            ASSERT_TRUE(static_cast<TF_PesquisaGlobal&>(dialogo).Query.locate("Nome", {data::Variant("Bruno Lima")}));
+            dialogo.accept();
+        });
+        auto& edit = controle<ui::DataEdit>("DBEUsuarioSolicitacaoAutomatica");
+        mostraAbaDe(edit);
+        edit.setFocus();
+        QTest::keyClick(&edit, Qt::Key_F3);
+        EXPECT_EQ(campo("USUARIO_SOLICITACAO_AUTOMATICA").asInteger(), 2);
+        EXPECT_EQ(controle<ui::DataLabel>("DBTextautomo").text(), QStringLiteral("Bruno Lima"));
+        EXPECT_TRUE(mensagens().empty());
     });
+    EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
 // Bands of company 3's record (identifier 3): 1 to 1000 with three participants.
@@ -342,6 +385,8 @@ TEST_F(FaixasParticipantes, BandsAreCheckedAgainstTheStoredOnesAndWrittenAtOnce)
         {1000, 2000, 4, conflito + "VALOR INICIAL 1,00  -  VALOR FINAL 1.000,00  -  PARTICIPANTES 3", 1},
         {5000, 6000, 3, conflito + "VALOR INICIAL 1,00  -  VALOR FINAL 1.000,00  -  PARTICIPANTES 3", 2},
         {1.5, 2000, 5, conflito + "VALOR INICIAL 1,00  -  VALOR FINAL 1.000,00  -  PARTICIPANTES 3", 1},
+        // Strictly inside the stored band: no stored end falls between the new ends.
+        {100, 200, 4, conflito + "VALOR INICIAL 1,00  -  VALOR FINAL 1.000,00  -  PARTICIPANTES 3", 0},
     };
     edita(3, [&] {
         for (const Caso& caso : casos) {
@@ -354,16 +399,16 @@ TEST_F(FaixasParticipantes, BandsAreCheckedAgainstTheStoredOnesAndWrittenAtOnce)
         }
         EXPECT_EQ(faixasGravadas(), 1);
 
-        // Strictly inside a stored band, with a free quantity: accepted and stored at once.
+        // Past the stored band, with a free quantity: accepted and stored at once.
         dialogs().clearCalls();
-        EXPECT_TRUE(adiciona(100, 200, 4));
+        EXPECT_TRUE(adiciona(1001, 2000, 4));
         EXPECT_TRUE(mensagens().empty());
         EXPECT_FALSE(aba().Q_Participantes.updatesPending());
     });
     EXPECT_EQ(faixasGravadas(), 2) << "the band stays although the editor was cancelled";
     EXPECT_EQ(scalar("SELECT VALOR_FINAL FROM ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE WHERE QUANTIDADE_PARTICIPANTE = 4"
                      " AND ID_PARAMETRO_MATERIAIS = 3"),
-              sql::Value(std::int64_t{200}));
+              sql::Value(std::int64_t{2000}));
 }
 
 TEST_F(FaixasParticipantes, QuantityOutsideOneToFiveIsRefusedByTheField)
@@ -439,6 +484,26 @@ TEST_F(EditorCompras, PurchasingUsersAreChosenAmongRoleHoldersNotYetListed)
         EXPECT_EQ(usuarios(), (std::set<std::string>{"ALMOXARIFE"}));
         EXPECT_EQ(aba().Q_Compras_Usuarios.recordCount(), 1u);
     });
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
+TEST_F(EditorCompras, AddingAUserToARecordThatCannotBeSavedAddsNobody)
+{
+    prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PERMITE_BAIXAR_DIVERGENCIA_NE = 1 WHERE CODIGO_EMPRESA = 1");
+    const QString recusa = QStringLiteral("Tamanho do anexo não pode ser menor ou igual a 0 Mb!");
+    edita(1, [&] {
+        // The list form's validation refuses the record, as it does for this attachment size.
+        Q_Parametros.beforePost = [&](data::Query&) {
+            ui::dialogs().warning(recusa);
+            throw data::EAbort();
+        };
+        clica("b_adiciona_usuario");
+        EXPECT_EQ(mensagens(), std::vector<QString>{recusa});
+        EXPECT_EQ(dialogs().calls().size(), 2u) << "the editor and the refusal, no user list";
+        EXPECT_EQ(aba().Q_Compras_Usuarios.recordCount(), 1u);
+    });
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP WHERE CODIGO_EMPRESA = 1"),
+              sql::Value(std::int64_t{1}));
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
 

@@ -290,6 +290,7 @@ TEST_F(EditorShell, CancellingPendingRequisitionsAsksOnceAndNoLeavesItOff)
         EXPECT_TRUE(cancela.isChecked());
         EXPECT_TRUE(controle("DBEdit20").isEnabled());
         EXPECT_TRUE(controle("edtHoraExecCancelaRequisicoes").isEnabled());
+        EXPECT_EQ(editor->focusWidget(), &controle("DBEdit20"));
         cancela.click();
         EXPECT_EQ(chamadas().size(), 2u) << "unchecking never asks";
     });

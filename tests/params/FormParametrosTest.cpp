@@ -1,4 +1,4 @@
-#include "ParamsDatabase.h"
+#include "tests/common/ParamsDatabase.h"
 
 #include "platform/ui/TestDialogs.h"
 #include "platform/ui/grid/DataGrid.h"

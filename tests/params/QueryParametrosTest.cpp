@@ -1,4 +1,4 @@
-#include "ParamsDatabase.h"
+#include "tests/common/ParamsDatabase.h"
 
 #include "platform/data/Error.h"
 #include "platform/data/UpdateSQL.h"

@@ -360,6 +360,26 @@ TEST_F(DataControlsTest, DateSpinAndMemoShowTheRecordAndWriteWhatTheUserSet)
     EXPECT_EQ(memo->toPlainText(), "");
 }
 
+TEST_F(DataControlsTest, MemoDropsWhatIsTypedBeyondItsMaximumLength)
+{
+    auto* memo = add<ui::DataMemo>();
+    memo->setMaxLength(18);
+    memo->bind(source, "OBS");
+    showWithFocusOn(*memo);
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, "!!!!!");
+    EXPECT_EQ(memo->toPlainText(), "Entrega semanal!!!");
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(memo, "X");
+    leave();
+    EXPECT_EQ(stored("OBS"), "Entrega semanal!!!") << "typing at the start takes nothing from the end";
+
+    memo->setMaxLength(5);
+    query.next();
+    query.prior();
+    EXPECT_EQ(memo->toPlainText(), "Entrega semanal!!!") << "a longer stored text is shown whole";
+}
+
 TEST_F(DataControlsTest, BinderBindsEveryControlByItsProperties)
 {
     data::Query companies;

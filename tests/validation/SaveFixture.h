@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/params/ParamsDatabase.h"
+#include "tests/common/ParamsDatabase.h"
 
 #include "platform/ui/TestDialogs.h"
 #include "src/supplies_parameters/U_Parametros_Materiais.h"
