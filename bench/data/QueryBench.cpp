@@ -1,6 +1,7 @@
 // Reading a 1,000,000-row table through Query against raw sqlite3 (first 100
 // rows after open; a full scan keeping the rows, and one unidirectional) and
 // against Qt's QSQLITE driver. Prints each ratio to raw sqlite3 after the table.
+#include "bench/common/RatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -173,29 +174,6 @@ BENCHMARK(FullScanQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullScanUniDirectional)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullScanQSqlQuery)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's CPU time so the ratios can be printed after the table.
-// CPU time, not wall time: the machine is shared, and every case runs on one thread.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the median stands for the benchmark.
-        for (const Run& run : runs)
-            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
-    }
-
-    void printRatio(const char* name, const char* raw, const char* target) const
-    {
-        const auto a = times.find(name);
-        const auto b = times.find(raw);
-        if (a != times.end() && b != times.end())
-            std::printf("ratio %s / %s = %.2f%s\n", name, raw, a->second / b->second, target);
-    }
-
-    std::map<std::string, double> times;
-};
 
 } // namespace
 

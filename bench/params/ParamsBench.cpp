@@ -1,6 +1,7 @@
 // The parameter list over 1,000 records: opening and showing the form, and saving
 // one record through the editor's save path (post, apply, commit). The save is set
 // against raw sqlite3 running the same UPDATE of every column in a transaction.
+#include "bench/common/RatioReporter.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -143,28 +144,6 @@ void BM_SaveOneRecordRawSqlite(benchmark::State& state)
 }
 BENCHMARK(BM_SaveOneRecordRawSqlite)->Unit(benchmark::kMillisecond);
 
-// Prints the save's ratio to raw sqlite3 after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto ours = times_.find("BM_SaveOneRecord");
-        const auto raw = times_.find("BM_SaveOneRecordRawSqlite");
-        if (ours != times_.end() && raw != times_.end() && raw->second > 0)
-            std::printf("save one record: %.1fx raw sqlite3\n", ours->second / raw->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -173,6 +152,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("BM_SaveOneRecord", "BM_SaveOneRecordRawSqlite", "");
     benchmark::Shutdown();
     return 0;
 }

@@ -76,12 +76,3 @@ void BM_WritePdf(benchmark::State& state)
 }
 BENCHMARK(BM_WritePdf)->Arg(1000)->Unit(benchmark::kMillisecond);
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

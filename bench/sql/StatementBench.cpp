@@ -1,6 +1,7 @@
 // One parametrised statement run 10,000 times: through our layer (prepared once,
 // and prepared per run through the translation cache) against a raw sqlite3
 // prepared statement. Prints each layer's time as a ratio of the raw time.
+#include "bench/common/RatioReporter.h"
 #include "platform/sql/Connection.h"
 
 #include <benchmark/benchmark.h>
@@ -91,16 +92,6 @@ void layerPreparedPerRun(benchmark::State& state)
     }
 }
 
-// Keeps each benchmark's time so the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 
 } // namespace
 
@@ -113,10 +104,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double raw = reporter.times["rawPrepared"];
-    if (raw <= 0) return 0;
     for (const char* name : {"layerPreparedOnce", "layerPreparedPerRun"})
-        if (reporter.times.count(name))
-            std::printf("ratio %s / rawPrepared = %.2f (target <= 1.3)\n", name, reporter.times[name] / raw);
+        reporter.printRatio(name, "rawPrepared", " (target <= 1.3)");
     return 0;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+// Keeps each benchmark's CPU time so ratios against the raw engine can be printed
+// after the table. CPU time, not wall time: the machine is shared, and every case
+// runs on one thread. With repetitions, the median stands for the benchmark.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
+                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+    }
+
+    // Prints "ratio NAME / RAW = R" followed by `target`, when both ran.
+    void printRatio(const char* name, const char* raw, const char* target) const
+    {
+        const auto a = times_.find(name);
+        const auto b = times_.find(raw);
+        if (a != times_.end() && b != times_.end() && b->second > 0)
+            std::printf("ratio %s / %s = %.2f%s\n", name, raw, a->second / b->second, target);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
