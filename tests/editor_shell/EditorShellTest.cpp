@@ -300,19 +300,32 @@ TEST_F(EditorShell, CancellingPendingRequisitionsAsksOnceAndNoLeavesItOff)
 struct CasoHora {
     QString digitado;
     std::optional<double> gravado;
+    bool recusada = false;
 };
 
+// The mask takes a one-digit hour with a leading blank; a time outside the day is refused
+// and the cursor stays in the edit, with the stored time as it was.
 TEST_F(EditorShell, TypedTimesAreKeptAsFractionsOfADay)
 {
-    const std::vector<CasoHora> casos{{"0630", 0.2708333333}, {"", std::nullopt}};
+    const std::vector<CasoHora> casos{{"0630", 0.2708333333},
+                                      {" 630", 0.2708333333},
+                                      {"", std::nullopt},
+                                      {"2500", 0.25, true},
+                                      {"9999", 0.25, true}};
     for (const CasoHora& caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
         altera(3, [&] {
+            dialogs().clearCalls();
             digita("edtHoraExecucaoJobReserva", caso.digitado);
             const data::Field& hora = Q_Parametros.fieldByName("HR_EXECUCAO_RESERVA");
             ASSERT_EQ(hora.isNull(), !caso.gravado);
             if (caso.gravado)
                 EXPECT_NEAR(hora.asFloat(), *caso.gravado, 1e-9);
+            EXPECT_EQ(controle<QWidget>("edtHoraExecucaoJobReserva").hasFocus(), caso.recusada);
+            const auto mostradas = chamadas();
+            ASSERT_EQ(mostradas.size(), caso.recusada ? 1u : 0u);
+            if (caso.recusada)
+                EXPECT_EQ(mostradas[0].text, QStringLiteral("não é uma hora válida!"));
         });
     }
     EXPECT_EQ(erros, std::vector<std::string>{});
