@@ -1,6 +1,6 @@
 // zelta_sql: the SQL layer from the command line.
 //   zelta_sql translate "<statement>"   prints what SQLite will run
-//   zelta_sql run DBDIR "<statement>" [NAME=VALUE ...]   runs it on a database folder
+//   zelta_sql run [--user NAME] DBDIR "<statement>" [NAME=VALUE ...]   runs it on a suite database
 #include "RunVerb.h"
 #include "platform/data/Error.h"
 #include "platform/sql/Error.h"
@@ -35,7 +35,7 @@ const std::map<std::string, VerbInfo>& verbs()
 {
     static const std::map<std::string, VerbInfo> all = {
         {"translate", {"translate \"<statement>\"", translate}},
-        {"run", {"run DBDIR \"<statement>\" [NAME=VALUE ...]", runStatement}},
+        {"run", {"run [--user NAME] DBDIR \"<statement>\" [NAME=VALUE ...]", runStatement}},
     };
     return all;
 }
