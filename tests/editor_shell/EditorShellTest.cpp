@@ -23,7 +23,10 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -328,6 +331,32 @@ TEST_F(EditorShell, TypedTimesAreKeptAsFractionsOfADay)
                 EXPECT_EQ(mostradas[0].text, QStringLiteral("não é uma hora válida!"));
         });
     }
+    EXPECT_EQ(erros, std::vector<std::string>{});
+}
+
+// The change counter in the header of every database file of the folder: SQLite moves
+// it at each commit that writes the file.
+std::map<std::string, std::string> changeCounters(const std::string& folder)
+{
+    std::map<std::string, std::string> counters;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::string header(28, '\0');
+        file.read(header.data(), static_cast<std::streamsize>(header.size()));
+        counters[entry.path().filename().string()] = header.substr(24, 4);
+    }
+    return counters;
+}
+
+// The scratch rows the show writes (the allowed financial-return kinds, the barcode
+// materials) are the session's own and never reach the files.
+TEST_F(EditorShell, ShowingTheEditorWritesNothingToTheDatabaseFiles)
+{
+    const auto before = changeCounters(dir());
+    altera(3, [&] {
+        EXPECT_GT(std::get<std::int64_t>(scalar("SELECT COUNT(*) FROM temp.CLAUSULA_IN")), 0);
+    });
+    EXPECT_EQ(changeCounters(dir()), before);
     EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
