@@ -70,14 +70,15 @@ protected:
         session->execute("DELETE FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = " + std::to_string(company));
         return [columns](data::Query& record) {
             for (const auto& [name, value] : columns) {
-                if (name == "ID_PARAMETRO_MATERIAIS" || sql::isNull(value))
+                data::Field* field = record.findField(name);
+                if (!field || name == "ID_PARAMETRO_MATERIAIS" || sql::isNull(value))
                     continue;
                 if (const auto* integer = std::get_if<std::int64_t>(&value))
-                    set(record, name.c_str(), data::Variant(*integer));
+                    field->setValue(data::Variant(*integer));
                 else if (const auto* real = std::get_if<double>(&value))
-                    set(record, name.c_str(), data::Variant(*real));
+                    field->setValue(data::Variant(*real));
                 else if (const auto* text = std::get_if<std::string>(&value))
-                    set(record, name.c_str(), data::Variant(*text));
+                    field->setValue(data::Variant(*text));
             }
         };
     }
