@@ -72,7 +72,8 @@ int runCheck(const Options& options)
             findings.push_back({company, std::move(finding)});
     }
     if (options.company && checked == 0)
-        throw ToolError("a empresa " + std::to_string(*options.company) + " não tem parâmetros do módulo suprimentos");
+        throw ToolError("a empresa " + std::to_string(*options.company) +
+                        " não tem parâmetros do módulo suprimentos");
     if (findings.empty()) {
         std::cout << "Nenhuma regra falhou em " << checked << (checked == 1 ? " registro.\n" : " registros.\n");
         return 0;

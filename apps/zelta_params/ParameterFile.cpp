@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -255,7 +256,7 @@ std::vector<std::pair<std::string, data::Variant>> readColumns(const QJsonObject
         if (column == columns.end()) {
             problems.add(place, path,
                          isRecordOnlyColumn(key.toStdString())
-                             ? QStringLiteral("coluna própria do registro de cada empresa; não se importa")
+                             ? QStringLiteral("coluna que o arquivo não leva (chave, empresa, job ou senha)")
                              : QStringLiteral("coluna desconhecida"));
             continue;
         }
@@ -405,18 +406,20 @@ std::optional<std::vector<BarcodeMaterial>> readBarcodeMaterials(const QJsonObje
     return materials;
 }
 
-QJsonObject parseFile(const std::string& path, const Places*& places, std::unique_ptr<Places>& owner)
+QByteArray contentsOf(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         throw FileError({path + ": não foi possível abrir: " + file.errorString().toStdString()});
-    const QByteArray text = file.readAll();
-    owner = std::make_unique<Places>(QString::fromStdString(path), text);
-    places = owner.get();
+    return file.readAll();
+}
+
+QJsonObject parseObject(const QByteArray& text, const Places& places, const std::string& path)
+{
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
-        throw FileError({(owner->at(error.offset) + ": JSON inválido: " + error.errorString()).toStdString()});
+        throw FileError({(places.at(error.offset) + ": JSON inválido: " + error.errorString()).toStdString()});
     if (!document.isObject())
         throw FileError({path + ": o arquivo deve ser um objeto JSON"});
     return document.object();
@@ -473,12 +476,12 @@ QJsonDocument exportCompany(std::int64_t company)
 
 ParameterSet readParameterFile(const std::string& path)
 {
-    const Places* places = nullptr;
-    std::unique_ptr<Places> owner;
-    const QJsonObject file = parseFile(path, places, owner);
-    checkFormat(file, *places);
+    const QByteArray text = contentsOf(path);
+    const Places places(QString::fromStdString(path), text);
+    const QJsonObject file = parseObject(text, places, path);
+    checkFormat(file, places);
 
-    Problems problems(*places);
+    Problems problems(places);
     refuseUnknownKeys(file,
                       {"formato", "versao", "empresa", "parametros", "faixas_participantes", "usuarios_compras",
                        "materiais_codigo_barras", "compartilhado"},
@@ -488,7 +491,7 @@ ParameterSet readParameterFile(const std::string& path)
     if (columns.isObject())
         set.columns = readColumns(columns.toObject(), problems);
     else if (!columns.isUndefined())
-        problems.add(places->key({}, "parametros"), "parametros",
+        problems.add(places.key({}, "parametros"), "parametros",
                      QStringLiteral("espera um objeto, encontrou ") + kindOf(columns));
     set.bands = readBands(file, problems);
     set.purchasingUsers = readPurchasingUsers(file, problems);

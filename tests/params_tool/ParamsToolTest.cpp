@@ -172,6 +172,16 @@ TEST_F(ParamsTool, CheckListsEveryRuleARecordBreaks)
     EXPECT_NE(run.out.find("2 regras falharam em 3 registros."), std::string::npos) << run.out;
 
     EXPECT_EQ(tool({"check", db(), "--company", "1", "--user", "ZELTA"}).exitCode, 0);
+
+    // An agent that does not exist stops the editor's save with an error; a check
+    // reports it as that step's finding and goes on with the next steps.
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET CODIGO_REPRESENTANTE_TIT = 999,"
+                     " GERAR_OCORRENCIA = 1, ID_OCORRENCIA_DEVOLUCAO = NULL WHERE CODIGO_EMPRESA = 3");
+    const Outcome one = tool({"check", db(), "--company", "3", "--user", "ZELTA"});
+    EXPECT_EQ(one.exitCode, 1);
+    EXPECT_NE(one.out.find("3       | 17    |"), std::string::npos) << one.out;
+    EXPECT_NE(one.out.find("3       | 20    | ID_OCORRENCIA_DEVOLUCAO"), std::string::npos) << one.out;
+    EXPECT_EQ(one.out.find("2       |"), std::string::npos) << one.out;
 }
 
 TEST_F(ParamsTool, AnImportFailingInTheMiddleOfTheSaveLeavesEverythingAsItWas)
@@ -220,7 +230,7 @@ TEST_F(ParamsTool, BadInputNamesItsPlaceAndWritesNothing)
          replaced("\"ISENTA_IPI\"", "\"NUMERO_JOB_RESERVA\""),
          {},
          1,
-         "parametros.NUMERO_JOB_RESERVA: coluna própria do registro de cada empresa"},
+         "parametros.NUMERO_JOB_RESERVA: coluna que o arquivo não leva"},
         {"wrong type",
          replaced("\"DIAS_FUTUROS_ESTOQUE\": 30", "\"DIAS_FUTUROS_ESTOQUE\": \"trinta\""),
          {},
