@@ -117,6 +117,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
     : ui::Form(parent)
 {
     ui.setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     ui::connectGuarded(ui.B_OK, &QAbstractButton::clicked, this, [this] { B_OKClick(); });
     ui::connectGuarded(ui.B_Cancela, &QAbstractButton::clicked, this, [this] { reject(); });
     ui::connectGuarded(ui.B_adiciona, &QAbstractButton::clicked, this, [this] { B_adicionaClick(); });
@@ -184,7 +185,6 @@ void TF_FiltroGlobal::CapturaParametros()
     data::Params& parametros = MTable->params();
     for (std::size_t i = 0; i < parametros.size(); ++i)
         ParametersValues.push_back({parametros[i].name(), parametros[i].dataType(), parametros[i].value()});
-    ParametersCount = int(ParametersValues.size());
 }
 
 void TF_FiltroGlobal::ListaCampos()

@@ -45,8 +45,8 @@ public:
     data::Query* MTable = nullptr;
     std::string StrWhere;
     std::string ResultCommand;
+    // Value, name and data type of each parameter of MTable, in order.
     std::vector<TParametroFiltro> ParametersValues;
-    int ParametersCount = 0;
     std::string SQL_MAINTABLE;
     std::string CONDICAO_EXTRA;
     data::Query Query1{"Data_Base"};
