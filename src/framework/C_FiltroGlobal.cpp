@@ -154,7 +154,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
         {ui.SpeedButton5, " ) "},
     };
     for (const auto& conector : conectores)
-        ui::connectGuarded(conector.botao, &QAbstractButton::clicked, this, [this, conector] { Acrescenta(conector.texto); });
+        ui::connectGuarded(conector.botao, &QAbstractButton::clicked, this,
+                           [this, conector] { Acrescenta(conector.texto); });
     const struct {
         QAbstractButton* botao;
         int opcao;
@@ -257,7 +258,8 @@ void TF_FiltroGlobal::B_adicionaClick()
     QListWidgetItem* item = ui.ListFieldOrder->currentItem();
     if (!item || !item->isSelected())
         return;
-    ui.ListFieldOrderSelect->addItem(item->text() + (ui.ckDesc->isChecked() ? QString::fromStdString(kDesc) : QString()));
+    const QString direcao = ui.ckDesc->isChecked() ? QString::fromStdString(kDesc) : QString();
+    ui.ListFieldOrderSelect->addItem(item->text() + direcao);
     delete item;
 }
 

@@ -243,10 +243,9 @@ TEST_F(FiltroGlobal, OperatorButtonsWithoutAFieldOrWithABadDateAppendNothing)
         f.ui.SpeedButton12->click();
         EXPECT_EQ(f.Criterio(), "");
     });
-    EXPECT_EQ(errosMostrados(), (std::vector<QString>{QStringLiteral("Selecione um campo disponível!"),
-                                                       QStringLiteral("Selecione um campo disponível!"),
-                                                       QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA"),
-                                                       QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA")}));
+    const QString semCampo = QStringLiteral("Selecione um campo disponível!");
+    const QString dataInvalida = QStringLiteral("Data Inválida!\n\rEstilo válido : DD/MM/AAAA");
+    EXPECT_EQ(errosMostrados(), (std::vector<QString>{semCampo, semCampo, dataInvalida, dataInvalida}));
     EXPECT_EQ(erros, std::vector<std::string>{"Nenhum campo foi selecionado !"});
 }
 
