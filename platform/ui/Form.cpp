@@ -23,8 +23,6 @@ bool isEnterKey(const QKeyEvent& key)
 Form::Form(QWidget* parent)
     : QDialog(parent)
 {
-    // Key preview: the form sees a key before the focused control does.
-    qApp->installEventFilter(this);
 }
 
 Form::~Form()
@@ -48,6 +46,21 @@ void Form::setContextMenu(std::initializer_list<QAction*> entries)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, contextMenu_,
             [this](const QPoint& at) { contextMenu_->popup(mapToGlobal(at)); });
+}
+
+// Key preview: the form sees a key before the focused control does. Installed when
+// the form shows, not in this constructor: a descendant's filter must never run
+// before its own constructor has built the members it reads.
+void Form::showEvent(QShowEvent* event)
+{
+    qApp->installEventFilter(this);
+    QDialog::showEvent(event);
+}
+
+void Form::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
 }
 
 void Form::changeEvent(QEvent* event)
