@@ -1,6 +1,6 @@
 #include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
-#include "platform/sql/Routines.h"
+#include "platform/sql/RolePassword.h"
 #include "suite/DemoData.h"
 #include "suite/Folder.h"
 #include "suite/RawDb.h"

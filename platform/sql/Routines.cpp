@@ -2,7 +2,6 @@
 
 #include "platform/sql/Lexer.h"
 
-#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -70,12 +69,5 @@ std::shared_ptr<const Routine> findRoutine(const std::string& qualifiedName)
 }
 
 unsigned routineGeneration() { return registry().generation.load(); }
-
-bool isValidRolePassword(std::string_view password)
-{
-    return !password.empty() && std::all_of(password.begin(), password.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
-}
 
 } // namespace sql

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace sql {
@@ -28,10 +27,6 @@ struct Routine {
 // `SET ROLE r IDENTIFIED BY p` becomes a call of this procedure with (role, password),
 // so the layer that owns the password setting decides whether it matches.
 inline constexpr const char* kSetRoleProcedure = "SYS.DBMS_SESSION.SET_ROLE";
-
-// The one rule for a role password, wherever it is set or used: letters and digits
-// (ASCII) only, as the password is written into the SET ROLE statement.
-bool isValidRolePassword(std::string_view password);
 
 // Registration may happen before or after connections open: connections look
 // routines up when a statement needs them. Registering a name again replaces it.

@@ -37,8 +37,6 @@ protected:
     // Descendants re-apply their Designer texts here (ui.retranslateUi(this)).
     virtual void retranslate() {}
 
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     // Enter and Esc have no default meaning on our forms: commands come from shortcuts.
     void keyPressEvent(QKeyEvent* event) override;

@@ -10,7 +10,7 @@
 
 #include "platform/data/Error.h"
 #include "platform/data/Query.h"
-#include "platform/sql/Routines.h"
+#include "platform/sql/RolePassword.h"
 #include "platform/ui/GridLocalizer.h"
 #include "platform/ui/Language.h"
 
