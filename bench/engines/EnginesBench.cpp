@@ -72,10 +72,11 @@ EngineTable& serverTable()
     return table;
 }
 
-// Data_Base on the engine of the case being timed.
+// Data_Base on the engine of the case being timed, and on no other.
 void use(EngineTable& table)
 {
-    table.database.reset();
+    sqliteTable().database.reset();
+    if (!serverUri().empty()) serverTable().database.reset();
     table.database = std::make_unique<data::Database>("Data_Base");
     table.database->attach(table.connection);
 }

@@ -292,22 +292,29 @@ void PgResult::bufferRemainingRows()
     phase_ = Phase::Buffered;
 }
 
-// Rows still on their way are not wanted: outside a transaction the server is asked
-// to stop sending them (a cancelled command inside one would abort it).
+// Rows still on their way are not wanted. A short rest is read and dropped; a long
+// one is cancelled outside a transaction (a cancelled command inside one would
+// abort it), as a cancel costs the server a connection of its own.
 void PgResult::discardRest()
 {
+    constexpr int kRowsReadBeforeCancel = 1000;
     clearRow();
     if (phase_ == Phase::Streaming) {
-        PGconn* conn = connection_->raw();
-        PQconsumeInput(conn);
-        if (PQisBusy(conn) && !connection_->inTransaction()) {
-            if (PGcancel* cancel = PQgetCancel(conn)) {
+        int read = 0;
+        pg_result* r = nullptr;
+        while ((r = takeResult()) && PQresultStatus(r) == PGRES_SINGLE_TUPLE && ++read < kRowsReadBeforeCancel) PQclear(r);
+        const bool ended = !r;
+        const bool more = r && PQresultStatus(r) == PGRES_SINGLE_TUPLE;
+        PQclear(r);
+        if (more && !connection_->inTransaction()) {
+            if (PGcancel* cancel = PQgetCancel(connection_->raw())) {
                 char ignored[256];
                 PQcancel(cancel, ignored, sizeof ignored);
                 PQfreeCancel(cancel);
             }
         }
-        finishCommand();
+        if (ended) connection_->stopStreaming(this);
+        else finishCommand();
     }
     for (pg_result* r : buffered_) PQclear(r);
     buffered_.clear();
