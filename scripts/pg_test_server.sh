@@ -8,6 +8,8 @@
 
 PG_TEST_BIN="${PG_TEST_BIN:-/usr/lib/postgresql/15/bin}"
 PG_TEST_DATABASE=zelta_test
+# Tests copy this one for each case; nothing connects to it, so copies never wait.
+PG_TEST_TEMPLATE=zelta_template
 
 # The server refuses to run as root: root runs it as the postgres system user.
 pg_test_as_owner() {
@@ -33,9 +35,12 @@ EOF
   export ZELTA_TEST_PG_DIR="$dir"
   export ZELTA_TEST_PG="postgresql:///$PG_TEST_DATABASE?host=$dir&user=postgres"
   pg_test_as_owner "$PG_TEST_BIN/../bin/psql" -q -v ON_ERROR_STOP=1 -h "$dir" -U postgres -d postgres >/dev/null <<EOF || { pg_test_server_stop; return 1; }
-CREATE DATABASE $PG_TEST_DATABASE;
-\\c $PG_TEST_DATABASE
+CREATE DATABASE $PG_TEST_TEMPLATE;
+\\c $PG_TEST_TEMPLATE
 CREATE EXTENSION orafce;
+ALTER DATABASE $PG_TEST_TEMPLATE SET search_path = oracle, pg_catalog, public;
+\\c postgres
+CREATE DATABASE $PG_TEST_DATABASE TEMPLATE $PG_TEST_TEMPLATE;
 ALTER DATABASE $PG_TEST_DATABASE SET search_path = oracle, pg_catalog, public;
 EOF
 }

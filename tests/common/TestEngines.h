@@ -46,19 +46,16 @@ inline std::string uriOfDatabase(const std::string& database)
     return uri.substr(0, path + 1) + database + (query == std::string::npos ? "" : uri.substr(query));
 }
 
-// A database of its own on the test server, a copy of the server's test database
-// (orafce installed), dropped afterwards.
+// A database of its own on the test server, a copy of the server's template
+// database (orafce installed), dropped afterwards.
 class ServerDatabase {
 public:
     ServerDatabase()
     {
         static std::atomic<int> counter{0};
         name_ = "zelta_t" + std::to_string(getpid()) + "_" + std::to_string(++counter);
-        const std::string uri = serverUri();
-        const std::size_t path = uri.find('/', uri.find("://") + 3);
-        const std::string templateName = uri.substr(path + 1, uri.find('?', path) - path - 1);
         admin_ = sql::Connection::connect(uriOfDatabase("postgres"), "");
-        admin_->execute("CREATE DATABASE " + name_ + " TEMPLATE " + templateName);
+        admin_->execute("CREATE DATABASE " + name_ + " TEMPLATE zelta_template"); // see scripts/pg_test_server.sh
     }
     ~ServerDatabase()
     {
