@@ -8,6 +8,7 @@
 #include "platform/data/Error.h"
 #include "platform/data/Query.h"
 #include "platform/data/TextConversion.h"
+#include "platform/sql/Connection.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ int runStatement(const std::vector<std::string>& args)
     if (args.size() < 2)
         return 2;
     data::Database database("Data_Base");
-    const char* user = std::getenv("USER");
+    // A server's URI carries its own login.
+    const char* user = sql::Connection::namesServer(args[0]) ? nullptr : std::getenv("USER");
     database.setParams({"PATH=" + args[0], std::string("USER NAME=") + (user ? user : "")});
     data::Query query;
     query.setSqlText(args[1]);
