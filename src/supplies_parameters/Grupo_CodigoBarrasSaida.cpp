@@ -3,6 +3,7 @@
 #include "platform/data/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "src/lookup/U_PesquisaMaterialFamiliaGrupo.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
@@ -19,6 +20,7 @@ Grupo_CodigoBarrasSaida::Grupo_CodigoBarrasSaida(TF_Parametros_Materiais_Detalhe
     , editor_(editor)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); TraduzTextos(); });
     MontaMateriais();
     MontaGrade();
     TraduzTextos();
@@ -99,15 +101,6 @@ void Grupo_CodigoBarrasSaida::TraduzTextos()
     grade.setGrouping({{"FAMILIA", tr("Família")}, {"GRUPO", tr("Grupo")}});
 }
 
-void Grupo_CodigoBarrasSaida::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange)
-        return;
-    tela.retranslateUi(this);
-    TraduzTextos();
-}
-
 void Grupo_CodigoBarrasSaida::ReabreMateriais()
 {
     Q_TipoCodBarras.close();
@@ -128,8 +121,9 @@ void Grupo_CodigoBarrasSaida::HabilitaLeituraCodBarras(bool ligado)
     tela.grd_MateriaisLeituraCodBarrasObrigatorio->setColumnReadOnly(TipoCodigoBarra, !ligado);
     tela.btnIncluiMaterialLeituraCodBarrasObrigatorio->setEnabled(ligado);
     tela.btnExcluiMaterialLeituraCodBarrasObrigatorio->setEnabled(ligado);
-    // Blocking on a wrong reading means nothing without the reading.
-    if (!ligado && tela.cbBloquearRequisicaoCodBarras->isChecked())
+    // Blocking on a wrong reading means nothing without the reading. Scrolling the list
+    // with the editor closed runs this too, on a record nobody is editing.
+    if (!ligado && tela.cbBloquearRequisicaoCodBarras->isChecked() && editor_.EmEdicao())
         editor_.Parametros().fieldByName("BLOQUEAR_REQUISI_ERRO_LEITURA").setAsString("0");
     QPalette paleta = tela.gbMateriaisLeituraCodBarrasObrigatorio->palette();
     paleta.setColor(QPalette::WindowText, ligado ? palette().color(QPalette::WindowText) : QColor(Qt::gray));

@@ -114,6 +114,11 @@ void QueryTableModel::setReadOnly(bool readOnly)
     readOnly_ = readOnly;
 }
 
+void QueryTableModel::setEditsNewRowOnly(bool newRowOnly)
+{
+    editsNewRowOnly_ = newRowOnly;
+}
+
 void QueryTableModel::setPostTypedAtOnce(bool atOnce)
 {
     postTypedAtOnce_ = atOnce;
@@ -347,6 +352,9 @@ Qt::ItemFlags QueryTableModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (editsNewRowOnly_
+        && !(query() && query()->state() == data::DataSetState::Insert && index.row() == currentRow()))
+        return flags;
     if (!readOnly_ && !columns_.at(index.column()).readOnly && fields_[index.column()])
         flags |= Qt::ItemIsEditable;
     return flags;
