@@ -539,6 +539,16 @@ TEST_F(GridTest, ButtonInsideTheCellSignalsItsColumnOnItsRow)
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.at(0).at(0).toInt(), codeColumn);
     EXPECT_EQ(query_.recNo(), 4u);
+
+    // A read-only column has nothing to pick: no button drawn, none to click.
+    grid.setColumnReadOnly(codeColumn, true);
+    const QImage before = grid.view()->viewport()->grab(rect).toImage();
+    grid.setColumnReadOnly(codeColumn, false);
+    const QImage withButton = grid.view()->viewport()->grab(rect).toImage();
+    EXPECT_NE(before, withButton);
+    grid.setColumnReadOnly(codeColumn, true);
+    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 4, rect.center().y()));
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST_F(GridTest, RowColorsComeFromTheCallback)

@@ -161,6 +161,7 @@ DataGrid::DataGrid(QWidget* parent)
       navigatorInfo_(new QLabel(this))
 {
     view_->setHeader(header_);
+    view_->viewport()->installEventFilter(this);
     // The tree view ties clickable titles to its sorting, which the grid leaves to the form.
     header_->setSectionsClickable(true);
     header_->setStretchLastSection(false);
@@ -624,11 +625,13 @@ void DataGrid::onButtonClicked(const QModelIndex& index)
     emit buttonClicked(index.column());
 }
 
-void DataGrid::resizeEvent(QResizeEvent* event)
+// The columns share the viewport, whose width settles only after the grid's own resize
+// (a scroll bar may come or go).
+bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    if (autoWidth_)
+    if (watched == view_->viewport() && event->type() == QEvent::Resize && autoWidth_)
         applyAutoWidth();
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace ui

@@ -133,7 +133,7 @@ signals:
     void selectedColumnChanged(int column);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct FooterCount {
