@@ -179,6 +179,26 @@ TEST_F(PesquisaMaterial, LoadingTextWhileSearchingAndTheNavigatorInformationPane
     EXPECT_EQ(grid.navigatorInfo(), QStringLiteral("Registro 1 de %1").arg(shown().size()));
 }
 
+TEST_F(PesquisaMaterial, TheCurrentRowShowsItsCheckBoxInItsCell)
+{
+    enter(*form->ui.Edit2, "1");
+    search();
+    mark(2, 1);
+    ui::DataGrid& grid = *form->ui.grd_Materiais;
+    QApplication::processEvents();
+    const QModelIndex current = grid.view()->currentIndex().siblingAtColumn(0);
+    ASSERT_TRUE(current.isValid());
+    ASSERT_EQ(current.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    const QRect cell = grid.view()->visualRect(current);
+    const QImage shown = grid.view()->viewport()->grab(cell).toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 4) << "no check mark inside the selected row's cell";
+}
+
 TEST_F(PesquisaMaterial, SearchingAgainDiscardsMarksAndTheList)
 {
     enter(*form->ui.Edit2, "2");

@@ -97,18 +97,6 @@ QModelIndex GridView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
     return QTreeView::moveCursor(cursorAction, modifiers);
 }
 
-void GridView::placeTreeInFirstVisibleColumn()
-{
-    const QHeaderView* columns = header();
-    for (int visual = 0; visual < columns->count(); ++visual) {
-        const int logical = columns->logicalIndex(visual);
-        if (!columns->isSectionHidden(logical)) {
-            setTreePosition(logical);
-            return;
-        }
-    }
-}
-
 void GridView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (index.data(GroupRowRole).toBool())
@@ -310,10 +298,26 @@ void DataGrid::applyColumn(int index)
 {
     const GridColumn& column = columns_[index];
     view_->setColumnHidden(index, !column.visible);
-    view_->placeTreeInFirstVisibleColumn();
+    placeTree();
     header_->resizeSection(index, column.width);
     if (autoWidth_)
         applyAutoWidth();
+}
+
+// The tree (indentation, expand arrows, group captions) goes in the first visible
+// column that holds text: the first column may be hidden, and a check box has no room
+// for the indentation.
+void DataGrid::placeTree()
+{
+    int tree = -1;
+    for (int visual = header_->count() - 1; visual >= 0; --visual) {
+        const int logical = header_->logicalIndex(visual);
+        if (logical >= columnCount() || header_->isSectionHidden(logical))
+            continue;
+        if (columns_[logical].kind != ColumnKind::CheckBox || tree < 0 || columns_[tree].kind == ColumnKind::CheckBox)
+            tree = logical;
+    }
+    view_->setTreePosition(std::max(tree, 0));
 }
 
 void DataGrid::setColumnCaption(int index, const QString& caption)

@@ -33,9 +33,6 @@ public:
 
     void moveToNextColumn();
     void commitOpenEditor();
-    // The tree (indentation, expand arrows, group captions) goes in the first visible
-    // column, which need not be the first column.
-    void placeTreeInFirstVisibleColumn();
 
 signals:
     void selectedColumnChanged(int column);
@@ -149,6 +146,7 @@ private:
     GridColumn columnForField(const data::Field& field) const;
     void applyBands();
     void applyAutoWidth();
+    void placeTree();
     void rememberExpandedGroups(const QModelIndex& parent, const QString& path);
     void restoreExpandedGroups(const QModelIndex& parent, const QString& path);
     void followCursor(int row);
