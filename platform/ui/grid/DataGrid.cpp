@@ -547,6 +547,11 @@ void DataGrid::applyAutoWidth()
     }
 }
 
+void DataGrid::setLastColumnFills(bool fills)
+{
+    header_->setStretchLastSection(fills);
+}
+
 void DataGrid::fitColumnsToContent()
 {
     setAutoColumnWidth(false);

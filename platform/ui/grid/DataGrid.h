@@ -99,6 +99,8 @@ public:
     void setPostTypedAtOnce(bool atOnce);
     void setRowSelect(bool wholeRow);
     void setAutoColumnWidth(bool fill);
+    // The last visible column takes the width the others leave.
+    void setLastColumnFills(bool fills);
     void fitColumnsToContent();
     void setRowColors(RowColorsFunction rowColors);
 
