@@ -137,6 +137,7 @@ void Aba_NormativaBRC::MontaGrade()
     coluna("grdMateriaisBRCDescricaoLinha", "DESCRICAO_LINHA", 180, BandaLinha);
     grade.setDataSource(&dsMateriaisBRC);
     grade.setPostTypedAtOnce(true);
+    grade.setAutoColumnWidth(true);
     connect(&grade, &ui::DataGrid::buttonClicked, this, [this](int coluna) {
         if (coluna == CodigoLinha)
             ui::guard([this] { grdMateriaisBRCCodigoLinhaPropertiesButtonClick(); });
