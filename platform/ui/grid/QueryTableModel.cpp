@@ -307,8 +307,9 @@ Qt::Alignment QueryTableModel::columnAlignment(int column) const
 {
     if (columns_.at(column).alignment)
         return *columns_[column].alignment;
+    // A drop-down shows the text of its choice, not the number it stores.
     const data::Field* field = fields_.at(column);
-    const bool right = field && isNumeric(*field);
+    const bool right = field && isNumeric(*field) && columns_[column].kind != ColumnKind::LookupDropDown;
     return Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft);
 }
 
