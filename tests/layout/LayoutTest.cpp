@@ -166,10 +166,12 @@ void inspectGrid(ui::DataGrid& grid, Inspection& found)
     if (columnsWidth < view.viewport()->width() - 1)
         found.defect(grid, "leaves a blank strip: columns " + std::to_string(columnsWidth) + " px of "
                                + std::to_string(view.viewport()->width()));
+    // A centred title suits any values; a title on one side does not suit values on the other.
+    const auto side = [](Qt::Alignment alignment) { return alignment & (Qt::AlignLeft | Qt::AlignRight); };
     for (const ui::ColumnLayout& column : grid.columnLayout())
-        if (column.visible && !column.caption.isEmpty()
-            && (column.alignment & Qt::AlignHorizontal_Mask) != (column.headerAlignment & Qt::AlignHorizontal_Mask))
-            found.defect(grid, "aligns \"" + column.caption.toStdString() + "\" apart from its title");
+        if (column.visible && !column.title.isEmpty() && side(column.titleAlignment)
+            && side(column.alignment) != side(column.titleAlignment))
+            found.defect(grid, "aligns \"" + column.title.toStdString() + "\" apart from its title");
     const QFontMetrics metrics = view.fontMetrics();
     for (const QModelIndex& row : shownRows(view)) {
         if (row.data(ui::GroupRowRole).toBool()) {
