@@ -84,10 +84,11 @@ void Grupo_CodigoBarrasSaida::MontaGrade()
     grade.addColumn({.name = "view_MateriaisLeituraCodBarrasObrigatorioCodigo", .fieldName = "CODIGO_MATERIAL",
                      .width = 80, .readOnly = true});
     grade.addColumn({.name = "view_MateriaisLeituraCodBarrasObrigatorioTipo", .fieldName = "TIPO_CODIGO_BARRA",
-                     .width = 130, .kind = ui::ColumnKind::LookupDropDown,
+                     .width = 170, .kind = ui::ColumnKind::LookupDropDown,
                      .lookup = {&Q_TipoCodBarras, "ID", "DESCRICAO"}});
     grade.addColumn({.name = "view_MateriaisLeituraCodBarrasObrigatorioNome", .fieldName = "NOME", .width = 320,
                      .readOnly = true});
+    grade.setLastColumnFills(true);
     grade.setDataSource(&dsMaterialSaidaCodBarras);
 }
 

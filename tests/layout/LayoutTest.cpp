@@ -172,6 +172,12 @@ void inspectGrid(ui::DataGrid& grid, Inspection& found)
         if (column.visible && !column.title.isEmpty() && side(column.titleAlignment)
             && side(column.alignment) != side(column.titleAlignment))
             found.defect(grid, "aligns \"" + column.title.toStdString() + "\" apart from its title");
+    for (int column = 0; column < header.count(); ++column) {
+        const QString title = header.model()->headerData(column, Qt::Horizontal).toString();
+        const int needed = header.fontMetrics().horizontalAdvance(title) + 2 * CellPadding;
+        if (!header.isSectionHidden(column) && needed > header.sectionSize(column))
+            found.defect(grid, "cuts the title " + measure(title, needed, header.sectionSize(column)));
+    }
     const QFontMetrics metrics = view.fontMetrics();
     for (const QModelIndex& row : shownRows(view)) {
         if (row.data(ui::GroupRowRole).toBool()) {
