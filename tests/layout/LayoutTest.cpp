@@ -166,12 +166,25 @@ void inspectGrid(ui::DataGrid& grid, Inspection& found)
     if (columnsWidth < view.viewport()->width() - 1)
         found.defect(grid, "leaves a blank strip: columns " + std::to_string(columnsWidth) + " px of "
                                + std::to_string(view.viewport()->width()));
-    // A centred title suits any values; a title on one side does not suit values on the other.
+    // Numbers go right under any title; a text goes to its title's side (a centred title
+    // suits either).
     const auto side = [](Qt::Alignment alignment) { return alignment & (Qt::AlignLeft | Qt::AlignRight); };
-    for (const ui::ColumnLayout& column : grid.columnLayout())
-        if (column.visible && !column.title.isEmpty() && side(column.titleAlignment)
-            && side(column.alignment) != side(column.titleAlignment))
-            found.defect(grid, "aligns \"" + column.title.toStdString() + "\" apart from its title");
+    const QModelIndex firstRecord = [&] {
+        for (const QModelIndex& row : shownRows(view))
+            if (!row.data(ui::GroupRowRole).toBool())
+                return row;
+        return QModelIndex();
+    }();
+    for (int column = 0; column < header.count() && firstRecord.isValid(); ++column) {
+        const QModelIndex cell = firstRecord.siblingAtColumn(column);
+        bool number = false;
+        cell.data().toString().toDouble(&number);
+        const Qt::Alignment title = Qt::Alignment(header.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt());
+        const Qt::Alignment values = Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt());
+        if (!header.isSectionHidden(column) && !number && !cell.data().toString().isEmpty() && side(title)
+            && side(values) && side(values) != side(title))
+            found.defect(grid, "aligns the texts of column " + std::to_string(column) + " apart from its title");
+    }
     for (int column = 0; column < header.count(); ++column) {
         const QString title = header.model()->headerData(column, Qt::Horizontal).toString();
         const int needed = header.fontMetrics().horizontalAdvance(title) + 2 * CellPadding;
