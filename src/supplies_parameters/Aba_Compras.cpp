@@ -169,6 +169,7 @@ void Aba_Compras::MontaParticipantes()
     grade.setDataSource(&dsParticipantes);
     grade.setReadOnly(true);
     grade.setEditsNewRowOnly(true);
+    grade.setAutoColumnWidth(true);
     ui::setTabStop(*grade.view(), false);
 }
 
