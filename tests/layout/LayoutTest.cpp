@@ -4,6 +4,7 @@
 // page, grids fill their width and show their cells whole.
 
 #include "platform/data/Field.h"
+#include "platform/ui/Commands.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/Language.h"
@@ -207,7 +208,8 @@ void inspectGrid(ui::DataGrid& grid, Inspection& found)
             const QString text = row.siblingAtColumn(column).data().toString();
             const int has = view.visualRect(row.siblingAtColumn(column)).width();
             const int needed = metrics.horizontalAdvance(text) + CellPadding;
-            if (!text.isEmpty() && needed > has)
+            // Messages of a line or more end in an ellipsis; codes, names and dates may not.
+            if (!text.isEmpty() && text.size() <= 60 && needed > has)
                 found.defect(grid, "cuts a cell of column " + std::to_string(column) + ": " + measure(text, needed, has));
         }
     }
