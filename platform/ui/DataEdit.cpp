@@ -69,7 +69,10 @@ void DataEdit::showField()
     const QString text = shown ? toQString(shown->text()) : QString();
     setText(mask_ ? mask_->shownText(text) : text);
     typed_ = false;
-    // The field (and with it the room the box needs) is known once its query is open.
+    // The field (and with it the room the box needs) is known once its query is open. A
+    // box of a short field is not stretched across its page unless its form says so.
+    if (maximumWidth() == QWIDGETSIZE_MAX && !widestText().isEmpty())
+        setMaximumWidth(2 * minimumSizeHint().width());
     updateGeometry();
 }
 

@@ -37,7 +37,8 @@ public:
     std::function<void()> onExit;
 
     // Room for the widest text of its field: numbers and codes of up to six digits, short
-    // texts at their stored size. Longer texts scroll, as the line edit does.
+    // texts at their stored size; such a box grows to twice that at most. Longer texts
+    // scroll, as the line edit does.
     QSize minimumSizeHint() const override;
 
 protected:

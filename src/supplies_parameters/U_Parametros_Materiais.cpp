@@ -854,7 +854,7 @@ TF_Parametros_Materiais::~TF_Parametros_Materiais()
 
 void TF_Parametros_Materiais::MontaGrade()
 {
-    tela.DBGrid1->addColumn(ColunaGrade("DBGrid1CODIGO_EMPRESA", "CODIGO_EMPRESA", tr("Empresa"), 64));
+    tela.DBGrid1->addColumn(ColunaGrade("DBGrid1CODIGO_EMPRESA", "CODIGO_EMPRESA", tr("Empresa"), 80));
     tela.DBGrid1->addColumn(ColunaGrade("DBGrid1RAZAO_SOCIAL", "RAZAO_SOCIAL", tr("Razão Social"), 520));
     tela.DBGrid1->setReadOnly(true);
     tela.DBGrid1->setLastColumnFills(true);

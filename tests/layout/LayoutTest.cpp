@@ -138,10 +138,11 @@ void inspectEdits(QWidget& window, Inspection& found)
         if (!edit->isVisible() || !bound || !bound->field() || !shortField(*bound->field()))
             continue;
         const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + EditPadding;
+        const int widest = std::max(needed, edit->minimumSizeHint().width());
         if (needed > edit->width())
             found.defect(*edit, "too narrow: " + measure(edit->text(), needed, edit->width()));
-        else if (edit->width() > std::max(3 * needed, needed + 160))
-            found.defect(*edit, "stretched: " + measure(edit->text(), needed, edit->width()));
+        else if (edit->width() > std::max(3 * widest, widest + 160))
+            found.defect(*edit, "stretched: " + measure(edit->text(), widest, edit->width()));
     }
 }
 
