@@ -110,6 +110,7 @@ void TF_PesquisaMaterialFamiliaGrupo::declaraGrade()
     tituloDasColunas();
     grade.setBandHeadersVisible(false);
     grade.setNavigatorInfoVisible(true);
+    grade.setLastColumnFills(true);
     grade.setDataSource(&DS_Material);
 }
 
