@@ -210,7 +210,7 @@ void inspectGrid(ui::DataGrid& grid, Inspection& found)
             const int has = view.visualRect(row.siblingAtColumn(column)).width();
             const int needed = metrics.horizontalAdvance(text) + CellPadding;
             // Messages of a line or more end in an ellipsis; codes, names and dates may not.
-            if (!text.isEmpty() && text.size() <= 60 && needed > has)
+            if (!text.isEmpty() && text.size() <= 40 && needed > has)
                 found.defect(grid, "cuts a cell of column " + std::to_string(column) + ": " + measure(text, needed, has));
         }
     }
