@@ -13,11 +13,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "apps/host/Plugin.h"
 #include "apps/host/WindowCapture.h"
 #include "platform/sql/Connection.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Language.h"
 #include "suite/Folder.h"
 #include "suite/Suite.h"
 
@@ -30,6 +32,7 @@ struct Options {
     int language = 1;
     bool modeless = false;
     QString screenshots;
+    bool languageChosen = false;
 };
 
 // Headless runs must choose the platform before the QApplication exists.
@@ -76,6 +79,7 @@ Options parseOptions(const QApplication& app)
     options.language = positiveNumber(parser, "language");
     options.modeless = parser.isSet("modeless");
     options.screenshots = parser.value("screenshot");
+    options.languageChosen = parser.isSet("language");
     return options;
 }
 
@@ -133,6 +137,14 @@ void raiseAccountingError()
     ui::Application::instance().handleException(std::make_exception_ptr(error));
 }
 
+// The language the run was asked for, or Portuguese and English.
+std::vector<ui::Language> screenshotLanguages(const Options& options)
+{
+    if (options.languageChosen)
+        return {static_cast<ui::Language>(options.language)};
+    return {ui::Language::Portuguese, ui::Language::English};
+}
+
 int run(QApplication& app)
 {
     const Options options = parseOptions(app);
@@ -140,7 +152,7 @@ int run(QApplication& app)
     if (!options.screenshots.isEmpty()) {
         if (!QDir().mkpath(options.screenshots))
             throw std::runtime_error("Não foi possível criar a pasta " + options.screenshots.toStdString());
-        capture = std::make_unique<WindowCapture>(options.screenshots);
+        capture = std::make_unique<WindowCapture>(options.screenshots, screenshotLanguages(options));
         app.installEventFilter(capture.get());
     }
 
