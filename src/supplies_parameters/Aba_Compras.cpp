@@ -6,6 +6,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Properties.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/lookup/C_PesquisaGlobal.h"
@@ -86,6 +87,7 @@ Aba_Compras::Aba_Compras(TF_Parametros_Materiais_Detalhe& editor)
     , editor_(editor)
 {
     ui.setupUi(this);
+    new ui::Retranslation(*this, [this] { ui.retranslateUi(this); TraduzTextos(); });
     ui.edtSCompraR->setEnabled(false);
     ui.btnSCompraR->setEnabled(false);
     ui.txtSCompraR->setEnabled(false);
@@ -165,6 +167,8 @@ void Aba_Compras::MontaParticipantes()
                      .headerAlignment = centro});
     grade.setDataSource(&dsParticipantes);
     grade.setReadOnly(true);
+    grade.setEditsNewRowOnly(true);
+    grade.setAutoColumnWidth(true);
     ui::setTabStop(*grade.view(), false);
 }
 
@@ -305,15 +309,6 @@ void Aba_Compras::TraduzTextos()
     MenuItem1->setText(tr("&Adiciona"));
     MenuItem2->setText(tr("&Modifica"));
     MenuItem3->setText(tr("&Exclui"));
-}
-
-void Aba_Compras::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange)
-        return;
-    ui.retranslateUi(this);
-    TraduzTextos();
 }
 
 void Aba_Compras::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Properties.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/Grupo_CodigoBarrasSaida.h"
@@ -28,6 +29,7 @@ Aba_Requisicoes::Aba_Requisicoes(TF_Parametros_Materiais_Detalhe& editor)
     , editor_(editor)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
     grupoCodigoBarrasSaida = new Grupo_CodigoBarrasSaida(editor);
     tela.TabSheet10Layout->addWidget(grupoCodigoBarrasSaida);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Commands.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/DataLookupComboBox.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/TestDialogs.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/lookup/C_PesquisaGlobal5.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -63,6 +65,69 @@ protected:
         });
     }
 };
+
+// Every text a user reads on the window, by control name (tab titles by position).
+std::map<std::string, QString> textos(const QWidget& janela)
+{
+    std::map<std::string, QString> lidos;
+    for (const QLabel* rotulo : janela.findChildren<QLabel*>())
+        lidos[rotulo->objectName().toStdString()] = rotulo->text();
+    for (const QAbstractButton* botao : janela.findChildren<QAbstractButton*>())
+        lidos[botao->objectName().toStdString()] = botao->text();
+    for (const QGroupBox* grupo : janela.findChildren<QGroupBox*>())
+        lidos[grupo->objectName().toStdString()] = grupo->title();
+    for (const QTabWidget* abas : janela.findChildren<QTabWidget*>())
+        for (int aba = 0; aba < abas->count(); ++aba)
+            lidos[abas->objectName().toStdString() + "#" + std::to_string(aba)] = abas->tabText(aba);
+    lidos.erase("");
+    return lidos;
+}
+
+// The language the session started with comes back after each test.
+class Idioma {
+public:
+    ~Idioma() { ui::LanguageDispatcher::instance().setActiveLanguage(ui::Language::Portuguese); }
+    void muda(ui::Language idioma) { ui::LanguageDispatcher::instance().setActiveLanguage(idioma); }
+};
+
+TEST_F(EditorShell, EveryTabFollowsALiveLanguageChange)
+{
+    using ui::Language;
+    const std::pair<Language, Language> trocas[] = {
+        {Language::Portuguese, Language::English},
+        {Language::Spanish, Language::Portuguese},
+        {Language::English, Language::Spanish},
+    };
+    Idioma idioma;
+    for (const auto& [inicial, final] : trocas) {
+        idioma.muda(final);
+        const std::map<std::string, QString> esperados = textos(TF_Parametros_Materiais_Detalhe(DS_Parametros));
+        idioma.muda(inicial);
+        TF_Parametros_Materiais_Detalhe trocado(DS_Parametros);
+        idioma.muda(final);
+        const std::map<std::string, QString> lidos = textos(trocado);
+        ASSERT_EQ(lidos.size(), esperados.size());
+        for (const auto& [nome, texto] : esperados)
+            EXPECT_EQ(lidos.at(nome), texto) << nome << " kept the language it was built in ("
+                                             << int(inicial) << " to " << int(final) << ")";
+    }
+}
+
+TEST_F(EditorShell, ScrollingWithTheEditorClosedLeavesTheBarCodeRecordsAlone)
+{
+    // Reading and blocking on in company 1's record; company 3's blocks without reading.
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET CODIGO_BARRAS_SAIDA_MATERIAL = 1, "
+                     "BLOQUEAR_REQUISI_ERRO_LEITURA = 1 WHERE ID_PARAMETRO_MATERIAIS = 1");
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET CODIGO_BARRAS_SAIDA_MATERIAL = 0, "
+                     "BLOQUEAR_REQUISI_ERRO_LEITURA = 1 WHERE ID_PARAMETRO_MATERIAIS = 3");
+    Q_Parametros.close();
+    Q_Parametros.open();
+    for (int id : {1, 3, 1, 3})
+        ASSERT_TRUE(Q_Parametros.locate("ID_PARAMETRO_MATERIAIS", {data::Variant(id)}));
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(Q_Parametros.state(), data::DataSetState::Browse);
+    EXPECT_EQ(valor("BLOQUEAR_REQUISI_ERRO_LEITURA"), "1");
+}
 
 TEST_F(EditorShell, NewRecordStartsWithoutCompanyAndRefusesOneAlreadyConfigured)
 {

@@ -78,6 +78,29 @@ TEST(ZeltaHost, ScreenshotWritesThePngOfEveryWindowAndExits)
     EXPECT_TRUE(folder.entryList({"*TF_Erro*"}).isEmpty()) << run.out.toStdString();
 }
 
+// Every demo user's run ends by itself (a question box never holds it), each in the
+// language it chose and only in that one.
+TEST(ZeltaHost, ScreenshotRunEndsForEveryDemoUserInItsChosenLanguage)
+{
+    const struct {
+        const char* user;
+        const char* language;
+        const char* code;
+    } runs[] = {{"SEM_PAPEL", "1", "pt"}, {"CONSULTA", "2", "es"}, {"DEMO", "3", "en"},
+                {"ZELTA", "2", "es"},     {"COMPRADOR", "1", "pt"}, {"ALMOXARIFE", "3", "en"}};
+    for (const auto& run : runs) {
+        TempFolder out;
+        const ProgramRun done = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase()), "--user",
+                                                             run.user, "--language", run.language, "--screenshot",
+                                                             QString::fromStdString(out.path())});
+        ASSERT_EQ(done.exitCode, 0) << run.user << "\n" << done.err.toStdString();
+        const QStringList editor = QDir(QString::fromStdString(out.path())).entryList({"*_Detalhe_*.png"});
+        EXPECT_FALSE(editor.isEmpty()) << run.user;
+        for (const QString& shot : editor)
+            EXPECT_TRUE(shot.contains(QStringLiteral("_Detalhe_%1_").arg(run.code))) << shot.toStdString();
+    }
+}
+
 TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
 {
     TempFolder home;

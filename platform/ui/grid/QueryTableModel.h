@@ -61,6 +61,9 @@ public:
 
     void setRowColors(RowColorsFunction rowColors);
     void setReadOnly(bool readOnly);
+    // Only a row being inserted takes typing; stored rows are never edited in place,
+    // however the insert ended.
+    void setEditsNewRowOnly(bool newRowOnly);
     void setPostTypedAtOnce(bool atOnce);
 
     // Call after the grid's column list changed.
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<Link> link_;
     RowColorsFunction rowColors_;
     bool readOnly_ = false;
+    bool editsNewRowOnly_ = false;
     bool postTypedAtOnce_ = false;
     bool committingTyping_ = false;
     int shownRows_ = 0;
