@@ -1,6 +1,7 @@
 // zelta_sql: the SQL layer from the command line.
 //   zelta_sql translate [--engine sqlite|postgresql] "<statement>"   prints what the engine will run
-//   zelta_sql run DBDIR|URI "<statement>" [NAME=VALUE ...]   runs it on a database folder or a server
+//   zelta_sql run [--user NAME] DBDIR|URI "<statement>" [NAME=VALUE ...]   runs it in a session of a suite
+//   database folder, or on a server
 #include "RunVerb.h"
 #include "platform/data/Error.h"
 #include "platform/sql/Error.h"
@@ -45,7 +46,7 @@ const std::map<std::string, VerbInfo>& verbs()
 {
     static const std::map<std::string, VerbInfo> all = {
         {"translate", {"translate [--engine sqlite|postgresql] \"<statement>\"", translate}},
-        {"run", {"run DBDIR|URI \"<statement>\" [NAME=VALUE ...]", runStatement}},
+        {"run", {"run [--user NAME] DBDIR|URI \"<statement>\" [NAME=VALUE ...]", runStatement}},
     };
     return all;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
+#include "platform/sql/PrivateTables.h"
 
 #include <algorithm>
 #include <array>
@@ -313,6 +314,11 @@ private:
 
         if (dotted && !called && (equalsWord(lastToken, "NEXTVAL") || equalsWord(lastToken, "CURRVAL"))) {
             replaceChain(first, last, target_.sequenceValue(upperAscii(lastToken.text), chainName(first, last - 2)));
+            return last;
+        }
+        if (dotted && isPrivateTable(chainName(first, first + 2))) {
+            replaceChain(first, first + 2, "temp." + quotedName(nameOf(tok(first + 2))));
+            if (last > first + 2) upperCaseChain(first + 4, last);
             return last;
         }
         const std::string name = chainName(first, last);

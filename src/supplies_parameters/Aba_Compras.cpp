@@ -3,8 +3,6 @@
 #include "platform/data/Database.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/EAbort.h"
-#include "platform/data/Error.h"
-#include "platform/data/TextConversion.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/Dialogs.h"
@@ -12,6 +10,7 @@
 #include "platform/ui/Properties.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/lookup/C_PesquisaGlobal.h"
+#include "src/supplies_parameters/HoraDoDia.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
@@ -430,12 +429,7 @@ void Aba_Compras::DBCheckBoxnotfcClick()
 
 void Aba_Compras::edtHoraPrazoExit()
 {
-    try {
-        data::textToTime(ui.edtHoraPrazo->fieldText().toStdString());
-    } catch (const data::Error&) {
-        ui::dialogs().message("não é uma hora válida!");
-        throw data::EAbort();
-    }
+    ExigeHoraDoDia(ui.edtHoraPrazo->fieldText().toStdString());
 }
 
 void Aba_Compras::DBEUsuarioSolicitacaoAutomaticaKeyDown(int key)

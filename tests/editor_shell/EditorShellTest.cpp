@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -366,21 +368,60 @@ TEST_F(EditorShell, CancellingPendingRequisitionsAsksOnceAndNoLeavesItOff)
 struct CasoHora {
     QString digitado;
     std::optional<double> gravado;
+    bool recusada = false;
 };
 
+// The mask takes a one-digit hour with a leading blank; a time outside the day is refused
+// and the cursor stays in the edit, with the stored time as it was.
 TEST_F(EditorShell, TypedTimesAreKeptAsFractionsOfADay)
 {
-    const std::vector<CasoHora> casos{{"0630", 0.2708333333}, {"", std::nullopt}};
+    const std::vector<CasoHora> casos{{"0630", 0.2708333333},
+                                      {" 630", 0.2708333333},
+                                      {"", std::nullopt},
+                                      {"2500", 0.25, true},
+                                      {"9999", 0.25, true}};
     for (const CasoHora& caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
         altera(3, [&] {
+            dialogs().clearCalls();
             digita("edtHoraExecucaoJobReserva", caso.digitado);
             const data::Field& hora = Q_Parametros.fieldByName("HR_EXECUCAO_RESERVA");
             ASSERT_EQ(hora.isNull(), !caso.gravado);
             if (caso.gravado)
                 EXPECT_NEAR(hora.asFloat(), *caso.gravado, 1e-9);
+            EXPECT_EQ(controle<QWidget>("edtHoraExecucaoJobReserva").hasFocus(), caso.recusada);
+            const auto mostradas = chamadas();
+            ASSERT_EQ(mostradas.size(), caso.recusada ? 1u : 0u);
+            if (caso.recusada)
+                EXPECT_EQ(mostradas[0].text, QStringLiteral("não é uma hora válida!"));
         });
     }
+    EXPECT_EQ(erros, std::vector<std::string>{});
+}
+
+// The change counter in the header of every database file of the folder: SQLite moves
+// it at each commit that writes the file.
+std::map<std::string, std::string> changeCounters(const std::string& folder)
+{
+    std::map<std::string, std::string> counters;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::string header(28, '\0');
+        file.read(header.data(), static_cast<std::streamsize>(header.size()));
+        counters[entry.path().filename().string()] = header.substr(24, 4);
+    }
+    return counters;
+}
+
+// The scratch rows the show writes (the allowed financial-return kinds, the barcode
+// materials) are the session's own and never reach the files.
+TEST_F(EditorShell, ShowingTheEditorWritesNothingToTheDatabaseFiles)
+{
+    const auto before = changeCounters(dir());
+    altera(3, [&] {
+        EXPECT_GT(std::get<std::int64_t>(scalar("SELECT COUNT(*) FROM temp.CLAUSULA_IN")), 0);
+    });
+    EXPECT_EQ(changeCounters(dir()), before);
     EXPECT_EQ(erros, std::vector<std::string>{});
 }
 

@@ -129,4 +129,47 @@ TEST(ZeltaHost, ReportsAnUnknownUserAndFails)
     EXPECT_TRUE(run.err.contains("NINGUEM")) << run.err.toStdString();
 }
 
+// A folder the user names is a suite database or is refused and left as it was; a
+// company that does not exist, or that the user may not see, is refused like an
+// unknown user.
+TEST(ZeltaHost, RefusesAFolderThatIsNotASuiteDatabaseAndACompanyOutOfReach)
+{
+    TempFolder out;
+    TempFolder folders;
+    const QString empty = QString::fromStdString(folders.sub("vazia"));
+    QDir().mkpath(empty);
+    const QString missing = QString::fromStdString(folders.sub("ausente"));
+    const QString demo = QString::fromStdString(demoDatabase());
+    const struct {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {{"--db", empty}, "zelta_suite_db create " + empty + " --demo"},
+        {{"--db", missing}, "zelta_suite_db create " + missing + " --demo"},
+        {{"--db", demo, "--company", "99"}, "a empresa 99 não existe"},
+        {{"--db", demo, "--company", "2", "--user", "DEMO"}, "o usuário DEMO não tem permissão na empresa 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun run =
+            runProgram(ZELTA_HOST_FILE, c.arguments + QStringList{"--screenshot", QString::fromStdString(out.path())});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+    EXPECT_TRUE(QDir(empty).isEmpty());
+    EXPECT_FALSE(QDir(missing).exists());
+}
+
+TEST(ZeltaHost, WithoutADisplaySaysInOneLineHowToRunAndFails)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    const ProgramRun run = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase())}, environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("xvfb-run")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("--screenshot")) << run.err.toStdString();
+}
+
 } // namespace

@@ -48,7 +48,9 @@ using RowColorsFunction = std::function<RowColors(const GridRow&)>;
 class QueryTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int FetchBatch = 256;
+    // About two screens: a row of a list whose query carries description subqueries
+    // costs far more to read than to show.
+    static constexpr int FetchBatch = 64;
 
     explicit QueryTableModel(const std::vector<GridColumn>& columns, QObject* parent = nullptr);
     ~QueryTableModel() override;
