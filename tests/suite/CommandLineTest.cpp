@@ -114,6 +114,8 @@ TEST(CommandLine, CreateChecksTheRolePasswordItIsGiven)
     EXPECT_NE(refused.output.find("use apenas letras e dígitos"), std::string::npos) << refused.output;
     EXPECT_FALSE(std::filesystem::exists(folder.sub("a") + "/MAIN.db"));
     EXPECT_EQ(runTool("create " + folder.sub("b"), "ZELTA_ROLE_PASSWORD=Senha2024").exitCode, 0);
+}
+
 // zelta_sql runs in the session the plug-in gets: the suite's routines and the
 // session's own tables are there.
 TEST(CommandLine, SqlRunsInASessionOfTheSuite)
