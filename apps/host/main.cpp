@@ -36,6 +36,7 @@ struct Options {
     bool modeless = false;
     QString screenshots;
     bool languageChosen = false;
+    bool companyChosen = false;
 };
 
 bool hasOption(int argc, char** argv, const char* name)
@@ -103,6 +104,7 @@ Options parseOptions(const QApplication& app)
     options.modeless = parser.isSet("modeless");
     options.screenshots = parser.value("screenshot");
     options.languageChosen = parser.isSet("language");
+    options.companyChosen = parser.isSet("company");
     return options;
 }
 
@@ -133,13 +135,15 @@ double firstValue(sql::Connection& session, const std::string& statement, int co
     return real ? *real : 0;
 }
 
-// The session's company is one that exists and that the user may see, as the suite's
-// own login demands.
+// The session's company is one that exists and, when the user names it, one the user
+// may see, as the suite's own login demands; a user who sees no company still opens the
+// (empty) list on the default one.
 void requireCompany(sql::Connection& session, const Options& options)
 {
     if (firstValue(session, "SELECT 1 FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA", options.company) != 1)
         throw std::runtime_error("a empresa " + std::to_string(options.company) + " não existe neste banco");
-    if (firstValue(session, "SELECT ZELTA.PERMISSAO_EMPRESA(:EMPRESA) FROM DUAL", options.company) != 1)
+    if (options.companyChosen
+        && firstValue(session, "SELECT ZELTA.PERMISSAO_EMPRESA(:EMPRESA) FROM DUAL", options.company) != 1)
         throw std::runtime_error("o usuário " + options.user + " não tem permissão na empresa "
                                  + std::to_string(options.company));
 }
