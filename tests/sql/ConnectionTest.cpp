@@ -170,8 +170,9 @@ std::vector<long long> drawValues(const std::string& folder, const std::string& 
     return values;
 }
 
-TEST_F(ConnectionTest, TwoProcessesDrawingTheSameSequenceNeverFailNorRepeat)
+TEST_P(ConnectionTest, TwoProcessesDrawingTheSameSequenceNeverFailNorRepeat)
 {
+    if (GetParam() != sql::Engine::Sqlite) GTEST_SKIP() << "the server draws its own sequences";
     constexpr int kEach = 200;
     db->createSequence("ZELTA_MAT.SQ_CONCORRIDA");
     int channel[2];

@@ -113,14 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<Case>);
 
 // Positions and counts far beyond any text (and 1e999, which the engine reads as
-// infinity) mean what a position just past the text means.
+// infinity) mean what a position just past the text means. The embedded engine's own
+// functions; the server's come from orafce.
 INSTANTIATE_TEST_SUITE_P(
     HugeArguments, FunctionsGive,
-    ::testing::Values(Case{"substr('abc', 1e300)", Value{}}, Case{"substr('abc', -1e300)", Value{}},
+    ::testing::Combine(::testing::Values(sql::Engine::Sqlite), ::testing::Values(Case{"substr('abc', 1e300)", Value{}}, Case{"substr('abc', -1e300)", Value{}},
                       Case{"substr('abc', 2, 1e300)", text("bc")}, Case{"substr('abc', 1e999, 1e999)", Value{}},
                       Case{"substr('abc', 1, -1e300)", Value{}}, Case{"instr('abc', 'c', 1e300)", integer(0)},
                       Case{"instr('abc', 'c', -1e300)", integer(0)}, Case{"instr('abcabc', 'c', 1, 1e300)", integer(0)},
-                      Case{"instr('abc', 'c', -1e999, 1e999)", integer(0)}));
+                      Case{"instr('abc', 'c', -1e999, 1e999)", integer(0)})),
+    caseName<Case>);
 
 struct Failure {
     const char* expression;
