@@ -196,6 +196,7 @@ void grantRights(ServerDb& server)
                    "REVOKE ALL ON ALL FUNCTIONS IN SCHEMA " + schemas + " FROM PUBLIC;"
                    "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + schemas + " TO zelta_user;"
                    "GRANT USAGE ON SCHEMA zelta, sys TO PUBLIC;"
+                   "GRANT UPDATE ON oracle.dual TO zelta_user;"
                    "GRANT SELECT, INSERT, UPDATE, DELETE ON zelta.zelta_session TO PUBLIC;"
                    "GRANT EXECUTE ON FUNCTION zelta.zelta_sessao_id(), zelta.zelta_sysdate(), "
                    "zelta.\"pkg_zelta.set_empresa\"(numeric), zelta.\"pkg_zelta.get_empresa\"(), "

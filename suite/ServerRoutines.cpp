@@ -57,9 +57,11 @@ CREATE FUNCTION zelta.permissao_empresa(empresa numeric) RETURNS numeric LANGUAG
 -- Rounded to the second first, so 0.2708333 (06:30 less a fraction of a second) reads 06:30.
 CREATE FUNCTION zelta.converte_numero_em_horas(fracao numeric) RETURNS varchar LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
-    minutos bigint := trunc(round(fracao * 86400) / 60);
-    horas bigint := trunc(minutos / 60.0);
+    minutos bigint;
+    horas bigint;
 BEGIN
+    minutos := trunc(round(fracao * 86400) / 60);
+    horas := trunc(minutos / 60.0);
     RETURN CASE WHEN horas BETWEEN 0 AND 9 THEN '0' || horas ELSE horas::text END
            || ':' || lpad(abs(minutos % 60)::text, 2, '0');
 EXCEPTION WHEN numeric_value_out_of_range THEN
@@ -126,6 +128,21 @@ BEGIN
 END $$;
 )sql";
 
+// Where orafce stops short of what the statements use: DECODE with four pairs of
+// text, DECODE over numbers only (a bound number against a literal), and a no-op
+// UPDATE of DUAL (an unchanged row still counts as the one row modified).
+const char* const kOracleGaps = R"sql(
+CREATE FUNCTION public.decode(valor anyelement, b1 anyelement, r1 text, b2 anyelement, r2 text, b3 anyelement, r3 text,
+                              b4 anyelement, r4 text, padrao text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
+    AS $$ SELECT CASE WHEN $1 IS NOT DISTINCT FROM $2 THEN $3 WHEN $1 IS NOT DISTINCT FROM $4 THEN $5
+                      WHEN $1 IS NOT DISTINCT FROM $6 THEN $7 WHEN $1 IS NOT DISTINCT FROM $8 THEN $9 ELSE $10 END $$;
+CREATE FUNCTION public.decode(valor numeric, b1 numeric, r1 numeric, padrao numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT CASE WHEN $1 IS NOT DISTINCT FROM $2 THEN $3 ELSE $4 END $$;
+
+CREATE FUNCTION zelta.dual_inalterada() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RETURN NEW; END $$;
+CREATE TRIGGER zelta_dual_inalterada INSTEAD OF UPDATE ON oracle.dual FOR EACH ROW EXECUTE FUNCTION zelta.dual_inalterada();
+)sql";
+
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -168,7 +185,7 @@ std::string serverRoutines()
     std::string routines = replaced(kRoutines, "@MONITORING_JOB@", std::to_string(kMonitoringJob));
     routines = replaced(routines, "@MONITORING_INTERVAL@", literal(kMonitoringJobInterval));
     routines = replaced(routines, "@MONITORING_BODY@", literal(kMonitoringJobBody));
-    return routines + errorTextFunction();
+    return routines + errorTextFunction() + kOracleGaps;
 }
 
 } // namespace suite

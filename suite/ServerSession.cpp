@@ -25,7 +25,9 @@ void prepareServerSession(sql::Connection& connection)
                    "('x' || substr(md5(gen_random_uuid()::text), 1, 15))::bit(60)::bigint::text, false); "
                    "CREATE TEMP TABLE IF NOT EXISTS clausula_in "
                    + serverDdl(std::string(kClausulaInDdl).substr(std::string("CREATE TEMP TABLE CLAUSULA_IN ").size()))
-                   + "; END IF; END $$");
+                   + "; "
+                   // Only this session ever reaches its TEMP table, under any role it sets.
+                   "GRANT SELECT, INSERT, UPDATE, DELETE ON clausula_in TO PUBLIC; END IF; END $$");
 }
 
 std::shared_ptr<sql::Connection> openServerSession(const std::string& uri, const std::string& user)
