@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include <stdlib.h>
 
@@ -149,28 +150,36 @@ void storeRolePassword(ServerDb& server, const std::string& password)
                  {password});
 }
 
-// The suite's users are login roles that hold ZELTA_USER without inheriting it: the
-// role's rights apply once the plug-in sets it. Roles belong to the whole server, so
-// users another suite database created already are taken as they are, made NOINHERIT.
-void createRoles(ServerDb& server)
+// The suite's users are login roles. Roles belong to the whole server, and pg_cron
+// takes a job only for a login it can see: they are created, committed, before the
+// suite's transaction; logins that exist already are taken as they are.
+void createLogins(ServerDb& server, const std::string& embeddedDir)
+{
+    std::vector<std::string> roles = {"ZELTA_USER"};
+    RawDb sys(schemaFilePath(embeddedDir, "SYS"), RawDb::Mode::ReadWrite);
+    RawStatement users(sys.handle(), "SELECT NAME FROM \"USER$\" WHERE \"TYPE#\" = 1 ORDER BY \"USER#\"");
+    while (users.step())
+        roles.push_back(users.text(0));
+    for (const std::string& role : roles) {
+        if (!server.query("SELECT 1 FROM pg_roles WHERE rolname = lower($1)", {role}).empty())
+            continue;
+        server.execute("CREATE ROLE " + quotedServerName(role) + (role == "ZELTA_USER" ? " NOLOGIN" : " LOGIN NOINHERIT"));
+    }
+}
+
+// The users hold ZELTA_USER without inheriting it: its rights apply once the plug-in sets it.
+void grantRole(ServerDb& server)
 {
     server.execute(R"sql(
 DO $$
 DECLARE
     usuario record;
 BEGIN
-    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'zelta_user') THEN
-        CREATE ROLE zelta_user NOLOGIN;
-    END IF;
     FOR usuario IN SELECT lower(u.name) AS login,
                           EXISTS (SELECT 1 FROM sys."sysauth$" a JOIN sys."user$" r ON r."user#" = a."privilege#"
                                    WHERE a."grantee#" = u."user#" AND r.name = 'ZELTA_USER') AS papel
                      FROM sys."user$" u WHERE u."type#" = 1 LOOP
-        IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = usuario.login) THEN
-            EXECUTE format('CREATE ROLE %I LOGIN NOINHERIT', usuario.login);
-        ELSE
-            EXECUTE format('ALTER ROLE %I NOINHERIT', usuario.login);
-        END IF;
+        EXECUTE format('ALTER ROLE %I NOINHERIT', usuario.login);
         IF usuario.papel THEN
             EXECUTE format('GRANT zelta_user TO %I', usuario.login);
         END IF;
@@ -190,7 +199,7 @@ void grantRights(ServerDb& server)
             schemas += (schemas.empty() ? "" : ", ") + serverSchemaName(file.name);
     server.execute("GRANT USAGE ON SCHEMA " + schemas + " TO zelta_user;"
                    "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schemas + " TO zelta_user;"
-                   "GRANT SELECT, INSERT, UPDATE, DELETE ON public.dba_jobs TO zelta_user;"
+                   "GRANT SELECT ON public.dba_jobs TO zelta_user;"
                    "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + schemas + " TO zelta_user;"
                    "REVOKE ALL ON zelta.zelta_session_linhas FROM zelta_user;"
                    "REVOKE ALL ON ALL FUNCTIONS IN SCHEMA " + schemas + " FROM PUBLIC;"
@@ -203,7 +212,17 @@ void grantRights(ServerDb& server)
                    "zelta.\"pkg_zelta.get_no_insert\"(), zelta.\"pkg_zelta.get_no_update\"(), "
                    "zelta.\"pkg_zelta.get_no_delete\"(), zelta.set_nls_parameters(), zelta.permissao_empresa(numeric), "
                    "zelta.\"pkg_erro.mensagem_erro\"(text), sys.zelta_senha_papel_confere(text, text), "
-                   "sys.\"dbms_session.set_role\"(text, text) TO PUBLIC;");
+                   "sys.\"dbms_session.set_role\"(text, text), zelta.executar_job(numeric) TO PUBLIC;");
+}
+
+// The jobs go to pg_cron as the transaction commits; without it the suite could not keep them.
+void requireScheduler(ServerDb& server)
+{
+    try {
+        server.execute("SELECT * FROM public.dblink(zelta.conexao_cron(), 'SELECT 1 FROM cron.job LIMIT 0') AS t(x integer)");
+    } catch (const sql::Error& error) {
+        throw sql::Error("o agendador pg_cron não está disponível neste servidor: " + error.message());
+    }
 }
 
 bool suiteExists(ServerDb& server)
@@ -225,14 +244,17 @@ void createServerDatabase(const std::string& uri, const CreateOptions& options)
         CreateOptions embedded = options;
         embedded.rolePassword.clear();
         createDatabase(scratch.sub("banco"), embedded);
+        createLogins(server, scratch.sub("banco"));
 
         server.execute("BEGIN");
-        server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public");
+        server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;"
+                       "CREATE EXTENSION IF NOT EXISTS dblink WITH SCHEMA public");
         createSchemas(server);
+        requireScheduler(server);
         copyRows(server, scratch.sub("banco"));
         createSequences(server, options.demo);
         storeRolePassword(server, options.rolePassword);
-        createRoles(server);
+        grantRole(server);
         grantRights(server);
         server.execute("COMMENT ON SCHEMA zelta IS '" + serverVersionStamp() + "'");
         server.execute("COMMIT");

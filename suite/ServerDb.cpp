@@ -69,7 +69,7 @@ ServerDb::ServerDb(const std::string& uri, const std::string& user)
         PQfinish(conn_);
         throwServerError(uri, "não foi possível conectar ao servidor (" + reason + ").");
     }
-    execute("SET client_min_messages TO warning; SET client_encoding TO 'UTF8'; SET datestyle TO ISO, YMD");
+    execute("SET client_min_messages TO error; SET client_encoding TO 'UTF8'; SET datestyle TO ISO, YMD");
 }
 
 ServerDb::~ServerDb() { PQfinish(conn_); }

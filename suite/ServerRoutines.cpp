@@ -1,7 +1,7 @@
 #include "suite/ServerRoutines.h"
 
 #include "suite/ErrorText.h"
-#include "suite/Routines.h"
+#include "suite/ServerJobs.h"
 
 // The suite's stored routines as the server runs them, so every client and the
 // scheduler see the same ones. A package routine SCHEMA.PACKAGE.ROUTINE is the
@@ -84,24 +84,6 @@ CREATE FUNCTION zelta_fis."pkg_conta_contabil.possui_filhos"(conta numeric) RETU
                       WHEN EXISTS (SELECT 1 FROM zelta_fis.conta_contabil WHERE codigo_conta_pai = $1) THEN 1
                       ELSE 0 END::numeric $$;
 
-CREATE FUNCTION zelta."pkg_notificacao.criar_job_notificacao"(job numeric, proxima timestamp, intervalo text, corpo text)
-    RETURNS void LANGUAGE sql AS $$
-    INSERT INTO public.dba_jobs (job, log_user, what, next_date, interval)
-    VALUES (round($1), upper(session_user), $4, $2, $3) $$;
-CREATE FUNCTION zelta."pkg_notificacao.criar_job_notificacao"(job numeric, proxima text, intervalo text, corpo text)
-    RETURNS void LANGUAGE sql
-    AS $$ SELECT zelta."pkg_notificacao.criar_job_notificacao"($1, $2::timestamp, $3, $4) $$;
-CREATE FUNCTION zelta."pkg_notificacao.criar_job_notificacao"() RETURNS void LANGUAGE sql
-    AS $$ SELECT zelta."pkg_notificacao.criar_job_notificacao"(@MONITORING_JOB@, zelta.zelta_sysdate() + INTERVAL '1 hour',
-                                                               '@MONITORING_INTERVAL@', '@MONITORING_BODY@') $$;
-
--- Dropping a job that is already gone leaves nothing to do: a record may still
--- carry the number of a job that vanished.
-CREATE FUNCTION zelta."pkg_notificacao.drop_job_notificacao"(job numeric) RETURNS void LANGUAGE sql
-    AS $$ DELETE FROM public.dba_jobs WHERE dba_jobs.job = round($1) $$;
-CREATE FUNCTION zelta."pkg_notificacao.drop_job_notificacao"() RETURNS void LANGUAGE sql
-    AS $$ SELECT zelta."pkg_notificacao.drop_job_notificacao"(@MONITORING_JOB@) $$;
-
 -- Whether the password matches the role's salted hash; the hash never leaves the server.
 CREATE FUNCTION sys.zelta_senha_papel_confere(papel text, senha text) RETURNS boolean LANGUAGE sql STABLE
     SECURITY DEFINER SET search_path = pg_catalog, public
@@ -182,10 +164,7 @@ std::string serverSessionIdFunction() { return kSessionId; }
 
 std::string serverRoutines()
 {
-    std::string routines = replaced(kRoutines, "@MONITORING_JOB@", std::to_string(kMonitoringJob));
-    routines = replaced(routines, "@MONITORING_INTERVAL@", literal(kMonitoringJobInterval));
-    routines = replaced(routines, "@MONITORING_BODY@", literal(kMonitoringJobBody));
-    return routines + errorTextFunction() + kOracleGaps;
+    return kRoutines + errorTextFunction() + kOracleGaps + serverJobRoutines();
 }
 
 } // namespace suite

@@ -62,6 +62,8 @@ public:
     {
         try {
             admin_->execute("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+            // The scheduled jobs of a suite created in it (pg_cron lives in this database).
+            admin_->execute("DELETE FROM cron.job WHERE database = '" + name_ + "'");
         } catch (const sql::Error&) {
             // A database left behind goes with the throwaway cluster.
         }

@@ -143,4 +143,61 @@ TEST_F(ServerSuite, TablesAnswerOnlyOnceTheRoleIsSet)
     EXPECT_EQ(count.column(0), sql::Value(std::int64_t{10}));
 }
 
+// The job routines keep DBA_JOBS and pg_cron in step, as the transaction commits.
+TEST_F(ServerSuite, JobsAreCronJobsInStepWithTheirTransaction)
+{
+    test_engines::ServerDatabase database;
+    suite::createDatabase(database.uri(), {.demo = true, .rolePassword = "Senha2024"});
+    const auto cronJob = [&](int job) -> std::string {
+        suite::ServerDb cron(test_engines::uriOfDatabase("postgres"));
+        const auto rows = cron.query("SELECT schedule || ' ' || username || ' ' || database || ' ' || command FROM cron.job "
+                                     "WHERE jobname = $1",
+                                     {"zelta:" + database.name() + ":" + std::to_string(job)});
+        return rows.empty() ? "(none)" : *rows.front().front();
+    };
+    const auto session = [&] {
+        auto demo = suite::openSession(database.uri(), "DEMO");
+        demo->execute("SET ROLE ZELTA_USER IDENTIFIED BY Senha2024");
+        return demo;
+    };
+    const std::string create = "BEGIN ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job, to_date('16/12/2026 14:30:00', "
+                               "'dd-mm-yyyy hh24:mi:ss'), ' sysdate + 1', ' begin zelta.set_nls_parameters; end; '); END;";
+    const auto run = [](sql::Connection& connection, const std::string& text, double job) {
+        sql::Statement statement = connection.prepare(text);
+        statement.bind("JOB", job);
+        while (statement.step()) {
+        }
+    };
+
+    // The demo's jobs, at their time of day and interval, run as the login that created them.
+    EXPECT_EQ(cronJob(200000), "0 * * * * zelta " + database.name() + " SELECT zelta.executar_job(200000)");
+    EXPECT_EQ(cronJob(2), "0 6 * * * zelta " + database.name() + " SELECT zelta.executar_job(2)");
+
+    auto demo = session();
+    demo->begin();
+    run(*demo, create, 7);
+    EXPECT_EQ(cronJob(7), "(none)"); // not before the commit
+    demo->rollback();
+    EXPECT_EQ(cronJob(7), "(none)");
+    run(*demo, create, 7);
+    EXPECT_EQ(cronJob(7), "30 14 * * * demo " + database.name() + " SELECT zelta.executar_job(7)");
+    run(*demo, "BEGIN ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); END;", 7);
+    EXPECT_EQ(cronJob(7), "(none)");
+
+    // Cron keeps the server's clock: a suite clock an hour ahead runs the job an hour earlier.
+    suite::setClockOffsetMinutes(database.uri(), 60);
+    run(*session(), create, 8);
+    EXPECT_EQ(cronJob(8), "30 13 * * * demo " + database.name() + " SELECT zelta.executar_job(8)");
+
+    // Only the routines write the queue: a job runs as the login its row names.
+    EXPECT_NE(failureOf([&] { demo->execute("INSERT INTO DBA_JOBS (JOB, LOG_USER, WHAT) VALUES (9, 'ZELTA', 'x')"); })
+                  .find("permission denied"),
+              std::string::npos);
+    const std::string unsupported = failureOf([&] {
+        demo->execute("BEGIN ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(9, SYSDATE, 'ADD_MONTHS(SYSDATE, 1)', "
+                      "' begin null; end; '); END;");
+    });
+    EXPECT_NE(unsupported.find("Intervalo de job não suportado"), std::string::npos) << unsupported;
+}
+
 } // namespace
