@@ -72,8 +72,8 @@ set(CPACK_PACKAGE_VERSION ${ZELTA_PACKAGE_VERSION})
 set(CPACK_PACKAGE_VENDOR "Zelta")
 set(CPACK_PACKAGE_CONTACT "Equipe Zelta Suprimentos <suprimentos@zelta.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Zelta suite: supplies-module parameters screen")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-The supplies-parameters plug-in of the Zelta suite (Parâmetros do Módulo
+# CPack puts the summary above it as the synopsis line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The supplies-parameters plug-in of the Zelta suite (Parâmetros do Módulo
 Suprimentos) with the host program that loads it, the embedded suite
 database on SQLite and its command-line tools.
 
