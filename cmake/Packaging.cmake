@@ -3,9 +3,10 @@
 # .deb from the same rules. scripts/check_package.sh builds, installs and runs it.
 
 # Every program a user runs. A new tool joins this list and brings its manual page
-# as packaging/man/<program>.1 (zelta_params goes here once it lands).
+# as packaging/man/<program>.1.
 set(ZELTA_INSTALLED_PROGRAMS
   zelta_host
+  zelta_params
   zelta_sql
   zelta_suite_db
   zelta_ui_gallery
