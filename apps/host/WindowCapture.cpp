@@ -31,7 +31,7 @@ QString windowName(const QWidget& window)
 }
 
 // Clicks a list screen's button when it is there and enabled; the window it opens
-// (preview, editor) is captured in turn before the click returns.
+// (preview, editor, filter dialog) is captured in turn before the click returns.
 void clickIfEnabled(QWidget& window, const char* button)
 {
     auto* found = window.findChild<QAbstractButton*>(QString::fromLatin1(button));
@@ -110,6 +110,7 @@ void WindowCapture::captureAndClose(QWidget* window)
         captureEveryPage(*window, name);
     clickIfEnabled(*window, "B_Print");
     clickIfEnabled(*window, "B_Altera");
+    clickIfEnabled(*window, "B_Filtro");
     window->close();
 }
 

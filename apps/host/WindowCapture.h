@@ -10,9 +10,10 @@ class QWidget;
 
 // Headless runs: every top-level window, once laid out and painted, is saved as
 // DIR/NN_<name>.png and then closed, so modal forms return and the run ends. A list
-// screen prints its listing and opens its editor on the current record first, so the
-// preview and the editor are saved too. A window with tabs is saved on every page of
-// every tab widget, inner ones included, in Portuguese and in English:
+// screen prints its listing, opens its editor on the current record and its filter
+// dialog first, so the preview, the editor and the dialog are saved too. A window
+// with tabs is saved on every page of every tab widget, inner ones included, in
+// Portuguese and in English:
 // DIR/NN_<name>_<pt|en>_<tab>[_<inner page>...].png.
 class WindowCapture : public QObject {
 public:

@@ -227,3 +227,10 @@ TEST(TextConversion, ReadsATimeOfDayAlone)
     for (const char* bad : {"", "  :  ", "1 :  ", "25:00", "12:60", "01/02/2024", "12:00 x"})
         EXPECT_THROW(textToTime(bad), Error) << bad;
 }
+
+TEST(TextConversion, ReadsAShortDateAlone)
+{
+    EXPECT_EQ(dateTimeToText(textToDate(" 5/3/2024 ")), "05/03/2024");
+    for (const char* bad : {"", "31/02/2024", "5/3/24", "05/03/2024 10:00", "10:00", "2024-03-05", "5-3-2024"})
+        EXPECT_THROW(textToDate(bad), Error) << bad;
+}

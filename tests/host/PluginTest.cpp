@@ -66,6 +66,14 @@ TEST(ZeltaHost, ScreenshotWritesThePngOfEveryWindowAndExits)
         ASSERT_FALSE(ingles.isNull()) << page.toStdString();
         EXPECT_NE(portugues, ingles) << page.toStdString() << " looks the same in both languages";
     }
+    // The filter dialog opened from the list, on both tabs, in both languages.
+    for (const QString& tab : {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2")}) {
+        const QStringList portugues = folder.entryList({"??_F_FiltroGlobal_pt_" + tab + ".png"});
+        const QStringList ingles = folder.entryList({"??_F_FiltroGlobal_en_" + tab + ".png"});
+        ASSERT_EQ(portugues.size(), 1) << tab.toStdString() << "\n" << run.out.toStdString();
+        ASSERT_EQ(ingles.size(), 1) << tab.toStdString();
+        EXPECT_NE(QImage(folder.filePath(portugues.front())), QImage(folder.filePath(ingles.front())));
+    }
     // Walking the pages runs their change handlers; none of them may fail.
     EXPECT_TRUE(folder.entryList({"*TF_Erro*"}).isEmpty()) << run.out.toStdString();
 }
