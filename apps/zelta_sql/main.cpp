@@ -63,5 +63,8 @@ int main(int argc, char** argv)
     } catch (const data::Error& e) {
         std::cerr << e.what() << "\n";
         return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "zelta_sql: " << e.what() << "\n";
+        return 1;
     }
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 
 namespace sql {
@@ -188,39 +189,42 @@ void Connection::createSequence(const std::string& qualifiedName, long long star
         throw Error("cannot create sequence " + qualifiedName + ": " + sqlite3_errmsg(db_.get()), text);
 }
 
+// One statement that writes before it reads: its write lock is then waited for like any
+// other write. Reading the row first would take a read lock, which SQLite refuses to
+// turn into a write lock, without waiting, while another connection is writing.
 long long Connection::nextSequenceValue(const std::string& qualifiedName)
 {
     const auto [schema, name] = splitQualified(qualifiedName);
     const std::string table = quoted(schema) + "." + kSequenceTable;
     const std::string missing = "sequence " + qualifiedName + " does not exist";
 
-    sqlite3_stmt* raw = nullptr;
-    const std::string read = "SELECT LAST_VALUE, INCREMENT_BY FROM " + table + " WHERE NAME = ?";
-    if (sqlite3_prepare_v2(db_.get(), read.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(missing);
-    LocalStep readStep(raw);
-    sqlite3_bind_text(raw, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(raw) != SQLITE_ROW) throw Error(missing);
-    const long long stored = sqlite3_column_int64(raw, 0);
-    const long long increment = sqlite3_column_int64(raw, 1);
-
     const char* file = sqlite3_db_filename(db_.get(), schema.c_str());
     const std::string key = std::string(file ? file : "") + "|" + schema + "." + name;
-    long long next = 0;
+    IssuedValues& issued = issuedValues();
+    long long floor = std::numeric_limits<long long>::min();
     {
-        IssuedValues& issued = issuedValues();
         std::lock_guard lock(issued.mutex);
-        auto it = issued.highest.find(key);
-        const long long last = it == issued.highest.end() ? stored : std::max(stored, it->second);
-        next = last + increment;
-        issued.highest[key] = next;
+        if (auto it = issued.highest.find(key); it != issued.highest.end()) floor = it->second;
     }
 
-    const std::string write = "UPDATE " + table + " SET LAST_VALUE = ? WHERE NAME = ?";
-    if (sqlite3_prepare_v2(db_.get(), write.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(sqlite3_errmsg(db_.get()), write);
-    LocalStep writeStep(raw);
-    sqlite3_bind_int64(raw, 1, next);
+    sqlite3_stmt* raw = nullptr;
+    const std::string draw = "UPDATE " + table + " SET LAST_VALUE = MAX(LAST_VALUE, ?) + INCREMENT_BY WHERE NAME = ?"
+                             " RETURNING LAST_VALUE";
+    if (sqlite3_prepare_v2(db_.get(), draw.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(missing);
+    LocalStep drawStep(raw);
+    sqlite3_bind_int64(raw, 1, floor);
     sqlite3_bind_text(raw, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(raw) != SQLITE_DONE) throw Error(sqlite3_errmsg(db_.get()), write);
+    int rc = sqlite3_step(raw);
+    if (rc == SQLITE_DONE) throw Error(missing);
+    if (rc != SQLITE_ROW) throw Error(sqlite3_errmsg(db_.get()), draw);
+    const long long next = sqlite3_column_int64(raw, 0);
+    rc = sqlite3_step(raw);
+    if (rc != SQLITE_DONE) throw Error(sqlite3_errmsg(db_.get()), draw);
+    {
+        std::lock_guard lock(issued.mutex);
+        long long& highest = issued.highest.try_emplace(key, next).first->second;
+        highest = std::max(highest, next);
+    }
     currentValues_[schema + "." + name] = next;
     return next;
 }

@@ -6,12 +6,11 @@
 
 #include <dlfcn.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdlib>
 
 #include "platform/data/Error.h"
 #include "platform/data/Query.h"
+#include "platform/sql/RolePassword.h"
 #include "platform/ui/GridLocalizer.h"
 #include "platform/ui/InstallLayout.h"
 #include "platform/ui/Language.h"
@@ -33,7 +32,6 @@ QString CaminhoConfiguracao()
 }
 
 // A deployment setting, read at every connect so a changed setting needs no restart.
-// Only letters and digits are accepted: the password becomes part of the statement.
 std::string SenhaPapel()
 {
     std::string senha;
@@ -49,7 +47,7 @@ std::string SenhaPapel()
                           "RolePassword na seção [Data_Base] de "
                           + QDir(ui::settingsFolder()).filePath(kArquivoConfiguracao).toStdString() + " ou de "
                           + std::string(kArquivoConfiguracao) + " na pasta da biblioteca)");
-    if (!std::all_of(senha.begin(), senha.end(), [](unsigned char c) { return std::isalnum(c) != 0; }))
+    if (!sql::isValidRolePassword(senha))
         throw data::Error("A senha configurada do papel ZELTA_USER tem caracteres inválidos: use apenas letras e "
                           "dígitos");
     return senha;

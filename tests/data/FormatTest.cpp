@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/data/DateTime.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/Error.h"
@@ -216,6 +218,17 @@ TEST(DisplayFormat, DateMasks)
     };
     for (const auto& [mask, text] : cases)
         EXPECT_EQ(formatDateTime(mask, when), text) << mask;
+}
+
+TEST(DisplayFormat, DateTimesBeyondYears1To9999FailClearly)
+{
+    EXPECT_EQ(formatDateTime("dd/mm/yyyy hh:nn:ss", at(1, 1, 1)), "01/01/0001 00:00:00");
+    EXPECT_EQ(formatDateTime("dd/mm/yyyy hh:nn:ss", at(9999, 12, 31, 23, 59, 59)), "31/12/9999 23:59:59");
+    for (const double beyond : {1e300, -1e300, at(9999, 12, 31) + 1, at(1, 1, 1) - 1, std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(formatDateTime("dd/mm/yyyy", beyond), Error) << beyond;
+        EXPECT_THROW(dateTimeToText(beyond), Error) << beyond;
+    }
 }
 
 } // namespace

@@ -3,7 +3,13 @@
 #include "platform/sql/Error.h"
 #include "platform/sql/Routines.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -128,6 +134,56 @@ TEST_F(ConnectionTest, SequencesCountOnAndSurviveARollback)
     } catch (const sql::Error& e) {
         EXPECT_EQ(e.message(), "sequence ZELTA_MAT.SQ_NAO_EXISTE does not exist");
     }
+}
+
+// Draws `count` values on a session of its own, a moment apart as users press "Novo"
+// (back to back, SQLite's busy wait, which is not fair, may starve one process for
+// longer than any timeout). A failure ends the list with -1.
+std::vector<long long> drawValues(const std::string& folder, const std::string& user, int count)
+{
+    std::vector<long long> values;
+    try {
+        auto session = sql::Connection::openFolder(folder, user);
+        for (int i = 0; i < count; ++i) {
+            sql::Statement next = session->prepare("SELECT ZELTA_MAT.SQ_CONCORRIDA.NEXTVAL SEQUENCIAL FROM DUAL");
+            next.step();
+            values.push_back(std::get<std::int64_t>(next.column(0)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } catch (const sql::Error& e) {
+        ADD_FAILURE() << user << ": " << e.message() << " after " << values.size() << " values";
+        values.push_back(-1);
+    }
+    return values;
+}
+
+TEST_F(ConnectionTest, TwoProcessesDrawingTheSameSequenceNeverFailNorRepeat)
+{
+    constexpr int kEach = 200;
+    db->createSequence("ZELTA_MAT.SQ_CONCORRIDA");
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        const std::vector<long long> drawn = drawValues(folder(), "FILHO", kEach);
+        const auto bytes = static_cast<ssize_t>(drawn.size() * sizeof(long long));
+        _exit(write(channel[1], drawn.data(), static_cast<std::size_t>(bytes)) == bytes ? 0 : 1);
+    }
+    close(channel[1]);
+    std::vector<long long> all = drawValues(folder(), "PAI", kEach);
+    long long value = 0;
+    while (read(channel[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) all.push_back(value);
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    ASSERT_EQ(all.size(), 2u * kEach) << "a draw failed in one of the processes";
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "a value was drawn twice";
+    EXPECT_EQ(all.front(), 1);
 }
 
 // A block of a procedure call and a DELETE, sharing a bind; a failure anywhere leaves nothing behind.

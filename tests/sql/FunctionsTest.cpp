@@ -79,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"'a' || null || 'b'", text("ab")}, Case{"null || ''", Value{}}, Case{"12 || ' - ' || 1.5", text("12 - 1.5")},
         Case{"'x' || :empty", text("x")}));
 
+// Positions and counts far beyond any text (and 1e999, which the engine reads as
+// infinity) mean what a position just past the text means.
+INSTANTIATE_TEST_SUITE_P(
+    HugeArguments, FunctionsGive,
+    ::testing::Values(Case{"substr('abc', 1e300)", Value{}}, Case{"substr('abc', -1e300)", Value{}},
+                      Case{"substr('abc', 2, 1e300)", text("bc")}, Case{"substr('abc', 1e999, 1e999)", Value{}},
+                      Case{"substr('abc', 1, -1e300)", Value{}}, Case{"instr('abc', 'c', 1e300)", integer(0)},
+                      Case{"instr('abc', 'c', -1e300)", integer(0)}, Case{"instr('abcabc', 'c', 1, 1e300)", integer(0)},
+                      Case{"instr('abc', 'c', -1e999, 1e999)", integer(0)}));
+
 struct Failure {
     const char* expression;
     const char* message;

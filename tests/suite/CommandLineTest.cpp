@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <filesystem>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,9 +20,9 @@ struct Outcome {
     std::string output;
 };
 
-Outcome runTool(const std::string& arguments)
+Outcome runTool(const std::string& arguments, const std::string& environment = "")
 {
-    const std::string command = std::string(ZELTA_SUITE_DB) + " " + arguments + " 2>&1";
+    const std::string command = environment + " " + std::string(ZELTA_SUITE_DB) + " " + arguments + " 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string output;
     std::array<char, 256> buffer{};
@@ -57,6 +59,55 @@ TEST(CommandLine, RefusesBadArgumentsAndBadFolders)
         EXPECT_EQ(runTool(arguments).exitCode, exitCode) << arguments;
     const Outcome missing = runTool("jobs " + dir);
     EXPECT_NE(missing.output.find("\"" + dir + "\": a pasta não existe."), std::string::npos) << missing.output;
+}
+
+// Folders that cannot be reached (a name too long, a loop of links; for a user who is
+// not root also a folder they may not enter): every command says why, none aborts.
+TEST(CommandLine, UnreachableFoldersGiveAMessageNotACrash)
+{
+    TempFolder folder;
+    std::filesystem::create_symlink("laco", folder.sub("laco"));
+    std::vector<std::string> unreachable = {folder.sub(std::string(300, 'x')) + "/banco", folder.sub("laco") + "/banco"};
+    if (geteuid() != 0) {
+        std::filesystem::create_directory(folder.sub("fechada"));
+        std::filesystem::permissions(folder.sub("fechada"), std::filesystem::perms::none);
+        unreachable.push_back(folder.sub("fechada") + "/banco");
+    }
+    for (const std::string& dir : unreachable) {
+        for (const std::string& command : {"create " + dir, "jobs " + dir, "clock " + dir + " --offset-minutes 5"}) {
+            const Outcome outcome = runTool(command);
+            EXPECT_EQ(outcome.exitCode, 1) << command << "\n" << outcome.output;
+            EXPECT_NE(outcome.output.find("Banco de dados da suíte em \"" + dir + "\": não foi possível"),
+                      std::string::npos)
+                << command << "\n" << outcome.output;
+        }
+    }
+}
+
+TEST(CommandLine, RefusesAClockOffsetOfMoreThanAFewYears)
+{
+    TempFolder folder;
+    const std::string dir = folder.sub("demo");
+    ASSERT_EQ(runTool("create " + dir).exitCode, 0);
+    const long long limit = suite::kMaxClockOffsetMinutes;
+    for (const long long minutes : {limit + 1, -limit - 1, 9223372036854775807LL}) {
+        const Outcome outcome = runTool("clock " + dir + " --offset-minutes " + std::to_string(minutes));
+        EXPECT_EQ(outcome.exitCode, 1) << minutes;
+        EXPECT_NE(outcome.output.find("cinco anos"), std::string::npos) << outcome.output;
+    }
+    EXPECT_EQ(suite::clockOffsetMinutes(dir), 0);
+    EXPECT_EQ(runTool("clock " + dir + " --offset-minutes " + std::to_string(-limit)).exitCode, 0);
+    EXPECT_EQ(suite::clockOffsetMinutes(dir), -limit);
+}
+
+TEST(CommandLine, CreateChecksTheRolePasswordItIsGiven)
+{
+    TempFolder folder;
+    const Outcome refused = runTool("create " + folder.sub("a") + " ", "ZELTA_ROLE_PASSWORD='abc def'");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("use apenas letras e dígitos"), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(folder.sub("a") + "/MAIN.db"));
+    EXPECT_EQ(runTool("create " + folder.sub("b"), "ZELTA_ROLE_PASSWORD=Senha2024").exitCode, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -99,6 +100,53 @@ TEST_F(FormTest, ContextMenuListsTheEntriesInOrder)
     EXPECT_EQ(entries[0], form.ui.Novo1);
     EXPECT_TRUE(entries[1]->isSeparator());
     EXPECT_EQ(entries[2], form.ui.Sair1);
+}
+
+// What a descendant's key preview saw: calls before its constructor had finished
+// building the members a filter reads are the fault.
+struct FilterProbe {
+    bool built = false;
+    int callsBeforeBuilt = 0;
+    int calls = 0;
+};
+
+class FilteringForm : public ui::Form {
+public:
+    explicit FilteringForm(FilterProbe& probe) : probe_(probe)
+    {
+        search_ = new QLineEdit(this);
+        new QLineEdit(this);
+        probe_.built = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        ++(probe_.built ? probe_.calls : probe_.callsBeforeBuilt);
+        return search_ && watched == search_ && ui::Form::eventFilter(watched, event);
+    }
+
+private:
+    FilterProbe& probe_;
+    QLineEdit* search_ = nullptr;
+};
+
+TEST_F(FormTest, KeyPreviewStartsOnlyOnceTheFormIsWholeAndShown)
+{
+    FilterProbe probe;
+    FilteringForm form(probe);
+    QApplication::processEvents();
+    EXPECT_EQ(probe.callsBeforeBuilt, 0);
+    EXPECT_EQ(probe.calls, 0) << "a hidden form previews no keys";
+
+    form.show();
+    QApplication::processEvents();
+    EXPECT_GT(probe.calls, 0);
+
+    form.hide();
+    const int whileShown = probe.calls;
+    QApplication::processEvents();
+    EXPECT_EQ(probe.calls, whileShown);
 }
 
 TEST_F(FormTest, MissingComponentIsReportedByName)
