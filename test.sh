@@ -6,5 +6,10 @@ cd "$(dirname "$0")"
 source scripts/setup.sh
 ensure_packages
 build_all
+# The tests run on the embedded files and on a throwaway PostgreSQL server,
+# stopped on every way out.
+source scripts/pg_test_server.sh
+trap pg_test_server_stop EXIT
+pg_test_server_start
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
 scripts/check_package.sh

@@ -1057,6 +1057,13 @@
     </message>
 </context>
 <context>
+    <name>ui::DataGrid</name>
+    <message>
+        <source>Registro %1 de %2</source>
+        <translation>Record %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>QtDialogs</name>
     <message>
         <source>&amp;Sim</source>
@@ -1852,6 +1859,10 @@
 </context>
 <context>
     <name>TF_PesquisaMaterialFamiliaGrupo</name>
+    <message>
+        <source>Carregando dados, aguarde...</source>
+        <translation>Loading data, please wait...</translation>
+    </message>
     <message>
         <source>Pesquisa Material</source>
         <translation>Material Search</translation>

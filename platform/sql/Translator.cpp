@@ -2,6 +2,7 @@
 
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
+#include "platform/sql/PrivateTables.h"
 
 #include <algorithm>
 #include <array>
@@ -47,13 +48,6 @@ std::string nameOf(const Token& t)
     return name;
 }
 
-// SQLite does not take '#' or '$' in a bare name, so such names travel quoted.
-std::string sqliteWord(std::string_view word)
-{
-    const std::string upper = upperAscii(word);
-    return upper.find_first_of("#$") == std::string::npos ? upper : quotedName(upper);
-}
-
 // Words after which a '+' or '-' is a sign rather than an operator.
 bool isOperatorKeyword(const Token& t)
 {
@@ -88,7 +82,8 @@ bool opensBlock(const Token& first, const Token* next)
 // so nested rewrites (a call inside a concatenation) compose.
 class Rewriter {
 public:
-    Rewriter(std::string_view text, const RoutineLookup& lookup) : text_(text), lookup_(lookup), tokens_(tokenize(text))
+    Rewriter(std::string_view text, const RoutineLookup& lookup, const TranslationTarget& target)
+        : text_(text), lookup_(lookup), target_(target), tokens_(tokenize(text))
     {
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             pieces_.emplace_back(tokens_[i].text);
@@ -154,7 +149,7 @@ private:
     {
         if (equalsWord(tok(b), "SET") && b + 1 < e && equalsWord(tok(b + 1), "ROLE")) return translateSetRole(b, e);
         if (equalsWord(tok(b), "DELETE") && (b + 1 == e || !equalsWord(tok(b + 1), "FROM"))) piece(b) = "DELETE FROM";
-        else if (tok(b).kind == TokenKind::Word) piece(b) = sqliteWord(tok(b).text);
+        else if (tok(b).kind == TokenKind::Word) piece(b) = target_.word(tok(b).text);
         rewriteRange(b + 1, e);
         rewriteConcatenations(b, e);
         if (equalsWord(tok(b), "SELECT")) markDateColumns(b, e);
@@ -204,7 +199,7 @@ private:
             password = passwordText(b + 5, e);
         }
         requireRoutine(kSetRoleProcedure, tok(b), 2, RoutineKind::Procedure);
-        const std::string call = "SELECT " + quotedName(kSetRoleProcedure) + "(" + sqlLiteral(nameOf(tok(b + 2))) + ", ";
+        const std::string call = "SELECT " + target_.routine(kSetRoleProcedure) + "(" + sqlLiteral(nameOf(tok(b + 2))) + ", ";
         shownSecretStatement_ = call + (password.empty() ? "NULL" : "'***'") + ")";
         return call + (password.empty() ? "NULL" : sqlLiteral(password)) + ")";
     }
@@ -318,7 +313,12 @@ private:
         const Token& lastToken = tok(last);
 
         if (dotted && !called && (equalsWord(lastToken, "NEXTVAL") || equalsWord(lastToken, "CURRVAL"))) {
-            replaceChain(first, last, upperAscii(lastToken.text) + "(" + sqlLiteral(chainName(first, last - 2)) + ")");
+            replaceChain(first, last, target_.sequenceValue(upperAscii(lastToken.text), chainName(first, last - 2)));
+            return last;
+        }
+        if (dotted && isPrivateTable(chainName(first, first + 2))) {
+            replaceChain(first, first + 2, "temp." + quotedName(nameOf(tok(first + 2))));
+            if (last > first + 2) upperCaseChain(first + 4, last);
             return last;
         }
         const std::string name = chainName(first, last);
@@ -326,7 +326,7 @@ private:
         if (called && !namesATable(first)) {
             if (lookup_(name)) {
                 requireRoutine(name, tok(first), argumentCount(last + 1, e), kind);
-                replaceChain(first, last, quotedName(lookup_(name)->name));
+                replaceChain(first, last, target_.routine(lookup_(name)->name));
             } else if (dotted) {
                 fail("unknown routine " + name, tok(first));
             } else {
@@ -336,12 +336,12 @@ private:
         }
         if (lookup_(name)) {
             requireRoutine(name, tok(first), 0, kind);
-            replaceChain(first, last, quotedName(lookup_(name)->name) + "()");
+            replaceChain(first, last, target_.routine(lookup_(name)->name) + "()");
         } else if (!dotted && equalsWord(tok(first), "SYSDATE")) {
-            rejectDateArithmetic(first, e);
-            piece(first) = upperAscii(tok(first).text) + "()";
+            if (!target_.hasDateArithmetic()) rejectDateArithmetic(first, e);
+            piece(first) = target_.sysdate();
         } else if (!dotted && equalsWord(tok(first), "USER")) {
-            piece(first) = upperAscii(tok(first).text) + "()";
+            piece(first) = target_.user();
         } else if (!dotted && equalsWord(tok(first), "MINUS")) {
             piece(first) = "EXCEPT";
         } else {
@@ -378,7 +378,8 @@ private:
     void upperCaseChain(std::size_t first, std::size_t last)
     {
         for (std::size_t s = first; s <= last; s += 2)
-            if (tok(s).kind == TokenKind::Word) piece(s) = sqliteWord(tok(s).text);
+            if (tok(s).kind == TokenKind::Word) piece(s) = target_.word(tok(s).text);
+            else piece(s) = target_.quotedName(tok(s).text);
     }
 
     int argumentCount(std::size_t open, std::size_t e) const
@@ -452,8 +453,8 @@ private:
                 if (end + 1 >= e || !isSymbol(tok(end + 1), "||")) break;
                 bar = end + 1;
             }
-            piece(start) = "CONCAT(" + piece(start);
-            piece(end) += ")";
+            piece(start) = target_.concatOpen() + piece(start);
+            piece(end) += target_.concatClose();
         }
     }
 
@@ -508,6 +509,7 @@ private:
 
     std::string_view text_;
     const RoutineLookup& lookup_;
+    const TranslationTarget& target_;
     std::vector<Token> tokens_;
     std::vector<std::string> pieces_;
     std::vector<const Token*> sig_;
@@ -519,9 +521,9 @@ private:
 
 } // namespace
 
-Translator::Translator(RoutineLookup lookup) : lookup_(std::move(lookup)) {}
+Translator::Translator(RoutineLookup lookup, const TranslationTarget& target) : lookup_(std::move(lookup)), target_(&target) {}
 
-Translation Translator::translate(std::string_view text) const { return Rewriter(text, lookup_).run(); }
+Translation Translator::translate(std::string_view text) const { return Rewriter(text, lookup_, *target_).run(); }
 
 std::vector<std::string> Translator::splitScript(std::string_view text) const
 {

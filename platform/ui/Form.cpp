@@ -69,13 +69,6 @@ void Form::setContextMenu(std::initializer_list<QAction*> entries)
             [this](const QPoint& at) { contextMenu_->popup(mapToGlobal(at)); });
 }
 
-void Form::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
-}
-
 void Form::keyPressEvent(QKeyEvent* event)
 {
     QWidget::keyPressEvent(event);

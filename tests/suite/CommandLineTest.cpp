@@ -7,9 +7,9 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
-#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,9 +20,9 @@ struct Outcome {
     std::string output;
 };
 
-Outcome runTool(const std::string& arguments, const std::string& environment = "")
+Outcome runProgram(const std::string& program, const std::string& arguments, const std::string& environment = "")
 {
-    const std::string command = environment + " " + std::string(ZELTA_SUITE_DB) + " " + arguments + " 2>&1";
+    const std::string command = environment + " " + program + " " + arguments + " 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string output;
     std::array<char, 256> buffer{};
@@ -31,6 +31,12 @@ Outcome runTool(const std::string& arguments, const std::string& environment = "
     const int status = pclose(pipe.release());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
+
+Outcome runTool(const std::string& arguments, const std::string& environment = "")
+{
+    return runProgram(ZELTA_SUITE_DB, arguments, environment);
+}
+Outcome runSql(const std::string& arguments) { return runProgram(ZELTA_SQL, arguments); }
 
 TEST(CommandLine, CreatesListsJobsAndMovesTheClock)
 {
@@ -108,6 +114,50 @@ TEST(CommandLine, CreateChecksTheRolePasswordItIsGiven)
     EXPECT_NE(refused.output.find("use apenas letras e dígitos"), std::string::npos) << refused.output;
     EXPECT_FALSE(std::filesystem::exists(folder.sub("a") + "/MAIN.db"));
     EXPECT_EQ(runTool("create " + folder.sub("b"), "ZELTA_ROLE_PASSWORD=Senha2024").exitCode, 0);
+// zelta_sql runs in the session the plug-in gets: the suite's routines and the
+// session's own tables are there.
+TEST(CommandLine, SqlRunsInASessionOfTheSuite)
+{
+    TempFolder folder;
+    const std::string dir = folder.sub("demo");
+    ASSERT_EQ(runTool("create " + dir + " --demo").exitCode, 0);
+    const struct {
+        const char* options;
+        const char* statement;
+        const char* expected;
+    } cases[] = {
+        {"", "\"BEGIN ZELTA.SET_NLS_PARAMETERS; END;\"", "afetada"},
+        {"", "\"INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5)\"", "1 linha afetada"},
+        {"", "\"SELECT ZELTA.PERMISSAO_EMPRESA(2) P FROM DUAL\"", "\n1\n(1 linha)"},
+        {"--user DEMO ", "\"SELECT ZELTA.PERMISSAO_EMPRESA(2) P FROM DUAL\"", "\n0\n(1 linha)"},
+    };
+    for (const auto& c : cases) {
+        const std::string arguments = "run " + std::string(c.options) + dir + " " + c.statement;
+        const Outcome run = runSql(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << arguments << "\n" << run.output;
+    }
+    EXPECT_NE(runSql("run --user NINGUEM " + dir + " \"SELECT 1 FROM DUAL\"").output.find("NINGUEM"), std::string::npos);
+}
+
+// A tool that reads leaves a folder that is not a suite database as it was, so it can
+// still be created there.
+TEST(CommandLine, ToolsThatReadCreateNoFiles)
+{
+    TempFolder folder;
+    const std::string empty = folder.sub("vazia");
+    std::filesystem::create_directories(empty);
+    const std::string missing = folder.sub("ausente");
+    for (const std::string& dir : {empty, missing}) {
+        SCOPED_TRACE(dir);
+        const Outcome run = runSql("run " + dir + " \"SELECT 1 FROM DUAL\"");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("\"" + dir + "\""), std::string::npos) << run.output;
+        EXPECT_EQ(runTool("jobs " + dir).exitCode, 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(empty));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(runTool("create " + empty).exitCode, 0);
 }
 
 } // namespace

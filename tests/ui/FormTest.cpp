@@ -1,11 +1,14 @@
 #include "TestForm.h"
 
+#include "platform/ui/ToolBar.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -154,6 +157,38 @@ TEST_F(FormTest, MissingComponentIsReportedByName)
     TestForm form;
     EXPECT_EQ(&ui::component<QLineEdit>(form, "DBEdit2"), form.ui.DBEdit2);
     EXPECT_THROW(ui::component<QLineEdit>(form, "DBEdit9"), std::logic_error);
+}
+
+} // namespace
+
+namespace {
+
+// The share of the button's pixels drawn in navy, the enabled caption's colour.
+int navyPixels(QToolButton& button)
+{
+    const QImage image = button.grab().toImage();
+    int navy = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            navy += colour.blue() > 90 && colour.red() < 60 && colour.green() < 60;
+        }
+    return navy;
+}
+
+TEST(ToolBarTest, DisabledCommandLooksDisabled)
+{
+    ui::ToolBar bar;
+    auto* enabled = new QToolButton(&bar);
+    auto* disabled = new QToolButton(&bar);
+    for (QToolButton* button : {enabled, disabled})
+        button->setText("&Novo");
+    disabled->setEnabled(false);
+    bar.show();
+    QApplication::processEvents();
+
+    EXPECT_GT(navyPixels(*enabled), 0);
+    EXPECT_EQ(navyPixels(*disabled), 0);
 }
 
 } // namespace
