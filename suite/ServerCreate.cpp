@@ -1,7 +1,8 @@
 // The suite on a PostgreSQL server: one server schema per suite schema, rendered
 // from the same description as the embedded files; the rows come from an embedded
 // database built with the same options, so both engines hold the same demo data.
-// Everything happens in one transaction: a failure leaves the database as it was.
+// Everything but the logins (server-wide, see createLogins) happens in one
+// transaction: a failure leaves the database as it was.
 #include "suite/ServerCreate.h"
 
 #include "platform/sql/Error.h"
@@ -11,6 +12,7 @@
 #include "suite/ServerDb.h"
 #include "suite/ServerRoutines.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
