@@ -16,6 +16,8 @@ namespace {
 
 const Variant nullValue;
 
+constexpr const char* kChangedByAnotherUser = "O registro foi alterado ou excluído por outro usuário";
+
 // Declared length of "VARCHAR2(60)" and the like; 0 when none.
 int declaredSize(const std::string& declaredType)
 {
@@ -833,9 +835,59 @@ long long Query::runUpdate(const RowValues& row, UpdateKind kind)
     };
     const long long changed = requireUpdateObject().execute(database().connection(), kind, valueOf);
     if (kind != UpdateKind::Insert && changed == 0)
-        throw Error("O registro foi alterado ou excluído por outro usuário",
-                    requireUpdateObject().sqlText(kind));
+        throw Error(kChangedByAnotherUser, requireUpdateObject().sqlText(kind));
     return changed;
+}
+
+namespace {
+
+bool isNumber(const Variant& v)
+{
+    return v.type() == VariantType::Integer || v.type() == VariantType::Float || v.type() == VariantType::Boolean;
+}
+
+// One stored value as two queries read it: a query may type a column otherwise
+// (an integer field over a NUMBER column), and the engines read an empty text as
+// NULL, so a field cleared to "" is stored as NULL.
+bool sameStoredValue(const Variant& a, const Variant& b)
+{
+    const auto nothing = [](const Variant& v) {
+        return v.isNull() || (v.type() == VariantType::Text && v.toText().empty());
+    };
+    if (nothing(a) || nothing(b))
+        return nothing(a) && nothing(b);
+    if (a.type() == b.type())
+        return a == b;
+    if (isNumber(a) && isNumber(b))
+        return a.toFloat() == b.toFloat();
+    return a.toText() == b.toText();
+}
+
+} // namespace
+
+void Query::lockCurrentRowAsRead()
+{
+    requireActive();
+    if (!updateObject_ || updateObject_->lockSqlText().empty() || rows_.empty() || state_ == DataSetState::Insert
+        || updateStatus() == UpdateStatus::Inserted)
+        return;
+    Query stored(databaseName_);
+    stored.setSqlText(updateObject_->lockSqlText());
+    for (std::size_t i = 0; i < stored.params().size(); ++i) {
+        Param& param = stored.params()[i];
+        const std::string_view name = param.name();
+        const Field* field = findField(startsWithOld(name) ? name.substr(4) : name);
+        if (!field)
+            throw Error("O parâmetro :" + param.name() + " não corresponde a nenhum campo", stored.sqlText());
+        param.setValue(originalValue(field->index()));
+    }
+    stored.open();
+    const bool unchanged = !stored.isEmpty() && std::ranges::all_of(stored.fields_, [&](const auto& column) {
+        const Field* field = findField(column->fieldName());
+        return !field || sameStoredValue(column->value(), originalValue(field->index()));
+    });
+    if (!unchanged)
+        throw Error(kChangedByAnotherUser, stored.sqlText());
 }
 
 // Without cached updates a post or delete writes at once.

@@ -17,6 +17,9 @@ enum class UpdateKind { Modify, Insert, Delete };
 
 // The three statements that write a query's cached changes. In each, ":FIELD"
 // binds the field's current value and ":OLD_FIELD" the value the row was read with.
+// A fourth, optional one reads a row as it is stored now and locks it until the
+// transaction ends (SELECT ... FOR UPDATE, by :OLD_ key), so a save can make sure
+// nobody changed the row since it was read (Query::lockCurrentRowAsRead).
 class UpdateSQL {
 public:
     const std::vector<std::string>& sql(UpdateKind kind) const { return lines_[index(kind)]; }
@@ -24,6 +27,9 @@ public:
     // The lines joined, each followed by a line break.
     std::string sqlText(UpdateKind kind) const;
     void setSqlText(UpdateKind kind, std::string_view text);
+
+    const std::string& lockSqlText() const { return lockText_; }
+    void setLockSqlText(std::string text) { lockText_ = std::move(text); }
 
     // Looks up the value for one parameter name (without ':'); nullptr when no
     // field has that name.
@@ -37,6 +43,7 @@ private:
     static std::size_t index(UpdateKind kind) { return static_cast<std::size_t>(kind); }
 
     std::vector<std::string> lines_[3];
+    std::string lockText_;
 };
 
 } // namespace data

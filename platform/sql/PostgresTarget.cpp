@@ -99,6 +99,7 @@ public:
     // The login, also after SET ROLE, as the original engine's USER gives it.
     std::string user() const override { return "UPPER(SESSION_USER)"; }
     bool hasDateArithmetic() const override { return true; }
+    bool locksRows() const override { return true; }
     std::string concatOpen() const override { return "NULLIF(CONCAT("; }
     std::string concatClose() const override { return "), '')"; }
 };

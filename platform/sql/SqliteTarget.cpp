@@ -35,6 +35,7 @@ public:
     std::string sysdate() const override { return "SYSDATE()"; }
     std::string user() const override { return "USER()"; }
     bool hasDateArithmetic() const override { return false; }
+    bool locksRows() const override { return false; } // BEGIN IMMEDIATE holds the whole database
     std::string concatOpen() const override { return "CONCAT("; }
     std::string concatClose() const override { return ")"; }
 };

@@ -25,6 +25,8 @@ public:
     virtual std::string user() const = 0;
     // Whether date + number computes days; where dates are text it would compute nonsense.
     virtual bool hasDateArithmetic() const = 0;
+    // Whether SELECT ... FOR UPDATE locks the rows read until the transaction ends.
+    virtual bool locksRows() const = 0;
     // `a || b || c` becomes concatOpen() + "a, b, c" + concatClose(): NULL as empty, empty as NULL.
     virtual std::string concatOpen() const = 0;
     virtual std::string concatClose() const = 0;

@@ -142,8 +142,21 @@ private:
         else if (tok(b).kind == TokenKind::Word) piece(b) = target_.word(tok(b).text);
         rewriteRange(b + 1, e);
         rewriteConcatenations(b, e);
-        if (equalsWord(tok(b), "SELECT")) markDateColumns(b, e);
+        if (equalsWord(tok(b), "SELECT")) {
+            markDateColumns(b, e);
+            dropRowLockClause(b, e);
+        }
         return join(firstToken, lastToken);
+    }
+
+    // SELECT ... FOR UPDATE: where the engine has no row locks, its write
+    // transaction already holds the whole database, and the clause goes.
+    void dropRowLockClause(std::size_t b, std::size_t e)
+    {
+        if (target_.locksRows() || e - b < 3 || !equalsWord(tok(e - 2), "FOR") || !equalsWord(tok(e - 1), "UPDATE"))
+            return;
+        piece(e - 2).clear();
+        piece(e - 1).clear();
     }
 
     // The engine declares no type for an expression; these two are dates whatever the row.

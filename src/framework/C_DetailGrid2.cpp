@@ -165,6 +165,9 @@ void TF_DetailGrid2::Grava()
     if (!banco.inTransaction())
         banco.startTransaction();
     try {
+        // Two users saving one record: the second is refused instead of silently
+        // overwriting the first's changes.
+        MainTable->lockCurrentRowAsRead();
         MainTable->post();
         MainTable->applyUpdates();
         OnCommit(false);

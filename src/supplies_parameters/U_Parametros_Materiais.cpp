@@ -741,6 +741,10 @@ constexpr const char* kDeleteParametro = R"sql(delete /*PRG #4772*/ from ZELTA_M
 where
   ID_PARAMETRO_MATERIAIS = :OLD_ID_PARAMETRO_MATERIAIS)sql";
 
+constexpr const char* kLockParametro = R"sql(SELECT * FROM ZELTA_MAT.PARAMETRO_MATERIAIS
+ WHERE ID_PARAMETRO_MATERIAIS = :OLD_ID_PARAMETRO_MATERIAIS
+   FOR UPDATE)sql";
+
 } // namespace
 
 void MontaQ_Parametros(data::Query& Q_Parametros, data::UpdateSQL& Upd_Parametros)
@@ -749,6 +753,7 @@ void MontaQ_Parametros(data::Query& Q_Parametros, data::UpdateSQL& Upd_Parametro
     Upd_Parametros.setSqlText(data::UpdateKind::Insert, kInsertParametro);
     Upd_Parametros.setSqlText(data::UpdateKind::Modify, kModifyParametro);
     Upd_Parametros.setSqlText(data::UpdateKind::Delete, kDeleteParametro);
+    Upd_Parametros.setLockSqlText(kLockParametro);
     Q_Parametros.setCachedUpdates(true);
     Q_Parametros.setUpdateObject(&Upd_Parametros);
 }

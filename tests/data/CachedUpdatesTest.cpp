@@ -142,6 +142,68 @@ TEST_P(CachedUpdatesTest, ARowChangedByOthersFailsTheApplyAndLeavesTheCacheAsItW
     EXPECT_EQ(table(), "1,1,UM,1,5;2,2,dois,2,5;");
 }
 
+// A save locks the row it edits and makes sure nobody saved it since it was read:
+// the second of two users is refused instead of overwriting the first's changes.
+TEST_P(CachedUpdatesTest, ASaveIsRefusedWhenTheStoredRowIsNoLongerTheOneRead)
+{
+    update.setLockSqlText("SELECT * FROM PARAMETRO WHERE ID = :OLD_ID FOR UPDATE");
+    struct Case {
+        const char* name;
+        const char* meanwhile; // what another user did after the row was read
+        bool refused;
+    };
+    for (const Case& c : {Case{"nobody", "", false},
+                          Case{"another column saved", "UPDATE PARAMETRO SET VALOR = 9 WHERE ID = 1", true},
+                          Case{"deleted", "DELETE FROM PARAMETRO WHERE ID = 1", true},
+                          Case{"other rows only", "UPDATE PARAMETRO SET VALOR = 9 WHERE ID = 2", false}}) {
+        SCOPED_TRACE(c.name);
+        db.execute("DELETE FROM PARAMETRO WHERE ID = 1");
+        db.execute("INSERT INTO PARAMETRO VALUES (1, 1, 'um', 1.5, NULL)");
+        q.close();
+        q.open();
+        q.edit();
+        q.fieldByName("NOME").setAsString("UM");
+        if (*c.meanwhile)
+            db.execute(c.meanwhile);
+        db.database().startTransaction();
+        try {
+            q.lockCurrentRowAsRead();
+            q.post();
+            q.applyUpdates();
+            db.database().commit();
+            q.commitUpdates();
+            EXPECT_FALSE(c.refused);
+            EXPECT_EQ(db.scalar("SELECT NOME FROM PARAMETRO WHERE ID = 1"), "UM");
+        } catch (const Error& e) {
+            db.database().rollback();
+            EXPECT_TRUE(c.refused) << e.message();
+            EXPECT_EQ(e.message(), "O registro foi alterado ou excluído por outro usuário");
+            EXPECT_EQ(q.state(), DataSetState::Edit) << "the user's values stay";
+            EXPECT_EQ(q.fieldByName("NOME").asString(), "UM");
+            EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM PARAMETRO WHERE NOME = 'UM'"), "0") << "nothing written";
+            q.cancel();
+        }
+    }
+}
+
+// The engines store an emptied text as NULL; the next save must not take that for
+// another user's change.
+TEST_P(CachedUpdatesTest, AnEmptiedTextDoesNotLookChangedToTheNextSave)
+{
+    update.setLockSqlText("SELECT * FROM PARAMETRO WHERE ID = :OLD_ID FOR UPDATE");
+    for (const char* nome : {"", "de novo"}) {
+        q.edit();
+        q.fieldByName("NOME").setAsString(nome);
+        db.database().startTransaction();
+        EXPECT_NO_THROW(q.lockCurrentRowAsRead()) << "saving '" << nome << "'";
+        q.post();
+        q.applyUpdates();
+        db.database().commit();
+        q.commitUpdates();
+    }
+    EXPECT_EQ(db.scalar("SELECT NOME FROM PARAMETRO WHERE ID = 1"), "de novo");
+}
+
 TEST_P(CachedUpdatesTest, DeletingARowSomeoneElseDeletedFails)
 {
     q.setRecNo(2);

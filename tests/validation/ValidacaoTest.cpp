@@ -179,4 +179,28 @@ TEST_F(Validacao, SavedRecordKeepsTheDerivedToleranceAndTheCompanyName)
               Q().fieldByName("RAZAO_SOCIAL").asString());
 }
 
+// Two users saving one record: the second is refused, writes nothing and keeps
+// their values in the open editor, instead of overwriting the first's changes.
+TEST_F(Validacao, ASaveIsRefusedWhenAnotherUserSavedTheRecordSinceItWasOpened)
+{
+    const std::string others = "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET DIAS_EXECUCAO_RESERVA = 9"
+                               " WHERE CODIGO_EMPRESA = 2";
+    const sql::Value tolerance = stored(2, "VALOR_TOLERANCIA_PRAZO_PAGTO");
+    const Attempt attempt = save(2, [&](data::Query& record) {
+        set(record, "TIPO_TOLERANCIA_PRAZO_PAGTO", s("D"));
+        set(record, "DIAS_TOLERANCIA_PRAZO_PAGTO", n(15));
+        session->execute(others);
+    }, [&](QDialog&) {
+        EXPECT_EQ(Q().fieldByName("TIPO_TOLERANCIA_PRAZO_PAGTO").asString(), "D") << "the user's values stay";
+    });
+    EXPECT_FALSE(attempt.saved);
+    EXPECT_EQ(attempt.state, data::DataSetState::Edit);
+    ASSERT_EQ(refusals().size(), 1u) << shownTexts();
+    EXPECT_EQ(refusals()[0].kind, Kind::Error);
+    EXPECT_TRUE(refusals()[0].text.contains(QStringLiteral("O registro foi alterado ou excluído por outro usuário")))
+        << shownTexts();
+    EXPECT_EQ(number(stored(2, "DIAS_EXECUCAO_RESERVA")), 9) << "the first user's save stays";
+    EXPECT_EQ(stored(2, "VALOR_TOLERANCIA_PRAZO_PAGTO"), tolerance) << "nothing of the refused save is written";
+}
+
 } // namespace
