@@ -1,6 +1,7 @@
 #include "platform/sql/Translator.h"
 
 #include "platform/sql/Error.h"
+#include "platform/sql/ExpressionTypes.h"
 #include "platform/sql/Lexer.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@
 namespace sql {
 
 namespace {
-
-bool isSymbol(const Token& t, std::string_view s) { return t.kind == TokenKind::Symbol && t.text == s; }
-bool isName(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
-bool isSignificant(const Token& t) { return t.kind != TokenKind::Space && t.kind != TokenKind::Comment; }
 
 std::string sqlLiteral(std::string_view text)
 {
@@ -52,29 +49,6 @@ std::string sqliteWord(std::string_view word)
 {
     const std::string upper = upperAscii(word);
     return upper.find_first_of("#$") == std::string::npos ? upper : quotedName(upper);
-}
-
-// Words after which a '+' or '-' is a sign rather than an operator.
-bool isOperatorKeyword(const Token& t)
-{
-    static constexpr std::array<std::string_view, 24> words = {
-        "SELECT", "WHERE", "AND",  "OR",     "NOT",      "ON",    "WHEN",   "THEN",
-        "ELSE",   "CASE",  "BY",   "IN",     "IS",       "LIKE",  "BETWEEN", "SET",
-        "VALUES", "HAVING", "DISTINCT", "ALL", "RETURN", "FROM", "UNION",  "AS"};
-    return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return equalsWord(t, w); });
-}
-
-bool endsOperand(const Token& t)
-{
-    switch (t.kind) {
-    case TokenKind::String:
-    case TokenKind::Number:
-    case TokenKind::Bind:
-    case TokenKind::QuotedName: return true;
-    case TokenKind::Word: return !isOperatorKeyword(t);
-    case TokenKind::Symbol: return t.text == ")";
-    default: return false;
-    }
 }
 
 // BEGIN opens a PL/SQL block unless it is SQLite's own BEGIN [TRANSACTION].
@@ -123,11 +97,7 @@ private:
     const Token& tok(std::size_t s) const { return *sig_[s]; }
     std::string& piece(std::size_t s) { return pieces_[sigIndex_[s]]; }
 
-    [[noreturn]] void fail(const std::string& what, const Token& t) const
-    {
-        throw Error(what + " near '" + std::string(t.text) + "' at position " + std::to_string(t.offset + 1),
-                    std::string(text_));
-    }
+    [[noreturn]] void fail(const std::string& what, const Token& t) const { failAt(what, t, text_); }
 
     // Output text of tokens [first, last], blanks and comments included.
     std::string join(std::size_t first, std::size_t last) const
@@ -156,13 +126,14 @@ private:
         if (equalsWord(tok(b), "DELETE") && (b + 1 == e || !equalsWord(tok(b + 1), "FROM"))) piece(b) = "DELETE FROM";
         else if (tok(b).kind == TokenKind::Word) piece(b) = sqliteWord(tok(b).text);
         rewriteRange(b + 1, e);
-        rewriteConcatenations(b, e);
-        if (equalsWord(tok(b), "SELECT")) markDateColumns(b, e);
+        ExpressionTypes types(sig_, b, e, text_);
+        rewriteExpressions(b, e, types);
+        if (equalsWord(tok(b), "SELECT")) markDateColumns(b, e, types);
         return join(firstToken, lastToken);
     }
 
-    // The engine declares no type for an expression; these two are dates whatever the row.
-    void markDateColumns(std::size_t select, std::size_t e)
+    // The engine declares no type for an expression; these are dates whatever the row.
+    void markDateColumns(std::size_t select, std::size_t e, ExpressionTypes& types)
     {
         std::size_t itemStart = select + 1;
         if (itemStart < e && (equalsWord(tok(itemStart), "DISTINCT") || equalsWord(tok(itemStart), "ALL"))) ++itemStart;
@@ -171,7 +142,7 @@ private:
             if (isSymbol(tok(s), "(")) ++depth;
             else if (isSymbol(tok(s), ")")) --depth;
             else if (depth == 0 && (isSymbol(tok(s), ",") || equalsWord(tok(s), "FROM"))) {
-                if (isDateItem(itemStart, s)) result_.dateColumns.push_back(column);
+                if (isDateItem(itemStart, s, types)) result_.dateColumns.push_back(column);
                 ++column;
                 itemStart = s + 1;
                 if (equalsWord(tok(s), "FROM")) return;
@@ -179,13 +150,12 @@ private:
         }
     }
 
-    // SYSDATE or TO_DATE(...), with or without an alias.
-    bool isDateItem(std::size_t b, std::size_t e) const
+    // A date expression, with or without an alias.
+    bool isDateItem(std::size_t b, std::size_t e, ExpressionTypes& types) const
     {
-        if (b >= e) return false;
-        std::size_t last = b;
-        if (equalsWord(tok(b), "TO_DATE") && b + 1 < e && isSymbol(tok(b + 1), "(")) last = matchClose(b + 1, e);
-        else if (!equalsWord(tok(b), "SYSDATE")) return false;
+        const auto item = types.expressionAt(b);
+        if (!item || item->kind != ValueKind::Date || item->last >= e) return false;
+        const std::size_t last = item->last;
         const std::size_t rest = e - last - 1;
         return rest == 0 || (rest == 1 && isName(tok(last + 1)))
             || (rest == 2 && equalsWord(tok(last + 1), "AS") && isName(tok(last + 2)));
@@ -253,7 +223,8 @@ private:
         if (!lookup_(chainName(b, nameEnd))) fail("unknown procedure " + chainName(b, nameEnd), first);
         procedureCall_ = b;
         rewriteRange(b, e);
-        rewriteConcatenations(b, e);
+        ExpressionTypes types(sig_, b, e, text_);
+        rewriteExpressions(b, e, types);
         result_.statements.push_back("SELECT " + join(sigIndex_[b], sigIndex_[e - 1]));
     }
 
@@ -296,6 +267,8 @@ private:
         for (std::size_t s = b; s < e; ++s) {
             const Token& t = tok(s);
             if (t.kind == TokenKind::String && t.text == "''") piece(s) = "NULL";
+            else if (t.kind == TokenKind::String && s + 2 < e && isComparison(tok(s + 1))) padComparedLiterals(s, b, e);
+            else if (t.kind == TokenKind::Number && beyondInteger(t.text)) piece(s) = sqlLiteral(t.text);
             else if (t.kind == TokenKind::Bind) rewriteBind(s);
             else if (isName(t) && (s == b || !isSymbol(tok(s - 1), "."))) s = rewriteNameChain(s, e);
         }
@@ -338,7 +311,6 @@ private:
             requireRoutine(name, tok(first), 0, kind);
             replaceChain(first, last, quotedName(lookup_(name)->name) + "()");
         } else if (!dotted && equalsWord(tok(first), "SYSDATE")) {
-            rejectDateArithmetic(first, e);
             piece(first) = upperAscii(tok(first).text) + "()";
         } else if (!dotted && equalsWord(tok(first), "USER")) {
             piece(first) = upperAscii(tok(first).text) + "()";
@@ -357,16 +329,6 @@ private:
         const Token& before = tok(first - 1);
         return equalsWord(before, "INTO") || equalsWord(before, "TABLE") || equalsWord(before, "EXISTS")
             || equalsWord(before, "ON") || equalsWord(before, "REFERENCES") || equalsWord(before, "VIEW");
-    }
-
-    // Dates travel as text, so SYSDATE + 1 would compute with the year: refuse it
-    // rather than give a wrong date.
-    void rejectDateArithmetic(std::size_t at, std::size_t e) const
-    {
-        auto isPlusMinus = [&](std::size_t s) { return isSymbol(tok(s), "+") || isSymbol(tok(s), "-"); };
-        if (at + 1 < e && isPlusMinus(at + 1)) fail("date arithmetic on SYSDATE is not supported", tok(at + 1));
-        if (at >= 2 && isPlusMinus(at - 1) && endsOperand(tok(at - 2)))
-            fail("date arithmetic on SYSDATE is not supported", tok(at - 1));
     }
 
     void replaceChain(std::size_t first, std::size_t last, std::string replacement)
@@ -452,9 +414,78 @@ private:
                 if (end + 1 >= e || !isSymbol(tok(end + 1), "||")) break;
                 bar = end + 1;
             }
-            piece(start) = "CONCAT(" + piece(start);
-            piece(end) += ")";
+            wraps_.push_back({start, end, "CONCAT("});
         }
+    }
+
+    // SQLite's operators know no dates, read any text as a number, divide integers as
+    // integers and keep binary noise (0.1 + 0.2): arithmetic runs the original engine's.
+    void rewriteArithmetic(ExpressionTypes& types)
+    {
+        for (const Arithmetic& a : types.arithmetic()) {
+            const char* function = a.op == '+' ? "ORA_ADD(" : a.op == '-' ? "ORA_SUB(" : a.op == '*' ? "ORA_MUL(" : "ORA_DIV(";
+            piece(a.at) = ",";
+            wraps_.push_back({a.first, a.last, function});
+        }
+    }
+
+    void rewriteExpressions(std::size_t b, std::size_t e, ExpressionTypes& types)
+    {
+        rewriteConcatenations(b, e);
+        rewriteArithmetic(types);
+        // Inner calls first, so an outer one opens before them and closes after them.
+        std::stable_sort(wraps_.begin(), wraps_.end(),
+                         [](const Wrap& x, const Wrap& y) { return x.last - x.first < y.last - y.first; });
+        for (const Wrap& w : wraps_) {
+            piece(w.first) = w.open + piece(w.first);
+            piece(w.last) += ")";
+        }
+        wraps_.clear();
+    }
+
+    static bool isComparison(const Token& t)
+    {
+        return isSymbol(t, "=") || isSymbol(t, "<>") || isSymbol(t, "!=") || isSymbol(t, "<") || isSymbol(t, ">")
+            || isSymbol(t, "<=") || isSymbol(t, ">=");
+    }
+
+    // Two text literals compare as the original engine compares fixed-length texts:
+    // the shorter padded with blanks, so trailing blanks do not count.
+    void padComparedLiterals(std::size_t left, std::size_t b, std::size_t e)
+    {
+        const std::size_t right = left + 2;
+        auto bindsTighter = [&](std::size_t s) {
+            return s >= b && s < e
+                && (isSymbol(tok(s), "||") || isSymbol(tok(s), "+") || isSymbol(tok(s), "-") || isSymbol(tok(s), "*")
+                    || isSymbol(tok(s), "/"));
+        };
+        if (tok(right).kind != TokenKind::String || tok(right).text == "''" || bindsTighter(left - 1)
+            || bindsTighter(right + 1))
+            return;
+        const std::string a = literalValue(tok(left)), c = literalValue(tok(right));
+        const std::size_t width = std::max(a.size(), c.size());
+        piece(left) = sqlLiteral(a + std::string(width - a.size(), ' '));
+        piece(right) = sqlLiteral(c + std::string(width - c.size(), ' '));
+    }
+
+    static std::string literalValue(const Token& t)
+    {
+        std::string value;
+        for (std::size_t i = 1; i + 1 < t.text.size(); ++i) {
+            value += t.text[i];
+            if (t.text[i] == '\'') ++i;
+        }
+        return value;
+    }
+
+    // An integer beyond 64 bits would become an inexact REAL; as text it keeps its
+    // digits, which the number functions read exactly.
+    static bool beyondInteger(std::string_view number)
+    {
+        constexpr std::string_view kMax = "9223372036854775807";
+        if (number.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        number.remove_prefix(std::min(number.find_first_not_of('0'), number.size()));
+        return number.size() > kMax.size() || (number.size() == kMax.size() && number > kMax);
     }
 
     std::size_t primaryStart(std::size_t s, std::size_t b, std::size_t bar) const
@@ -515,6 +546,11 @@ private:
     Translation result_;
     std::string shownSecretStatement_;
     std::size_t procedureCall_ = std::string::npos; // where the block's current procedure name starts
+    struct Wrap {
+        std::size_t first, last; // tokens the call encloses
+        std::string open;        // "NAME("
+    };
+    std::vector<Wrap> wraps_;
 };
 
 } // namespace
