@@ -60,7 +60,8 @@ Decimal Decimal::fromDouble(double value)
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (result.ec != std::errc{}) return Decimal{};
-    return *parse(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    const auto parsed = parse(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
+    return parsed ? *parsed : Decimal{}; // infinities and NaN have no digits
 }
 
 std::optional<Decimal> Decimal::parse(std::string_view text)
@@ -76,7 +77,7 @@ std::optional<Decimal> Decimal::parse(std::string_view text)
         std::string_view digits = text.substr(e + 1);
         const bool negativeExponent = !digits.empty() && digits.front() == '-';
         if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-        if (digits.empty() || digits.size() > 4 || !allDigits(digits)) return std::nullopt;
+        if (digits.empty() || digits.size() > 3 || !allDigits(digits)) return std::nullopt; // the engine stops at 1E126
         exponent = std::strtol(std::string(digits).c_str(), nullptr, 10) * (negativeExponent ? -1 : 1);
         text = text.substr(0, e);
     }

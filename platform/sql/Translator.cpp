@@ -5,7 +5,6 @@
 #include "platform/sql/Lexer.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 namespace sql {
