@@ -98,9 +98,14 @@ std::optional<ExpressionTypes::Typed> ExpressionTypes::term(std::size_t s)
     std::optional<Typed> result = factor(s);
     while (result && result->last + 1 < e_) {
         const std::size_t op = result->last + 1;
-        if (!isSymbol(tok(op), "*") && !isSymbol(tok(op), "/")) break;
+        const bool modulo = isSymbol(tok(op), "%"); // SQLite's own, left to it; it binds as * does
+        if (!modulo && !isSymbol(tok(op), "*") && !isSymbol(tok(op), "/")) break;
         const std::optional<Typed> right = factor(op + 1);
         if (!right) break;
+        if (modulo) {
+            result = Typed{right->last, ValueKind::Number};
+            continue;
+        }
         const Arithmetic a{tok(op).text[0], s, op, right->last, result->kind, right->kind};
         if (!recorded_[op]) {
             recorded_[op] = true;

@@ -26,7 +26,7 @@ struct Arithmetic {
 };
 
 // Reads the expressions of tokens [b, e) of a statement with the original dialect's
-// precedence (signs, then * and /, then + - and ||). Arithmetic the original engine
+// precedence (signs, then * and / (and SQLite's %), then + - and ||). Arithmetic the original engine
 // refuses whatever the rows hold (a date plus a date, a number minus a date, a date
 // multiplied, divided or negated) is an sql::Error naming the expression.
 class ExpressionTypes {

@@ -86,8 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"select sysdate - 1, a + 1, 1 + 2 * 3, 7 / 2 from t where d > trunc(sysdate) - :n",
              {"SELECT ORA_SUB(SYSDATE() , 1), ORA_ADD(A , 1), ORA_ADD(1 , ORA_MUL(2 , 3)), ORA_DIV(7 , 2) FROM T WHERE D > "
               "ORA_SUB(TRUNC(SYSDATE()) , :N)"}},
-        Case{"select a / 2 || b, x || y + 1, a - b - c from t",
-             {"SELECT CONCAT(ORA_DIV(A , 2) , B), ORA_ADD(CONCAT(X , Y) , 1), ORA_SUB(ORA_SUB(A , B) , C) FROM T"}},
+        Case{"select a / 2 || b, x || y + 1, a - b - c, 97 + i % 26 from t",
+             {"SELECT CONCAT(ORA_DIV(A , 2) , B), ORA_ADD(CONCAT(X , Y) , 1), ORA_SUB(ORA_SUB(A , B) , C), "
+              "ORA_ADD(97 , I % 26) FROM T"}},
         Case{"update t set d = sysdate + 1/24 where n = (select max(n) from t) - 1",
              {"UPDATE T SET D = ORA_ADD(SYSDATE() , ORA_DIV(1,24)) WHERE N = ORA_SUB((SELECT MAX(N) FROM T) , 1)"}},
         // Two text literals compare blank-padded; integers beyond 64 bits keep their digits as text.
