@@ -9,6 +9,7 @@
 #include <memory>
 
 class TF_Parametros_Materiais_Detalhe;
+class DestinoValidacao;
 
 // The parameter record as the screens see it: the stored columns with their
 // descriptions, for the companies the user may see, written back through the
@@ -50,6 +51,9 @@ public:
     data::Query Q_AtualizaParametrosReserva;
     Ui::F_Parametros_Materiais tela;
     std::unique_ptr<TF_Parametros_Materiais_Detalhe> Detalhe;
+    // Where the rules of a save report when nobody sits at the editor (an import
+    // from a file); null: the editor's message boxes.
+    DestinoValidacao* DestinoSemEditor = nullptr;
 
 protected:
     void retranslate() override;

@@ -38,6 +38,8 @@ public:
     // The company chosen in the selector; -1 when none.
     data::Variant EmpresaSelecionada() const;
     bool EmEdicao() const;
+    // The stored tolerance into the edit of its kind, as a show does.
+    void CopiaToleranciaPrazoPagto();
     // Tabs whose own queries feed lookup combos add their sources before the
     // constructor binds the window.
     ui::DataBinder& Binder() { return binder_; }
@@ -69,7 +71,6 @@ private:
     void MontaQ_Empresa();
     void RecusaEmpresaDuplicada();
     bool EmpresaJaCadastrada(const data::Variant& empresa);
-    void CopiaToleranciaPrazoPagto();
     bool NotificacaoSemAutoTexto(const char* notifica, const char* autoTexto) const;
 
     data::DataSource& DS_Parametros_;

@@ -1,3 +1,5 @@
+#include "src/supplies_parameters/U_Parametros_Materiais_Validacao.h"
+
 #include "src/supplies_parameters/U_Parametros_Materiais.h"
 
 #include "platform/data/EAbort.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-enum class Caixa { Erro, Informacao, Aviso, AvisoDifal, AvisoSistema };
+using Caixa = CaixaValidacao;
 
 QString tr(const char* texto)
 {
@@ -26,14 +28,13 @@ QString tr(const char* texto)
 
 // The editor whose record is being saved: its controls receive the cursor on a
 // refusal and give the texts the record keeps.
-class Tela {
+class Tela : public DestinoValidacao {
 public:
     explicit Tela(TF_Parametros_Materiais_Detalhe* editor) : editor_(editor) {}
 
     QWidget* Controle(const char* nome) const { return editor_ ? editor_->findChild<QWidget*>(nome) : nullptr; }
 
-    // The text a control shows; none when the editor does not have it.
-    std::optional<std::string> Texto(const char* nome) const
+    std::optional<std::string> Texto(const char* nome) const override
     {
         const QWidget* controle = Controle(nome);
         if (const auto* edit = qobject_cast<const QLineEdit*>(controle))
@@ -43,8 +44,15 @@ public:
         return std::nullopt;
     }
 
-    // The selector's row of the record's company; none when the editor does not list it.
-    data::Query* Empresa(const data::Variant& codigo) const
+    std::optional<QString> Legenda(const char* nome) const override
+    {
+        if (const auto* caixa = qobject_cast<const QAbstractButton*>(Controle(nome)))
+            return caixa->text();
+        return std::nullopt;
+    }
+
+    // None when the editor does not list the company.
+    const data::Query* Empresa(const data::Variant& codigo) const override
     {
         if (!editor_ || !editor_->Q_Empresa.active() || !editor_->Q_Empresa.findField("CODIGO_EMPRESA") ||
             !editor_->Q_Empresa.locate("CODIGO_EMPRESA", {codigo}))
@@ -54,13 +62,13 @@ public:
 
     // Shows why the record cannot be saved, puts the cursor where the user fixes it
     // and stops the post without a second message.
-    [[noreturn]] void Recusa(Caixa caixa, const QString& mensagem, const char* controle = nullptr) const
+    [[noreturn]] void Recusa(const AchadoValidacao& achado) override
     {
-        MostraMensagem(caixa, mensagem);
-        QWidget* foco = controle ? Controle(controle) : nullptr;
+        MostraMensagem(achado.caixa, achado.mensagem);
+        QWidget* foco = achado.controle ? Controle(achado.controle) : nullptr;
         if (foco && foco->isVisible() && foco->isEnabled()) {
             foco->setFocus();
-            if (auto* edit = qobject_cast<QLineEdit*>(foco); edit && std::string(controle) == "edtTamanhoAnexo")
+            if (auto* edit = qobject_cast<QLineEdit*>(foco); edit && std::string(achado.controle) == "edtTamanhoAnexo")
                 edit->selectAll();
         }
         throw data::EAbort();
@@ -85,6 +93,12 @@ private:
 
     TF_Parametros_Materiais_Detalhe* editor_;
 };
+
+void Recusa(DestinoValidacao& destino, int passo, const char* campo, Caixa caixa, const QString& mensagem,
+            const char* controle = nullptr)
+{
+    destino.Recusa({passo, campo, mensagem, caixa, controle});
+}
 
 data::Field& Campo(data::Query& DataSet, const char* nome)
 {
@@ -115,19 +129,19 @@ bool VazioSemBrancos(data::Query& DataSet, const char* nome)
     return SemBrancos(Campo(DataSet, nome).asString()).empty();
 }
 
-void ValidaLayoutEtiqueta(data::Query& DataSet, const Tela& tela)
+void ValidaLayoutEtiqueta(data::Query& DataSet, DestinoValidacao& destino)
 {
     const std::string layout = Campo(DataSet, "ID_LAYOUT_ETQ_MATERIAL").asString();
     if (!layout.empty() && LayoutAtivo(data::textToFloat(layout)) == 0)
-        tela.Recusa(Caixa::Erro,
+        Recusa(destino, 1, "ID_LAYOUT_ETQ_MATERIAL", Caixa::Erro,
                tr("O Layout (") + QString::fromStdString(layout) + tr(") encontra-se inativo! Por favor, verifique! "),
                "DBEdit18");
 }
 
 // What the editor shows beside the codes is kept with the record.
-void CopiaDoEditor(data::Query& DataSet, const Tela& tela)
+void CopiaDoEditor(data::Query& DataSet, DestinoValidacao& destino)
 {
-    if (const data::Query* empresa = tela.Empresa(Campo(DataSet, "CODIGO_EMPRESA").value()))
+    if (const data::Query* empresa = destino.Empresa(Campo(DataSet, "CODIGO_EMPRESA").value()))
         Campo(DataSet, "RAZAO_SOCIAL").setValue(empresa->fieldByName("Nome").value());
     const struct {
         const char* campo;
@@ -137,11 +151,11 @@ void CopiaDoEditor(data::Query& DataSet, const Tela& tela)
                   {"ENTRADA_BALANCO", "DBEdit4"},
                   {"DEVOLUCAO_ENTRADA", "DBEdit9"}};
     for (const auto& copia : copias)
-        if (const auto texto = tela.Texto(copia.controle))
+        if (const auto texto = destino.Texto(copia.controle))
             Campo(DataSet, copia.campo).setAsString(*texto);
 }
 
-void ValidaObrigatorios(data::Query& DataSet, const Tela& tela)
+void ValidaObrigatorios(data::Query& DataSet, DestinoValidacao& destino)
 {
     const struct {
         const char* campo;
@@ -157,26 +171,29 @@ void ValidaObrigatorios(data::Query& DataSet, const Tela& tela)
     };
     for (const auto& obrigatorio : obrigatorios)
         if (Campo(DataSet, obrigatorio.campo).isNull())
-            tela.Recusa(Caixa::Informacao, tr(obrigatorio.mensagem), obrigatorio.controle);
+            Recusa(destino, 3, obrigatorio.campo, Caixa::Informacao, tr(obrigatorio.mensagem), obrigatorio.controle);
 }
 
-void ValidaDevolucaoFinanceira(data::Query& DataSet, const Tela& tela)
+void ValidaDevolucaoFinanceira(data::Query& DataSet, DestinoValidacao& destino)
 {
     const bool adiantamento = Ligado(DataSet, "GERA_ADIANTAMENTO_DEVOLUCAO");
     const bool abatimento = Ligado(DataSet, "ABATIMENTO_TITULO_DEVOLUCAO");
     const bool tituloReceber = Ligado(DataSet, "GERAR_TITULO_RECEBER");
     const bool ocorrencia = Ligado(DataSet, "GERAR_OCORRENCIA");
     if (!adiantamento && !abatimento && !tituloReceber && !ocorrencia)
-        tela.Recusa(Caixa::Erro, tr("Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. "
-                               "Por favor verifique."));
+        Recusa(destino, 4, "GERA_ADIANTAMENTO_DEVOLUCAO", Caixa::Erro,
+               tr("Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. "
+                  "Por favor verifique."));
 
     if (Ligado(DataSet, "PERMITE_ALTERAR_DEV_FINANCEIRA")) {
         if (Vazio(DataSet, "DEVOLUCAO_FINANCEIRA_DEFAULT"))
-            tela.Recusa(Caixa::Erro, tr("Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. "
-                                   "Por favor verifique."));
+            Recusa(destino, 5, "DEVOLUCAO_FINANCEIRA_DEFAULT", Caixa::Erro,
+                   tr("Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. "
+                      "Por favor verifique."));
         if (Vazio(DataSet, "DEVOLUCAO_MT_PRIMA_DEFAULT"))
-            tela.Recusa(Caixa::Erro, tr("Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. "
-                                   "Por favor verifique."));
+            Recusa(destino, 5, "DEVOLUCAO_MT_PRIMA_DEFAULT", Caixa::Erro,
+                   tr("Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. "
+                      "Por favor verifique."));
         return;
     }
     const data::Variant padrao = adiantamento    ? data::Variant(std::string("AD"))
@@ -188,27 +205,29 @@ void ValidaDevolucaoFinanceira(data::Query& DataSet, const Tela& tela)
     Campo(DataSet, "DEVOLUCAO_MT_PRIMA_DEFAULT").setValue(padrao);
 }
 
-void ValidaTipoBaixa(data::Query& DataSet, const Tela& tela)
+void ValidaTipoBaixa(data::Query& DataSet, DestinoValidacao& destino)
 {
     data::Field& codigo = Campo(DataSet, "CODIGO_BAIXA_DEVOLUCAO");
     if (codigo.isNull())
         Campo(DataSet, "TIPO_BAIXA").setAsString("");
     else if (BuscaValor("ZELTA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "", codigo.value()).isNull())
-        tela.Recusa(Caixa::Informacao, tr("Tipo Baixa Inválido !"), "edtTipoBaixa");
+        Recusa(destino, 6, "CODIGO_BAIXA_DEVOLUCAO", Caixa::Informacao, tr("Tipo Baixa Inválido !"), "edtTipoBaixa");
     if (Ligado(DataSet, "ABATIMENTO_TITULO_DEVOLUCAO") && codigo.isNull())
-        tela.Recusa(Caixa::Informacao, tr("Tipo Baixa Deve Ser Informado !"), "edtTipoBaixa");
+        Recusa(destino, 7, "CODIGO_BAIXA_DEVOLUCAO", Caixa::Informacao, tr("Tipo Baixa Deve Ser Informado !"),
+               "edtTipoBaixa");
 }
 
-void ValidaRequisicaoEFollowUp(data::Query& DataSet, const Tela& tela)
+void ValidaRequisicaoEFollowUp(data::Query& DataSet, DestinoValidacao& destino)
 {
     if (Ligado(DataSet, "CANCELAR_REQUISICAO_AUTOMATIC") && Campo(DataSet, "DIAS_REQUISICAO").asInteger() < 1)
-        tela.Recusa(Caixa::Informacao, tr("Informe os dados corretamente ! Informe o campo \"Dias\" maior que zero \"0\" !"),
-               "DBEdit20");
+        Recusa(destino, 8, "DIAS_REQUISICAO", Caixa::Informacao,
+               tr("Informe os dados corretamente ! Informe o campo \"Dias\" maior que zero \"0\" !"), "DBEdit20");
     if (Ligado(DataSet, "UTILIZA_NOTIFY_FOLLOW_UP") && Campo(DataSet, "ID_AUTO_TEXTO_FOLLOW_UP").isNull())
-        tela.Recusa(Caixa::Aviso, tr("Auto Texto para Follow-Up não foi informado!"), "edtAutoTextoFollowUP");
+        Recusa(destino, 9, "ID_AUTO_TEXTO_FOLLOW_UP", Caixa::Aviso, tr("Auto Texto para Follow-Up não foi informado!"),
+               "edtAutoTextoFollowUP");
 }
 
-void ValidaSaidaBalanco(data::Query& DataSet, const Tela& tela)
+void ValidaSaidaBalanco(data::Query& DataSet, DestinoValidacao& destino)
 {
     const data::Field& saida = Campo(DataSet, "SAIDA_BALANCO");
     if (saida.isNull())
@@ -219,7 +238,8 @@ void ValidaSaidaBalanco(data::Query& DataSet, const Tela& tela)
     consulta.paramByName("codigo_tipo_movimentacao").setAsFloat(saida.asFloat());
     consulta.open();
     if (consulta.isEmpty() || consulta.fieldByName("saida").asInteger() == 0)
-        tela.Recusa(Caixa::AvisoSistema, tr("Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!"));
+        Recusa(destino, 10, "SAIDA_BALANCO", Caixa::AvisoSistema,
+               tr("Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!"));
 }
 
 // Each code of the returns tab must exist; its descriptions come with it.
@@ -267,7 +287,7 @@ const std::vector<BuscaDevolucao>& BuscasDevolucao()
     return buscas;
 }
 
-void ValidaBuscasDevolucao(data::Query& DataSet, const Tela& tela)
+void ValidaBuscasDevolucao(data::Query& DataSet, DestinoValidacao& destino)
 {
     for (const BuscaDevolucao& busca : BuscasDevolucao()) {
         const data::Field& codigo = Campo(DataSet, busca.campo);
@@ -283,14 +303,15 @@ void ValidaBuscasDevolucao(data::Query& DataSet, const Tela& tela)
         if (consulta.isEmpty()) {
             for (const char* limpo : busca.limpos)
                 Campo(DataSet, limpo).clear();
-            tela.Recusa(Caixa::Aviso, tr(busca.mensagem));
+            Recusa(destino, 11, busca.campo, Caixa::Aviso, tr(busca.mensagem));
+            continue;
         }
         for (const auto& [coluna, campo] : busca.copiados)
             Campo(DataSet, campo).setValue(consulta.fieldByName(coluna).value());
     }
 }
 
-void ValidaTipoMovimentoReferenciado(data::Query& DataSet, const Tela& tela)
+void ValidaTipoMovimentoReferenciado(data::Query& DataSet, DestinoValidacao& destino)
 {
     const data::Field& tipo = Campo(DataSet, "TIPO_MOV_NOTA_REFERENCIADA");
     if (tipo.isNull())
@@ -308,29 +329,33 @@ void ValidaTipoMovimentoReferenciado(data::Query& DataSet, const Tela& tela)
         consulta.fieldByName("Operacao").asString() == "E" && consulta.fieldByName("classificacao").asString() == "E")
         Campo(DataSet, "desc_tipo_movimento_ref").setValue(consulta.fieldByName("descricao").value());
     else
-        tela.Recusa(Caixa::Erro, tr("É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "
-                               "\"Operação\" seja de \"Entrada\" !"));
+        Recusa(destino, 12, "TIPO_MOV_NOTA_REFERENCIADA", Caixa::Erro,
+               tr("É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "
+                  "\"Operação\" seja de \"Entrada\" !"));
 }
 
-void ValidaProcessoWeb(data::Query& DataSet, const Tela& tela)
+void ValidaProcessoWeb(data::Query& DataSet, DestinoValidacao& destino)
 {
     if (!Ligado(DataSet, "UTILIZA_PROCESSO_WEB"))
         return;
     if (Campo(DataSet, "ID_AUTO_TEXTO_PROCESSO_WEB").isNull())
-        tela.Recusa(Caixa::Aviso, tr("Auto Texto para Processo WEB não foi informado!"), "edtAutoTextoProcessoWEB");
-    if (const auto descricao = tela.Texto("txtAutoTextoProcessoWEB"); descricao && descricao->empty())
-        tela.Recusa(Caixa::Aviso, tr("Auto Texto não é valido para o Processo WEB. Por favor verifique!"),
-               "edtAutoTextoProcessoWEB");
+        Recusa(destino, 13, "ID_AUTO_TEXTO_PROCESSO_WEB", Caixa::Aviso,
+               tr("Auto Texto para Processo WEB não foi informado!"), "edtAutoTextoProcessoWEB");
+    if (const auto descricao = destino.Texto("txtAutoTextoProcessoWEB"); descricao && descricao->empty())
+        Recusa(destino, 13, "ID_AUTO_TEXTO_PROCESSO_WEB", Caixa::Aviso,
+               tr("Auto Texto não é valido para o Processo WEB. Por favor verifique!"), "edtAutoTextoProcessoWEB");
     if (Campo(DataSet, "URL_PROCESSO_WEB").isNull())
-        tela.Recusa(Caixa::Aviso, tr("Link para Processo WEB não foi informado!"), "edtLinkProcessoWEB");
+        Recusa(destino, 13, "URL_PROCESSO_WEB", Caixa::Aviso, tr("Link para Processo WEB não foi informado!"),
+               "edtLinkProcessoWEB");
 }
 
-void ValidaMonitoramentoCompras(data::Query& DataSet, const Tela& tela)
+void ValidaMonitoramentoCompras(data::Query& DataSet, DestinoValidacao& destino)
 {
     if (!Ligado(DataSet, "MONITORAR_PROCESSA_COMPRA"))
         return;
     if (Campo(DataSet, "ID_AUTO_TEXTO_MONITORAR").isNull())
-        tela.Recusa(Caixa::Aviso, tr("O campo Auto Texto não foi informado. Por favor, verifique."), "DBEAutoTextoMonitorar");
+        Recusa(destino, 14, "ID_AUTO_TEXTO_MONITORAR", Caixa::Aviso,
+               tr("O campo Auto Texto não foi informado. Por favor, verifique."), "DBEAutoTextoMonitorar");
     const struct {
         const char* campo;
         const char* mensagem;
@@ -342,7 +367,8 @@ void ValidaMonitoramentoCompras(data::Query& DataSet, const Tela& tela)
         {"QTD_HORAS_SOLICITACAO_NORMAL",
          "O campo Qtde. Horas Solicitação Normal não pode ser menor que 1. Por favor, verifique.",
          "dbeQtdHrSolicitaNormal"},
-        {"QTD_HORAS_PROCESSO_COMPRA", "O campo Qtde. Horas Processo Compra não pode ser menor que 1. Por favor, verifique.",
+        {"QTD_HORAS_PROCESSO_COMPRA",
+         "O campo Qtde. Horas Processo Compra não pode ser menor que 1. Por favor, verifique.",
          "dbeQtdHrProcessoCompra"},
         {"QTD_HORAS_REQUISICAO_MATERIAL",
          "O campo Qtde. Horas Requisição Material não pode ser menor que 1. Por favor, verifique.",
@@ -350,22 +376,24 @@ void ValidaMonitoramentoCompras(data::Query& DataSet, const Tela& tela)
     };
     for (const auto& hora : horas)
         if (Campo(DataSet, hora.campo).asFloat() < 1)
-            tela.Recusa(Caixa::Aviso, tr(hora.mensagem), hora.controle);
+            Recusa(destino, 14, hora.campo, Caixa::Aviso, tr(hora.mensagem), hora.controle);
     if (Ligado(DataSet, "REENVIAR_MONITORAR") && Campo(DataSet, "QTD_HORAS_REENVIO_MONITORAR").asFloat() < 1)
-        tela.Recusa(Caixa::Aviso, tr("O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique."),
-               "dbeQtdHrReenvio");
+        Recusa(destino, 14, "QTD_HORAS_REENVIO_MONITORAR", Caixa::Aviso,
+               tr("O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique."), "dbeQtdHrReenvio");
     if (Vazio(DataSet, "EMAIL_DESTINATARIO"))
-        tela.Recusa(Caixa::Aviso, tr("O campo e-mail Destinatário deve estar preenchido. Por favor, verifique."),
-               "dbeMonitorarEmailDest");
+        Recusa(destino, 14, "EMAIL_DESTINATARIO", Caixa::Aviso,
+               tr("O campo e-mail Destinatário deve estar preenchido. Por favor, verifique."), "dbeMonitorarEmailDest");
 }
 
-void ValidaAnexoETolerancia(data::Query& DataSet, const Tela& tela)
+void ValidaAnexoETolerancia(data::Query& DataSet, DestinoValidacao& destino)
 {
     const double tamanho = Campo(DataSet, "TAMANHO_MAXIMO_ANEXO").asFloat();
     if (tamanho <= 0)
-        tela.Recusa(Caixa::Aviso, tr("Tamanho do anexo não pode ser menor ou igual a 0 Mb!"), "edtTamanhoAnexo");
+        Recusa(destino, 15, "TAMANHO_MAXIMO_ANEXO", Caixa::Aviso,
+               tr("Tamanho do anexo não pode ser menor ou igual a 0 Mb!"), "edtTamanhoAnexo");
     if (tamanho > 100)
-        tela.Recusa(Caixa::Aviso, tr("Tamanho do anexo não pode ser maior que 100 Mb!"), "edtTamanhoAnexo");
+        Recusa(destino, 15, "TAMANHO_MAXIMO_ANEXO", Caixa::Aviso, tr("Tamanho do anexo não pode ser maior que 100 Mb!"),
+               "edtTamanhoAnexo");
 
     const bool percentual = Campo(DataSet, "TIPO_TOLERANCIA_PRAZO_PAGTO").asString() == "P";
     Campo(DataSet, "VALOR_TOLERANCIA_PRAZO_PAGTO")
@@ -373,7 +401,7 @@ void ValidaAnexoETolerancia(data::Query& DataSet, const Tela& tela)
 }
 
 // An empty or unknown entity is not a number, and that error reaches the user.
-void ValidaEntidadesAtivas(data::Query& DataSet, const Tela& tela)
+void ValidaEntidadesAtivas(data::Query& DataSet, DestinoValidacao& destino)
 {
     const struct {
         const char* campo;
@@ -394,7 +422,7 @@ void ValidaEntidadesAtivas(data::Query& DataSet, const Tela& tela)
             continue;
         const data::Variant id = BuscaValor(entidade.tabela, "ID_ENTIDADE", entidade.chave, "", codigo.value());
         if (EntidadeAtiva(data::textToFloat(id.toText())) == 0)
-            tela.Recusa(Caixa::Erro, tr(entidade.mensagem));
+            Recusa(destino, 17, entidade.campo, Caixa::Erro, tr(entidade.mensagem));
     }
 }
 
@@ -403,17 +431,17 @@ struct CampoExigido {
     const char* mensagem;
 };
 
-void ExigeCampos(data::Query& DataSet, const Tela& tela, const std::vector<CampoExigido>& campos)
+void ExigeCampos(data::Query& DataSet, DestinoValidacao& destino, int passo, const std::vector<CampoExigido>& campos)
 {
     for (const CampoExigido& exigido : campos)
         if (Campo(DataSet, exigido.campo).isNull())
-            tela.Recusa(Caixa::Erro, tr(exigido.mensagem));
+            Recusa(destino, passo, exigido.campo, Caixa::Erro, tr(exigido.mensagem));
 }
 
-void ValidaTitulosDevolucao(data::Query& DataSet, const Tela& tela)
+void ValidaTitulosDevolucao(data::Query& DataSet, DestinoValidacao& destino)
 {
     if (Ligado(DataSet, "GERAR_TITULO_RECEBER"))
-        ExigeCampos(DataSet, tela,
+        ExigeCampos(DataSet, destino, 18,
                     {{"CODIGO_EMPRESA_LOCAL_TIT",
                       "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Empresa Local. Verifique!"},
                      {"CODIGO_INDICE_TIT",
@@ -427,7 +455,7 @@ void ValidaTitulosDevolucao(data::Query& DataSet, const Tela& tela)
                      {"CODIGO_REPRESENTANTE_TIT",
                       "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Agente. Verifique!"}});
     if (Ligado(DataSet, "GERA_ADIANTAMENTO_DEVOLUCAO")) {
-        ExigeCampos(DataSet, tela,
+        ExigeCampos(DataSet, destino, 19,
                     {{"CODIGO_EMPRESA_LOCAL_ADTO",
                       "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Empresa Local. Verifique!"},
                      {"CODIGO_ESPECIE_ADTO",
@@ -437,17 +465,17 @@ void ValidaTitulosDevolucao(data::Query& DataSet, const Tela& tela)
                      {"CONTA_CONTABIL_ADTO",
                       "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!"}});
         if (Campo(DataSet, "POSSUI_CENTRO_CUSTO_ADTO").asFloat() == 1)
-            ExigeCampos(DataSet, tela,
+            ExigeCampos(DataSet, destino, 19,
                         {{"CODIGO_OBJETO_CUSTO_ADTO", "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido "
                                                       "o campo Objeto Custo. Verifique!"}});
     }
     if (Ligado(DataSet, "GERAR_OCORRENCIA"))
-        ExigeCampos(DataSet, tela,
+        ExigeCampos(DataSet, destino, 20,
                     {{"ID_OCORRENCIA_DEVOLUCAO",
                       "Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo Ocorrência. Verifique!"}});
 }
 
-void ValidaNotificacoes(data::Query& DataSet, const Tela& tela)
+void ValidaNotificacoes(data::Query& DataSet, DestinoValidacao& destino)
 {
     const struct {
         const char* opcao;
@@ -462,43 +490,44 @@ void ValidaNotificacoes(data::Query& DataSet, const Tela& tela)
     };
     for (const auto& notificacao : notificacoes)
         if (Ligado(DataSet, notificacao.opcao) && Campo(DataSet, notificacao.autoTexto).isNull())
-            tela.Recusa(Caixa::Aviso, tr("Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!"),
+            Recusa(destino, 21, notificacao.autoTexto, Caixa::Aviso,
+                   tr("Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!"),
                    notificacao.controle);
     if (Ligado(DataSet, "ENVIA_NOTIF_PRAZO_ENTREGA") && Campo(DataSet, "HR_EXECUCAO_PRAZO_ENTREGA").asString() == ":")
-        tela.Recusa(Caixa::Aviso,
+        Recusa(destino, 22, "HR_EXECUCAO_PRAZO_ENTREGA", Caixa::Aviso,
                tr("Ao marcar opção de envio de \"Enviar Notificação Prazo Entrega\", o Horário Execução torna-se "
                   "obrigatório!"),
                "edtHoraPrazo");
     if (Ligado(DataSet, "CANCELAR_REQUISICAO_AUTOMATIC") && Vazio(DataSet, "HR_EXECUCAO_CANCELAMENTO_REQ"))
-        tela.Recusa(Caixa::Aviso,
+        Recusa(destino, 23, "HR_EXECUCAO_CANCELAMENTO_REQ", Caixa::Aviso,
                tr("Ao marcar opção \"Cancelar Requisições Pendentes\", o Horário Execução torna-se obrigatório!"),
                "edtHoraExecCancelaRequisicoes");
 }
 
-void ValidaReservaPreventiva(data::Query& DataSet, const Tela& tela)
+void ValidaReservaPreventiva(data::Query& DataSet, DestinoValidacao& destino)
 {
     if (!Ligado(DataSet, "GERA_RESERVA_PREVENTIVA"))
         return;
     if (Campo(DataSet, "ALMOXARIFADO_RESERVA").isNull())
-        tela.Recusa(Caixa::Aviso,
+        Recusa(destino, 25, "ALMOXARIFADO_RESERVA", Caixa::Aviso,
                tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o Almoxarifado para "
                   "Reservas torna-se obrigatório!"),
                "edtAlmoxarifadoReserva");
     const data::Field& dias = Campo(DataSet, "DIAS_EXECUCAO_RESERVA");
     if (dias.isNull() || dias.asFloat() < 0)
-        tela.Recusa(Caixa::Aviso,
+        Recusa(destino, 25, "DIAS_EXECUCAO_RESERVA", Caixa::Aviso,
                tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o campo de Dias para "
                   "Reservas torna-se obrigatório!"),
                "edtDiasExecucaoReserva");
     const data::Field& hora = Campo(DataSet, "HR_EXECUCAO_RESERVA");
     if (hora.isNull() || hora.asString() == ":")
-        tela.Recusa(Caixa::Aviso,
+        Recusa(destino, 25, "HR_EXECUCAO_RESERVA", Caixa::Aviso,
                tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o Horário Execução "
                   "torna-se obrigatório!"),
                "edtHoraExecucaoJobReserva");
 }
 
-void ValidaWorkflowProdutos(data::Query& DataSet, const Tela& tela)
+void ValidaWorkflowProdutos(data::Query& DataSet, DestinoValidacao& destino)
 {
     if (!Ligado(DataSet, "UTILIZA_WORKFLOW_PRODUTOS")) {
         Campo(DataSet, "ID_MOTIVO_INATIVAR_INCLUSAO").clear();
@@ -520,8 +549,10 @@ void ValidaWorkflowProdutos(data::Query& DataSet, const Tela& tela)
     };
     for (const auto& motivo : motivos) {
         const data::Field& id = Campo(DataSet, motivo.campo);
-        if (id.isNull())
-            tela.Recusa(Caixa::Aviso, tr(motivo.obrigatorio), motivo.controle);
+        if (id.isNull()) {
+            Recusa(destino, 27, motivo.campo, Caixa::Aviso, tr(motivo.obrigatorio), motivo.controle);
+            continue;
+        }
         data::Query consulta;
         consulta.setSql({"SELECT 1 ", "  FROM ZELTA_MAT.MOTIVO_BLOQUEIO_MATERIAL ",
                          " WHERE ID_MOTIVO_BLOQUEIO_MATERIAL = :ID_MOTIVO_BLOQUEIO_MATERIAL", "   AND ATIVO = 1",
@@ -529,11 +560,11 @@ void ValidaWorkflowProdutos(data::Query& DataSet, const Tela& tela)
         consulta.paramByName("ID_MOTIVO_BLOQUEIO_MATERIAL").setAsFloat(id.asFloat());
         consulta.open();
         if (consulta.isEmpty())
-            tela.Recusa(Caixa::Aviso, tr(motivo.naoLocalizado), motivo.controle);
+            Recusa(destino, 27, motivo.campo, Caixa::Aviso, tr(motivo.naoLocalizado), motivo.controle);
     }
 }
 
-void ValidaControleQualidadeBRC(data::Query& DataSet, const Tela& tela)
+void ValidaControleQualidadeBRC(data::Query& DataSet, DestinoValidacao& destino)
 {
     if (!Ligado(DataSet, "BRC_CONTROLE_QUALIDADE")) {
         for (const char* campo : {"BRC_BLOQUEIO_RECEPCAO_SETOR", "DESCRICAO_BRC_BLOQ_REC_SETOR", "CODIGO_BRC_BLOQ_REC_SETOR",
@@ -543,19 +574,19 @@ void ValidaControleQualidadeBRC(data::Query& DataSet, const Tela& tela)
         return;
     }
     if (Vazio(DataSet, "BRC_BLOQUEIO_RECEPCAO_SETOR"))
-        tela.Recusa(Caixa::Aviso, tr("Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -> Recepção de "
-                                "Materiais Rastreados. Por favor verifique!"));
+        Recusa(destino, 28, "BRC_BLOQUEIO_RECEPCAO_SETOR", Caixa::Aviso,
+               tr("Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -> Recepção de "
+                  "Materiais Rastreados. Por favor verifique!"));
     if (Vazio(DataSet, "BRC_BLOQUEIO_RECEPCAO_MOTIVO"))
-        tela.Recusa(Caixa::Aviso, tr("Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -> Recepção de "
-                                "Materiais Rastreados. Por favor verifique!"));
+        Recusa(destino, 28, "BRC_BLOQUEIO_RECEPCAO_MOTIVO", Caixa::Aviso,
+               tr("Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -> Recepção de "
+                  "Materiais Rastreados. Por favor verifique!"));
 }
 
 // The check box's caption in the active language, without its accelerator mark.
-QString LegendaDe(const Tela& tela, const char* controle, const char* padrao)
+QString LegendaDe(const DestinoValidacao& destino, const char* controle, const char* padrao)
 {
-    const auto* caixa = qobject_cast<const QAbstractButton*>(tela.Controle(controle));
-    QString legenda = caixa ? caixa->text() : tr(padrao);
-    return legenda.remove(QLatin1Char('&'));
+    return destino.Legenda(controle).value_or(tr(padrao)).remove(QLatin1Char('&'));
 }
 
 bool ContaExigeObjetoCusto(data::Query& DataSet)
@@ -576,23 +607,26 @@ bool ContaExigeObjetoCusto(data::Query& DataSet)
     return !conta.isEmpty() && conta.fieldByName("POSSUI_CENTRO_CUSTO").asFloat() == 1;
 }
 
-void ValidaTituloPagarDifal(data::Query& DataSet, const Tela& tela)
+void ValidaTituloPagarDifal(data::Query& DataSet, DestinoValidacao& destino)
 {
     if (!Ligado(DataSet, "GERAR_TITULO_PAGAR_DIFAL"))
         return;
     const QString opcao = tr("Atenção! Ao marcar a opção \"") +
-                          LegendaDe(tela, "Ckb_GerarTituloPagarDifal", "Gerar Titulo a Pagar para o Diferencial de Alíquota") +
+                          LegendaDe(destino, "Ckb_GerarTituloPagarDifal", "Gerar Titulo a Pagar para o Diferencial de Alíquota") +
                           tr("\", ");
     if (VazioSemBrancos(DataSet, "CODIGO_FORNECEDOR_DIFAL"))
-        tela.Recusa(Caixa::AvisoDifal, opcao + tr("o Fornecedor torna-se obrigatório!"), "Edt_CodigoFornecedorDifal");
+        Recusa(destino, 29, "CODIGO_FORNECEDOR_DIFAL", Caixa::AvisoDifal,
+               opcao + tr("o Fornecedor torna-se obrigatório!"), "Edt_CodigoFornecedorDifal");
     if (VazioSemBrancos(DataSet, "CODIGO_CONTA_CONTABIL_DIFAL"))
-        tela.Recusa(Caixa::AvisoDifal, opcao + tr("a Conta Contábil torna-se obrigatória!"), "Edt_ContaContabilDifal");
+        Recusa(destino, 29, "CODIGO_CONTA_CONTABIL_DIFAL", Caixa::AvisoDifal,
+               opcao + tr("a Conta Contábil torna-se obrigatória!"), "Edt_ContaContabilDifal");
     const bool porProduto = SemBrancos(Campo(DataSet, "BUSCA_TIPO_IMPOSTO_DIFAL").asString()) == "P";
     if (!porProduto && ContaExigeObjetoCusto(DataSet)) {
         const data::Field& objeto = Campo(DataSet, "CODIGO_OBJETO_CUSTO_DIFAL");
-        const auto texto = tela.Texto("Edt_CodigoObjetoCustoDifal");
+        const auto texto = destino.Texto("Edt_CodigoObjetoCustoDifal");
         if (objeto.isNull() || objeto.asFloat() == 0 || (texto && SemBrancos(*texto).empty()))
-            tela.Recusa(Caixa::AvisoDifal, tr("Atenção! É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\"!"),
+            Recusa(destino, 29, "CODIGO_OBJETO_CUSTO_DIFAL", Caixa::AvisoDifal,
+                   tr("Atenção! É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\"!"),
                    "Edt_CodigoObjetoCustoDifal");
     }
     if (porProduto && !VazioSemBrancos(DataSet, "CODIGO_OBJETO_CUSTO_DIFAL")) {
@@ -600,41 +634,95 @@ void ValidaTituloPagarDifal(data::Query& DataSet, const Tela& tela)
         Campo(DataSet, "DESCRICAO_OBJETO_CUSTO_DIFAL").clear();
     }
     if (VazioSemBrancos(DataSet, "PREFIXO_DOCUMENTO_DIFAL"))
-        tela.Recusa(Caixa::AvisoDifal, opcao + tr("o Prefixo Documento torna-se obrigatória!"), "Edt_PrefixoDocumentoDifal");
+        Recusa(destino, 29, "PREFIXO_DOCUMENTO_DIFAL", Caixa::AvisoDifal,
+               opcao + tr("o Prefixo Documento torna-se obrigatória!"), "Edt_PrefixoDocumentoDifal");
     if (!Ligado(DataSet, "VENCIMENTO_PROXIMO_MES_DIFAL"))
-        tela.Recusa(Caixa::AvisoDifal,
-               opcao + tr("o ") + LegendaDe(tela, "CkB_VencimentoProximoMesDifal", "Vencimento no Próximo Mês") +
+        Recusa(destino, 29, "VENCIMENTO_PROXIMO_MES_DIFAL", Caixa::AvisoDifal,
+               opcao + tr("o ") + LegendaDe(destino, "CkB_VencimentoProximoMesDifal", "Vencimento no Próximo Mês") +
                    tr(" torna-se obrigatório!"),
                "CkB_VencimentoProximoMesDifal");
 }
 
+// Runs a job routine of the save; checking alone runs none.
+void ExecutaJob(const std::function<void(data::Query&)>& job, data::Query& DataSet)
+{
+    if (job)
+        job(DataSet);
+}
+
 } // namespace
 
-// Validates the whole record before it is cached; the first rule that fails stops the
-// post silently, which rolls the save back and keeps the editor open.
+void DestinoValidacao::Passo(int, const std::function<void()>& verificacoes)
+{
+    verificacoes();
+}
+
+std::optional<std::string> DestinoValidacao::Texto(const char*) const
+{
+    return std::nullopt;
+}
+
+std::optional<QString> DestinoValidacao::Legenda(const char*) const
+{
+    return std::nullopt;
+}
+
+const data::Query* DestinoValidacao::Empresa(const data::Variant&) const
+{
+    return nullptr;
+}
+
+void ColetaAchados::Passo(int passo, const std::function<void()>& verificacoes)
+{
+    try {
+        verificacoes();
+    } catch (const data::EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        achados.push_back({passo, {}, QString::fromUtf8(erro.what()), CaixaValidacao::Erro, nullptr});
+    }
+}
+
+void ValidaParametros(data::Query& DataSet, DestinoValidacao& destino, const JobsValidacao& jobs)
+{
+    const auto passo = [&](int numero, void (*regra)(data::Query&, DestinoValidacao&)) {
+        destino.Passo(numero, [&] { regra(DataSet, destino); });
+    };
+    passo(1, ValidaLayoutEtiqueta);
+    passo(2, CopiaDoEditor);
+    passo(3, ValidaObrigatorios);
+    passo(4, ValidaDevolucaoFinanceira);
+    passo(6, ValidaTipoBaixa);
+    passo(8, ValidaRequisicaoEFollowUp);
+    passo(10, ValidaSaidaBalanco);
+    passo(11, ValidaBuscasDevolucao);
+    passo(12, ValidaTipoMovimentoReferenciado);
+    passo(13, ValidaProcessoWeb);
+    passo(14, ValidaMonitoramentoCompras);
+    passo(15, ValidaAnexoETolerancia);
+    passo(17, ValidaEntidadesAtivas);
+    passo(18, ValidaTitulosDevolucao);
+    passo(21, ValidaNotificacoes);
+    ExecutaJob(jobs.CancelamentoRequisicao, DataSet);
+    passo(25, ValidaReservaPreventiva);
+    ExecutaJob(jobs.PrazoEntrega, DataSet);
+    ExecutaJob(jobs.Reserva, DataSet);
+    passo(27, ValidaWorkflowProdutos);
+    passo(28, ValidaControleQualidadeBRC);
+    passo(29, ValidaTituloPagarDifal);
+}
+
+// Validates the whole record before it is cached; in the editor the first rule that
+// fails stops the post silently, which rolls the save back and keeps the editor open.
 void TF_Parametros_Materiais::Q_ParametrosBeforePost(data::Query& DataSet)
 {
-    const Tela tela(Detalhe.get());
-    ValidaLayoutEtiqueta(DataSet, tela);
-    CopiaDoEditor(DataSet, tela);
-    ValidaObrigatorios(DataSet, tela);
-    ValidaDevolucaoFinanceira(DataSet, tela);
-    ValidaTipoBaixa(DataSet, tela);
-    ValidaRequisicaoEFollowUp(DataSet, tela);
-    ValidaSaidaBalanco(DataSet, tela);
-    ValidaBuscasDevolucao(DataSet, tela);
-    ValidaTipoMovimentoReferenciado(DataSet, tela);
-    ValidaProcessoWeb(DataSet, tela);
-    ValidaMonitoramentoCompras(DataSet, tela);
-    ValidaAnexoETolerancia(DataSet, tela);
-    ValidaEntidadesAtivas(DataSet, tela);
-    ValidaTitulosDevolucao(DataSet, tela);
-    ValidaNotificacoes(DataSet, tela);
-    AtualizaJobCancelamentoRequisicao(DataSet);
-    ValidaReservaPreventiva(DataSet, tela);
-    AtualizaJobPrazoEntrega(DataSet);
-    AtualizaJobReserva(DataSet);
-    ValidaWorkflowProdutos(DataSet, tela);
-    ValidaControleQualidadeBRC(DataSet, tela);
-    ValidaTituloPagarDifal(DataSet, tela);
+    const JobsValidacao jobs{[this](data::Query& registro) { AtualizaJobCancelamentoRequisicao(registro); },
+                             [this](data::Query& registro) { AtualizaJobPrazoEntrega(registro); },
+                             [this](data::Query& registro) { AtualizaJobReserva(registro); }};
+    if (DestinoSemEditor) {
+        ValidaParametros(DataSet, *DestinoSemEditor, jobs);
+        return;
+    }
+    Tela tela(Detalhe.get());
+    ValidaParametros(DataSet, tela, jobs);
 }

@@ -1,0 +1,87 @@
+#include "apps/zelta_params/Commands.h"
+
+#include "apps/zelta_params/FindingsTable.h"
+#include "apps/zelta_params/ParameterFile.h"
+#include "apps/zelta_params/ToolSession.h"
+#include "platform/data/Query.h"
+#include "platform/data/UpdateSQL.h"
+#include "src/supplies_parameters/U_Parametros_Materiais.h"
+
+#include <QSaveFile>
+
+#include <iostream>
+
+namespace params {
+
+namespace {
+
+// Every rule the record breaks; the record itself is left as it was read.
+std::vector<AchadoValidacao> findingsOf(data::Query& record)
+{
+    ColetaAchados coleta;
+    record.edit();
+    try {
+        ValidaParametros(record, coleta);
+    } catch (...) {
+        record.cancel();
+        throw;
+    }
+    record.cancel();
+    return coleta.achados;
+}
+
+void write(const std::string& path, const QByteArray& bytes)
+{
+    // The old file stays whole until the new one is complete.
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw ToolError(path + ": não foi possível gravar: " + file.errorString().toStdString());
+}
+
+} // namespace
+
+int runExport(const Options& options)
+{
+    ToolSession session(options.folder, options.user);
+    session.useCompany(*options.company);
+    const QByteArray bytes = exportCompany(*options.company).toJson(QJsonDocument::Indented);
+    if (options.output.empty())
+        std::cout << bytes.toStdString();
+    else
+        write(options.output, bytes);
+    return 0;
+}
+
+int runCheck(const Options& options)
+{
+    ToolSession session(options.folder, options.user);
+    if (options.company)
+        session.useCompany(*options.company);
+    data::Query record;
+    data::UpdateSQL update;
+    MontaQ_Parametros(record, update);
+    record.open();
+    std::vector<CompanyFinding> findings;
+    int checked = 0;
+    for (record.first(); !record.eof(); record.next()) {
+        const std::int64_t company = record.fieldByName("CODIGO_EMPRESA").asInteger();
+        if (options.company && company != *options.company)
+            continue;
+        ++checked;
+        for (AchadoValidacao& finding : findingsOf(record))
+            findings.push_back({company, std::move(finding)});
+    }
+    if (options.company && checked == 0)
+        throw ToolError("a empresa " + std::to_string(*options.company) +
+                        " não tem parâmetros do módulo suprimentos");
+    if (findings.empty()) {
+        std::cout << "Nenhuma regra falhou em " << checked << (checked == 1 ? " registro.\n" : " registros.\n");
+        return 0;
+    }
+    printFindings(std::cout, findings);
+    std::cout << findings.size() << (findings.size() == 1 ? " regra falhou em " : " regras falharam em ") << checked
+              << (checked == 1 ? " registro.\n" : " registros.\n");
+    return 1;
+}
+
+} // namespace params

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "src/supplies_parameters/U_Parametros_Materiais_Validacao.h"
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+namespace params {
+
+struct CompanyFinding {
+    std::int64_t company = 0;
+    AchadoValidacao finding;
+};
+
+// One line per refusal: company, step, field and message, in columns.
+void printFindings(std::ostream& out, const std::vector<CompanyFinding>& findings);
+
+} // namespace params

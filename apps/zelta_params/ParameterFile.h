@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/data/Variant.h"
+
+#include <QJsonDocument>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace params {
+
+// The version this program writes; it reads this one and older ones.
+constexpr int kFileVersion = 1;
+
+struct Band {
+    double initialValue = 0;
+    double finalValue = 0;
+    std::int64_t participants = 0;
+};
+
+struct BarcodeMaterial {
+    std::int64_t material = 0;
+    std::int64_t barcodeType = 0;
+};
+
+// What a file gives for one company's record. A list the file leaves out stays as
+// the database has it; a list given replaces the company's.
+struct ParameterSet {
+    std::vector<std::pair<std::string, data::Variant>> columns;
+    std::optional<std::vector<Band>> bands;
+    std::optional<std::vector<std::string>> purchasingUsers;
+    std::optional<std::vector<BarcodeMaterial>> barcodeMaterials;
+};
+
+// A file that cannot be imported: each problem names its place in the file.
+class FileError : public std::runtime_error {
+public:
+    explicit FileError(std::vector<std::string> problems);
+    const std::vector<std::string>& problems() const { return problems_; }
+
+private:
+    std::vector<std::string> problems_;
+};
+
+// The company's record and its lists as a file, on the session's Data_Base. The
+// record must exist and be visible.
+QJsonDocument exportCompany(std::int64_t company);
+
+// Reads and checks a file against the database: its form, columns, types, lengths and
+// codes. Throws FileError.
+ParameterSet readParameterFile(const std::string& path);
+
+} // namespace params

@@ -1,0 +1,145 @@
+// zelta_params: the supplies-module parameters as files, on the session the plug-in
+// gets (same users, role and company rights).
+//   zelta_params export DB --company N [-o FILE]
+//   zelta_params import DB FILE --company M [--dry-run] [--yes]
+//   zelta_params check DB [--company N]
+#include "apps/zelta_params/Commands.h"
+#include "apps/zelta_params/ParameterFile.h"
+#include "apps/zelta_params/ToolSession.h"
+
+#include <charconv>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUsage =
+    "uso:\n"
+    "  zelta_params export DB --company N [-o ARQUIVO] [--user NOME]\n"
+    "      grava os parâmetros da empresa N (e suas listas) em JSON; sem -o, na saída padrão\n"
+    "  zelta_params import DB ARQUIVO --company M [--dry-run] [--yes] [--user NOME]\n"
+    "      confere todas as regras e, se nenhuma falhar, grava na empresa M como o editor grava\n"
+    "      --dry-run  só confere; não grava nada\n"
+    "      --yes      responde Sim às perguntas da gravação (horário do job de reservas)\n"
+    "  zelta_params check DB [--company N] [--user NOME]\n"
+    "      confere os parâmetros de todas as empresas visíveis (ou de uma) contra todas as regras\n"
+    "\n"
+    "DB é a pasta do banco da suíte; --user é o usuário do banco (padrão DEMO).\n"
+    "Saída 0: tudo certo; 1: alguma regra falhou ou nada pôde ser gravado; 2: argumentos errados.\n";
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::int64_t companyNumber(const std::string& text)
+{
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1)
+        throw UsageError("--company espera um número inteiro positivo, recebeu \"" + text + "\"");
+    return value;
+}
+
+struct Parsed {
+    std::string verb;
+    std::vector<std::string> positional;
+    params::Options options;
+    bool help = false;
+};
+
+Parsed parse(const std::vector<std::string>& args)
+{
+    Parsed parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::string value;
+        const bool inlineValue = arg.starts_with("--") && arg.find('=') != std::string::npos;
+        if (inlineValue) {
+            value = arg.substr(arg.find('=') + 1);
+            arg = arg.substr(0, arg.find('='));
+        }
+        const auto takeValue = [&]() -> std::string {
+            if (inlineValue)
+                return value;
+            if (i + 1 >= args.size())
+                throw UsageError(arg + " espera um valor");
+            return args[++i];
+        };
+        if (arg == "-h" || arg == "--help")
+            parsed.help = true;
+        else if (arg == "--company")
+            parsed.options.company = companyNumber(takeValue());
+        else if (arg == "-o" || arg == "--output")
+            parsed.options.output = takeValue();
+        else if (arg == "--user")
+            parsed.options.user = takeValue();
+        else if (arg == "--dry-run")
+            parsed.options.dryRun = true;
+        else if (arg == "--yes")
+            parsed.options.yes = true;
+        else if (arg.starts_with("-") && arg != "-")
+            throw UsageError("opção desconhecida: " + arg);
+        else if (parsed.verb.empty())
+            parsed.verb = arg;
+        else
+            parsed.positional.push_back(arg);
+    }
+    return parsed;
+}
+
+void require(bool condition, const std::string& problem)
+{
+    if (!condition)
+        throw UsageError(problem);
+}
+
+int run(Parsed parsed)
+{
+    params::Options& options = parsed.options;
+    const std::size_t expected = parsed.verb == "import" ? 2 : 1;
+    require(parsed.verb == "export" || parsed.verb == "import" || parsed.verb == "check",
+            parsed.verb.empty() ? "falta o comando" : "comando desconhecido: " + parsed.verb);
+    require(parsed.positional.size() >= expected, parsed.verb == "import" ? "import espera a pasta do banco e o arquivo"
+                                                                          : parsed.verb + " espera a pasta do banco");
+    if (parsed.positional.size() > expected)
+        throw UsageError("argumento a mais: " + parsed.positional[expected]);
+    require(parsed.verb == "check" || options.company.has_value(), parsed.verb + " espera --company");
+    require(options.output.empty() || parsed.verb == "export", "-o vale só para export");
+    require((!options.dryRun && !options.yes) || parsed.verb == "import", "--dry-run e --yes valem só para import");
+    options.folder = parsed.positional[0];
+    if (parsed.verb == "export")
+        return params::runExport(options);
+    if (parsed.verb == "import") {
+        options.file = parsed.positional[1];
+        return params::runImport(options);
+    }
+    return params::runCheck(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const Parsed parsed = parse(std::vector<std::string>(argv + 1, argv + argc));
+        if (parsed.help) {
+            std::cout << kUsage;
+            return 0;
+        }
+        return run(parsed);
+    } catch (const UsageError& error) {
+        std::cerr << "zelta_params: " << error.what() << "\n\n" << kUsage;
+        return 2;
+    } catch (const params::FileError& error) {
+        for (const std::string& problem : error.problems())
+            std::cerr << problem << "\n";
+        std::cerr << "Nada foi gravado.\n";
+        return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "zelta_params: " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,274 @@
+#include "tests/common/ParamsDatabase.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <sqlite3.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// zelta_params run as a user runs it, on the fixture's copy of the demo database.
+class ParamsTool : public ParamsDatabase {
+protected:
+    void SetUp() override
+    {
+        ParamsDatabase::SetUp();
+        login("ZELTA");
+    }
+
+    Outcome tool(QStringList arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral(ZELTA_PARAMS_PROGRAM), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+    QString db() const { return QString::fromStdString(dir()); }
+    QString file(const char* name) const { return QString::fromStdString(folder_.sub(name)); }
+
+    QJsonObject exported(int company)
+    {
+        const Outcome run = tool({"export", db(), "--company", QString::number(company), "--user", "ZELTA"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return QJsonDocument::fromJson(QByteArray::fromStdString(run.out)).object();
+    }
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+    static QByteArray read(const QString& path)
+    {
+        QFile in(path);
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        return in.readAll();
+    }
+
+    // Company 1's file with some columns changed.
+    QString fileWith(const std::function<void(QJsonObject&)>& change)
+    {
+        QJsonObject content = exported(1);
+        QJsonObject columns = content["parametros"].toObject();
+        change(columns);
+        content["parametros"] = columns;
+        const QString path = file("alterado.json");
+        write(path, QJsonDocument(content).toJson());
+        return path;
+    }
+
+    // Every table an import writes.
+    std::string snapshot()
+    {
+        std::string out;
+        for (const char* table : {"ZELTA_MAT.PARAMETRO_MATERIAIS", "ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE",
+                                  "ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP", "ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS",
+                                  "main.DBA_JOBS"})
+            out += dump(table);
+        return out;
+    }
+    std::string dump(const std::string& table)
+    {
+        std::string out = table + "\n";
+        sqlite3_exec(
+            session->handle(), ("SELECT * FROM " + table + " ORDER BY 1, 2").c_str(),
+            [](void* sink, int count, char** values, char**) {
+                auto& text = *static_cast<std::string*>(sink);
+                for (int i = 0; i < count; ++i)
+                    text += (values[i] ? values[i] : "<null>") + std::string("|");
+                text += "\n";
+                return 0;
+            },
+            &out, nullptr);
+        return out;
+    }
+
+    TempFolder folder_;
+};
+
+TEST_F(ParamsTool, ExportThenImportIntoACompanyWithoutRecordGivesTheSameFileButTheCompany)
+{
+    const QString one = file("empresa1.json");
+    ASSERT_EQ(tool({"export", db(), "--company", "1", "-o", one, "--user", "ZELTA"}).exitCode, 0);
+    ASSERT_TRUE(sql::isNull(scalar("SELECT ID_PARAMETRO_MATERIAIS FROM ZELTA_MAT.PARAMETRO_MATERIAIS "
+                                   "WHERE CODIGO_EMPRESA = 4")));
+
+    const Outcome import = tool({"import", db(), one, "--company", "4", "--user", "ZELTA"});
+    ASSERT_EQ(import.exitCode, 0) << import.out << import.err;
+    EXPECT_NE(import.out.find("Parâmetros da empresa 4 incluídos."), std::string::npos) << import.out;
+
+    const QString four = file("empresa4.json");
+    ASSERT_EQ(tool({"export", db(), "--company", "4", "-o", four, "--user", "ZELTA"}).exitCode, 0);
+    QJsonObject first = QJsonDocument::fromJson(read(one)).object();
+    QJsonObject second = QJsonDocument::fromJson(read(four)).object();
+    EXPECT_EQ(first["empresa"].toInt(), 1);
+    EXPECT_EQ(second["empresa"].toInt(), 4);
+    for (const char* company : {"empresa", "empresa (descrição)"}) {
+        first.remove(company);
+        second.remove(company);
+    }
+    EXPECT_EQ(QJsonDocument(first).toJson().toStdString(), QJsonDocument(second).toJson().toStdString());
+    EXPECT_EQ(first["faixas_participantes"].toArray().size(), 2);
+    EXPECT_EQ(first["usuarios_compras"].toArray().size(), 1);
+
+    // The save ran its jobs: company 4 got its own delivery-notice job.
+    const sql::Value job =
+        scalar("SELECT NUMERO_JOB_PRAZO_ENTREGA FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = 4");
+    ASSERT_FALSE(sql::isNull(job));
+    EXPECT_NE(std::get<std::int64_t>(job), 1);
+    EXPECT_FALSE(sql::isNull(scalar("SELECT WHAT FROM DBA_JOBS WHERE WHAT LIKE '%notificar_prazo_oc(4)%'")));
+}
+
+TEST_F(ParamsTool, AFileBreakingThreeRulesListsThemAllAndWritesNothing)
+{
+    const QString path = fileWith([](QJsonObject& columns) {
+        columns["TAMANHO_MAXIMO_ANEXO"] = 0;
+        columns["UTILIZA_NOTIFY_FOLLOW_UP"] = 1;
+        columns["ID_AUTO_TEXTO_FOLLOW_UP"] = QJsonValue::Null;
+        columns["GERAR_OCORRENCIA"] = 1;
+        columns["ID_OCORRENCIA_DEVOLUCAO"] = QJsonValue::Null;
+    });
+    for (const char* company : {"2", "4"}) { // an existing record and a new one
+        SCOPED_TRACE(company);
+        const std::string before = snapshot();
+        const Outcome run = tool({"import", db(), path, "--company", company, "--user", "ZELTA"});
+        EXPECT_EQ(run.exitCode, 1);
+        for (const char* message : {"Auto Texto para Follow-Up não foi informado!",
+                                    "Tamanho do anexo não pode ser menor ou igual a 0 Mb!",
+                                    "Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo "
+                                    "Ocorrência. Verifique!"})
+            EXPECT_NE(run.out.find(message), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("Nada foi gravado."), std::string::npos);
+        EXPECT_EQ(snapshot(), before);
+    }
+    const Outcome dryRun = tool({"import", db(), fileWith([](QJsonObject&) {}), "--company", "4", "--dry-run",
+                             "--user", "ZELTA"});
+    EXPECT_EQ(dryRun.exitCode, 0) << dryRun.out << dryRun.err;
+    EXPECT_TRUE(sql::isNull(scalar("SELECT 1 FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = 4")));
+}
+
+TEST_F(ParamsTool, CheckListsEveryRuleARecordBreaks)
+{
+    EXPECT_EQ(tool({"check", db(), "--user", "ZELTA"}).exitCode, 0);
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET TAMANHO_MAXIMO_ANEXO = 101,"
+                     " UTILIZA_NOTIFY_FOLLOW_UP = 1, ID_AUTO_TEXTO_FOLLOW_UP = NULL WHERE CODIGO_EMPRESA = 2");
+    const Outcome run = tool({"check", db(), "--user", "ZELTA"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("2       | 9     | ID_AUTO_TEXTO_FOLLOW_UP"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("2       | 15    | TAMANHO_MAXIMO_ANEXO"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("2 regras falharam em 3 registros."), std::string::npos) << run.out;
+
+    EXPECT_EQ(tool({"check", db(), "--company", "1", "--user", "ZELTA"}).exitCode, 0);
+
+    // An agent that does not exist stops the editor's save with an error; a check
+    // reports it as that step's finding and goes on with the next steps.
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET CODIGO_REPRESENTANTE_TIT = 999,"
+                     " GERAR_OCORRENCIA = 1, ID_OCORRENCIA_DEVOLUCAO = NULL WHERE CODIGO_EMPRESA = 3");
+    const Outcome one = tool({"check", db(), "--company", "3", "--user", "ZELTA"});
+    EXPECT_EQ(one.exitCode, 1);
+    EXPECT_NE(one.out.find("3       | 17    |"), std::string::npos) << one.out;
+    EXPECT_NE(one.out.find("3       | 20    | ID_OCORRENCIA_DEVOLUCAO"), std::string::npos) << one.out;
+    EXPECT_EQ(one.out.find("2       |"), std::string::npos) << one.out;
+}
+
+TEST_F(ParamsTool, AnImportFailingInTheMiddleOfTheSaveLeavesEverythingAsItWas)
+{
+    const QString one = file("empresa1.json");
+    ASSERT_EQ(tool({"export", db(), "--company", "1", "-o", one, "--user", "ZELTA"}).exitCode, 0);
+    const std::string before = snapshot();
+    // The bands are written last, after the record and its new delivery-notice job.
+    ASSERT_EQ(sqlite3_exec(session->handle(),
+                           "CREATE TRIGGER ZELTA_MAT.FALHA BEFORE INSERT ON PARAMETRO_COTACAO_PARTICIPANTE"
+                           " BEGIN SELECT RAISE(ABORT, 'falha forçada'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    const Outcome run = tool({"import", db(), one, "--company", "4", "--user", "ZELTA"});
+    sqlite3_exec(session->handle(), "DROP TRIGGER ZELTA_MAT.FALHA", nullptr, nullptr, nullptr);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("falha forçada"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Nada foi gravado."), std::string::npos) << run.err;
+    EXPECT_EQ(snapshot(), before);
+}
+
+struct BadInput {
+    const char* name;
+    QByteArray file;   // empty: company 1's export
+    QStringList extra; // replaces the usual arguments after the file
+    int exitCode;
+    const char* message;
+};
+
+TEST_F(ParamsTool, BadInputNamesItsPlaceAndWritesNothing)
+{
+    const QByteArray good = QJsonDocument(exported(1)).toJson();
+    const auto replaced = [&](const char* from, const char* to) {
+        QByteArray text = good;
+        EXPECT_TRUE(text.contains(from)) << from;
+        return text.replace(from, to);
+    };
+    const BadInput cases[] = {
+        {"malformed", replaced("\"versao\": 1", "\"versao\": 1,,"), {}, 1, "JSON inválido"},
+        {"unknown column",
+         replaced("\"ISENTA_IPI\"", "\"ISENTA_IPX\""),
+         {},
+         1,
+         "parametros.ISENTA_IPX: coluna desconhecida"},
+        {"job number",
+         replaced("\"ISENTA_IPI\"", "\"NUMERO_JOB_RESERVA\""),
+         {},
+         1,
+         "parametros.NUMERO_JOB_RESERVA: coluna que o arquivo não leva"},
+        {"wrong type",
+         replaced("\"DIAS_FUTUROS_ESTOQUE\": 30", "\"DIAS_FUTUROS_ESTOQUE\": \"trinta\""),
+         {},
+         1,
+         "parametros.DIAS_FUTUROS_ESTOQUE: espera um número, encontrou um texto"},
+        {"too long",
+         replaced("\"PORTA_IMPRESSAO_ETIQUETAS\": \"LPT1\"", "\"PORTA_IMPRESSAO_ETIQUETAS\": \"LPT1X\""),
+         {},
+         1,
+         "parametros.PORTA_IMPRESSAO_ETIQUETAS: texto de 5 caracteres; a coluna guarda no máximo 4"},
+        {"nonexistent code",
+         replaced("\"REQUISICAO_SAIDA\": 5", "\"REQUISICAO_SAIDA\": 987654"),
+         {},
+         1,
+         "parametros.REQUISICAO_SAIDA: o código 987654 não existe em ZELTA_MAT.TIPO_MOVIMENTACAO"},
+        {"newer version", replaced("\"versao\": 1", "\"versao\": 2"), {}, 1, "mais nova que a deste programa (1)"},
+        {"hidden company",
+         good,
+         {"--company", "2", "--user", "DEMO"},
+         1,
+         "a empresa 2 não existe ou o usuário DEMO não tem acesso a ela"},
+        {"no company", good, {"--user", "ZELTA"}, 2, "import espera --company"},
+        {"unknown option", good, {"--company", "4", "--force"}, 2, "opção desconhecida: --force"},
+    };
+    const std::string before = snapshot();
+    for (const BadInput& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        const QString path = file("ruim.json");
+        write(path, bad.file);
+        const QStringList extra = bad.extra.isEmpty() ? QStringList{"--company", "4", "--user", "ZELTA"} : bad.extra;
+        const Outcome run = tool(QStringList{"import", db(), path} + extra);
+        EXPECT_EQ(run.exitCode, bad.exitCode);
+        EXPECT_NE(run.err.find(bad.message), std::string::npos) << run.err;
+        if (bad.exitCode == 1 && bad.extra.isEmpty()) {
+            EXPECT_NE(run.err.find(path.toStdString() + ":"), std::string::npos) << run.err;
+        }
+        EXPECT_EQ(snapshot(), before);
+    }
+}
+
+} // namespace
