@@ -6,6 +6,7 @@ PACKAGES=(
   cmake g++ ccache ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools libqt6sql6-sqlite
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libpq-dev postgresql-15 postgresql-15-orafce postgresql-15-cron
   fonts-dejavu-core poppler-utils xauth xvfb
 )
 

@@ -1,4 +1,5 @@
 // Folder administration for the command line: the job list and the server clock.
+#include "platform/sql/Error.h"
 #include "suite/Clock.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
@@ -19,6 +20,10 @@ std::vector<Job> listJobs(const std::string& dir)
 
 void setClockOffsetMinutes(const std::string& dir, long long minutes)
 {
+    // Beyond a few years it is a typing error, and every date of the session would break.
+    if (minutes < -kMaxClockOffsetMinutes || minutes > kMaxClockOffsetMinutes)
+        throw sql::Error("O deslocamento do relógio deve ficar entre -" + std::to_string(kMaxClockOffsetMinutes)
+                         + " e " + std::to_string(kMaxClockOffsetMinutes) + " minutos (cinco anos).");
     checkDatabaseFolder(dir);
     RawDb db(schemaFilePath(dir, "MAIN"), RawDb::Mode::ReadWrite);
     RawStatement(db.handle(), "UPDATE RELOGIO_SERVIDOR SET DESLOCAMENTO_MINUTOS = ? WHERE ID = 1")

@@ -1,12 +1,20 @@
 #include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
+#include "platform/sql/RolePassword.h"
 #include "suite/DemoData.h"
 #include "suite/Folder.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
 #include "suite/Suite.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,7 +30,7 @@ void createSchemaFile(const std::string& dir, const SchemaFile& file)
     db.execute("PRAGMA application_id = " + std::to_string(kApplicationId) + "; COMMIT;");
 }
 
-// Written last, so a creation that was cut short reads as a folder of another version.
+// Written last: a file without it was never finished.
 void stampVersion(const std::string& dir)
 {
     for (const auto& file : schemaFiles()) {
@@ -58,11 +66,82 @@ void createSequences(const std::string& dir, bool demo)
     connection->commit();
 }
 
+// The database files and what SQLite may have left beside them.
 void removeSchemaFiles(const std::string& dir)
 {
     std::error_code ignored;
-    for (const auto& file : schemaFiles())
+    for (const auto& file : schemaFiles()) {
         fs::remove(schemaFilePath(dir, file.name), ignored);
+        fs::remove(schemaFilePath(dir, file.name) + "-journal", ignored);
+    }
+}
+
+// The mark of an unfinished creation, held locked while this process creates: a
+// creation that was killed leaves it unlocked and not empty.
+class CreationMark {
+public:
+    explicit CreationMark(const std::string& dir) : dir_(dir), path_(creationMarkPath(dir))
+    {
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0)
+            throwFolderError(dir_, "não foi possível criar arquivos na pasta (" + std::string(std::strerror(errno))
+                                       + ").");
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0 || !stillAtItsPath()) {
+            ::close(fd_);
+            throwFolderError(dir_, "outra criação do banco está em andamento nesta pasta.");
+        }
+        struct stat status {};
+        resumed_ = ::fstat(fd_, &status) == 0 && status.st_size > 0;
+    }
+    ~CreationMark() { ::close(fd_); }
+    CreationMark(const CreationMark&) = delete;
+    CreationMark& operator=(const CreationMark&) = delete;
+
+    // Left by a creation that was cut short.
+    bool resumed() const { return resumed_; }
+
+    void begin()
+    {
+        if (::write(fd_, "1", 1) != 1)
+            throwFolderError(dir_, "não foi possível gravar na pasta (" + std::string(std::strerror(errno)) + ").");
+    }
+
+    // Removed while still locked, so no other creation takes it over halfway.
+    void remove() { ::unlink(path_.c_str()); }
+
+private:
+    // A creation that ended between our open and our lock removed the file we hold.
+    bool stillAtItsPath() const
+    {
+        struct stat held {}, named {};
+        return ::fstat(fd_, &held) == 0 && ::stat(path_.c_str(), &named) == 0 && held.st_ino == named.st_ino
+               && held.st_dev == named.st_dev;
+    }
+
+    std::string dir_;
+    std::string path_;
+    int fd_ = -1;
+    bool resumed_ = false;
+};
+
+// The folder exists afterwards and may be written.
+void prepareFolder(const std::string& dir)
+{
+    if (!folderExists(dir)) {
+        std::error_code error;
+        fs::create_directories(dir, error);
+        if (error)
+            throwFolderError(dir, "não foi possível criar a pasta (" + error.message() + ").");
+    }
+    if (!isWritable(dir))
+        throwFolderError(dir, "a pasta está somente leitura.");
+}
+
+[[noreturn]] void abandon(const std::string& dir, CreationMark& mark, const std::string& reason)
+{
+    removeSchemaFiles(dir);
+    mark.remove();
+    throwFolderError(dir, "a criação falhou (" + reason + ").");
 }
 
 } // namespace
@@ -71,21 +150,28 @@ void createDatabase(const std::string& dir, const CreateOptions& options)
 {
     if (options.scale < 1)
         throwFolderError(dir, "a escala dos dados de demonstração deve ser 1 ou mais.");
-    if (anySchemaFileExists(dir))
+    if (!options.rolePassword.empty() && !sql::isValidRolePassword(options.rolePassword))
+        throwFolderError(dir, "a senha do papel ZELTA_USER tem caracteres inválidos: use apenas letras e dígitos.");
+    prepareFolder(dir);
+    CreationMark mark(dir);
+    if (mark.resumed()) {
+        removeSchemaFiles(dir);
+    } else if (anySchemaFileExists(dir)) {
+        mark.remove();
         throwFolderError(dir, "já existe um banco da suíte nesta pasta; nada foi sobrescrito.");
-    std::error_code error;
-    fs::create_directories(dir, error);
-    if (error)
-        throwFolderError(dir, "não foi possível criar a pasta (" + error.message() + ").");
+    }
     try {
+        mark.begin();
         for (const auto& file : schemaFiles())
             createSchemaFile(dir, file);
         seed(dir, options);
         createSequences(dir, options.demo);
         stampVersion(dir);
+        mark.remove();
     } catch (const sql::Error& failure) {
-        removeSchemaFiles(dir);
-        throwFolderError(dir, "a criação falhou (" + failure.message() + ").");
+        abandon(dir, mark, failure.message());
+    } catch (const std::exception& failure) {
+        abandon(dir, mark, failure.what());
     }
 }
 

@@ -20,23 +20,43 @@ void throwFolderError(const std::string& dir, const std::string& problem)
 bool anySchemaFileExists(const std::string& dir)
 {
     for (const auto& file : schemaFiles()) {
-        if (fs::exists(schemaFilePath(dir, file.name)))
+        std::error_code error;
+        const bool exists = fs::exists(schemaFilePath(dir, file.name), error);
+        if (error)
+            throwFolderError(dir, "não foi possível ler a pasta (" + error.message() + ").");
+        if (exists)
             return true;
     }
     return false;
 }
 
-namespace {
+bool folderExists(const std::string& dir)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(dir, error);
+    if (status.type() == fs::file_type::not_found)
+        return false;
+    if (error)
+        throwFolderError(dir, "não foi possível acessar a pasta (" + error.message() + ").");
+    if (status.type() != fs::file_type::directory)
+        throwFolderError(dir, "não é uma pasta.");
+    return true;
+}
 
-// The permission bits count too: a superuser may write anything, but a folder
-// someone marked read-only must not be changed behind their back.
-bool writable(const std::string& path)
+std::string creationMarkPath(const std::string& dir)
+{
+    return (fs::path(dir) / "CRIACAO_INCOMPLETA").string();
+}
+
+bool isWritable(const std::string& path)
 {
     std::error_code error;
     const auto permissions = fs::status(path, error).permissions();
     const auto writeBits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     return !error && (permissions & writeBits) != fs::perms::none && ::access(path.c_str(), W_OK) == 0;
 }
+
+namespace {
 
 int pragmaValue(sqlite3* db, const char* pragma)
 {
@@ -50,7 +70,7 @@ void checkSchemaFile(const std::string& dir, const std::string& schema)
     const std::string fileName = schema + ".db";
     if (!fs::exists(path))
         throwFolderError(dir, "falta o arquivo " + fileName + "; crie o banco com \"create\".");
-    if (!writable(path))
+    if (!isWritable(path))
         throwFolderError(dir, "o arquivo " + fileName + " está somente leitura.");
     int applicationId = 0;
     int version = 0;
@@ -75,10 +95,13 @@ void checkSchemaFile(const std::string& dir, const std::string& schema)
 
 void checkDatabaseFolder(const std::string& dir)
 {
-    std::error_code error;
-    if (!fs::is_directory(dir, error))
+    if (!folderExists(dir))
         throwFolderError(dir, "a pasta não existe.");
-    if (!writable(dir))
+    std::error_code error;
+    if (fs::exists(creationMarkPath(dir), error))
+        throwFolderError(dir, "a criação do banco nesta pasta foi interrompida ou ainda está em andamento; "
+                              "se foi interrompida, execute \"create\" de novo para recomeçar.");
+    if (!isWritable(dir))
         throwFolderError(dir, "a pasta está somente leitura.");
     for (const auto& file : schemaFiles())
         checkSchemaFile(dir, file.name);

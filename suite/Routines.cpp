@@ -119,7 +119,10 @@ Value converteNumeroEmHoras(Connection&, const Args& args)
     if (!asNumber(args.at(0), fraction))
         return {};
     // Rounded to the second first, so 0.2708333 (06:30 less a fraction of a second) reads 06:30.
-    const long long minutes = std::llround(fraction * 24 * 60 * 60) / 60;
+    const double seconds = std::round(fraction * 24 * 60 * 60);
+    if (!(std::fabs(seconds) < 9e18))
+        throw sql::Error("ORA-01426: numeric overflow");
+    const long long minutes = static_cast<long long>(seconds) / 60;
     const long long hours = minutes / 60;
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld", hours, std::llabs(minutes % 60));

@@ -1,6 +1,7 @@
 #include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
+#include "platform/sql/PrivateTables.h"
 #include "suite/Clock.h"
 #include "suite/Folder.h"
 #include "suite/RawDb.h"
@@ -10,11 +11,13 @@
 
 #include <cstdint>
 
-// A session of the suite database. The session-private tables (zelta.zelta_session,
-// ZELTA.CLAUSULA_IN) are views filtered by ZELTA_SESSAO_ID(), a function each
-// session installs on its own handle with its own random id. SYSDATE is replaced
-// on the handle by the server clock. Both are installed by a connection setup, so
-// every way of opening a suite database gets them, not only openSession.
+// A session of the suite database. The hand-off table zelta.zelta_session is a view
+// filtered by ZELTA_SESSAO_ID(), a function each session installs on its own handle
+// with its own random id. The scratch list ZELTA.CLAUSULA_IN, rewritten at every
+// showing of the editor, is a TEMP table of the connection: its rows never reach the
+// disk. SYSDATE is replaced on the handle by the server clock. All are installed by a
+// connection setup, so every way of opening a suite database gets them, not only
+// openSession.
 
 namespace suite {
 namespace {
@@ -83,6 +86,8 @@ void prepareSession(sql::Connection& connection)
         return;
     installSessionId(db, newSessionId());
     installServerClock(db);
+    executeScript(db, "CREATE TEMP TABLE CLAUSULA_IN (CHAVE NUMBER NOT NULL, NUMERO NUMBER, DATA DATE, "
+                      "CARACTER VARCHAR2(4000))");
     executeScript(db, "PRAGMA foreign_keys = ON");
 }
 
@@ -91,8 +96,7 @@ void prepareSession(sql::Connection& connection)
 void purgeSessionRows(sqlite3* db)
 {
     try {
-        executeScript(db, "DELETE FROM ZELTA.ZELTA_SESSION_LINHAS WHERE SESSAO = ZELTA_SESSAO_ID();"
-                          "DELETE FROM ZELTA.CLAUSULA_IN_LINHAS WHERE SESSAO = ZELTA_SESSAO_ID();");
+        executeScript(db, "DELETE FROM ZELTA.ZELTA_SESSION_LINHAS WHERE SESSAO = ZELTA_SESSAO_ID();");
     } catch (const sql::Error&) {
         // Closing must not fail; the rows stay invisible to every other session.
     }
@@ -102,6 +106,7 @@ void purgeSessionRows(sqlite3* db)
 
 void registerSessionSetup()
 {
+    sql::registerPrivateTable("ZELTA.CLAUSULA_IN");
     sql::registerConnectionSetup("suite.session", prepareSession);
 }
 

@@ -22,7 +22,8 @@ struct CreateOptions {
 };
 
 // Creates a new database folder. Refuses, without touching anything, when the
-// folder already holds a suite database file.
+// folder already holds a suite database file, is read-only or is being created by
+// another process; starts over on the files of a creation that was cut short.
 void createDatabase(const std::string& dir, const CreateOptions& options);
 
 // Checks the folder (present, writable, this schema version, readable files),
@@ -45,7 +46,8 @@ struct Job {
 };
 std::vector<Job> listJobs(const std::string& dir);
 
-// SYSDATE = machine clock + this offset.
+// SYSDATE = machine clock + this offset, at most kMaxClockOffsetMinutes either way.
+inline constexpr long long kMaxClockOffsetMinutes = 5LL * 366 * 24 * 60;
 void setClockOffsetMinutes(const std::string& dir, long long minutes);
 long long clockOffsetMinutes(const std::string& dir);
 

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
 #include <QTabWidget>
@@ -31,12 +32,24 @@ QString windowName(const QWidget& window)
 }
 
 // Clicks a list screen's button when it is there and enabled; the window it opens
-// (preview, editor) is captured in turn before the click returns.
+// (preview, editor, filter dialog) is captured in turn before the click returns.
 void clickIfEnabled(QWidget& window, const char* button)
 {
     auto* found = window.findChild<QAbstractButton*>(QString::fromLatin1(button));
     if (found && found->isEnabled())
         found->click();
+}
+
+// Closing a question box is its Cancel: the close prompt of an editor would then keep
+// the editor open for ever. "No" lets the window go without saving anything.
+void answer(QWidget& window)
+{
+    if (auto* box = qobject_cast<QMessageBox*>(&window))
+        if (QAbstractButton* no = box->button(QMessageBox::No)) {
+            no->click();
+            return;
+        }
+    window.close();
 }
 
 // The tab widgets inside `root` that no other tab widget inside `root` holds; those of
@@ -80,7 +93,10 @@ private:
 
 } // namespace
 
-WindowCapture::WindowCapture(QString folder, QObject* parent) : QObject(parent), folder_(std::move(folder)) {}
+WindowCapture::WindowCapture(QString folder, std::vector<ui::Language> languages, QObject* parent)
+    : QObject(parent), folder_(std::move(folder)), languages_(std::move(languages))
+{
+}
 
 bool WindowCapture::eventFilter(QObject* watched, QEvent* event)
 {
@@ -110,13 +126,14 @@ void WindowCapture::captureAndClose(QWidget* window)
         captureEveryPage(*window, name);
     clickIfEnabled(*window, "B_Print");
     clickIfEnabled(*window, "B_Altera");
-    window->close();
+    clickIfEnabled(*window, "B_Filtro");
+    answer(*window);
 }
 
 void WindowCapture::captureEveryPage(QWidget& window, const QString& name)
 {
     const LanguageKept sessionLanguage;
-    for (const ui::Language language : {ui::Language::Portuguese, ui::Language::English}) {
+    for (const ui::Language language : languages_) {
         ui::LanguageDispatcher::instance().setActiveLanguage(language);
         for (QTabWidget* tabs : outermostTabWidgets(window))
             capturePages(window, *tabs, name + QLatin1Char('_') + languageCode(language));

@@ -5,18 +5,24 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/ui/Language.h"
+
+#include <vector>
+
 class QTabWidget;
 class QWidget;
 
 // Headless runs: every top-level window, once laid out and painted, is saved as
 // DIR/NN_<name>.png and then closed, so modal forms return and the run ends. A list
-// screen prints its listing and opens its editor on the current record first, so the
-// preview and the editor are saved too. A window with tabs is saved on every page of
-// every tab widget, inner ones included, in Portuguese and in English:
-// DIR/NN_<name>_<pt|en>_<tab>[_<inner page>...].png.
+// screen prints its listing, opens its editor on the current record and its filter
+// dialog first, so the preview, the editor and the dialog are saved too. A window
+// with tabs is saved on every page of every tab widget, inner ones included, in each
+// of the run's languages: DIR/NN_<name>_<pt|es|en>_<tab>[_<inner page>...].png. A
+// question box is answered "No" where it offers it (the run never saves), so every
+// run ends by itself.
 class WindowCapture : public QObject {
 public:
-    explicit WindowCapture(QString folder, QObject* parent = nullptr);
+    WindowCapture(QString folder, std::vector<ui::Language> languages, QObject* parent = nullptr);
 
     const QStringList& written() const { return written_; }
     const QStringList& failures() const { return failures_; }
@@ -31,6 +37,7 @@ private:
     void save(QWidget& window, const QString& name);
 
     QString folder_;
+    std::vector<ui::Language> languages_;
     QSet<QObject*> seen_;
     QStringList written_;
     QStringList failures_;

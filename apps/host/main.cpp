@@ -7,17 +7,21 @@
 #include <QStandardPaths>
 #include <QWidget>
 
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+#include <variant>
 
 #include "apps/host/Plugin.h"
 #include "apps/host/WindowCapture.h"
 #include "platform/sql/Connection.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Language.h"
 #include "suite/Folder.h"
 #include "suite/Suite.h"
 
@@ -25,20 +29,42 @@ namespace {
 
 struct Options {
     std::string database;
+    bool defaultDatabase = true;
     std::string user;
     int company = 1;
     int language = 1;
     bool modeless = false;
     QString screenshots;
+    bool languageChosen = false;
+    bool companyChosen = false;
 };
+
+bool hasOption(int argc, char** argv, const char* name)
+{
+    const std::size_t length = std::strlen(name);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], name, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
+            return true;
+    return false;
+}
 
 // Headless runs must choose the platform before the QApplication exists.
 bool screenshotRequested(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--screenshot") == 0 || std::strncmp(argv[i], "--screenshot=", 13) == 0)
-            return true;
-    return false;
+    return hasOption(argc, argv, "--screenshot");
+}
+
+bool environmentSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Without a display Qt aborts inside its platform plug-in; say so before it does.
+bool displayMissing(int argc, char** argv)
+{
+    return !environmentSet("DISPLAY") && !environmentSet("WAYLAND_DISPLAY") && !environmentSet("QT_QPA_PLATFORM")
+           && !hasOption(argc, argv, "-platform") && !hasOption(argc, argv, "--help") && !hasOption(argc, argv, "-h");
 }
 
 int positiveNumber(const QCommandLineParser& parser, const QString& name)
@@ -70,21 +96,56 @@ Options parseOptions(const QApplication& app)
     });
     parser.process(app);
     Options options;
-    options.database = parser.isSet("db") ? parser.value("db").toStdString() : defaultDatabaseFolder();
+    options.defaultDatabase = !parser.isSet("db");
+    options.database = options.defaultDatabase ? defaultDatabaseFolder() : parser.value("db").toStdString();
     options.user = parser.value("user").toStdString();
     options.company = positiveNumber(parser, "company");
     options.language = positiveNumber(parser, "language");
     options.modeless = parser.isSet("modeless");
     options.screenshots = parser.value("screenshot");
+    options.languageChosen = parser.isSet("language");
+    options.companyChosen = parser.isSet("company");
     return options;
 }
 
-void createDemoDatabaseIfMissing(const std::string& folder)
+// Only the default folder is created on the first run: a folder the user names is a
+// suite database already, never one made behind their back (a mistyped path would give
+// an empty demo database, an unrelated folder the suite's files beside its own).
+void createDemoDatabaseIfMissing(const Options& options)
 {
-    if (suite::anySchemaFileExists(folder))
+    if (suite::anySchemaFileExists(options.database))
         return;
-    std::cout << "Criando o banco de demonstração em " << folder << std::endl;
-    suite::createDatabase(folder, {.demo = true});
+    if (!options.defaultDatabase)
+        throw std::runtime_error("\"" + options.database + "\" não é um banco da suíte; crie um com: zelta_suite_db create "
+                                 + options.database + " --demo");
+    std::cout << "Criando o banco de demonstração em " << options.database << std::endl;
+    suite::createDatabase(options.database, {.demo = true});
+}
+
+double firstValue(sql::Connection& session, const std::string& statement, int company)
+{
+    sql::Statement query = session.prepare(statement);
+    query.bind("EMPRESA", static_cast<double>(company));
+    if (!query.step())
+        return 0;
+    const sql::Value value = query.column(0);
+    if (const auto* integer = std::get_if<std::int64_t>(&value))
+        return static_cast<double>(*integer);
+    const auto* real = std::get_if<double>(&value);
+    return real ? *real : 0;
+}
+
+// The session's company is one that exists and, when the user names it, one the user
+// may see, as the suite's own login demands; a user who sees no company still opens the
+// (empty) list on the default one.
+void requireCompany(sql::Connection& session, const Options& options)
+{
+    if (firstValue(session, "SELECT 1 FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA", options.company) != 1)
+        throw std::runtime_error("a empresa " + std::to_string(options.company) + " não existe neste banco");
+    if (options.companyChosen
+        && firstValue(session, "SELECT ZELTA.PERMISSAO_EMPRESA(:EMPRESA) FROM DUAL", options.company) != 1)
+        throw std::runtime_error("o usuário " + options.user + " não tem permissão na empresa "
+                                 + std::to_string(options.company));
 }
 
 // The host prepares its own session; the plug-in uses it as it is.
@@ -133,6 +194,14 @@ void raiseAccountingError()
     ui::Application::instance().handleException(std::make_exception_ptr(error));
 }
 
+// The language the run was asked for, or Portuguese and English.
+std::vector<ui::Language> screenshotLanguages(const Options& options)
+{
+    if (options.languageChosen)
+        return {static_cast<ui::Language>(options.language)};
+    return {ui::Language::Portuguese, ui::Language::English};
+}
+
 int run(QApplication& app)
 {
     const Options options = parseOptions(app);
@@ -140,12 +209,13 @@ int run(QApplication& app)
     if (!options.screenshots.isEmpty()) {
         if (!QDir().mkpath(options.screenshots))
             throw std::runtime_error("Não foi possível criar a pasta " + options.screenshots.toStdString());
-        capture = std::make_unique<WindowCapture>(options.screenshots);
+        capture = std::make_unique<WindowCapture>(options.screenshots, screenshotLanguages(options));
         app.installEventFilter(capture.get());
     }
 
-    createDemoDatabaseIfMissing(options.database);
+    createDemoDatabaseIfMissing(options);
     std::shared_ptr<sql::Connection> session = suite::openSession(options.database, options.user);
+    requireCompany(*session, options);
     prepareSession(*session, options.company);
     writeHandOff(*session, options);
 
@@ -179,6 +249,12 @@ int main(int argc, char** argv)
 {
     if (screenshotRequested(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    else if (displayMissing(argc, argv)) {
+        std::cerr << "zelta_host: é preciso uma tela (DISPLAY); sem ela, rode com xvfb-run (xvfb-run ./run.sh) ou "
+                     "grave as telas em PNG com --screenshot PASTA"
+                  << std::endl;
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("zelta_host");
     try {

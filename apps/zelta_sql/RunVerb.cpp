@@ -1,13 +1,14 @@
 #include "RunVerb.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <iostream>
 
 #include "platform/data/Database.h"
 #include "platform/data/Error.h"
 #include "platform/data/Query.h"
 #include "platform/data/TextConversion.h"
+#include "platform/sql/Connection.h"
+#include "suite/Suite.h"
 
 namespace {
 
@@ -66,13 +67,25 @@ void printTable(data::Query& query)
 
 } // namespace
 
-int runStatement(const std::vector<std::string>& args)
+// The session the plug-in gets: the folder is checked first (so a folder that is not a
+// suite database is refused and left as it was), then the suite's routines and the
+// session's own tables are there.
+int runStatement(const std::vector<std::string>& arguments)
 {
+    std::vector<std::string> args = arguments;
+    std::string user = "ZELTA";
+    if (args.size() >= 2 && args[0] == "--user") {
+        user = args[1];
+        args.erase(args.begin(), args.begin() + 2);
+    }
     if (args.size() < 2)
         return 2;
     data::Database database("Data_Base");
-    const char* user = std::getenv("USER");
-    database.setParams({"PATH=" + args[0], std::string("USER NAME=") + (user ? user : "")});
+    // A server's URI carries its own login; a folder opens a session of the suite.
+    if (sql::Connection::namesServer(args[0]))
+        database.setParams({"PATH=" + args[0], "USER NAME="});
+    else
+        database.attach(suite::openSession(args[0], user));
     data::Query query;
     query.setSqlText(args[1]);
     for (std::size_t i = 2; i < args.size(); ++i)

@@ -1,6 +1,7 @@
 // zelta_sql: the SQL layer from the command line.
-//   zelta_sql translate "<statement>"   prints what SQLite will run
-//   zelta_sql run DBDIR "<statement>" [NAME=VALUE ...]   runs it on a database folder
+//   zelta_sql translate [--engine sqlite|postgresql] "<statement>"   prints what the engine will run
+//   zelta_sql run [--user NAME] DBDIR|URI "<statement>" [NAME=VALUE ...]   runs it in a session of a suite
+//   database folder, or on a server
 #include "RunVerb.h"
 #include "platform/data/Error.h"
 #include "platform/sql/Error.h"
@@ -22,11 +23,21 @@ struct VerbInfo {
     Verb run;
 };
 
+const sql::TranslationTarget* targetNamed(const std::string& engine)
+{
+    if (engine == "sqlite") return &sql::sqliteTarget();
+    if (engine == "postgresql") return &sql::postgresTarget();
+    return nullptr;
+}
+
 int translate(const std::vector<std::string>& args)
 {
-    if (args.size() != 1) return 2;
+    const bool engineGiven = args.size() == 3 && args[0] == "--engine";
+    if (args.size() != 1 && !engineGiven) return 2;
+    const sql::TranslationTarget* target = engineGiven ? targetNamed(args[1]) : &sql::sqliteTarget();
+    if (!target) return 2;
     suite::registerRoutines(); // so the suite's routine names translate to calls
-    const sql::Translation t = sql::Translator().translate(args[0]);
+    const sql::Translation t = sql::Translator(sql::findRoutine, *target).translate(args.back());
     std::cout << t.sqliteText << ";\n";
     return 0;
 }
@@ -34,8 +45,8 @@ int translate(const std::vector<std::string>& args)
 const std::map<std::string, VerbInfo>& verbs()
 {
     static const std::map<std::string, VerbInfo> all = {
-        {"translate", {"translate \"<statement>\"", translate}},
-        {"run", {"run DBDIR \"<statement>\" [NAME=VALUE ...]", runStatement}},
+        {"translate", {"translate [--engine sqlite|postgresql] \"<statement>\"", translate}},
+        {"run", {"run [--user NAME] DBDIR|URI \"<statement>\" [NAME=VALUE ...]", runStatement}},
     };
     return all;
 }
@@ -62,6 +73,9 @@ int main(int argc, char** argv)
         return 1;
     } catch (const data::Error& e) {
         std::cerr << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << "zelta_sql: " << e.what() << "\n";
         return 1;
     }
 }

@@ -91,5 +91,8 @@ int main(int argc, char** argv)
     } catch (const sql::Error& error) {
         std::cerr << error.message() << '\n';
         return 1;
+    } catch (const std::exception& error) {
+        std::cerr << "zelta_suite_db: " << error.what() << '\n';
+        return 1;
     }
 }

@@ -16,8 +16,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median"))
+            if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")) {
                 times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                realTimes_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
     }
 
     // Prints "ratio NAME / RAW = R" followed by `target`, when both ran.
@@ -29,6 +31,17 @@ public:
             std::printf("ratio %s / %s = %.2f%s\n", name, raw, a->second / b->second, target);
     }
 
+    // The same on wall time: where a server does part of the work, CPU time of this
+    // process alone would hide it.
+    void printRealTimeRatio(const char* name, const char* raw, const char* target) const
+    {
+        const auto a = realTimes_.find(name);
+        const auto b = realTimes_.find(raw);
+        if (a != realTimes_.end() && b != realTimes_.end() && b->second > 0)
+            std::printf("ratio %s / %s = %.2f (wall)%s\n", name, raw, a->second / b->second, target);
+    }
+
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> realTimes_;
 };

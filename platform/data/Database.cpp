@@ -69,10 +69,10 @@ void Database::open()
 {
     if (connection_)
         return;
-    const std::string folder = paramValue("PATH");
-    if (folder.empty())
+    const std::string path = paramValue("PATH"); // a folder, or a server database's URI
+    if (path.empty())
         throw Error("O banco de dados '" + name_ + "' não tem o parâmetro PATH");
-    connection_ = sql::Connection::openFolder(folder, paramValue("USER NAME"));
+    connection_ = sql::Connection::connect(path, paramValue("USER NAME"));
     if (afterConnect) {
         try {
             afterConnect(*this);

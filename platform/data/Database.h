@@ -16,7 +16,8 @@ class Query;
 
 // A named database that queries find by name (any case). It either works inside
 // a session handed over by a host (attach: no log-in, no AfterConnect) or
-// connects by itself from its parameters: PATH (the database folder) and
+// connects by itself from its parameters: PATH (a database folder or a server
+// database's postgresql:// URI) and
 // USER NAME, then runs AfterConnect. Closing it closes every query that uses it.
 class Database {
 public:

@@ -1,5 +1,7 @@
 #include "platform/data/DateTime.h"
 
+#include "platform/data/Error.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -86,6 +88,10 @@ double encodeDateTime(const DateTimeParts& p)
 
 DateTimeParts decodeDateTime(double dateTime)
 {
+    // Years 1 to 9999, as the original platform; anything else (a number that was never
+    // a date, an infinity) would overflow the day arithmetic below.
+    if (!(dateTime > -693594.0 && dateTime < 2958466.0))
+        throw Error("Data e hora fora do intervalo válido (anos 1 a 9999)");
     std::int64_t day = static_cast<std::int64_t>(std::trunc(dateTime));
     std::int64_t ms = std::llround(std::fabs(dateTime - static_cast<double>(day)) * millisecondsPerDay);
     if (ms >= millisecondsPerDay) { // rounding carried into the next day

@@ -268,6 +268,15 @@ double textToDateTime(std::string_view text, const FormatSettings& settings)
     invalid(text, "uma data e hora válida");
 }
 
+double textToDate(std::string_view text, const FormatSettings& settings)
+{
+    DateTimeParts parts;
+    DateTimeReader reader(trimmed(text));
+    if (!reader.date(settings, parts) || !reader.atEnd())
+        invalid(text, "uma data válida");
+    return encodeDateTime(parts);
+}
+
 double textToTime(std::string_view text, const FormatSettings& settings)
 {
     DateTimeParts parts;

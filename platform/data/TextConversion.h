@@ -23,6 +23,8 @@ double textToFloat(std::string_view text, const FormatSettings& settings = forma
 std::int64_t textToInteger(std::string_view text);
 // The short date, the date followed by a time, a time alone, or the driver's ISO form.
 double textToDateTime(std::string_view text, const FormatSettings& settings = formatSettings());
+// The short date alone, without a time.
+double textToDate(std::string_view text, const FormatSettings& settings = formatSettings());
 // A time of day alone, as the fraction of a day.
 double textToTime(std::string_view text, const FormatSettings& settings = formatSettings());
 bool textToBoolean(std::string_view text);

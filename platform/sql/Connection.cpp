@@ -1,118 +1,38 @@
 #include "platform/sql/Connection.h"
 
 #include "platform/sql/Error.h"
-#include "platform/sql/Functions.h"
-#include "platform/sql/Lexer.h"
-
-#include <sqlite3.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <mutex>
+#include "platform/sql/PgConnection.h"
+#include "platform/sql/SqliteConnection.h"
 
 namespace sql {
 
-namespace {
-
-constexpr int kMaxSchemas = 9;
-constexpr int kBusyTimeoutMs = 5000;
-constexpr const char* kSequenceTable = "SQL_SEQUENCE";
-
-struct StepCloser {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
-};
-using LocalStep = std::unique_ptr<sqlite3_stmt, StepCloser>;
-
-// Values handed out survive a rollback, as the original engine's sequences do:
-// the highest value given per sequence file is remembered for the process.
-struct IssuedValues {
-    std::mutex mutex;
-    std::map<std::string, long long> highest;
-};
-
-IssuedValues& issuedValues()
+Connection::Connection(std::string user, Translator translator) : user_(std::move(user)), translator_(std::move(translator))
 {
-    static IssuedValues instance;
-    return instance;
 }
 
-std::pair<std::string, std::string> splitQualified(const std::string& qualifiedName)
+Connection::~Connection() = default;
+
+bool Connection::namesServer(const std::string& database)
 {
-    const std::string upper = upperAscii(qualifiedName);
-    const std::size_t dot = upper.rfind('.');
-    if (dot == std::string::npos) return {"main", upper};
-    return {upper.substr(0, dot), upper.substr(dot + 1)};
+    return database.rfind("postgresql://", 0) == 0 || database.rfind("postgres://", 0) == 0
+        || database.find('=') != std::string::npos;
 }
 
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
-
-} // namespace
-
-Connection::Connection(Private, const std::string& user) : user_(user) {}
-
-// Statements hold a shared_ptr to their connection, so none is left open here.
-void Connection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+std::shared_ptr<Connection> Connection::connect(const std::string& database, const std::string& user)
+{
+    if (namesServer(database)) return PgConnection::open(database, user);
+    return openFolder(database, user);
+}
 
 std::shared_ptr<Connection> Connection::open(const std::string& mainFile, const std::vector<Schema>& schemas,
                                              const std::string& user)
 {
-    if (schemas.size() > kMaxSchemas)
-        throw Error("at most " + std::to_string(kMaxSchemas) + " schemas can be attached, not "
-                    + std::to_string(schemas.size()));
-    auto connection = std::make_shared<Connection>(Private{}, user);
-    sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(mainFile.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    connection->db_.reset(db);
-    if (rc != SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-        throw Error("cannot open database " + mainFile + ": " + message);
-    }
-    connection->pool_ = std::make_unique<StatementPool>(db);
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    for (const Schema& schema : schemas) connection->attach(schema);
-    // The original engine compares text case-sensitively, LIKE included.
-    connection->run("PRAGMA case_sensitive_like = ON", {});
-    installFunctions(db, *connection);
-    for (const ConnectionSetup& setup : connectionSetups()) setup(*connection);
-    return connection;
+    return SqliteConnection::open(mainFile, schemas, user);
 }
 
 std::shared_ptr<Connection> Connection::openFolder(const std::string& dir, const std::string& user)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) throw Error("database folder " + dir + " does not exist");
-    std::vector<Schema> schemas;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        const fs::path& path = entry.path();
-        if (path.extension() == ".db" && path.stem() != "MAIN") schemas.push_back({path.stem().string(), path.string()});
-    }
-    if (ec) throw Error("cannot list database folder " + dir + ": " + ec.message());
-    std::sort(schemas.begin(), schemas.end(), [](const Schema& a, const Schema& b) { return a.name < b.name; });
-    return open((fs::path(dir) / "MAIN.db").string(), schemas, user);
-}
-
-void Connection::attach(const Schema& schema)
-{
-    sqlite3_stmt* raw = nullptr;
-    const std::string text = "ATTACH DATABASE ? AS " + quoted(upperAscii(schema.name));
-    if (sqlite3_prepare_v2(db_.get(), text.c_str(), -1, &raw, nullptr) != SQLITE_OK)
-        throw Error(sqlite3_errmsg(db_.get()), text);
-    LocalStep step(raw);
-    sqlite3_bind_text(raw, 1, schema.file.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(raw) != SQLITE_DONE)
-        throw Error("cannot attach " + schema.file + " as " + schema.name + ": " + sqlite3_errmsg(db_.get()));
-}
-
-void Connection::run(const std::string& sqliteText, const std::string& shownText)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(db_.get(), sqliteText.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message ? message : sqlite3_errmsg(db_.get());
-        sqlite3_free(message);
-        throw Error(text, shownText.empty() ? sqliteText : shownText);
-    }
+    return SqliteConnection::openFolder(dir, user);
 }
 
 std::shared_ptr<const Translation> Connection::translation(const std::string& oracleText)
@@ -128,24 +48,6 @@ std::shared_ptr<const Translation> Connection::translation(const std::string& or
     return translated;
 }
 
-void Connection::installRoutines(const Translation& translation)
-{
-    for (const std::string& name : translation.routines) {
-        if (installed_.count(name)) continue;
-        auto routine = findRoutine(name);
-        if (!routine) throw Error("unknown routine " + name);
-        installRoutine(db_.get(), *this, std::move(routine));
-        installed_.insert(name);
-    }
-}
-
-Statement Connection::prepare(const std::string& oracleText)
-{
-    std::shared_ptr<const Translation> t = translation(oracleText);
-    installRoutines(*t);
-    return Statement(shared_from_this(), oracleText, std::move(t), *pool_);
-}
-
 void Connection::execute(const std::string& oracleText)
 {
     for (const std::string& statementText : translator_.splitScript(oracleText)) {
@@ -157,11 +59,6 @@ void Connection::execute(const std::string& oracleText)
     }
 }
 
-void Connection::begin() { run("BEGIN IMMEDIATE", {}); }
-void Connection::commit() { run("COMMIT", {}); }
-void Connection::rollback() { run("ROLLBACK", {}); }
-bool Connection::inTransaction() const { return sqlite3_get_autocommit(db_.get()) == 0; }
-
 void Connection::setSessionValue(const std::string& key, Value v) { session_[key] = std::move(v); }
 
 Value Connection::sessionValue(const std::string& key) const
@@ -170,68 +67,6 @@ Value Connection::sessionValue(const std::string& key) const
     return it == session_.end() ? Value{} : it->second;
 }
 
-void Connection::createSequence(const std::string& qualifiedName, long long startWith, long long incrementBy)
-{
-    const auto [schema, name] = splitQualified(qualifiedName);
-    const std::string table = quoted(schema) + "." + kSequenceTable;
-    run("CREATE TABLE IF NOT EXISTS " + table
-            + " (NAME TEXT PRIMARY KEY, LAST_VALUE INTEGER NOT NULL, INCREMENT_BY INTEGER NOT NULL)",
-        {});
-    sqlite3_stmt* raw = nullptr;
-    const std::string text = "INSERT INTO " + table + " VALUES (?, ?, ?)";
-    if (sqlite3_prepare_v2(db_.get(), text.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(sqlite3_errmsg(db_.get()), text);
-    LocalStep step(raw);
-    sqlite3_bind_text(raw, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int64(raw, 2, startWith - incrementBy);
-    sqlite3_bind_int64(raw, 3, incrementBy);
-    if (sqlite3_step(raw) != SQLITE_DONE)
-        throw Error("cannot create sequence " + qualifiedName + ": " + sqlite3_errmsg(db_.get()), text);
-}
-
-long long Connection::nextSequenceValue(const std::string& qualifiedName)
-{
-    const auto [schema, name] = splitQualified(qualifiedName);
-    const std::string table = quoted(schema) + "." + kSequenceTable;
-    const std::string missing = "sequence " + qualifiedName + " does not exist";
-
-    sqlite3_stmt* raw = nullptr;
-    const std::string read = "SELECT LAST_VALUE, INCREMENT_BY FROM " + table + " WHERE NAME = ?";
-    if (sqlite3_prepare_v2(db_.get(), read.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(missing);
-    LocalStep readStep(raw);
-    sqlite3_bind_text(raw, 1, name.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(raw) != SQLITE_ROW) throw Error(missing);
-    const long long stored = sqlite3_column_int64(raw, 0);
-    const long long increment = sqlite3_column_int64(raw, 1);
-
-    const char* file = sqlite3_db_filename(db_.get(), schema.c_str());
-    const std::string key = std::string(file ? file : "") + "|" + schema + "." + name;
-    long long next = 0;
-    {
-        IssuedValues& issued = issuedValues();
-        std::lock_guard lock(issued.mutex);
-        auto it = issued.highest.find(key);
-        const long long last = it == issued.highest.end() ? stored : std::max(stored, it->second);
-        next = last + increment;
-        issued.highest[key] = next;
-    }
-
-    const std::string write = "UPDATE " + table + " SET LAST_VALUE = ? WHERE NAME = ?";
-    if (sqlite3_prepare_v2(db_.get(), write.c_str(), -1, &raw, nullptr) != SQLITE_OK) throw Error(sqlite3_errmsg(db_.get()), write);
-    LocalStep writeStep(raw);
-    sqlite3_bind_int64(raw, 1, next);
-    sqlite3_bind_text(raw, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-    if (sqlite3_step(raw) != SQLITE_DONE) throw Error(sqlite3_errmsg(db_.get()), write);
-    currentValues_[schema + "." + name] = next;
-    return next;
-}
-
-long long Connection::currentSequenceValue(const std::string& qualifiedName) const
-{
-    const auto [schema, name] = splitQualified(qualifiedName);
-    auto it = currentValues_.find(schema + "." + name);
-    if (it == currentValues_.end())
-        throw Error("sequence " + qualifiedName + ".CURRVAL is not yet defined in this session");
-    return it->second;
-}
+sqlite3* Connection::handle() const { throw Error("this needs the embedded database; the session is on a server"); }
 
 } // namespace sql

@@ -3,13 +3,11 @@
 #include "platform/sql/Nls.h"
 #include "platform/sql/Routines.h"
 #include "platform/sql/Statement.h"
-#include "platform/sql/StatementPool.h"
 #include "platform/sql/Translator.h"
 #include "platform/sql/Value.h"
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,34 +21,45 @@ struct Schema {
     std::string file;
 };
 
-// One session on a database: the main file plus attached schema files.
-// Shared through std::shared_ptr (the host hands it to the plug-in); not copyable.
-class Connection : public std::enable_shared_from_this<Connection> {
-    struct Private {};
+enum class Engine { Sqlite, Postgresql };
 
+// One session on a database: the driver of one engine (the embedded SQLite files
+// or a PostgreSQL server) behind one interface, so nothing above this layer asks
+// which engine it runs on. Statements are written in the original's dialect and
+// translated for the engine. Shared through std::shared_ptr (the host hands it
+// to the plug-in); not copyable.
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Private, const std::string& user);
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
+    virtual ~Connection();
 
-    // At most 9 schemas (SQLite attaches 10 databases). `user` is what USER returns.
+    // The database's name chooses the engine: a `postgresql://` URI or libpq keywords
+    // ("host=... dbname=...") open a server session, logged in as `user` when one is
+    // given; anything else is a SQLite database folder.
+    static std::shared_ptr<Connection> connect(const std::string& database, const std::string& user);
+    static bool namesServer(const std::string& database);
+
+    // SQLite: at most 9 schemas (SQLite attaches 10 databases). `user` is what USER returns.
     static std::shared_ptr<Connection> open(const std::string& mainFile, const std::vector<Schema>& schemas,
                                             const std::string& user);
     // A database folder: MAIN.db plus one <SCHEMA>.db per schema, attached by file name.
     static std::shared_ptr<Connection> openFolder(const std::string& dir, const std::string& user);
 
+    virtual Engine engine() const = 0;
+
     // Translated once (cached by text), then prepared.
-    Statement prepare(const std::string& oracleText);
+    virtual Statement prepare(const std::string& oracleText) = 0;
     // Runs a script of statements and blocks separated by ';'; no parameters.
     void execute(const std::string& oracleText);
 
-    void begin();
-    void commit();
-    void rollback();
-    bool inTransaction() const;
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
 
     // Creates `schema.name` (or `name` in the main file) so that NAME.NEXTVAL works.
-    void createSequence(const std::string& qualifiedName, long long startWith = 1, long long incrementBy = 1);
+    virtual void createSequence(const std::string& qualifiedName, long long startWith = 1, long long incrementBy = 1) = 0;
 
     const std::string& user() const { return user_; }
 
@@ -63,33 +72,28 @@ public:
     void setSessionValue(const std::string& key, Value v);
     Value sessionValue(const std::string& key) const;
 
-    sqlite3* handle() const { return db_.get(); } // for the suite's internals and benchmarks only
+    // The embedded engine's handle, for the suite's internals and benchmarks only;
+    // sql::Error on a server.
+    virtual sqlite3* handle() const;
 
     // Used by the SQL functions of this connection.
-    long long nextSequenceValue(const std::string& qualifiedName);
-    long long currentSequenceValue(const std::string& qualifiedName) const;
+    virtual long long nextSequenceValue(const std::string& qualifiedName) = 0;
+    virtual long long currentSequenceValue(const std::string& qualifiedName) const = 0;
+
+protected:
+    Connection(std::string user, Translator translator);
+
+    void setUser(std::string user) { user_ = std::move(user); }
+    std::shared_ptr<const Translation> translation(const std::string& oracleText);
+    const Translator& translator() const { return translator_; }
 
 private:
-    struct Closer {
-        void operator()(sqlite3* db) const;
-    };
-
-    void attach(const Schema& schema);
-    void run(const std::string& sqliteText, const std::string& shownText);
-    std::shared_ptr<const Translation> translation(const std::string& oracleText);
-    void installRoutines(const Translation& translation);
-
-    // Declared before the pool, so the pool's statements are finalized before the close.
-    std::unique_ptr<sqlite3, Closer> db_;
-    std::unique_ptr<StatementPool> pool_;
     std::string user_;
     std::map<std::string, Value> session_;
     Nls nls_;
     Translator translator_;
     std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
     unsigned cacheGeneration_ = 0;
-    std::set<std::string> installed_; // routine names callable on this connection
-    std::map<std::string, long long> currentValues_; // CURRVAL of this session
 };
 
 } // namespace sql

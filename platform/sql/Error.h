@@ -11,14 +11,17 @@ namespace sql {
 // The statement is kept with any role password masked.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message, const std::string& statement = {});
+    explicit Error(const std::string& message, const std::string& statement = {}, const std::string& code = {});
 
     const std::string& message() const noexcept { return message_; }
     const std::string& statement() const noexcept { return statement_; }
+    // The server's SQLSTATE ("23505"); empty for the embedded engine and the translator.
+    const std::string& code() const noexcept { return code_; }
 
 private:
     std::string message_;
     std::string statement_;
+    std::string code_;
 };
 
 // The text with the word after every IDENTIFIED BY replaced by "***".

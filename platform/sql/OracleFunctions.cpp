@@ -83,7 +83,15 @@ Value numberResult(double d)
     return d;
 }
 
-long long asWhole(const Value& v) { return static_cast<long long>(std::trunc(asNumber(v))); }
+// Positions and counts: far beyond any text they all mean the same, so the value is
+// clamped to a range where converting it and adding to it cannot overflow.
+long long asWhole(const Value& v)
+{
+    constexpr double kFar = 1e15;
+    const double d = asNumber(v);
+    if (std::isnan(d)) invalidNumber();
+    return static_cast<long long>(std::trunc(std::clamp(d, -kFar, kFar)));
+}
 
 // A double keeps 15 significant decimal digits exactly: computed results are cut
 // there, so 0.1 + 0.2 is 0.3 as in the original engine.

@@ -1,10 +1,12 @@
 #include "platform/sql/Routines.h"
 
 #include "platform/sql/Lexer.h"
+#include "platform/sql/PrivateTables.h"
 
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace sql {
 
@@ -15,6 +17,7 @@ struct Registry {
     std::map<std::string, std::shared_ptr<const Routine>> routines;
     std::atomic<unsigned> generation{0};
     std::map<std::string, ConnectionSetup> setups;
+    std::set<std::string> privateTables;
 };
 
 Registry& registry()
@@ -66,6 +69,21 @@ std::shared_ptr<const Routine> findRoutine(const std::string& qualifiedName)
     std::lock_guard lock(r.mutex);
     auto it = r.routines.find(upperAscii(qualifiedName));
     return it == r.routines.end() ? nullptr : it->second;
+}
+
+void registerPrivateTable(const std::string& qualifiedName)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    r.privateTables.insert(upperAscii(qualifiedName));
+    ++r.generation; // translations cached before point at the schema's own table
+}
+
+bool isPrivateTable(const std::string& qualifiedName)
+{
+    Registry& r = registry();
+    std::lock_guard lock(r.mutex);
+    return r.privateTables.contains(upperAscii(qualifiedName));
 }
 
 unsigned routineGeneration() { return registry().generation.load(); }

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "platform/sql/StatementPool.h"
+#include "platform/sql/Result.h"
 #include "platform/sql/Value.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-struct sqlite3_stmt;
-
 namespace sql {
 
-class Connection;
-struct Translation;
-
-// A prepared statement of the dialect: one SQLite statement, or the several
-// statements of a BEGIN ... END block, which run as a whole on the first step()
-// (all or nothing, inside the caller's transaction too). Move-only.
+// A prepared statement of the dialect: one statement, or the several statements
+// of a BEGIN ... END block, which run as a whole on the first step() (all or
+// nothing, inside the caller's transaction too). Move-only; keeps its
+// connection open while it lives.
 class Statement {
 public:
+    explicit Statement(std::unique_ptr<Result> result);
     Statement(Statement&&) noexcept;
     Statement& operator=(Statement&&) noexcept;
     ~Statement();
@@ -31,47 +28,26 @@ public:
 
     // True while a row is available; DML and blocks run on the first step.
     bool step();
-    void reset();
+    void reset() { result_->reset(); }
 
-    int columnCount() const;
+    int columnCount() const { return result_->columnCount(); }
     std::string columnName(int i) const;
-    // "DATE", "NUMBER", ... or empty for expressions, except SYSDATE and TO_DATE(...), which are "DATE"
+    // "DATE", "NUMBER", ... or empty for expressions of unknown type; SYSDATE and TO_DATE(...) are "DATE"
     std::string columnDeclType(int i) const;
-    Value column(int i) const;               // empty text reads as NULL
-    ValueView columnView(int i) const;       // the same, in place
+    Value column(int i) const;                                          // empty text reads as NULL
+    ValueView columnView(int i) const { return result_->columnView(i); } // the same, in place
 
-    long long changes() const { return changes_; } // rows touched by the DML just run
+    long long changes() const { return result_->changes(); } // rows touched by the DML just run
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const { return result_->text(); }
     const std::string& translatedText() const;
 
 private:
-    friend class Connection;
-    // Where one parameter sits in each prepared statement.
-    struct Slot {
-        sqlite3_stmt* step;
-        int index;
-    };
-
-    Statement(std::shared_ptr<Connection> connection, std::string text, std::shared_ptr<const Translation> translation,
-              StatementPool& pool);
-
-    bool stepSingle();
-    void runBlock();
-    void runToEnd(sqlite3_stmt* step);
     void requireAllBound() const;
-    sqlite3_stmt* resultStep() const;
     void checkColumn(int i) const;
-    [[noreturn]] void fail(const std::string& message) const;
 
-    // Declared first so it outlives the pooled steps, which return to its pool.
-    std::shared_ptr<Connection> connection_;
-    std::string text_;
-    std::shared_ptr<const Translation> translation_;
-    std::vector<PooledStatement> steps_;
-    std::vector<std::vector<Slot>> slots_; // per parameter
+    std::unique_ptr<Result> result_;
     std::vector<bool> bound_;
-    long long changes_ = 0;
 };
 
 } // namespace sql

@@ -3,6 +3,8 @@
 #include "platform/sql/Error.h"
 #include "platform/sql/ExpressionTypes.h"
 #include "platform/sql/Lexer.h"
+#include "platform/sql/PrivateTables.h"
+#include "platform/sql/Quoting.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,43 +13,10 @@ namespace sql {
 
 namespace {
 
-std::string sqlLiteral(std::string_view text)
-{
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
-}
-
-std::string quotedName(std::string_view name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
-
 // A quoted name keeps its case; an unquoted one is upper-cased as the original engine does.
 std::string nameOf(const Token& t)
 {
-    if (t.kind == TokenKind::Word) return upperAscii(t.text);
-    std::string name;
-    for (std::size_t i = 1; i + 1 < t.text.size(); ++i) {
-        name += t.text[i];
-        if (t.text[i] == '"') ++i;
-    }
-    return name;
-}
-
-// SQLite does not take '#' or '$' in a bare name, so such names travel quoted.
-std::string sqliteWord(std::string_view word)
-{
-    const std::string upper = upperAscii(word);
-    return upper.find_first_of("#$") == std::string::npos ? upper : quotedName(upper);
+    return t.kind == TokenKind::Word ? upperAscii(t.text) : unquoted(t.text);
 }
 
 // BEGIN opens a PL/SQL block unless it is SQLite's own BEGIN [TRANSACTION].
@@ -61,7 +30,8 @@ bool opensBlock(const Token& first, const Token* next)
 // so nested rewrites (a call inside a concatenation) compose.
 class Rewriter {
 public:
-    Rewriter(std::string_view text, const RoutineLookup& lookup) : text_(text), lookup_(lookup), tokens_(tokenize(text))
+    Rewriter(std::string_view text, const RoutineLookup& lookup, const TranslationTarget& target)
+        : text_(text), lookup_(lookup), target_(target), tokens_(tokenize(text))
     {
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             pieces_.emplace_back(tokens_[i].text);
@@ -123,7 +93,7 @@ private:
     {
         if (equalsWord(tok(b), "SET") && b + 1 < e && equalsWord(tok(b + 1), "ROLE")) return translateSetRole(b, e);
         if (equalsWord(tok(b), "DELETE") && (b + 1 == e || !equalsWord(tok(b + 1), "FROM"))) piece(b) = "DELETE FROM";
-        else if (tok(b).kind == TokenKind::Word) piece(b) = sqliteWord(tok(b).text);
+        else if (tok(b).kind == TokenKind::Word) piece(b) = target_.word(tok(b).text);
         rewriteRange(b + 1, e);
         ExpressionTypes types(sig_, b, e, text_);
         rewriteExpressions(b, e, types);
@@ -173,9 +143,9 @@ private:
             password = passwordText(b + 5, e);
         }
         requireRoutine(kSetRoleProcedure, tok(b), 2, RoutineKind::Procedure);
-        const std::string call = "SELECT " + quotedName(kSetRoleProcedure) + "(" + sqlLiteral(nameOf(tok(b + 2))) + ", ";
+        const std::string call = "SELECT " + target_.routine(kSetRoleProcedure) + "(" + singleQuoted(nameOf(tok(b + 2))) + ", ";
         shownSecretStatement_ = call + (password.empty() ? "NULL" : "'***'") + ")";
-        return call + (password.empty() ? "NULL" : sqlLiteral(password)) + ")";
+        return call + (password.empty() ? "NULL" : singleQuoted(password)) + ")";
     }
 
     // One quoted name, or the unbroken text after BY (a password may start with a digit).
@@ -267,7 +237,7 @@ private:
             const Token& t = tok(s);
             if (t.kind == TokenKind::String && t.text == "''") piece(s) = "NULL";
             else if (t.kind == TokenKind::String && s + 2 < e && isComparison(tok(s + 1))) padComparedLiterals(s, b, e);
-            else if (t.kind == TokenKind::Number && beyondInteger(t.text)) piece(s) = sqlLiteral(t.text);
+            else if (t.kind == TokenKind::Number && beyondInteger(t.text)) piece(s) = target_.wideInteger(t.text);
             else if (t.kind == TokenKind::Bind) rewriteBind(s);
             else if (isName(t) && (s == b || !isSymbol(tok(s - 1), "."))) s = rewriteNameChain(s, e);
         }
@@ -290,7 +260,12 @@ private:
         const Token& lastToken = tok(last);
 
         if (dotted && !called && (equalsWord(lastToken, "NEXTVAL") || equalsWord(lastToken, "CURRVAL"))) {
-            replaceChain(first, last, upperAscii(lastToken.text) + "(" + sqlLiteral(chainName(first, last - 2)) + ")");
+            replaceChain(first, last, target_.sequenceValue(upperAscii(lastToken.text), chainName(first, last - 2)));
+            return last;
+        }
+        if (dotted && isPrivateTable(chainName(first, first + 2))) {
+            replaceChain(first, first + 2, "temp." + doubleQuoted(nameOf(tok(first + 2))));
+            if (last > first + 2) upperCaseChain(first + 4, last);
             return last;
         }
         const std::string name = chainName(first, last);
@@ -298,7 +273,7 @@ private:
         if (called && !namesATable(first)) {
             if (lookup_(name)) {
                 requireRoutine(name, tok(first), argumentCount(last + 1, e), kind);
-                replaceChain(first, last, quotedName(lookup_(name)->name));
+                replaceChain(first, last, target_.routine(lookup_(name)->name));
             } else if (dotted) {
                 fail("unknown routine " + name, tok(first));
             } else {
@@ -308,11 +283,11 @@ private:
         }
         if (lookup_(name)) {
             requireRoutine(name, tok(first), 0, kind);
-            replaceChain(first, last, quotedName(lookup_(name)->name) + "()");
+            replaceChain(first, last, target_.routine(lookup_(name)->name) + "()");
         } else if (!dotted && equalsWord(tok(first), "SYSDATE")) {
-            piece(first) = upperAscii(tok(first).text) + "()";
+            piece(first) = target_.sysdate();
         } else if (!dotted && equalsWord(tok(first), "USER")) {
-            piece(first) = upperAscii(tok(first).text) + "()";
+            piece(first) = target_.user();
         } else if (!dotted && equalsWord(tok(first), "MINUS")) {
             piece(first) = "EXCEPT";
         } else {
@@ -339,7 +314,8 @@ private:
     void upperCaseChain(std::size_t first, std::size_t last)
     {
         for (std::size_t s = first; s <= last; s += 2)
-            if (tok(s).kind == TokenKind::Word) piece(s) = sqliteWord(tok(s).text);
+            if (tok(s).kind == TokenKind::Word) piece(s) = target_.word(tok(s).text);
+            else piece(s) = target_.quotedName(tok(s).text);
     }
 
     int argumentCount(std::size_t open, std::size_t e) const
@@ -413,18 +389,16 @@ private:
                 if (end + 1 >= e || !isSymbol(tok(end + 1), "||")) break;
                 bar = end + 1;
             }
-            wraps_.push_back({start, end, "CONCAT("});
+            wraps_.push_back({start, end, target_.concatOpen(), target_.concatClose()});
         }
     }
 
-    // SQLite's operators know no dates, read any text as a number, divide integers as
-    // integers and keep binary noise (0.1 + 0.2): arithmetic runs the original engine's.
     void rewriteArithmetic(ExpressionTypes& types)
     {
         for (const Arithmetic& a : types.arithmetic()) {
-            const char* function = a.op == '+' ? "ORA_ADD(" : a.op == '-' ? "ORA_SUB(" : a.op == '*' ? "ORA_MUL(" : "ORA_DIV(";
-            piece(a.at) = ",";
-            wraps_.push_back({a.first, a.last, function});
+            TranslationTarget::Operation written = target_.arithmetic(a);
+            piece(a.at) = std::move(written.separator);
+            wraps_.push_back({a.first, a.last, std::move(written.open), std::move(written.close)});
         }
     }
 
@@ -437,7 +411,7 @@ private:
                          [](const Wrap& x, const Wrap& y) { return x.last - x.first < y.last - y.first; });
         for (const Wrap& w : wraps_) {
             piece(w.first) = w.open + piece(w.first);
-            piece(w.last) += ")";
+            piece(w.last) += w.close;
         }
         wraps_.clear();
     }
@@ -461,24 +435,13 @@ private:
         if (tok(right).kind != TokenKind::String || tok(right).text == "''" || bindsTighter(left - 1)
             || bindsTighter(right + 1))
             return;
-        const std::string a = literalValue(tok(left)), c = literalValue(tok(right));
+        const std::string a = unquoted(tok(left).text), c = unquoted(tok(right).text);
         const std::size_t width = std::max(a.size(), c.size());
-        piece(left) = sqlLiteral(a + std::string(width - a.size(), ' '));
-        piece(right) = sqlLiteral(c + std::string(width - c.size(), ' '));
+        piece(left) = singleQuoted(a + std::string(width - a.size(), ' '));
+        piece(right) = singleQuoted(c + std::string(width - c.size(), ' '));
     }
 
-    static std::string literalValue(const Token& t)
-    {
-        std::string value;
-        for (std::size_t i = 1; i + 1 < t.text.size(); ++i) {
-            value += t.text[i];
-            if (t.text[i] == '\'') ++i;
-        }
-        return value;
-    }
-
-    // An integer beyond 64 bits would become an inexact REAL; as text it keeps its
-    // digits, which the number functions read exactly.
+    // An integer beyond 64 bits, which the embedded engine would read as an inexact REAL.
     static bool beyondInteger(std::string_view number)
     {
         constexpr std::string_view kMax = "9223372036854775807";
@@ -538,6 +501,7 @@ private:
 
     std::string_view text_;
     const RoutineLookup& lookup_;
+    const TranslationTarget& target_;
     std::vector<Token> tokens_;
     std::vector<std::string> pieces_;
     std::vector<const Token*> sig_;
@@ -546,17 +510,17 @@ private:
     std::string shownSecretStatement_;
     std::size_t procedureCall_ = std::string::npos; // where the block's current procedure name starts
     struct Wrap {
-        std::size_t first, last; // tokens the call encloses
-        std::string open;        // "NAME("
+        std::size_t first, last;  // tokens the call or cast encloses
+        std::string open, close;  // "NAME(" and ")"
     };
     std::vector<Wrap> wraps_;
 };
 
 } // namespace
 
-Translator::Translator(RoutineLookup lookup) : lookup_(std::move(lookup)) {}
+Translator::Translator(RoutineLookup lookup, const TranslationTarget& target) : lookup_(std::move(lookup)), target_(&target) {}
 
-Translation Translator::translate(std::string_view text) const { return Rewriter(text, lookup_).run(); }
+Translation Translator::translate(std::string_view text) const { return Rewriter(text, lookup_, *target_).run(); }
 
 std::vector<std::string> Translator::splitScript(std::string_view text) const
 {

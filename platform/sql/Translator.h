@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sql/Routines.h"
+#include "platform/sql/TranslationTarget.h"
 
 #include <functional>
 #include <memory>
@@ -10,7 +11,7 @@
 
 namespace sql {
 
-// What one statement of the dialect becomes for SQLite.
+// What one statement of the dialect becomes for the engine.
 struct Translation {
     std::vector<std::string> statements;  // run in this order
     std::string sqliteText;               // the statements joined by ";\n", as shown (password masked)
@@ -23,13 +24,13 @@ struct Translation {
 
 using RoutineLookup = std::function<std::shared_ptr<const Routine>(const std::string& upperName)>;
 
-// Rewrites the Oracle dialect into SQLite's. Pure text work: no engine needed,
+// Rewrites the Oracle dialect into the target engine's. Pure text work: no engine needed,
 // so it can be tested and fuzzed on its own. Text inside string literals,
 // comments and quoted names is never changed. Anything it cannot translate
 // faithfully is an sql::Error naming the token and its position.
 class Translator {
 public:
-    explicit Translator(RoutineLookup lookup = findRoutine);
+    explicit Translator(RoutineLookup lookup = findRoutine, const TranslationTarget& target = sqliteTarget());
 
     // One statement or one BEGIN ... END block; a trailing ';' is allowed.
     Translation translate(std::string_view text) const;
@@ -39,6 +40,7 @@ public:
 
 private:
     RoutineLookup lookup_;
+    const TranslationTarget* target_;
 };
 
 } // namespace sql

@@ -6,6 +6,8 @@
 
 #include <QFocusEvent>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -67,6 +69,37 @@ void DataEdit::showField()
     const QString text = shown ? toQString(shown->text()) : QString();
     setText(mask_ ? mask_->shownText(text) : text);
     typed_ = false;
+    // The field (and with it the room the box needs) is known once its query is open. A
+    // box of a short field is not stretched across its page unless its form says so.
+    if (maximumWidth() == QWIDGETSIZE_MAX && !widestText().isEmpty())
+        setMaximumWidth(2 * minimumSizeHint().width());
+    updateGeometry();
+}
+
+QString DataEdit::widestText() const
+{
+    constexpr int WidestCode = 6;
+    constexpr int WidestShortText = 12;
+    const data::Field* shown = field();
+    if (!shown)
+        return {};
+    QString widest;
+    if (shown->dataType() == data::FieldType::String && shown->size() > 0 && shown->size() <= WidestShortText)
+        widest = QString(shown->size(), QLatin1Char('0'));
+    else if (shown->dataType() == data::FieldType::Float || shown->dataType() == data::FieldType::Integer)
+        widest = QString(WidestCode, QLatin1Char('9'));
+    return mask_ && !widest.isEmpty() ? mask_->shownText(widest) : widest;
+}
+
+QSize DataEdit::minimumSizeHint() const
+{
+    QSize hint = QLineEdit::minimumSizeHint();
+    const QString widest = widestText();
+    if (widest.isEmpty())
+        return hint;
+    // The line edit's own hint makes room for one widest character.
+    hint.setWidth(std::max(hint.width(), hint.width() - fontMetrics().maxWidth() + fontMetrics().horizontalAdvance(widest)));
+    return hint;
 }
 
 void DataEdit::focusOutEvent(QFocusEvent* event)

@@ -36,6 +36,11 @@ public:
     // it away for a while (std::exchange) to leave the box without running it.
     std::function<void()> onExit;
 
+    // Room for the widest text of its field: numbers and codes of up to six digits, short
+    // texts at their stored size; such a box grows to twice that at most. Longer texts
+    // scroll, as the line edit does.
+    QSize minimumSizeHint() const override;
+
 protected:
     void focusOutEvent(QFocusEvent* event) override;
     void showField() override;
@@ -43,6 +48,7 @@ protected:
 
 private:
     void typed();
+    QString widestText() const;
 
     QString maskText_;
     std::optional<EditMask> mask_;

@@ -8,6 +8,8 @@ namespace ui {
 DataLabel::DataLabel(QWidget* parent)
     : QLabel(parent)
 {
+    // A field's text takes the room left on its line, so captions stay beside their boxes.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 void DataLabel::showField()

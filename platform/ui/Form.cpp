@@ -18,13 +18,32 @@ bool isEnterKey(const QKeyEvent& key)
     return enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
+// Key preview: the form sees a key before the focused control does, while it shows.
+// Never from the form's constructor: a descendant's filter would then run before its
+// own constructor had built the members it reads.
+class KeyPreviewSwitch : public QObject {
+public:
+    explicit KeyPreviewSwitch(Form& form) : QObject(&form), form_(form) { form.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &form_ && event->type() == QEvent::Show)
+            qApp->installEventFilter(&form_);
+        else if (watched == &form_ && event->type() == QEvent::Hide)
+            qApp->removeEventFilter(&form_);
+        return false;
+    }
+
+private:
+    Form& form_;
+};
+
 } // namespace
 
 Form::Form(QWidget* parent)
     : QDialog(parent)
 {
-    // Key preview: the form sees a key before the focused control does.
-    qApp->installEventFilter(this);
+    new KeyPreviewSwitch(*this);
 }
 
 Form::~Form()
@@ -48,13 +67,6 @@ void Form::setContextMenu(std::initializer_list<QAction*> entries)
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, contextMenu_,
             [this](const QPoint& at) { contextMenu_->popup(mapToGlobal(at)); });
-}
-
-void Form::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

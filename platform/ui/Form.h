@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/Language.h"
+
 #include <QDialog>
 
 #include <initializer_list>
@@ -37,7 +39,6 @@ protected:
     // Descendants re-apply their Designer texts here (ui.retranslateUi(this)).
     virtual void retranslate() {}
 
-    void changeEvent(QEvent* event) override;
     // Enter and Esc have no default meaning on our forms: commands come from shortcuts.
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +49,7 @@ private:
 
     EnterKey enterKey_ = EnterKey::KeepInGridAndMemo;
     QMenu* contextMenu_ = nullptr;
+    Retranslation* retranslation_ = new Retranslation(*this, [this] { retranslate(); });
 };
 
 // A component of a form by its objectName; a missing one is a programming error.

@@ -1,7 +1,9 @@
 #include "platform/ui/Language.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTranslator>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -82,6 +84,20 @@ void LanguageDispatcher::installTranslators()
         QCoreApplication::installTranslator(translator.get());
         translators_.push_back(std::move(translator));
     }
+}
+
+Retranslation::Retranslation(QWidget& widget, std::function<void()> retranslate)
+    : QObject(&widget)
+    , retranslate_(std::move(retranslate))
+{
+    widget.installEventFilter(this);
+}
+
+bool Retranslation::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate_();
+    return false;
 }
 
 } // namespace ui

@@ -10,7 +10,9 @@ ToolBar::ToolBar(QWidget* parent)
 {
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("ui--ToolBar { background: white; }"
-                                 "QToolButton { color: navy; font-weight: bold; }"));
+                                 "QToolButton { color: navy; font-weight: bold; }"
+                                 // A command the session may not use must look unavailable.
+                                 "QToolButton:disabled { color: gray; }"));
 }
 
 void ToolBar::childEvent(QChildEvent* event)

@@ -32,7 +32,7 @@ const TColunaInconsistencia kColunas[] = {
     {"cxGrid1DBTableView1CODIGO_EMPRESA",
      QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Empresa"), "CODIGO_EMPRESA", 76},
     {"cxGrid1DBTableView1DATA",
-     QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"), "DATA", 74},
+     QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Data"), "DATA", 84},
     {"cxGrid1DBTableView1CHAVE",
      QT_TRANSLATE_NOOP("TF_ProcessarContabilizacaoInconsistencia", "Chave"), "CHAVE", 69},
     {"cxGrid1DBTableView1ESPECIE",
@@ -136,6 +136,7 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaGrade()
         cxGrid1.addColumn(declarada);
     }
     cxGrid1.setReadOnly(true);
+    cxGrid1.setLastColumnFills(true);
     cxGrid1.addFooterCount(0, QStringLiteral("Total:,0"));
     cxGrid1.setDataSource(&DS_Inconsistencia);
 }

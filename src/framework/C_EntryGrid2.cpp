@@ -6,6 +6,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/grid/DataGrid.h"
+#include "src/framework/AspasSql.h"
 #include "src/framework/Extensoes.h"
 #include "src/framework/NaSaida.h"
 #include "src/framework/RestricoesSessao.h"
@@ -21,17 +22,6 @@ namespace {
 const std::string kMarcaOrderBy = "/* Clausula ORDER BY */";
 const std::string kOrdemAsc = " ASC /* ORDER ASC */";
 const std::string kOrdemDesc = " DESC /* ORDER DESC */";
-
-std::string nomeEntreAspas(const std::string& nome)
-{
-    std::string quoted = "\"";
-    for (char c : nome) {
-        quoted += c;
-        if (c == '"')
-            quoted += '"';
-    }
-    return quoted + '"';
-}
 
 bool mesmoTexto(const std::string& a, const std::string& b)
 {
@@ -144,7 +134,7 @@ void TF_EntryGrid2::OnCliqueTitulo(ui::DataGrid& grid, int column)
     data::Query* consulta = grid.dataSource() ? grid.dataSource()->dataSet() : nullptr;
     if (!consulta)
         return;
-    const std::string campo = nomeEntreAspas(grid.column(column).fieldName.toStdString());
+    const std::string campo = NomeEntreAspas(grid.column(column).fieldName.toStdString());
     std::string sql = consulta->sqlText();
     const bool ascendente = sql.find("ORDER BY " + campo + kOrdemAsc) != std::string::npos;
     const std::size_t marca = sql.find(kMarcaOrderBy);

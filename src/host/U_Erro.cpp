@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -101,11 +103,27 @@ void TF_Erro::Translate(const std::exception& E)
         MostraMensagem(mensagem);
 }
 
+// One error at a time: an error raised while the dialog shows (often the same failure
+// again, from a paint or a scroll) waits and is shown after it; a repeat of one on
+// screen or waiting is not shown twice.
 void TF_Erro::MostraMensagem(const std::string& mensagem)
 {
-    sMensagemTecnica = QString::fromStdString(mensagem);
-    ui_->Memo1->setPlainText(TextoLegivel(mensagem));
-    ui::showModal(*this);
+    if (std::find(aMostrar_.begin(), aMostrar_.end(), mensagem) != aMostrar_.end())
+        return;
+    aMostrar_.push_back(mensagem);
+    if (aMostrar_.size() > 1)
+        return;
+    try {
+        while (!aMostrar_.empty()) {
+            sMensagemTecnica = QString::fromStdString(aMostrar_.front());
+            ui_->Memo1->setPlainText(TextoLegivel(aMostrar_.front()));
+            ui::showModal(*this);
+            aMostrar_.pop_front();
+        }
+    } catch (...) {
+        aMostrar_.clear();
+        throw;
+    }
 }
 
 void TF_Erro::ProcessaInconsistenciaContabil()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <deque>
 #include <exception>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ private:
     void ProcessaInconsistenciaContabil();
 
     std::unique_ptr<Ui::TF_Erro> ui_;
+    std::deque<std::string> aMostrar_; // the message on screen first, then those waiting
 };
 
 extern TF_Erro* F_Erro;

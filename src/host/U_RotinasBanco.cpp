@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cctype>
 #include <optional>
 
 #include "platform/data/Error.h"
@@ -253,10 +254,13 @@ int EntidadeAtiva(double id_entidade)
     return static_cast<int>(query.fieldByName("ativa").asInteger());
 }
 
+// The time mask leaves a one-digit hour as " 6:30"; trimmed, it is "6:30": either way six.
 double HoraParaFracaoDia(const std::string& hora)
 {
-    const auto horas = Inteiro(hora.substr(0, 2));
-    const auto minutos = Inteiro(hora.size() > 3 ? hora.substr(3, 2) : std::string());
+    const std::string texto = Aparado(hora);
+    const std::size_t digitosHora = texto.size() > 1 && std::isdigit(static_cast<unsigned char>(texto[1])) ? 2 : 1;
+    const auto horas = Inteiro(texto.substr(0, digitosHora));
+    const auto minutos = Inteiro(texto.size() > digitosHora + 1 ? texto.substr(digitosHora + 1, 2) : std::string());
     if (!horas || !minutos)
         return 0;
     return static_cast<double>(*minutos) / 24.0 / 60.0 + static_cast<double>(*horas) / 24.0;

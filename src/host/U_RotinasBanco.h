@@ -43,5 +43,5 @@ void InsereClausulaIn(int chave, const data::Variant& valor);
 std::string SubstituiTexto(const std::string& texto, const std::string& antigo, const std::string& novo);
 double LayoutAtivo(double id_layout_exp);
 int EntidadeAtiva(double id_entidade);
-// "HH:MM" as the fraction of a day; 0 when either part is not a number.
+// "HH:MM" (or "H:MM") as the fraction of a day; 0 when either part is not a number.
 double HoraParaFracaoDia(const std::string& hora);

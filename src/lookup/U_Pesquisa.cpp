@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/grid/DataGrid.h"
+#include "src/framework/AspasSql.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -134,14 +135,6 @@ Comparacao Predicado(const std::string& operador, const std::string& valor)
     if (operador == "Finalizado")
         return {"LIKE " + parametro, "%" + texto};
     return {operador + " " + parametro, texto};
-}
-
-std::string NomeEntreAspas(const std::string& nome)
-{
-    std::string entreAspas = "\"";
-    for (char c : nome)
-        entreAspas += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return entreAspas + "\"";
 }
 
 CondicaoPesquisa MontaCondicao(const std::string& campo, ModoCaixa modo, const std::string& operador,

@@ -39,9 +39,6 @@ struct Comparacao {
 inline constexpr const char* ParametroPesquisa = "VALOR_PESQUISA";
 Comparacao Predicado(const std::string& operador, const std::string& valor);
 
-// `nome` as an SQL name in double quotes.
-std::string NomeEntreAspas(const std::string& nome);
-
 // The line "WHERE <column by case mode> <comparison>" with the value to bind.
 struct CondicaoPesquisa {
     std::string linha;

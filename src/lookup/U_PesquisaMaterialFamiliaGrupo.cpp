@@ -8,6 +8,7 @@
 #include "src/lookup/U_Pesquisa.h"
 
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -108,6 +109,8 @@ void TF_PesquisaMaterialFamiliaGrupo::declaraGrade()
                       coluna("view_MateriaisNOME", "NOME", QString(), 420), familia, grupo});
     tituloDasColunas();
     grade.setBandHeadersVisible(false);
+    grade.setNavigatorInfoVisible(true);
+    grade.setLastColumnFills(true);
     grade.setDataSource(&DS_Material);
 }
 
@@ -118,6 +121,7 @@ void TF_PesquisaMaterialFamiliaGrupo::tituloDasColunas()
     grade.setColumnCaption(grade.columnIndex("view_MateriaisCODIGO_MATERIAL"), tr("Código"));
     grade.setColumnCaption(grade.columnIndex("view_MateriaisNOME"), tr("Material"));
     grade.setGrouping({{"FAMILIA", tr("Família")}, {"GRUPO", tr("Grupo")}});
+    grade.setLoadingText(tr("Carregando dados, aguarde..."));
 }
 
 void TF_PesquisaMaterialFamiliaGrupo::retranslate()
@@ -249,7 +253,10 @@ void TF_PesquisaMaterialFamiliaGrupo::B_LocalizaClick()
     Q_Material.paramByName("codigo_familia").setAsFloat(double(codigo(*ui.Edit2)));
     Q_Material.paramByName("codigo_grupo").setAsFloat(double(codigo(*ui.Edit3)));
     Q_Material.paramByName("codigo_material").setAsFloat(double(codigo(*ui.Edit1)));
-    Q_Material.open();
+    {
+        ui::GridLoading carregando(*ui.grd_Materiais);
+        Q_Material.open();
+    }
     if (TemUmaLinha(Q_Material)) {
         Q_Material.edit();
         Q_Material.fieldByName("SELECIONA").setAsInteger(1);
@@ -262,6 +269,8 @@ void TF_PesquisaMaterialFamiliaGrupo::B_LocalizaClick()
 // After every post of a row: the scratch list follows its mark.
 void TF_PesquisaMaterialFamiliaGrupo::registraMarca()
 {
+    if (!registraCadaMarca_)
+        return;
     const data::Variant material = Q_Material.fieldByName("CODIGO_MATERIAL").value();
     if (Q_Material.fieldByName("SELECIONA").asInteger() == 1) {
         InsereClausulaIn(ChaveMateriais, material);
@@ -279,6 +288,8 @@ void TF_PesquisaMaterialFamiliaGrupo::marca(Marca marca)
         return;
     if (marca != Marca::Inverte)
         LimpaClausulaIn(ChaveMateriais);
+    // The list was emptied once above; unmarking each row has nothing left to delete.
+    const QScopedValueRollback registro(registraCadaMarca_, marca != Marca::Nenhum);
     data::Field& seleciona = Q_Material.fieldByName("SELECIONA");
     PercorreLinhas(Q_Material, [&] {
         const bool marcada = seleciona.asInteger() == 1;

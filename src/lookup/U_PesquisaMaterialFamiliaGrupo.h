@@ -42,4 +42,6 @@ private:
     void B_LocalizaClick();
     void registraMarca();
     void marca(Marca marca);
+
+    bool registraCadaMarca_ = true;
 };

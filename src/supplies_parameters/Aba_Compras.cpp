@@ -3,14 +3,14 @@
 #include "platform/data/Database.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/EAbort.h"
-#include "platform/data/Error.h"
-#include "platform/data/TextConversion.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Properties.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/lookup/C_PesquisaGlobal.h"
+#include "src/supplies_parameters/HoraDoDia.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
@@ -87,6 +87,7 @@ Aba_Compras::Aba_Compras(TF_Parametros_Materiais_Detalhe& editor)
     , editor_(editor)
 {
     ui.setupUi(this);
+    new ui::Retranslation(*this, [this] { ui.retranslateUi(this); TraduzTextos(); });
     ui.edtSCompraR->setEnabled(false);
     ui.btnSCompraR->setEnabled(false);
     ui.txtSCompraR->setEnabled(false);
@@ -166,6 +167,8 @@ void Aba_Compras::MontaParticipantes()
                      .headerAlignment = centro});
     grade.setDataSource(&dsParticipantes);
     grade.setReadOnly(true);
+    grade.setEditsNewRowOnly(true);
+    grade.setAutoColumnWidth(true);
     ui::setTabStop(*grade.view(), false);
 }
 
@@ -308,15 +311,6 @@ void Aba_Compras::TraduzTextos()
     MenuItem3->setText(tr("&Exclui"));
 }
 
-void Aba_Compras::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange)
-        return;
-    ui.retranslateUi(this);
-    TraduzTextos();
-}
-
 void Aba_Compras::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -435,12 +429,7 @@ void Aba_Compras::DBCheckBoxnotfcClick()
 
 void Aba_Compras::edtHoraPrazoExit()
 {
-    try {
-        data::textToTime(ui.edtHoraPrazo->fieldText().toStdString());
-    } catch (const data::Error&) {
-        ui::dialogs().message("não é uma hora válida!");
-        throw data::EAbort();
-    }
+    ExigeHoraDoDia(ui.edtHoraPrazo->fieldText().toStdString());
 }
 
 void Aba_Compras::DBEUsuarioSolicitacaoAutomaticaKeyDown(int key)

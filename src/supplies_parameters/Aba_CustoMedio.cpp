@@ -2,6 +2,7 @@
 
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Properties.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
@@ -10,6 +11,7 @@ Aba_CustoMedio::Aba_CustoMedio(TF_Parametros_Materiais_Detalhe& editor)
     , editor_(editor)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
     ui::connectGuarded(tela.DBCheckBox3, &QCheckBox::toggled, this, [this] { DBCheckBox3Click(); });
 }
 

@@ -4,6 +4,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Properties.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
@@ -53,6 +54,7 @@ Aba_DIFAL::Aba_DIFAL(TF_Parametros_Materiais_Detalhe& editor)
     , editor_(editor)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
 
     TCampoCodigo fornecedor = Campo("Edt_CodigoFornecedorDifal", "SpB_FornecedorDifal", "CODIGO_FORNECEDOR_DIFAL", 1);
     fornecedor.Lista = Texto("SELECT Razao_Social \"Razão Social\", Codigo_Fornecedor \"Código\" "
@@ -86,13 +88,6 @@ Aba_DIFAL::Aba_DIFAL(TF_Parametros_Materiais_Detalhe& editor)
 data::Query& Aba_DIFAL::Registro() const
 {
     return editor_.Parametros();
-}
-
-void Aba_DIFAL::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        tela.retranslateUi(this);
 }
 
 void Aba_DIFAL::FormShow()

@@ -34,9 +34,6 @@ public:
     Ui::Aba_DIFAL tela;
     PesquisaCampoCodigo* codigos = nullptr;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     data::Query& Registro() const;
     data::Variant EmpresaDoRegistro() const;

@@ -4,6 +4,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Properties.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
@@ -207,6 +208,7 @@ Aba_Devolucao::Aba_Devolucao(TF_Parametros_Materiais_Detalhe& editor)
     , editor_(editor)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
     MontaListasPadrao();
     std::vector<TCampoCodigo> campos;
     DeclaraCamposRecepcaoFisica(campos);
@@ -375,13 +377,6 @@ bool Aba_Devolucao::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3)
         ui::guard([this] { codigos->Pesquisa("edtAgenteTitulo"); });
     return QWidget::eventFilter(watched, event);
-}
-
-void Aba_Devolucao::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        tela.retranslateUi(this);
 }
 
 void Aba_Devolucao::FormShow()

@@ -4,6 +4,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/Grupo_FaixasNumericas.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
@@ -83,6 +84,7 @@ Aba_Geral::Aba_Geral(TF_Parametros_Materiais_Detalhe& editor)
     , editor_(editor)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
     grupoFaixasNumericas = new Grupo_FaixasNumericas(editor);
     tela.layoutAba_Geral->insertWidget(tela.layoutAba_Geral->count() - 1, grupoFaixasNumericas);
     codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },

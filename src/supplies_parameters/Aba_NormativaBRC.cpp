@@ -3,6 +3,7 @@
 #include "platform/data/EAbort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/lookup/C_PesquisaGlobal5.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
@@ -68,6 +69,7 @@ Aba_NormativaBRC::Aba_NormativaBRC(TF_Parametros_Materiais_Detalhe& editor)
     , editor_(editor)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); TraduzTextos(); });
     MontaMateriaisBRC();
     MontaGrade();
     MontaPesquisas();
@@ -135,6 +137,7 @@ void Aba_NormativaBRC::MontaGrade()
     coluna("grdMateriaisBRCDescricaoLinha", "DESCRICAO_LINHA", 180, BandaLinha);
     grade.setDataSource(&dsMateriaisBRC);
     grade.setPostTypedAtOnce(true);
+    grade.setAutoColumnWidth(true);
     connect(&grade, &ui::DataGrid::buttonClicked, this, [this](int coluna) {
         if (coluna == CodigoLinha)
             ui::guard([this] { grdMateriaisBRCCodigoLinhaPropertiesButtonClick(); });
@@ -162,15 +165,6 @@ void Aba_NormativaBRC::TraduzTextos()
         grade.setColumnCaption(coluna, tr("Código"));
     for (int coluna : {DescricaoFamilia, DescricaoGrupo, DescricaoLinha})
         grade.setColumnCaption(coluna, tr("Descrição"));
-}
-
-void Aba_NormativaBRC::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange)
-        return;
-    tela.retranslateUi(this);
-    TraduzTextos();
 }
 
 void Aba_NormativaBRC::ReabreMateriaisBRC()

@@ -38,9 +38,6 @@ public:
 
     Ui::Aba_NormativaBRC tela;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void MontaMateriaisBRC();
     void MontaGrade();

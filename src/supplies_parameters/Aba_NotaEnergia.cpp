@@ -1,5 +1,6 @@
 #include "src/supplies_parameters/Aba_NotaEnergia.h"
 
+#include "platform/ui/Language.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
 #include <QEvent>
@@ -8,6 +9,7 @@ Aba_NotaEnergia::Aba_NotaEnergia(TF_Parametros_Materiais_Detalhe& editor)
     : QWidget(nullptr)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
     qryTipoLigacao.setSql({"SELECT T.*", "FROM", "    ZELTA_FIS.V_TIPO_LIGACAO T", "ORDER BY T.CODIGO"});
     qryGrupoTensao.setSql({"SELECT T.*", "FROM", "    ZELTA_FIS.V_GRUPO_TENSAO T", "ORDER BY T.CODIGO"});
     editor.Binder().addSource(QStringLiteral("dsTipoLigacao"), dsTipoLigacao);
@@ -21,9 +23,3 @@ void Aba_NotaEnergia::AbreListas()
             lista->open();
 }
 
-void Aba_NotaEnergia::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        tela.retranslateUi(this);
-}

@@ -25,7 +25,4 @@ public:
     data::DataSource dsGrupoTensao{&qryGrupoTensao};
 
     Ui::Aba_NotaEnergia tela;
-
-protected:
-    void changeEvent(QEvent* event) override;
 };

@@ -3,9 +3,11 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Properties.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/Grupo_CodigoBarrasSaida.h"
+#include "src/supplies_parameters/HoraDoDia.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
@@ -27,6 +29,7 @@ Aba_Requisicoes::Aba_Requisicoes(TF_Parametros_Materiais_Detalhe& editor)
     , editor_(editor)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
     grupoCodigoBarrasSaida = new Grupo_CodigoBarrasSaida(editor);
     tela.TabSheet10Layout->addWidget(grupoCodigoBarrasSaida);
 
@@ -95,17 +98,19 @@ void Aba_Requisicoes::edtHoraExecCancelaRequisicoesExit()
     ConverteHora(*tela.edtHoraExecCancelaRequisicoes, "HR_EXECUCAO_CANCELAMENTO_REQ");
 }
 
-// The edit shows "HH:MM"; the record keeps the fraction of a day. A time that cannot
-// be read leaves no time rather than a wrong one.
+// The edit shows "HH:MM"; the record keeps the fraction of a day. A text that is not a
+// time of day (25:00, a partly typed hour) is refused here, so no job is ever scheduled
+// from it.
 void Aba_Requisicoes::ConverteHora(ui::DataEdit& edit, const char* coluna)
 {
     data::Field& hora = editor_.Parametros().fieldByName(coluna);
+    const std::string texto = edit.text().trimmed().toStdString();
+    if (texto == ":") {
+        hora.clear();
+        return;
+    }
+    ExigeHoraDoDia(texto);
     try {
-        const std::string texto = edit.text().trimmed().toStdString();
-        if (texto == ":") {
-            hora.clear();
-            return;
-        }
         const double fracao = HoraParaFracaoDia(texto);
         if (hora.isNull() || hora.asFloat() != fracao)
             hora.setAsFloat(fracao);

@@ -1,5 +1,6 @@
 #include "src/supplies_parameters/Aba_TipoMovimentacao.h"
 
+#include "platform/ui/Language.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
@@ -131,6 +132,7 @@ Aba_TipoMovimentacao::Aba_TipoMovimentacao(TF_Parametros_Materiais_Detalhe& edit
     : QWidget(nullptr)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
     codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
                                       CamposCodigo());
 }

@@ -3,6 +3,7 @@
 #include "platform/data/Database.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "src/lookup/U_PesquisaMaterialFamiliaGrupo.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
@@ -19,6 +20,7 @@ Grupo_CodigoBarrasSaida::Grupo_CodigoBarrasSaida(TF_Parametros_Materiais_Detalhe
     , editor_(editor)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); TraduzTextos(); });
     MontaMateriais();
     MontaGrade();
     TraduzTextos();
@@ -82,10 +84,11 @@ void Grupo_CodigoBarrasSaida::MontaGrade()
     grade.addColumn({.name = "view_MateriaisLeituraCodBarrasObrigatorioCodigo", .fieldName = "CODIGO_MATERIAL",
                      .width = 80, .readOnly = true});
     grade.addColumn({.name = "view_MateriaisLeituraCodBarrasObrigatorioTipo", .fieldName = "TIPO_CODIGO_BARRA",
-                     .width = 130, .kind = ui::ColumnKind::LookupDropDown,
+                     .width = 170, .kind = ui::ColumnKind::LookupDropDown,
                      .lookup = {&Q_TipoCodBarras, "ID", "DESCRICAO"}});
     grade.addColumn({.name = "view_MateriaisLeituraCodBarrasObrigatorioNome", .fieldName = "NOME", .width = 320,
                      .readOnly = true});
+    grade.setLastColumnFills(true);
     grade.setDataSource(&dsMaterialSaidaCodBarras);
 }
 
@@ -97,15 +100,6 @@ void Grupo_CodigoBarrasSaida::TraduzTextos()
     grade.setColumnCaption(TipoCodigoBarra, tr("Tipo Código Barras"));
     grade.setColumnCaption(Nome, tr("Material"));
     grade.setGrouping({{"FAMILIA", tr("Família")}, {"GRUPO", tr("Grupo")}});
-}
-
-void Grupo_CodigoBarrasSaida::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::LanguageChange)
-        return;
-    tela.retranslateUi(this);
-    TraduzTextos();
 }
 
 void Grupo_CodigoBarrasSaida::ReabreMateriais()
@@ -128,8 +122,9 @@ void Grupo_CodigoBarrasSaida::HabilitaLeituraCodBarras(bool ligado)
     tela.grd_MateriaisLeituraCodBarrasObrigatorio->setColumnReadOnly(TipoCodigoBarra, !ligado);
     tela.btnIncluiMaterialLeituraCodBarrasObrigatorio->setEnabled(ligado);
     tela.btnExcluiMaterialLeituraCodBarrasObrigatorio->setEnabled(ligado);
-    // Blocking on a wrong reading means nothing without the reading.
-    if (!ligado && tela.cbBloquearRequisicaoCodBarras->isChecked())
+    // Blocking on a wrong reading means nothing without the reading. Scrolling the list
+    // with the editor closed runs this too, on a record nobody is editing.
+    if (!ligado && tela.cbBloquearRequisicaoCodBarras->isChecked() && editor_.EmEdicao())
         editor_.Parametros().fieldByName("BLOQUEAR_REQUISI_ERRO_LEITURA").setAsString("0");
     QPalette paleta = tela.gbMateriaisLeituraCodBarrasObrigatorio->palette();
     paleta.setColor(QPalette::WindowText, ligado ? palette().color(QPalette::WindowText) : QColor(Qt::gray));

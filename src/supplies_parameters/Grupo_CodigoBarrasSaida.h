@@ -36,9 +36,6 @@ public:
 
     Ui::Grupo_CodigoBarrasSaida tela;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void MontaMateriais();
     void MontaGrade();

@@ -5,6 +5,7 @@
 #include "platform/data/EAbort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Language.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
@@ -46,6 +47,7 @@ Grupo_FaixasNumericas::Grupo_FaixasNumericas(TF_Parametros_Materiais_Detalhe& ed
     , editor_(editor)
 {
     tela.setupUi(this);
+    new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
     // Codes are whole numbers of up to nine digits.
     for (ui::DataEdit* edit : EditsDasFaixas())
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), edit));
@@ -198,9 +200,3 @@ void Grupo_FaixasNumericas::Q_CONFIG_ZELTAAfterPost()
     Q_CONFIG_ZELTA.open();
 }
 
-void Grupo_FaixasNumericas::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        tela.retranslateUi(this);
-}

@@ -35,9 +35,6 @@ public:
 
     Ui::Grupo_FaixasNumericas tela;
 
-protected:
-    void changeEvent(QEvent* event) override;
-
 private:
     void MontaConfiguracao();
     std::array<ui::DataEdit*, 6> EditsDasFaixas() const;

@@ -854,9 +854,10 @@ TF_Parametros_Materiais::~TF_Parametros_Materiais()
 
 void TF_Parametros_Materiais::MontaGrade()
 {
-    tela.DBGrid1->addColumn(ColunaGrade("DBGrid1CODIGO_EMPRESA", "CODIGO_EMPRESA", tr("Empresa"), 64));
+    tela.DBGrid1->addColumn(ColunaGrade("DBGrid1CODIGO_EMPRESA", "CODIGO_EMPRESA", tr("Empresa"), 80));
     tela.DBGrid1->addColumn(ColunaGrade("DBGrid1RAZAO_SOCIAL", "RAZAO_SOCIAL", tr("Razão Social"), 520));
     tela.DBGrid1->setReadOnly(true);
+    tela.DBGrid1->setLastColumnFills(true);
     tela.DBGrid1->setDataSource(&DS_Parametros);
     connect(tela.DBGrid1, &ui::DataGrid::titleClicked, this,
             [this](int coluna) { ui::guard([&] { OnCliqueTitulo(*tela.DBGrid1, coluna); }); });

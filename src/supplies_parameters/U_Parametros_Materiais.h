@@ -16,6 +16,10 @@ class DestinoValidacao;
 // update object's insert, modify and delete statements from the query's cache.
 void MontaQ_Parametros(data::Query& Q_Parametros, data::UpdateSQL& Upd_Parametros);
 
+// A save rolled back after its job calls leaves their numbers in the record while the
+// database keeps the jobs it had: this puts back the numbers the row holds.
+void VoltaNumerosJobGravados(data::Query& DataSet);
+
 // The list of the supplies-module parameter records, one per company the user may
 // see. It owns the record query its editor works on and fills in a new record.
 class TF_Parametros_Materiais : public TF_EntryGrid2 {

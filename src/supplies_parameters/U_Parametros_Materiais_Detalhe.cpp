@@ -19,6 +19,7 @@
 #include "src/supplies_parameters/Grupo_CodigoBarrasSaida.h"
 #include "src/supplies_parameters/Grupo_FaixasNumericas.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
+#include "src/supplies_parameters/U_Parametros_Materiais.h"
 
 #include <QCheckBox>
 #include <QLayout>
@@ -213,6 +214,17 @@ bool TF_Parametros_Materiais_Detalhe::NotificacaoSemAutoTexto(const char* notifi
 {
     return ui::component<QCheckBox>(*this, notifica).isChecked()
            && ui::component<QLineEdit>(*this, autoTexto).text().isEmpty();
+}
+
+// The jobs a refused save created or dropped are rolled back with it.
+void TF_Parametros_Materiais_Detalhe::Grava()
+{
+    try {
+        TF_DetailGrid2::Grava();
+    } catch (...) {
+        VoltaNumerosJobGravados(Parametros());
+        throw;
+    }
 }
 
 void TF_Parametros_Materiais_Detalhe::B_GravaClick()

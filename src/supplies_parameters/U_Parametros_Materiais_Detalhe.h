@@ -28,6 +28,7 @@ public:
     explicit TF_Parametros_Materiais_Detalhe(data::DataSource& DS_Parametros, QWidget* parent = nullptr);
     ~TF_Parametros_Materiais_Detalhe() override;
 
+    void Grava() override;
     void B_GravaClick() override;
     void DBLookupComboBox1CloseUp();
     void PageControl1Change();

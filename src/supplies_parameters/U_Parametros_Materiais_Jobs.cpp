@@ -5,6 +5,7 @@
 #include "platform/data/TextConversion.h"
 #include "platform/ui/Dialogs.h"
 #include "src/host/U_RotinasBanco.h"
+#include "src/supplies_parameters/HoraDoDia.h"
 
 #include <cmath>
 #include <cstdint>
@@ -42,8 +43,7 @@ bool JobExiste(std::int64_t numero)
     return TemLinha("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = " + std::to_string(numero));
 }
 
-// A save rolled back after its job calls leaves their numbers in the record while the
-// database keeps the jobs it had: the job to drop or reuse is the one the row names.
+// The job to drop or reuse is the one the row names, also after a rolled-back attempt.
 void VoltaNumeroGravado(data::Field& numero)
 {
     numero.setValue(numero.oldValue());
@@ -75,11 +75,16 @@ struct JobDiario {
     bool horaEmTexto;
 };
 
-// An hour that is not a time (cleared with its switch and never typed again) stops the
-// save instead of scheduling the job at midnight.
+// An hour that is not a time of day (cleared with its switch and never typed again, or
+// 25:00) stops the save instead of scheduling the job at another hour.
 double HoraDoJob(const data::Field& hora, bool horaEmTexto)
 {
-    return horaEmTexto ? data::textToTime(hora.asString()) : hora.asFloat();
+    if (horaEmTexto) {
+        ExigeHoraDoDia(hora.asString());
+        return data::textToTime(hora.asString());
+    }
+    ExigeFracaoDoDia(hora.isNull() ? -1 : hora.asFloat());
+    return hora.asFloat();
 }
 
 bool JobDiarioAlterado(data::Query& DataSet, const JobDiario& job)
@@ -186,16 +191,27 @@ bool OutraEmpresaMonitora(data::Query& DataSet)
 
 } // namespace
 
+void VoltaNumerosJobGravados(data::Query& DataSet)
+{
+    for (const char* numero : {"NUMERO_JOB_PRAZO_ENTREGA", "NUMERO_JOB_CANCELAMENTO_REQ", "NUMERO_JOB_RESERVA"})
+        VoltaNumeroGravado(DataSet.fieldByName(numero));
+}
+
 void TF_Parametros_Materiais::MontaQueriesJob()
 {
     Q_ValidaJob.setSql({"SELECT P.HR_EXECUCAO_RESERVA HORARIO_JOB ,",
                         "       substr(ZELTA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_RESERVA),1,10)  DESC_HR_EXECUCAO_JOB",
                         " FROM ZELTA_MAT.PARAMETRO_MATERIAIS P ", "WHERE P.CODIGO_EMPRESA <> :CODIGO_EMPRESA ",
                         "  AND P.GERA_RESERVA_PREVENTIVA = 1", "  AND :TIPO = 'R'"});
+    // Only the rows that disagree are written.
     Q_AtualizaParametrosReserva.setSql({"BEGIN", "  UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS",
-                                        "     SET HR_EXECUCAO_RESERVA = :HR_EXECUCAO_RESERVA",
+                                        "     SET HR_EXECUCAO_RESERVA = :HR_EXECUCAO_RESERVA,",
+                                        "         NUMERO_JOB_RESERVA = :NUMERO_JOB_RESERVA",
                                         "   WHERE CODIGO_EMPRESA <> :CODIGO_EMPRESA",
-                                        "     AND GERA_RESERVA_PREVENTIVA = 1;", "END;"});
+                                        "     AND GERA_RESERVA_PREVENTIVA = 1",
+                                        "     AND (HR_EXECUCAO_RESERVA IS NULL OR HR_EXECUCAO_RESERVA <> :HR_EXECUCAO_RESERVA",
+                                        "          OR NUMERO_JOB_RESERVA IS NULL OR NUMERO_JOB_RESERVA <> :NUMERO_JOB_RESERVA);",
+                                        "END;"});
     Q_Parametros.beforePost = [this](data::Query& DataSet) { Q_ParametrosBeforePost(DataSet); };
     Q_Parametros.afterPost = [this](data::Query& DataSet) { Q_ParametrosAfterPost(DataSet); };
 }
@@ -213,8 +229,9 @@ void TF_Parametros_Materiais::AtualizaJobPrazoEntrega(data::Query& DataSet)
                                 "zelta_mat.pkg_ordem_compra.notificar_prazo_oc", true});
 }
 
-// One reservation job and one hour for every company that reserves: a new hour moves
-// the others' records and replaces the job.
+// One reservation job and one hour for every company that reserves. The job runs at
+// the common hour: a save that moves the hour replaces the job, and every reserving
+// company then holds the new hour and the new job's number.
 void TF_Parametros_Materiais::AtualizaJobReserva(data::Query& DataSet)
 {
     const bool novo = RegistroNovo(DataSet);
@@ -223,41 +240,15 @@ void TF_Parametros_Materiais::AtualizaJobReserva(data::Query& DataSet)
     data::Field& numero = DataSet.fieldByName("NUMERO_JOB_RESERVA");
     VoltaNumeroGravado(numero);
 
-    double horaAnterior = !novo && !hora.oldValue().isNull() ? hora.oldValue().toFloat() : 0;
+    // The hour the shared job runs at: the others' common hour while they reserve,
+    // else this record's own.
+    double horaDoJob = !novo && !hora.oldValue().isNull() ? hora.oldValue().toFloat() : 0;
 
     Q_ValidaJob.close();
     Q_ValidaJob.paramByName("CODIGO_EMPRESA").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
     Q_ValidaJob.paramByName("TIPO").setAsString("R");
     Q_ValidaJob.open();
     const bool outraEmpresaReserva = !Q_ValidaJob.isEmpty();
-    if (outraEmpresaReserva && reserva && hora.asFloat() != Q_ValidaJob.fieldByName("HORARIO_JOB").asFloat()) {
-        if (!ui::dialogs().confirmation(tr("Atenção! Já existe um outro JOB cadastrado no horário: ") +
-                                        QString::fromStdString(Q_ValidaJob.fieldByName("DESC_HR_EXECUCAO_JOB").asString()) +
-                                        tr("  , deseja realmente alterar o horário do JOB?")))
-            throw data::EAbort();
-        horaAnterior = Q_ValidaJob.fieldByName("HORARIO_JOB").asFloat();
-    }
-
-    JobReservaCompartilhado compartilhado = BuscaJobReserva();
-    const bool horaMudou = Arredonda4(hora.asFloat()) != Arredonda4(horaAnterior);
-    if (compartilhado.existe && reserva && (novo || horaMudou)) {
-        Q_AtualizaParametrosReserva.paramByName("CODIGO_EMPRESA").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
-        Q_AtualizaParametrosReserva.paramByName("HR_EXECUCAO_RESERVA").setAsFloat(hora.asFloat());
-        Q_AtualizaParametrosReserva.execSql();
-    }
-    if (!novo && horaMudou && compartilhado.numero != 0 && reserva) {
-        data::Query bloco;
-        bloco.setSql({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:numero_job); ", "END;"});
-        bloco.paramByName("NUMERO_JOB").setAsFloat(static_cast<double>(compartilhado.numero));
-        bloco.execSql();
-        numero.clear();
-        compartilhado.existe = false;
-    }
-
-    const std::int64_t novoNumero = NovoNumeroJob();
-    if (reserva)
-        numero.setAsInteger(compartilhado.existe ? compartilhado.numero : novoNumero);
-
     if (!reserva) {
         // The job is kept while another company still reserves.
         if (numero.asInteger() != 0 && !outraEmpresaReserva) {
@@ -267,8 +258,39 @@ void TF_Parametros_Materiais::AtualizaJobReserva(data::Query& DataSet)
             bloco.execSql();
             numero.clear();
         }
-    } else if (!compartilhado.existe) {
+        return;
+    }
+    ExigeFracaoDoDia(hora.asFloat());
+    if (outraEmpresaReserva) {
+        const double horaComum = Q_ValidaJob.fieldByName("HORARIO_JOB").asFloat();
+        if (hora.asFloat() != horaComum
+            && !ui::dialogs().confirmation(
+                tr("Atenção! Já existe um outro JOB cadastrado no horário: ")
+                + QString::fromStdString(Q_ValidaJob.fieldByName("DESC_HR_EXECUCAO_JOB").asString())
+                + tr("  , deseja realmente alterar o horário do JOB?")))
+            throw data::EAbort();
+        horaDoJob = horaComum;
+    }
+
+    JobReservaCompartilhado compartilhado = BuscaJobReserva();
+    if (compartilhado.existe && Arredonda4(hora.asFloat()) != Arredonda4(horaDoJob)) {
+        data::Query bloco;
+        bloco.setSql({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:numero_job); ", "END;"});
+        bloco.paramByName("NUMERO_JOB").setAsFloat(static_cast<double>(compartilhado.numero));
+        bloco.execSql();
+        compartilhado.existe = false;
+    }
+    if (compartilhado.existe) {
+        numero.setAsInteger(compartilhado.numero);
+    } else {
+        numero.setAsInteger(NovoNumeroJob());
         CriaJobReserva(DataSet);
+    }
+    if (outraEmpresaReserva) {
+        Q_AtualizaParametrosReserva.paramByName("CODIGO_EMPRESA").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
+        Q_AtualizaParametrosReserva.paramByName("HR_EXECUCAO_RESERVA").setAsFloat(hora.asFloat());
+        Q_AtualizaParametrosReserva.paramByName("NUMERO_JOB_RESERVA").setAsFloat(numero.asFloat());
+        Q_AtualizaParametrosReserva.execSql();
     }
 }
 

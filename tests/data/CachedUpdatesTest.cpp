@@ -10,10 +10,11 @@ namespace {
 
 // A parameter table edited the way the screens do: cached updates applied
 // through insert, modify and delete statements with OLD_ parameters.
-class CachedUpdatesTest : public ::testing::Test {
+class CachedUpdatesTest : public ::testing::TestWithParam<sql::Engine> {
 protected:
     void SetUp() override
     {
+        ZELTA_SKIP_WITHOUT_SERVER(GetParam());
         db.execute("CREATE TABLE PARAMETRO (ID NUMBER(10) PRIMARY KEY, EMPRESA NUMBER(10), "
                    "NOME VARCHAR2(40), VALOR NUMBER(15,2), DATA DATE)");
         db.execute("INSERT INTO PARAMETRO VALUES (1, 1, 'um', 1.5, NULL)");
@@ -64,12 +65,12 @@ protected:
         q.commitUpdates();
     }
 
-    TestDatabase db;
+    TestDatabase db{GetParam()};
     UpdateSQL update;
     Query q;
 };
 
-TEST_F(CachedUpdatesTest, ChangesStayInTheCacheUntilApplied)
+TEST_P(CachedUpdatesTest, ChangesStayInTheCacheUntilApplied)
 {
     q.edit();
     q.fieldByName("NOME").setAsString("UM");
@@ -89,7 +90,7 @@ TEST_F(CachedUpdatesTest, ChangesStayInTheCacheUntilApplied)
     EXPECT_EQ(table(), "1,1,UM,1,5;3,3,tres,3,5;4,4,quatro,;");
 }
 
-TEST_F(CachedUpdatesTest, ModifyFindsTheRowByItsOldKeyEvenWhenTheKeyChanged)
+TEST_P(CachedUpdatesTest, ModifyFindsTheRowByItsOldKeyEvenWhenTheKeyChanged)
 {
     q.edit();
     q.fieldByName("ID").setAsInteger(10);
@@ -101,7 +102,7 @@ TEST_F(CachedUpdatesTest, ModifyFindsTheRowByItsOldKeyEvenWhenTheKeyChanged)
     EXPECT_EQ(q.fieldByName("ID").oldValue(), Variant(std::int64_t{10}));
 }
 
-TEST_F(CachedUpdatesTest, DatesTravelToTheDatabaseAndBack)
+TEST_P(CachedUpdatesTest, DatesTravelToTheDatabaseAndBack)
 {
     q.edit();
     q.fieldByName("DATA").setAsString("29/02/2024 18:30:00");
@@ -114,7 +115,7 @@ TEST_F(CachedUpdatesTest, DatesTravelToTheDatabaseAndBack)
     EXPECT_EQ(q.fieldByName("DATA").asString(), "29/02/2024 18:30:00");
 }
 
-TEST_F(CachedUpdatesTest, ARowChangedByOthersFailsTheApplyAndLeavesTheCacheAsItWas)
+TEST_P(CachedUpdatesTest, ARowChangedByOthersFailsTheApplyAndLeavesTheCacheAsItWas)
 {
     q.setRecNo(3);
     q.deleteRecord(); // applies first and would succeed
@@ -141,7 +142,7 @@ TEST_F(CachedUpdatesTest, ARowChangedByOthersFailsTheApplyAndLeavesTheCacheAsItW
     EXPECT_EQ(table(), "1,1,UM,1,5;2,2,dois,2,5;");
 }
 
-TEST_F(CachedUpdatesTest, DeletingARowSomeoneElseDeletedFails)
+TEST_P(CachedUpdatesTest, DeletingARowSomeoneElseDeletedFails)
 {
     q.setRecNo(2);
     db.execute("DELETE FROM PARAMETRO WHERE ID = 2");
@@ -150,7 +151,7 @@ TEST_F(CachedUpdatesTest, DeletingARowSomeoneElseDeletedFails)
     EXPECT_TRUE(q.updatesPending());
 }
 
-TEST_F(CachedUpdatesTest, RollbackAfterApplyLeavesTheDatabaseUnchanged)
+TEST_P(CachedUpdatesTest, RollbackAfterApplyLeavesTheDatabaseUnchanged)
 {
     q.edit();
     q.fieldByName("NOME").setAsString("UM");
@@ -166,7 +167,7 @@ TEST_F(CachedUpdatesTest, RollbackAfterApplyLeavesTheDatabaseUnchanged)
     EXPECT_TRUE(q.updatesPending());
 }
 
-TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheRowsAsReadInTheirPlaces)
+TEST_P(CachedUpdatesTest, CancelUpdatesRestoresTheRowsAsReadInTheirPlaces)
 {
     q.setRecNo(2);
     q.deleteRecord();
@@ -187,7 +188,7 @@ TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheRowsAsReadInTheirPlaces)
     EXPECT_EQ(shown, "1um;2dois;3tres;");
 }
 
-TEST_F(CachedUpdatesTest, RevertRecordUndoesTheCurrentRecordOnly)
+TEST_P(CachedUpdatesTest, RevertRecordUndoesTheCurrentRecordOnly)
 {
     q.edit();
     q.fieldByName("NOME").setAsString("UM");
@@ -203,7 +204,7 @@ TEST_F(CachedUpdatesTest, RevertRecordUndoesTheCurrentRecordOnly)
     EXPECT_EQ(q.fieldByName("NOME").asString(), "UM");
 }
 
-TEST_F(CachedUpdatesTest, AnInsertedRowThatIsDeletedNeverReachesTheDatabase)
+TEST_P(CachedUpdatesTest, AnInsertedRowThatIsDeletedNeverReachesTheDatabase)
 {
     q.append();
     q.fieldByName("ID").setAsInteger(5);
@@ -214,7 +215,7 @@ TEST_F(CachedUpdatesTest, AnInsertedRowThatIsDeletedNeverReachesTheDatabase)
     EXPECT_EQ(table(), "1,1,um,1,5;2,2,dois,2,5;3,3,tres,3,5;");
 }
 
-TEST_F(CachedUpdatesTest, AStatementNamingNoFieldFailsWithoutWriting)
+TEST_P(CachedUpdatesTest, AStatementNamingNoFieldFailsWithoutWriting)
 {
     update.setSql(UpdateKind::Modify, {"UPDATE PARAMETRO SET NOME = :NOME WHERE ID = :OLD_CODIGO"});
     q.edit();
@@ -224,7 +225,7 @@ TEST_F(CachedUpdatesTest, AStatementNamingNoFieldFailsWithoutWriting)
     EXPECT_EQ(table(), "1,1,um,1,5;2,2,dois,2,5;3,3,tres,3,5;");
 }
 
-TEST_F(CachedUpdatesTest, WithoutCachedUpdatesEachPostWritesAtOnce)
+TEST_P(CachedUpdatesTest, WithoutCachedUpdatesEachPostWritesAtOnce)
 {
     q.close();
     q.setCachedUpdates(false);
@@ -241,5 +242,7 @@ TEST_F(CachedUpdatesTest, WithoutCachedUpdatesEachPostWritesAtOnce)
     q.setUpdateObject(nullptr);
     EXPECT_THROW(q.edit(), Error); // nothing to write with: read-only
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CachedUpdatesTest, ::testing::ValuesIn(test_engines::all()), test_engines::name);
 
 } // namespace

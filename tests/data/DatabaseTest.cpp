@@ -31,14 +31,22 @@ TEST(Database, ParameterLinesAreReadByName)
     EXPECT_EQ(db.paramValue("AUSENTE"), "");
 }
 
-TEST(Database, ConnectsByItselfFromItsParametersAndRunsAfterConnectOnce)
+class DatabaseOnEachEngine : public ::testing::TestWithParam<sql::Engine> {
+protected:
+    void SetUp() override { ZELTA_SKIP_WITHOUT_SERVER(GetParam()); }
+};
+
+// PATH names a folder or a server's database: the engine follows it.
+TEST_P(DatabaseOnEachEngine, ConnectsByItselfFromItsParametersAndRunsAfterConnectOnce)
 {
-    TestDatabase folder; // only for a folder with a database in it
-    folder.execute("CREATE TABLE T (N INTEGER)");
-    folder.database().close();
+    TestDatabase source{GetParam()}; // only for a database with a table in it
+    source.execute("CREATE TABLE T (N INTEGER)");
+    source.serverScript("DO $$ BEGIN CREATE ROLE ana LOGIN; EXCEPTION WHEN duplicate_object THEN NULL; END $$;"
+                        "GRANT ALL ON ALL TABLES IN SCHEMA oracle TO ana");
+    source.database().close();
 
     Database own("Propria");
-    own.setParams({"PATH=" + folder.folder().string(), "USER NAME=ANA"});
+    own.setParams({"PATH=" + source.uri(), "USER NAME=ANA"});
     int connects = 0;
     own.afterConnect = [&](Database& db) {
         ++connects;
@@ -161,5 +169,7 @@ TEST(DataSource, FollowsItsQueryAndForgetsItWhenDestroyed)
     EXPECT_EQ(counter.data, 4); // closed, then gone
     source.removeObserver(counter);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DatabaseOnEachEngine, ::testing::ValuesIn(test_engines::all()), test_engines::name);
 
 } // namespace

@@ -46,10 +46,11 @@ private:
 
 using Log = std::vector<std::string>;
 
-class EventsTest : public ::testing::Test {
+class EventsTest : public ::testing::TestWithParam<sql::Engine> {
 protected:
     void SetUp() override
     {
+        ZELTA_SKIP_WITHOUT_SERVER(GetParam());
         db.execute("CREATE TABLE T (ID INTEGER PRIMARY KEY, NOME VARCHAR2(20))");
         db.execute("INSERT INTO T VALUES (1, 'um')");
         db.execute("INSERT INTO T VALUES (2, 'dois')");
@@ -57,11 +58,11 @@ protected:
         q.setCachedUpdates(true);
     }
 
-    TestDatabase db;
+    TestDatabase db{GetParam()};
     Query q;
 };
 
-TEST_F(EventsTest, EachActionFiresItsEventsInTheOriginalOrder)
+TEST_P(EventsTest, EachActionFiresItsEventsInTheOriginalOrder)
 {
     EventLog events(q);
     q.open();
@@ -89,7 +90,7 @@ TEST_F(EventsTest, EachActionFiresItsEventsInTheOriginalOrder)
     EXPECT_EQ(events.take(), (Log{"BeforeClose", "state", "data", "AfterClose"}));
 }
 
-TEST_F(EventsTest, MovingWhileEditingPostsAChangedRecordAndCancelsAnUnchangedOne)
+TEST_P(EventsTest, MovingWhileEditingPostsAChangedRecordAndCancelsAnUnchangedOne)
 {
     q.open();
     q.edit();
@@ -106,7 +107,7 @@ TEST_F(EventsTest, MovingWhileEditingPostsAChangedRecordAndCancelsAnUnchangedOne
                                   "BeforeScroll", "scroll", "AfterScroll"}));
 }
 
-TEST_F(EventsTest, AnAbortInABeforeEventStopsTheActionSilently)
+TEST_P(EventsTest, AnAbortInABeforeEventStopsTheActionSilently)
 {
     q.open();
     q.beforePost = [](Query&) { throw EAbort(); };
@@ -125,7 +126,7 @@ TEST_F(EventsTest, AnAbortInABeforeEventStopsTheActionSilently)
     EXPECT_EQ(q.recordCount(), 2u);
 }
 
-TEST_F(EventsTest, AFailingAfterInsertLeavesNoHalfMadeRecord)
+TEST_P(EventsTest, AFailingAfterInsertLeavesNoHalfMadeRecord)
 {
     q.open();
     q.setRecNo(2);
@@ -136,7 +137,7 @@ TEST_F(EventsTest, AFailingAfterInsertLeavesNoHalfMadeRecord)
     EXPECT_EQ(q.recNo(), 2u);
 }
 
-TEST_F(EventsTest, DefaultsOfOnNewRecordAreNoChangeButAfterInsertOnesAre)
+TEST_P(EventsTest, DefaultsOfOnNewRecordAreNoChangeButAfterInsertOnesAre)
 {
     q.open();
     q.onNewRecord = [](Query& query) { query.fieldByName("ID").setAsInteger(9); };
@@ -152,7 +153,7 @@ TEST_F(EventsTest, DefaultsOfOnNewRecordAreNoChangeButAfterInsertOnesAre)
     EXPECT_EQ(q.recordCount(), 2u);
 }
 
-TEST_F(EventsTest, DisabledControlsHearNothingUntilEnabledAgain)
+TEST_P(EventsTest, DisabledControlsHearNothingUntilEnabledAgain)
 {
     q.open();
     EventLog events(q);
@@ -169,7 +170,7 @@ TEST_F(EventsTest, DisabledControlsHearNothingUntilEnabledAgain)
     EXPECT_EQ(events.take(), (Log{"state", "data"}));
 }
 
-TEST_F(EventsTest, EditOnAnEmptyQueryInserts)
+TEST_P(EventsTest, EditOnAnEmptyQueryInserts)
 {
     q.setSqlText("SELECT ID, NOME FROM T WHERE ID < 0");
     q.open();
@@ -177,7 +178,7 @@ TEST_F(EventsTest, EditOnAnEmptyQueryInserts)
     EXPECT_EQ(q.state(), DataSetState::Insert);
 }
 
-TEST_F(EventsTest, ObserverPendingTextReachesTheFieldBeforePost)
+TEST_P(EventsTest, ObserverPendingTextReachesTheFieldBeforePost)
 {
     struct TypingControl : DataSourceObserver {
         Query* query = nullptr;
@@ -194,5 +195,7 @@ TEST_F(EventsTest, ObserverPendingTextReachesTheFieldBeforePost)
     EXPECT_TRUE(q.updatesPending());
     source.removeObserver(control);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, EventsTest, ::testing::ValuesIn(test_engines::all()), test_engines::name);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/data/DateTime.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/Error.h"
@@ -218,6 +220,17 @@ TEST(DisplayFormat, DateMasks)
         EXPECT_EQ(formatDateTime(mask, when), text) << mask;
 }
 
+TEST(DisplayFormat, DateTimesBeyondYears1To9999FailClearly)
+{
+    EXPECT_EQ(formatDateTime("dd/mm/yyyy hh:nn:ss", at(1, 1, 1)), "01/01/0001 00:00:00");
+    EXPECT_EQ(formatDateTime("dd/mm/yyyy hh:nn:ss", at(9999, 12, 31, 23, 59, 59)), "31/12/9999 23:59:59");
+    for (const double beyond : {1e300, -1e300, at(9999, 12, 31) + 1, at(1, 1, 1) - 1, std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(formatDateTime("dd/mm/yyyy", beyond), Error) << beyond;
+        EXPECT_THROW(dateTimeToText(beyond), Error) << beyond;
+    }
+}
+
 } // namespace
 
 TEST(TextConversion, ReadsATimeOfDayAlone)
@@ -226,4 +239,11 @@ TEST(TextConversion, ReadsATimeOfDayAlone)
     EXPECT_DOUBLE_EQ(textToTime(" 6:00 "), 0.25);
     for (const char* bad : {"", "  :  ", "1 :  ", "25:00", "12:60", "01/02/2024", "12:00 x"})
         EXPECT_THROW(textToTime(bad), Error) << bad;
+}
+
+TEST(TextConversion, ReadsAShortDateAlone)
+{
+    EXPECT_EQ(dateTimeToText(textToDate(" 5/3/2024 ")), "05/03/2024");
+    for (const char* bad : {"", "31/02/2024", "5/3/24", "05/03/2024 10:00", "10:00", "2024-03-05", "5-3-2024"})
+        EXPECT_THROW(textToDate(bad), Error) << bad;
 }

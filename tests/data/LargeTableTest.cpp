@@ -7,9 +7,14 @@ using namespace data;
 
 namespace {
 
-TEST(LargeTable, OpensWithoutReadingEveryRowAndFetchesAsTheCursorMoves)
+class LargeTable : public ::testing::TestWithParam<sql::Engine> {
+protected:
+    void SetUp() override { ZELTA_SKIP_WITHOUT_SERVER(GetParam()); }
+};
+
+TEST_P(LargeTable, OpensWithoutReadingEveryRowAndFetchesAsTheCursorMoves)
 {
-    TestDatabase db;
+    TestDatabase db{GetParam()};
     db.execute("CREATE TABLE BIG (ID INTEGER PRIMARY KEY, NOME VARCHAR2(20))");
     db.connection().prepare("INSERT INTO BIG (ID, NOME) "
                             "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 200000) "
@@ -33,9 +38,11 @@ TEST(LargeTable, OpensWithoutReadingEveryRowAndFetchesAsTheCursorMoves)
 
 namespace {
 
-TEST(UniDirectional, KeepsOnlyTheCurrentRowAndMovesForwardOnly)
+using UniDirectional = LargeTable;
+
+TEST_P(UniDirectional, KeepsOnlyTheCurrentRowAndMovesForwardOnly)
 {
-    TestDatabase db;
+    TestDatabase db{GetParam()};
     db.execute("CREATE TABLE T (N INTEGER)");
     db.execute("INSERT INTO T VALUES (1)");
     db.execute("INSERT INTO T VALUES (2)");
@@ -56,5 +63,8 @@ TEST(UniDirectional, KeepsOnlyTheCurrentRowAndMovesForwardOnly)
     EXPECT_THROW(q.edit(), Error);
     EXPECT_THROW(q.setUniDirectional(false), Error);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, LargeTable, ::testing::ValuesIn(test_engines::all()), test_engines::name);
+INSTANTIATE_TEST_SUITE_P(Engines, UniDirectional, ::testing::ValuesIn(test_engines::all()), test_engines::name);
 
 } // namespace

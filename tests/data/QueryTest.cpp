@@ -10,10 +10,11 @@ using namespace data;
 
 namespace {
 
-class QueryTest : public ::testing::Test {
+class QueryTest : public ::testing::TestWithParam<sql::Engine> {
 protected:
     void SetUp() override
     {
+        ZELTA_SKIP_WITHOUT_SERVER(GetParam());
         db.execute("CREATE TABLE ITEM (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40), "
                    "PRECO NUMBER(15,2), DATA DATE, FOTO BLOB)");
         db.execute("INSERT INTO ITEM (ID, NOME, PRECO, DATA) VALUES (1, 'Parafuso', 1.5, "
@@ -28,10 +29,10 @@ protected:
         q.open();
     }
 
-    TestDatabase db;
+    TestDatabase db{GetParam()};
 };
 
-TEST_F(QueryTest, FieldsComeByNameInAnyCaseWithTypesFromTheDeclaration)
+TEST_P(QueryTest, FieldsComeByNameInAnyCaseWithTypesFromTheDeclaration)
 {
     Query q;
     openItems(q);
@@ -55,7 +56,7 @@ TEST_F(QueryTest, FieldsComeByNameInAnyCaseWithTypesFromTheDeclaration)
     }
 }
 
-TEST_F(QueryTest, CursorMovesBothWaysWithEofAndBof)
+TEST_P(QueryTest, CursorMovesBothWaysWithEofAndBof)
 {
     Query q;
     openItems(q);
@@ -84,7 +85,7 @@ TEST_F(QueryTest, CursorMovesBothWaysWithEofAndBof)
     EXPECT_EQ(q.recNo(), 1u);
 }
 
-TEST_F(QueryTest, EmptyResultIsBothEofAndBof)
+TEST_P(QueryTest, EmptyResultIsBothEofAndBof)
 {
     Query q;
     q.setSqlText("SELECT * FROM ITEM WHERE ID < 0");
@@ -97,7 +98,7 @@ TEST_F(QueryTest, EmptyResultIsBothEofAndBof)
     EXPECT_EQ(q.fieldByName("NOME").asString(), "");
 }
 
-TEST_F(QueryTest, ParametersBindByNameAndKeepTheirValuesAcrossSqlChanges)
+TEST_P(QueryTest, ParametersBindByNameAndKeepTheirValuesAcrossSqlChanges)
 {
     Query q;
     q.setSql({"SELECT NOME FROM ITEM", "WHERE ID = :ID OR ID = :id + 1", "ORDER BY ID"});
@@ -112,7 +113,7 @@ TEST_F(QueryTest, ParametersBindByNameAndKeepTheirValuesAcrossSqlChanges)
     EXPECT_EQ(q.field(0).asString(), "Porca");
 }
 
-TEST_F(QueryTest, AKeyBoundAsTextFindsANumericKey)
+TEST_P(QueryTest, AKeyBoundAsTextFindsANumericKey)
 {
     Query q; // the shape of the shared look-up routines
     q.setSql({"SELECT NOME FROM ITEM WHERE ID = :1", "AND (PRECO > 0)"});
@@ -125,7 +126,7 @@ TEST_F(QueryTest, AKeyBoundAsTextFindsANumericKey)
     EXPECT_TRUE(q.isEmpty()); // an empty key is NULL and matches nothing
 }
 
-TEST_F(QueryTest, MissingOrWrongParametersFailNamingTheStatement)
+TEST_P(QueryTest, MissingOrWrongParametersFailNamingTheStatement)
 {
     Query q;
     q.setSqlText("SELECT NOME FROM ITEM WHERE ID = :ID");
@@ -150,7 +151,7 @@ TEST_F(QueryTest, MissingOrWrongParametersFailNamingTheStatement)
     EXPECT_FALSE(q.active());
 }
 
-TEST_F(QueryTest, MalformedStatementsFailWithTheDriversErrorAndLeaveTheQueryClosed)
+TEST_P(QueryTest, MalformedStatementsFailWithTheDriversErrorAndLeaveTheQueryClosed)
 {
     Query q;
     q.setSqlText("SELEC NOME FROM ITEM");
@@ -161,7 +162,7 @@ TEST_F(QueryTest, MalformedStatementsFailWithTheDriversErrorAndLeaveTheQueryClos
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM ITEM"), "3");
 }
 
-TEST_F(QueryTest, ExecSqlRunsAStatementAndCountsTheRows)
+TEST_P(QueryTest, ExecSqlRunsAStatementAndCountsTheRows)
 {
     Query q;
     q.setSqlText("UPDATE ITEM SET PRECO = PRECO * 2 WHERE PRECO < :LIMITE");
@@ -171,7 +172,7 @@ TEST_F(QueryTest, ExecSqlRunsAStatementAndCountsTheRows)
     EXPECT_EQ(db.scalar("SELECT PRECO FROM ITEM WHERE ID = 1"), "3");
 }
 
-TEST_F(QueryTest, UnknownDatabaseNameFails)
+TEST_P(QueryTest, UnknownDatabaseNameFails)
 {
     Query q("Outra_Base");
     q.setSqlText("SELECT 1 FROM DUAL");
@@ -182,7 +183,7 @@ TEST_F(QueryTest, UnknownDatabaseNameFails)
     EXPECT_TRUE(lowerCase.active());
 }
 
-TEST_F(QueryTest, ExpressionColumnsTakeTheTypeOfTheirFirstValue)
+TEST_P(QueryTest, ExpressionColumnsTakeTheTypeOfTheirFirstValue)
 {
     Query q;
     q.setSqlText("SELECT COUNT(*) N, MAX(NOME) M, SYSDATE \"Data\" FROM ITEM");
@@ -192,7 +193,7 @@ TEST_F(QueryTest, ExpressionColumnsTakeTheTypeOfTheirFirstValue)
     EXPECT_GT(q.fieldByName("Data").asDateTime(), encodeDateTime({2020, 1, 1}));
 }
 
-TEST_F(QueryTest, FieldSettingsShapeTheTextAndGuardAssignments)
+TEST_P(QueryTest, FieldSettingsShapeTheTextAndGuardAssignments)
 {
     Query q;
     q.setCachedUpdates(true);
@@ -238,7 +239,7 @@ TEST_F(QueryTest, FieldSettingsShapeTheTextAndGuardAssignments)
     EXPECT_EQ(q.state(), DataSetState::Edit);
 }
 
-TEST_F(QueryTest, BlobFieldsCarryAModifiedFlagUntilTheRecordIsLeft)
+TEST_P(QueryTest, BlobFieldsCarryAModifiedFlagUntilTheRecordIsLeft)
 {
     Query q;
     q.setCachedUpdates(true);
@@ -253,4 +254,24 @@ TEST_F(QueryTest, BlobFieldsCarryAModifiedFlagUntilTheRecordIsLeft)
     EXPECT_EQ(foto.asBlob(), (Blob{0x42, 0x4d}));
     EXPECT_EQ(foto.displayText(), "(BLOB)");
 }
-}  // namespace
+// Bound text is a value, never SQL, whatever quotes it holds; '' is NULL as a
+// literal and as a bound value.
+TEST_P(QueryTest, TextReachesTheDatabaseAsAValueAndEmptyTextAsNull)
+{
+    const std::string hostile = "O'Brien'); DELETE FROM ITEM; --";
+    Query insert;
+    insert.setSqlText("INSERT INTO ITEM (ID, NOME, PRECO) VALUES (:ID, :NOME, :PRECO)");
+    insert.paramByName("ID").setAsInteger(4);
+    insert.paramByName("NOME").setAsString(hostile);
+    insert.paramByName("PRECO").setAsString("");
+    insert.execSql();
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM ITEM"), "4");
+    EXPECT_EQ(db.scalar("SELECT NOME FROM ITEM WHERE ID = 4"), hostile);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM ITEM WHERE PRECO IS NULL"), "1");
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM ITEM WHERE '' IS NULL AND NOME || '' = NOME"), "4");
+    EXPECT_EQ(db.scalar("SELECT 'a' || NULL || 'b' FROM ITEM WHERE ID = 1"), "ab");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, QueryTest, ::testing::ValuesIn(test_engines::all()), test_engines::name);
+
+} // namespace

@@ -452,6 +452,29 @@ TEST_F(FaixasParticipantes, ExcluiDiscardsATypedBandAndDeletesAStoredOneOnlyFrom
     EXPECT_TRUE(erros.empty()) << erros.front();
 }
 
+TEST_F(FaixasParticipantes, AStoredBandIsNeverTypedOverAfterAnAbandonedNewRow)
+{
+    edita(3, [&] {
+        auto& grade = *aba().ui.dbgParticipantes;
+        QAbstractItemModel& linhas = *grade.view()->model();
+        clica("B_Adiciona");
+        ASSERT_EQ(aba().Q_Participantes.state(), data::DataSetState::Insert);
+
+        // A click on the stored band without typing abandons the new row.
+        const QModelIndex guardada = linhas.index(0, 0);
+        grade.view()->setCurrentIndex(guardada);
+        EXPECT_EQ(aba().Q_Participantes.state(), data::DataSetState::Browse);
+        EXPECT_EQ(aba().Q_Participantes.recordCount(), 1u);
+        for (int coluna = 0; coluna < linhas.columnCount(); ++coluna)
+            EXPECT_FALSE(linhas.flags(guardada.siblingAtColumn(coluna)) & Qt::ItemIsEditable) << coluna;
+        QTest::keyClicks(grade.view(), "7");
+        EXPECT_EQ(aba().Q_Participantes.state(), data::DataSetState::Browse);
+    });
+    EXPECT_EQ(scalar("SELECT VALOR_INICIAL FROM ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE WHERE ID_PARAM_COTACAO_PARTICIPANTE = 50"),
+              sql::Value(std::int64_t{1}));
+    EXPECT_TRUE(erros.empty()) << erros.front();
+}
+
 TEST_F(EditorCompras, PurchasingUsersAreChosenAmongRoleHoldersNotYetListed)
 {
     prepara("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PERMITE_BAIXAR_DIVERGENCIA_NE = 1 WHERE CODIGO_EMPRESA = 1");

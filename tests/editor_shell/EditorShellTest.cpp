@@ -5,6 +5,7 @@
 #include "platform/ui/Commands.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/DataLookupComboBox.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/TestDialogs.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/lookup/C_PesquisaGlobal5.h"
@@ -17,13 +18,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +65,69 @@ protected:
         });
     }
 };
+
+// Every text a user reads on the window, by control name (tab titles by position).
+std::map<std::string, QString> textos(const QWidget& janela)
+{
+    std::map<std::string, QString> lidos;
+    for (const QLabel* rotulo : janela.findChildren<QLabel*>())
+        lidos[rotulo->objectName().toStdString()] = rotulo->text();
+    for (const QAbstractButton* botao : janela.findChildren<QAbstractButton*>())
+        lidos[botao->objectName().toStdString()] = botao->text();
+    for (const QGroupBox* grupo : janela.findChildren<QGroupBox*>())
+        lidos[grupo->objectName().toStdString()] = grupo->title();
+    for (const QTabWidget* abas : janela.findChildren<QTabWidget*>())
+        for (int aba = 0; aba < abas->count(); ++aba)
+            lidos[abas->objectName().toStdString() + "#" + std::to_string(aba)] = abas->tabText(aba);
+    lidos.erase("");
+    return lidos;
+}
+
+// The language the session started with comes back after each test.
+class Idioma {
+public:
+    ~Idioma() { ui::LanguageDispatcher::instance().setActiveLanguage(ui::Language::Portuguese); }
+    void muda(ui::Language idioma) { ui::LanguageDispatcher::instance().setActiveLanguage(idioma); }
+};
+
+TEST_F(EditorShell, EveryTabFollowsALiveLanguageChange)
+{
+    using ui::Language;
+    const std::pair<Language, Language> trocas[] = {
+        {Language::Portuguese, Language::English},
+        {Language::Spanish, Language::Portuguese},
+        {Language::English, Language::Spanish},
+    };
+    Idioma idioma;
+    for (const auto& [inicial, final] : trocas) {
+        idioma.muda(final);
+        const std::map<std::string, QString> esperados = textos(TF_Parametros_Materiais_Detalhe(DS_Parametros));
+        idioma.muda(inicial);
+        TF_Parametros_Materiais_Detalhe trocado(DS_Parametros);
+        idioma.muda(final);
+        const std::map<std::string, QString> lidos = textos(trocado);
+        ASSERT_EQ(lidos.size(), esperados.size());
+        for (const auto& [nome, texto] : esperados)
+            EXPECT_EQ(lidos.at(nome), texto) << nome << " kept the language it was built in ("
+                                             << int(inicial) << " to " << int(final) << ")";
+    }
+}
+
+TEST_F(EditorShell, ScrollingWithTheEditorClosedLeavesTheBarCodeRecordsAlone)
+{
+    // Reading and blocking on in company 1's record; company 3's blocks without reading.
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET CODIGO_BARRAS_SAIDA_MATERIAL = 1, "
+                     "BLOQUEAR_REQUISI_ERRO_LEITURA = 1 WHERE ID_PARAMETRO_MATERIAIS = 1");
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET CODIGO_BARRAS_SAIDA_MATERIAL = 0, "
+                     "BLOQUEAR_REQUISI_ERRO_LEITURA = 1 WHERE ID_PARAMETRO_MATERIAIS = 3");
+    Q_Parametros.close();
+    Q_Parametros.open();
+    for (int id : {1, 3, 1, 3})
+        ASSERT_TRUE(Q_Parametros.locate("ID_PARAMETRO_MATERIAIS", {data::Variant(id)}));
+    EXPECT_TRUE(erros.empty()) << erros.front();
+    EXPECT_EQ(Q_Parametros.state(), data::DataSetState::Browse);
+    EXPECT_EQ(valor("BLOQUEAR_REQUISI_ERRO_LEITURA"), "1");
+}
 
 TEST_F(EditorShell, NewRecordStartsWithoutCompanyAndRefusesOneAlreadyConfigured)
 {
@@ -300,21 +368,60 @@ TEST_F(EditorShell, CancellingPendingRequisitionsAsksOnceAndNoLeavesItOff)
 struct CasoHora {
     QString digitado;
     std::optional<double> gravado;
+    bool recusada = false;
 };
 
+// The mask takes a one-digit hour with a leading blank; a time outside the day is refused
+// and the cursor stays in the edit, with the stored time as it was.
 TEST_F(EditorShell, TypedTimesAreKeptAsFractionsOfADay)
 {
-    const std::vector<CasoHora> casos{{"0630", 0.2708333333}, {"", std::nullopt}};
+    const std::vector<CasoHora> casos{{"0630", 0.2708333333},
+                                      {" 630", 0.2708333333},
+                                      {"", std::nullopt},
+                                      {"2500", 0.25, true},
+                                      {"9999", 0.25, true}};
     for (const CasoHora& caso : casos) {
         SCOPED_TRACE(caso.digitado.toStdString());
         altera(3, [&] {
+            dialogs().clearCalls();
             digita("edtHoraExecucaoJobReserva", caso.digitado);
             const data::Field& hora = Q_Parametros.fieldByName("HR_EXECUCAO_RESERVA");
             ASSERT_EQ(hora.isNull(), !caso.gravado);
             if (caso.gravado)
                 EXPECT_NEAR(hora.asFloat(), *caso.gravado, 1e-9);
+            EXPECT_EQ(controle<QWidget>("edtHoraExecucaoJobReserva").hasFocus(), caso.recusada);
+            const auto mostradas = chamadas();
+            ASSERT_EQ(mostradas.size(), caso.recusada ? 1u : 0u);
+            if (caso.recusada)
+                EXPECT_EQ(mostradas[0].text, QStringLiteral("não é uma hora válida!"));
         });
     }
+    EXPECT_EQ(erros, std::vector<std::string>{});
+}
+
+// The change counter in the header of every database file of the folder: SQLite moves
+// it at each commit that writes the file.
+std::map<std::string, std::string> changeCounters(const std::string& folder)
+{
+    std::map<std::string, std::string> counters;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::string header(28, '\0');
+        file.read(header.data(), static_cast<std::streamsize>(header.size()));
+        counters[entry.path().filename().string()] = header.substr(24, 4);
+    }
+    return counters;
+}
+
+// The scratch rows the show writes (the allowed financial-return kinds, the barcode
+// materials) are the session's own and never reach the files.
+TEST_F(EditorShell, ShowingTheEditorWritesNothingToTheDatabaseFiles)
+{
+    const auto before = changeCounters(dir());
+    altera(3, [&] {
+        EXPECT_GT(std::get<std::int64_t>(scalar("SELECT COUNT(*) FROM temp.CLAUSULA_IN")), 0);
+    });
+    EXPECT_EQ(changeCounters(dir()), before);
     EXPECT_EQ(erros, std::vector<std::string>{});
 }
 

@@ -13,10 +13,11 @@ namespace {
 
 class EntryGrid2Test : public BancoTeste {
 protected:
+    // The library's own filter dialog and listings come back for the other tests.
     void TearDown() override
     {
-        RegistraFiltroGlobal(nullptr);
-        RegistraListagemDaGrade(nullptr);
+        RegistraFiltroGlobal(filtroDaBiblioteca_);
+        RegistraListagemDaGrade(listagemDaBiblioteca_);
         lista_.reset();
         BancoTeste::TearDown();
     }
@@ -35,6 +36,10 @@ protected:
     }
 
     std::unique_ptr<TF_ListaTeste> lista_;
+
+private:
+    const TFiltroGlobal filtroDaBiblioteca_ = FiltroGlobal();
+    const TListagemDaGrade listagemDaBiblioteca_ = ListagemDaGrade();
 };
 
 struct CasoRestricao {

@@ -299,6 +299,99 @@ TEST_F(GridTest, GroupsExpandAndCollapseAll)
     EXPECT_EQ(query_.fieldByName("FAMILIA").asString(), "F1");
 }
 
+// Whether any pixel of the rectangle is dark enough to be text or an arrow.
+bool paintsSomething(const QImage& image, const QRect& rect)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+TEST_F(GridTest, GroupRowsShowTheirCaptionWithTheFirstColumnHidden)
+{
+    addItems(29);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.setColumnVisible(0, false);
+    grid.setGrouping({{"FAMILIA", "Família"}, {"GRUPO", "Grupo"}});
+    grid.expandAll();
+    QApplication::processEvents();
+
+    const QImage shown = grid.view()->viewport()->grab().toImage();
+    const QModelIndex family = cell(0, 1);
+    const QModelIndex group = viewModel().index(0, 1, cell(0, 0));
+    for (const QModelIndex& caption : {family, group}) {
+        const QRect row = grid.view()->visualRect(caption);
+        ASSERT_TRUE(row.isValid());
+        EXPECT_TRUE(paintsSomething(shown, QRect(0, row.top(), shown.width(), row.height()))) << "blank group row";
+    }
+    EXPECT_EQ(grid.view()->treePosition(), 1);
+
+    // The arrow in the first visible column opens and closes the group.
+    grid.collapseAll();
+    const QRect row = grid.view()->visualRect(family);
+    const int arrow = grid.view()->header()->sectionViewportPosition(1) + grid.view()->indentation() / 2;
+    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, QPoint(arrow, row.center().y()));
+    EXPECT_TRUE(grid.view()->isExpanded(cell(0, 0)));
+}
+
+TEST_F(GridTest, CaptionChangeReachesTheHeaderOfAGroupedGrid)
+{
+    addItems(10);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.setGrouping({{"FAMILIA", "Família"}});
+    QSignalSpy repaint(grid.view()->model(), &QAbstractItemModel::headerDataChanged);
+
+    grid.setColumnCaption(1, "Nombre");
+
+    EXPECT_GE(repaint.count(), 1);
+    EXPECT_EQ(grid.view()->model()->headerData(1, Qt::Horizontal).toString().toStdString(), "Nombre");
+}
+
+TEST_F(GridTest, RowsBeyondTheOneBeingInsertedNeverTakeTyping)
+{
+    addItems(3);
+    query_.setCachedUpdates(true);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.setEditsNewRowOnly(true);
+    const auto editable = [&](int row) { return bool(viewModel().flags(cell(row, 1)) & Qt::ItemIsEditable); };
+    EXPECT_FALSE(editable(0));
+
+    query_.append();
+    const int inserted = int(query_.recNo()) - 1;
+    EXPECT_TRUE(editable(inserted));
+    EXPECT_FALSE(editable(0));
+
+    // Leaving the untouched new row cancels it; the stored rows stay closed to typing.
+    clickCell(cell(0, 1));
+    EXPECT_NE(query_.state(), data::DataSetState::Insert);
+    for (int row = 0; row < viewModel().rowCount(); ++row)
+        EXPECT_FALSE(editable(row)) << row;
+}
+
+TEST_F(GridTest, NavigatorInformsTheRecordAndLoadingTextShowsWhileOpening)
+{
+    addItems(12);
+    ui::DataGrid& grid = showGrid();
+    grid.setNavigatorInfoVisible(true);
+    grid.setLoadingText("Carregando dados, aguarde...");
+    QString duringOpen;
+    query_.beforeOpen = [&](data::Query&) { duringOpen = grid.loadingTextShown(); };
+    {
+        ui::GridLoading loading(grid);
+        openItems();
+    }
+    EXPECT_EQ(duringOpen.toStdString(), "Carregando dados, aguarde...");
+    EXPECT_TRUE(grid.loadingTextShown().isEmpty());
+
+    query_.setRecNo(3);
+    EXPECT_EQ(grid.navigatorInfo().toStdString(), "Registro 3 de 12");
+}
+
 TEST_F(GridTest, FooterCountsNonNullValuesWithItsFormat)
 {
     addItems(1400);  // 200 of them without a name
@@ -446,6 +539,16 @@ TEST_F(GridTest, ButtonInsideTheCellSignalsItsColumnOnItsRow)
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.at(0).at(0).toInt(), codeColumn);
     EXPECT_EQ(query_.recNo(), 4u);
+
+    // A read-only column has nothing to pick: no button drawn, none to click.
+    grid.setColumnReadOnly(codeColumn, true);
+    const QImage before = grid.view()->viewport()->grab(rect).toImage();
+    grid.setColumnReadOnly(codeColumn, false);
+    const QImage withButton = grid.view()->viewport()->grab(rect).toImage();
+    EXPECT_NE(before, withButton);
+    grid.setColumnReadOnly(codeColumn, true);
+    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 4, rect.center().y()));
+    EXPECT_EQ(clicked.count(), 1);
 }
 
 TEST_F(GridTest, RowColorsComeFromTheCallback)

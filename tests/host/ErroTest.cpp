@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/data/EAbort.h"
 #include "platform/ui/Application.h"
@@ -114,6 +115,31 @@ TEST_F(ErroTest, LowerCaseMarkerIsAnOrdinaryError)
 {
     RegistraListagemInconsistencias([] { FAIL() << "listing opened for ctb_online"; });
     EXPECT_EQ(shownText(std::runtime_error("ctb_online")), QString::fromStdString(readable("ctb_online")));
+}
+
+TEST_F(ErroTest, AnErrorRaisedWhileTheDialogShowsIsShownAfterItAndARepeatOnlyOnce)
+{
+    const std::string first = "ORA-01000: primeira falha";
+    const std::string second = "Não é possível executar esta operação em um conjunto de dados fechado";
+    std::vector<QString> shown;
+    dialogs->operate([&](QDialog&) {
+        shown.push_back(F_Erro->sMensagemTecnica);
+        F_Erro->Translate(std::runtime_error(second));
+        F_Erro->Translate(std::runtime_error(first));
+        F_Erro->Translate(std::runtime_error(second));
+        EXPECT_EQ(dialogs->calls().size(), 1u) << "the dialog was opened again while it showed";
+    });
+    dialogs->operate([&](QDialog& form) {
+        shown.push_back(F_Erro->sMensagemTecnica);
+        EXPECT_EQ(ui::component<QPlainTextEdit>(form, "Memo1").toPlainText(), QString::fromStdString(readable(second)));
+    });
+
+    F_Erro->Translate(std::runtime_error(first));
+
+    EXPECT_EQ(shown, (std::vector<QString>{QString::fromStdString(first), QString::fromStdString(second)}));
+    dialogs->operate([](QDialog&) {});
+    F_Erro->Translate(std::runtime_error(first));
+    EXPECT_EQ(dialogs->calls().size(), 3u) << "an error shown and closed is shown again when it happens again";
 }
 
 TEST_F(ErroTest, DBSyncMakesItTheHandlerOfUnhandledExceptions)

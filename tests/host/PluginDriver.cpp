@@ -65,13 +65,17 @@ void drive(const std::string& pluginFile, const std::string& database)
         const QString title = QStringLiteral("Parámetros del Módulo Suministros"); // in Spanish
         check(visibleWindowTitled(title) != nullptr, "non-modal open shows the window");
 
+        // The modal window may take a while to show on a loaded machine: look for it until it does.
         bool sawModal = false;
-        QTimer::singleShot(100, [&] {
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 sawModal = modal->windowTitle() == title;
+                closer.stop();
                 modal->close();
             }
         });
+        closer.start(50);
         plugin.openParameters(nullptr, 1);
         check(sawModal, "modal open waits until the window closes");
 

@@ -66,8 +66,39 @@ TEST(ZeltaHost, ScreenshotWritesThePngOfEveryWindowAndExits)
         ASSERT_FALSE(ingles.isNull()) << page.toStdString();
         EXPECT_NE(portugues, ingles) << page.toStdString() << " looks the same in both languages";
     }
+    // The filter dialog opened from the list, on both tabs, in both languages.
+    for (const QString& tab : {QStringLiteral("TabSheet1"), QStringLiteral("TabSheet2")}) {
+        const QStringList portugues = folder.entryList({"??_F_FiltroGlobal_pt_" + tab + ".png"});
+        const QStringList ingles = folder.entryList({"??_F_FiltroGlobal_en_" + tab + ".png"});
+        ASSERT_EQ(portugues.size(), 1) << tab.toStdString() << "\n" << run.out.toStdString();
+        ASSERT_EQ(ingles.size(), 1) << tab.toStdString();
+        EXPECT_NE(QImage(folder.filePath(portugues.front())), QImage(folder.filePath(ingles.front())));
+    }
     // Walking the pages runs their change handlers; none of them may fail.
     EXPECT_TRUE(folder.entryList({"*TF_Erro*"}).isEmpty()) << run.out.toStdString();
+}
+
+// Every demo user's run ends by itself (a question box never holds it), each in the
+// language it chose and only in that one.
+TEST(ZeltaHost, ScreenshotRunEndsForEveryDemoUserInItsChosenLanguage)
+{
+    const struct {
+        const char* user;
+        const char* language;
+        const char* code;
+    } runs[] = {{"SEM_PAPEL", "1", "pt"}, {"CONSULTA", "2", "es"}, {"DEMO", "3", "en"},
+                {"ZELTA", "2", "es"},     {"COMPRADOR", "1", "pt"}, {"ALMOXARIFE", "3", "en"}};
+    for (const auto& run : runs) {
+        TempFolder out;
+        const ProgramRun done = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase()), "--user",
+                                                             run.user, "--language", run.language, "--screenshot",
+                                                             QString::fromStdString(out.path())});
+        ASSERT_EQ(done.exitCode, 0) << run.user << "\n" << done.err.toStdString();
+        const QStringList editor = QDir(QString::fromStdString(out.path())).entryList({"*_Detalhe_*.png"});
+        EXPECT_FALSE(editor.isEmpty()) << run.user;
+        for (const QString& shot : editor)
+            EXPECT_TRUE(shot.contains(QStringLiteral("_Detalhe_%1_").arg(run.code))) << shot.toStdString();
+    }
 }
 
 TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
@@ -96,6 +127,49 @@ TEST(ZeltaHost, ReportsAnUnknownUserAndFails)
                                                  "NINGUEM", "--screenshot", QString::fromStdString(out.path())});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("NINGUEM")) << run.err.toStdString();
+}
+
+// A folder the user names is a suite database or is refused and left as it was; a
+// company that does not exist, or that the user may not see, is refused like an
+// unknown user.
+TEST(ZeltaHost, RefusesAFolderThatIsNotASuiteDatabaseAndACompanyOutOfReach)
+{
+    TempFolder out;
+    TempFolder folders;
+    const QString empty = QString::fromStdString(folders.sub("vazia"));
+    QDir().mkpath(empty);
+    const QString missing = QString::fromStdString(folders.sub("ausente"));
+    const QString demo = QString::fromStdString(demoDatabase());
+    const struct {
+        QStringList arguments;
+        QString message;
+    } cases[] = {
+        {{"--db", empty}, "zelta_suite_db create " + empty + " --demo"},
+        {{"--db", missing}, "zelta_suite_db create " + missing + " --demo"},
+        {{"--db", demo, "--company", "99"}, "a empresa 99 não existe"},
+        {{"--db", demo, "--company", "2", "--user", "DEMO"}, "o usuário DEMO não tem permissão na empresa 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProgramRun run =
+            runProgram(ZELTA_HOST_FILE, c.arguments + QStringList{"--screenshot", QString::fromStdString(out.path())});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+    EXPECT_TRUE(QDir(empty).isEmpty());
+    EXPECT_FALSE(QDir(missing).exists());
+}
+
+TEST(ZeltaHost, WithoutADisplaySaysInOneLineHowToRunAndFails)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(name);
+    const ProgramRun run = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase())}, environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("xvfb-run")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("--screenshot")) << run.err.toStdString();
 }
 
 } // namespace

@@ -191,6 +191,7 @@ TEST(HoraParaFracaoDia, ReadsHoursAndMinutes)
     const std::pair<const char*, double> cases[] = {
         {"12:00", 0.5}, {"06:30", 6.5 / 24}, {"00:00", 0}, {"23h59", (23 * 60 + 59) / 1440.0},
         {"ab:00", 0},   {"12:xy", 0},         {"", 0},      {"7", 0},
+        {" 6:30", 6.5 / 24}, {"6:30", 6.5 / 24}, {" 9:05 ", (9 * 60 + 5) / 1440.0},
     };
     for (const auto& [hora, fracao] : cases)
         EXPECT_NEAR(HoraParaFracaoDia(hora), fracao, 1e-12) << hora;

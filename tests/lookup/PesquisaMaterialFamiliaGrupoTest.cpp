@@ -3,6 +3,8 @@
 #include "src/lookup/C_PesquisaGlobal.h"
 #include "src/lookup/U_PesquisaMaterialFamiliaGrupo.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <set>
 
@@ -126,6 +128,75 @@ TEST_F(PesquisaMaterial, AfterInvertingTheListHoldsExactlyTheMarkedRows)
     ui::click(*form->ui.b_DesmarcarTodos);
     EXPECT_TRUE(recorded().empty());
     EXPECT_TRUE(marked().empty());
+}
+
+// Counts the statements the session runs that delete from the scratch list.
+class ScratchDeletes {
+public:
+    explicit ScratchDeletes(sql::Connection& session) : handle_(session.handle())
+    {
+        sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, &ScratchDeletes::seen, this);
+    }
+    ~ScratchDeletes() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
+    int count() const { return count_; }
+
+private:
+    static int seen(unsigned, void* self, void*, void* text)
+    {
+        const QString statement = QString::fromUtf8(static_cast<const char*>(text)).toUpper();
+        if (statement.startsWith("DELETE") && statement.contains("CLAUSULA_IN"))
+            ++static_cast<ScratchDeletes*>(self)->count_;
+        return 0;
+    }
+
+    sqlite3* handle_;
+    int count_ = 0;
+};
+
+TEST_F(PesquisaMaterial, UnmarkingAllClearsTheListInOneStatement)
+{
+    enter(*form->ui.Edit2, "1");
+    search();
+    ui::click(*form->ui.b_SelecionarTodos);
+    ASSERT_GT(recorded().size(), 3u);
+
+    const ScratchDeletes deletes(*session);
+    ui::click(*form->ui.b_DesmarcarTodos);
+    EXPECT_EQ(deletes.count(), 1);
+    EXPECT_TRUE(recorded().empty());
+    EXPECT_TRUE(marked().empty());
+}
+
+TEST_F(PesquisaMaterial, LoadingTextWhileSearchingAndTheNavigatorInformationPanel)
+{
+    ui::DataGrid& grid = *form->ui.grd_Materiais;
+    QString duringOpen;
+    form->Q_Material.beforeOpen = [&](data::Query&) { duringOpen = grid.loadingTextShown(); };
+    enter(*form->ui.Edit2, "1");
+    search();
+    EXPECT_EQ(duringOpen, QStringLiteral("Carregando dados, aguarde..."));
+    EXPECT_TRUE(grid.loadingTextShown().isEmpty());
+    EXPECT_EQ(grid.navigatorInfo(), QStringLiteral("Registro 1 de %1").arg(shown().size()));
+}
+
+TEST_F(PesquisaMaterial, TheCurrentRowShowsItsCheckBoxInItsCell)
+{
+    enter(*form->ui.Edit2, "1");
+    search();
+    mark(2, 1);
+    ui::DataGrid& grid = *form->ui.grd_Materiais;
+    QApplication::processEvents();
+    const QModelIndex current = grid.view()->currentIndex().siblingAtColumn(0);
+    ASSERT_TRUE(current.isValid());
+    ASSERT_EQ(current.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    const QRect cell = grid.view()->visualRect(current);
+    const QImage shown = grid.view()->viewport()->grab(cell).toImage();
+    int dark = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            dark += qGray(shown.pixel(x, y)) < 100;
+    EXPECT_GT(dark, 4) << "no check mark inside the selected row's cell";
 }
 
 TEST_F(PesquisaMaterial, SearchingAgainDiscardsMarksAndTheList)

@@ -3,17 +3,26 @@
 #include "platform/sql/Error.h"
 #include "platform/sql/Routines.h"
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 using sql::Value;
 
-class ConnectionTest : public TestDatabase {
+// Runs on each engine; the routines the statements call are native functions on
+// the embedded engine and the server's own functions there.
+class ConnectionTest : public EngineTest {
 protected:
     void SetUp() override
     {
-        TestDatabase::SetUp();
+        EngineTest::SetUp();
+        if (IsSkipped()) return;
         db->execute("CREATE TABLE ZELTA_FIS.EMPRESA (CODIGO_EMPRESA NUMBER, RAZAO_SOCIAL VARCHAR2(60));"
                     "INSERT INTO ZELTA_FIS.EMPRESA VALUES (5, 'Cinco Ltda');"
                     "INSERT INTO ZELTA_FIS.EMPRESA VALUES (12, 'Doze SA');"
@@ -21,12 +30,14 @@ protected:
         sql::registerFunction("ZELTA.PERMISSAO_EMPRESA", 1, [](sql::Connection&, const std::vector<Value>& a) {
             return Value{std::int64_t{std::get<std::int64_t>(a[0]) == 5 ? 1 : 0}};
         });
+        serverScript("CREATE FUNCTION zelta.permissao_empresa(n numeric) RETURNS integer LANGUAGE sql "
+                     "AS 'SELECT CASE WHEN n = 5 THEN 1 ELSE 0 END'");
     }
 
     long long count(const std::string& table) { return std::get<std::int64_t>(scalar("select count(*) from " + table)); }
 };
 
-TEST_F(ConnectionTest, RunsTheCompanyListAsTheOriginalShowsIt)
+TEST_P(ConnectionTest, RunsTheCompanyListAsTheOriginalShowsIt)
 {
     const auto r = rows("select /*PRG #4773*/ codigo_empresa, razao_social nome,\n"
                         "       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social\n"
@@ -37,7 +48,7 @@ TEST_F(ConnectionTest, RunsTheCompanyListAsTheOriginalShowsIt)
     EXPECT_EQ(r[0][2], Value{std::string("( 05) Cinco Ltda")});
 }
 
-TEST_F(ConnectionTest, ReturnsColumnNamesUpperCaseUnlessQuotedAndDeclaredTypes)
+TEST_P(ConnectionTest, ReturnsColumnNamesUpperCaseUnlessQuotedAndDeclaredTypes)
 {
     db->execute("create table zelta.t (d date, n number)");
     sql::Statement st = db->prepare("select d, n valor, d \"Data\", n + 1 from zelta.t");
@@ -46,20 +57,20 @@ TEST_F(ConnectionTest, ReturnsColumnNamesUpperCaseUnlessQuotedAndDeclaredTypes)
     EXPECT_EQ(st.columnName(2), "Data");
     EXPECT_EQ(st.columnDeclType(0), "DATE");
     EXPECT_EQ(st.columnDeclType(1), "NUMBER");
-    EXPECT_EQ(st.columnDeclType(3), "");
+    EXPECT_EQ(st.columnDeclType(3), onServer() ? "NUMBER" : ""); // the server knows an expression's type
 
     sql::Statement clock = db->prepare("SELECT SYSDATE \"Data\", to_date('01/02/2024', 'DD/MM/YYYY') as d, "
                                        "nvl(sysdate, sysdate), to_char(sysdate), trunc(sysdate) + 1 amanha FROM DUAL");
     EXPECT_EQ(clock.columnDeclType(0), "DATE");
     EXPECT_EQ(clock.columnDeclType(1), "DATE");
     EXPECT_EQ(clock.columnDeclType(2), "DATE");
-    EXPECT_EQ(clock.columnDeclType(3), "");
+    EXPECT_EQ(clock.columnDeclType(3), onServer() ? "VARCHAR2" : "");
     EXPECT_EQ(clock.columnDeclType(4), "DATE");
     ASSERT_TRUE(clock.step());
     EXPECT_EQ(textOf(clock.column(0)).size(), std::string("2026-12-15 10:00:00").size());
 }
 
-TEST_F(ConnectionTest, DeletesWithoutFromAndCountsTheRows)
+TEST_P(ConnectionTest, DeletesWithoutFromAndCountsTheRows)
 {
     db->execute("insert into zelta.clausula_in (chave, numero) values (1, 10);"
                 "insert into zelta.clausula_in (chave, numero) values (1, 11);"
@@ -72,8 +83,11 @@ TEST_F(ConnectionTest, DeletesWithoutFromAndCountsTheRows)
     EXPECT_EQ(count("zelta.clausula_in"), 1);
 }
 
-TEST_F(ConnectionTest, CallsRoutinesWithoutParenthesesAndReadsNullsThroughNvl)
+TEST_P(ConnectionTest, CallsRoutinesWithoutParenthesesAndReadsNullsThroughNvl)
 {
+    serverScript("CREATE FUNCTION zelta.\"pkg_zelta.get_no_insert\"() RETURNS numeric LANGUAGE sql AS 'SELECT NULL::numeric';"
+                 "CREATE FUNCTION zelta.\"pkg_zelta.get_no_update\"() RETURNS numeric LANGUAGE sql AS 'SELECT NULL::numeric';"
+                 "CREATE FUNCTION zelta.\"pkg_zelta.get_no_delete\"() RETURNS numeric LANGUAGE sql AS 'SELECT 1::numeric'");
     for (const char* name : {"GET_NO_INSERT", "GET_NO_UPDATE"})
         sql::registerFunction(std::string("ZELTA.PKG_ZELTA.") + name, 0,
                               [](sql::Connection& c, const std::vector<Value>&) { return c.sessionValue("NO"); });
@@ -89,7 +103,9 @@ TEST_F(ConnectionTest, CallsRoutinesWithoutParenthesesAndReadsNullsThroughNvl)
     EXPECT_EQ(st.column(2), Value{std::int64_t{1}});
 }
 
-TEST_F(ConnectionTest, FindsRoutinesRegisteredAfterTheConnectionOpened)
+using NativeRoutines = TestDatabase;
+
+TEST_F(NativeRoutines, AreFoundWhenRegisteredAfterTheConnectionOpened)
 {
     EXPECT_THROW(db->prepare("select zelta.mais_um(1) from dual"), sql::Error);
     sql::registerFunction("zelta.mais_um", 1, [](sql::Connection&, const std::vector<Value>& a) {
@@ -98,8 +114,10 @@ TEST_F(ConnectionTest, FindsRoutinesRegisteredAfterTheConnectionOpened)
     EXPECT_EQ(scalar("select zelta.mais_um(1) from dual"), Value{std::int64_t{2}});
 }
 
-TEST_F(ConnectionTest, RoutinesRegisteredAgainTakeEffectWhileAQueryIsOpen)
+TEST_F(NativeRoutines, RegisteredAgainTakeEffectWhileAQueryIsOpen)
 {
+    db->execute("CREATE TABLE ZELTA_FIS.EMPRESA (CODIGO_EMPRESA NUMBER); INSERT INTO ZELTA_FIS.EMPRESA VALUES (5);"
+                "INSERT INTO ZELTA_FIS.EMPRESA VALUES (12)");
     auto answer = [](std::int64_t v) {
         return [v](sql::Connection&, const std::vector<Value>&) { return Value{v}; };
     };
@@ -113,7 +131,7 @@ TEST_F(ConnectionTest, RoutinesRegisteredAgainTakeEffectWhileAQueryIsOpen)
     EXPECT_EQ(open.column(0), Value{std::int64_t{2}});
 }
 
-TEST_F(ConnectionTest, SequencesCountOnAndSurviveARollback)
+TEST_P(ConnectionTest, SequencesCountOnAndSurviveARollback)
 {
     db->createSequence("ZELTA_MAT.SQ_PARAMETRO_MATERIAIS");
     const std::string next = "SELECT ZELTA_MAT.SQ_PARAMETRO_MATERIAIS.NEXTVAL SEQUENCIAL FROM DUAL";
@@ -127,8 +145,60 @@ TEST_F(ConnectionTest, SequencesCountOnAndSurviveARollback)
         scalar("SELECT ZELTA_MAT.SQ_NAO_EXISTE.NEXTVAL SEQUENCIAL FROM DUAL");
         FAIL();
     } catch (const sql::Error& e) {
-        EXPECT_EQ(e.message(), "sequence ZELTA_MAT.SQ_NAO_EXISTE does not exist");
+        EXPECT_EQ(e.message(), onServer() ? "relation \"zelta_mat.sq_nao_existe\" does not exist"
+                                          : "sequence ZELTA_MAT.SQ_NAO_EXISTE does not exist");
     }
+}
+
+// Draws `count` values on a session of its own, a moment apart as users press "Novo"
+// (back to back, SQLite's busy wait, which is not fair, may starve one process for
+// longer than any timeout). A failure ends the list with -1.
+std::vector<long long> drawValues(const std::string& folder, const std::string& user, int count)
+{
+    std::vector<long long> values;
+    try {
+        auto session = sql::Connection::openFolder(folder, user);
+        for (int i = 0; i < count; ++i) {
+            sql::Statement next = session->prepare("SELECT ZELTA_MAT.SQ_CONCORRIDA.NEXTVAL SEQUENCIAL FROM DUAL");
+            next.step();
+            values.push_back(std::get<std::int64_t>(next.column(0)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    } catch (const sql::Error& e) {
+        ADD_FAILURE() << user << ": " << e.message() << " after " << values.size() << " values";
+        values.push_back(-1);
+    }
+    return values;
+}
+
+TEST_P(ConnectionTest, TwoProcessesDrawingTheSameSequenceNeverFailNorRepeat)
+{
+    if (GetParam() != sql::Engine::Sqlite) GTEST_SKIP() << "the server draws its own sequences";
+    constexpr int kEach = 200;
+    db->createSequence("ZELTA_MAT.SQ_CONCORRIDA");
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        const std::vector<long long> drawn = drawValues(folder(), "FILHO", kEach);
+        const auto bytes = static_cast<ssize_t>(drawn.size() * sizeof(long long));
+        _exit(write(channel[1], drawn.data(), static_cast<std::size_t>(bytes)) == bytes ? 0 : 1);
+    }
+    close(channel[1]);
+    std::vector<long long> all = drawValues(folder(), "PAI", kEach);
+    long long value = 0;
+    while (read(channel[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) all.push_back(value);
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    ASSERT_EQ(all.size(), 2u * kEach) << "a draw failed in one of the processes";
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "a value was drawn twice";
+    EXPECT_EQ(all.front(), 1);
 }
 
 // A block of a procedure call and a DELETE, sharing a bind; a failure anywhere leaves nothing behind.
@@ -137,12 +207,18 @@ protected:
     void SetUp() override
     {
         ConnectionTest::SetUp();
+        if (IsSkipped()) return;
         sql::registerProcedure("ZELTA.PKG_ZELTA.SET_EMPRESA", 1, [](sql::Connection& c, const std::vector<Value>& a) {
             if (sql::isNull(a[0])) throw sql::Error("empresa não informada");
             c.execute("insert into zelta.clausula_in (chave, numero) values (99, 1)");
             c.setSessionValue("EMPRESA", a[0]);
             return Value{};
         });
+        serverScript("CREATE FUNCTION zelta.\"pkg_zelta.set_empresa\"(e numeric) RETURNS void LANGUAGE plpgsql AS $$"
+                     "BEGIN IF e IS NULL THEN RAISE EXCEPTION 'empresa não informada'; END IF;"
+                     "  INSERT INTO zelta.clausula_in (chave, numero) VALUES (99, 1); END $$;"
+                     "CREATE FUNCTION zelta.falha() RETURNS void LANGUAGE plpgsql AS $$"
+                     "BEGIN RAISE EXCEPTION 'ORA-20001: falhou'; END $$");
         db->execute("insert into zelta.clausula_in (chave, numero) values (7, 1)");
     }
 
@@ -157,15 +233,15 @@ protected:
     }
 };
 
-TEST_F(BlockTest, RunsItsPartsInOrder)
+TEST_P(BlockTest, RunsItsPartsInOrder)
 {
     runBlock(Value{1.0});
-    EXPECT_EQ(db->sessionValue("EMPRESA"), Value{1.0});
+    if (!onServer()) EXPECT_EQ(db->sessionValue("EMPRESA"), Value{1.0});
     EXPECT_EQ(scalar("select count(*) from zelta.clausula_in where chave = 7"), Value{std::int64_t{0}});
     EXPECT_EQ(scalar("select count(*) from zelta.clausula_in where chave = 99"), Value{std::int64_t{1}});
 }
 
-TEST_F(BlockTest, LeavesNoPartialEffectInsideOrOutsideATransaction)
+TEST_P(BlockTest, LeavesNoPartialEffectInsideOrOutsideATransaction)
 {
     sql::registerProcedure("ZELTA.FALHA", 0, [](sql::Connection&, const std::vector<Value>&) -> Value {
         throw sql::Error("ORA-20001: falhou");
@@ -186,7 +262,7 @@ TEST_F(BlockTest, LeavesNoPartialEffectInsideOrOutsideATransaction)
     }
 }
 
-TEST_F(ConnectionTest, ReadsEmptyTextAsNullAndComparesCaseSensitively)
+TEST_P(ConnectionTest, ReadsEmptyTextAsNullAndComparesCaseSensitively)
 {
     db->execute("create table zelta.zelta_session (name varchar2(40), c_value varchar2(40), n_value number);"
                 "insert into zelta.zelta_session values ('*BDE*USER NAME', 'ana', 1);"
@@ -197,7 +273,7 @@ TEST_F(ConnectionTest, ReadsEmptyTextAsNullAndComparesCaseSensitively)
     EXPECT_EQ(scalar("select count(*) from dual where 'a' = 'A'"), Value{std::int64_t{0}});
 }
 
-TEST_F(ConnectionTest, PassesTheRolePasswordToTheRoleProcedureAndNeverShowsIt)
+TEST_P(ConnectionTest, PassesTheRolePasswordToTheRoleProcedureAndNeverShowsIt)
 {
     std::vector<Value> received;
     sql::registerProcedure(sql::kSetRoleProcedure, 2, [&](sql::Connection&, const std::vector<Value>& a) -> Value {
@@ -205,8 +281,11 @@ TEST_F(ConnectionTest, PassesTheRolePasswordToTheRoleProcedureAndNeverShowsIt)
         if (a[1] != Value{std::string("CERTA123")}) throw sql::Error("ORA-01979: missing or invalid password for role 'ZELTA_USER'");
         return Value{};
     });
+    serverScript("CREATE FUNCTION sys.\"dbms_session.set_role\"(r text, p text) RETURNS void LANGUAGE plpgsql AS $$"
+                 "BEGIN IF p IS DISTINCT FROM 'CERTA123' THEN "
+                 "RAISE EXCEPTION 'ORA-01979: missing or invalid password for role ''%''', r; END IF; END $$");
     db->execute("SET ROLE ZELTA_USER IDENTIFIED BY CERTA123");
-    EXPECT_EQ(received, (std::vector<Value>{std::string("ZELTA_USER"), std::string("CERTA123")}));
+    if (!onServer()) EXPECT_EQ(received, (std::vector<Value>{std::string("ZELTA_USER"), std::string("CERTA123")}));
     try {
         db->execute("SET ROLE ZELTA_USER IDENTIFIED BY ERRADA456");
         FAIL();
@@ -216,32 +295,33 @@ TEST_F(ConnectionTest, PassesTheRolePasswordToTheRoleProcedureAndNeverShowsIt)
     }
 }
 
-TEST_F(ConnectionTest, ReportsBadInputWithTheStatement)
+TEST_P(ConnectionTest, ReportsBadInputWithTheStatement)
 {
     struct Case {
         std::function<void()> act;
         std::string message;
         std::string statement;
+        std::string serverMessage; // the server's own text, where it differs
     };
     const std::string malformed = "select from where zelta.clausula_in";
     const std::string bound = "select * from zelta.clausula_in where chave = :chave";
     const std::vector<Case> cases = {
-        {[&] { db->prepare(malformed); }, "near \"FROM\": syntax error", malformed},
+        {[&] { db->prepare(malformed); }, "near \"FROM\": syntax error", malformed, "syntax error at or near \"where\""},
         {[&] { db->prepare("select zelta.pkg.nada(1) from dual"); }, "unknown routine ZELTA.PKG.NADA near 'zelta' at position 8",
          "select zelta.pkg.nada(1) from dual"},
         {[&] { db->prepare(bound).step(); }, "missing parameter :CHAVE", bound},
         {[&] { db->prepare(bound).bind("numero", std::int64_t{1}); }, "unknown parameter :NUMERO", bound},
         {[&] { db->prepare("select x from zelta.nao_existe"); }, "no such table: ZELTA.NAO_EXISTE",
-         "select x from zelta.nao_existe"},
+         "select x from zelta.nao_existe", "relation \"zelta.nao_existe\" does not exist"},
         {[&] { db->execute("select to_number('x') from dual"); }, "ORA-01722: invalid number",
-         "select to_number('x') from dual"},
+         "select to_number('x') from dual", "invalid input syntax for type numeric: \"x\""},
     };
     for (const Case& c : cases) {
         try {
             c.act();
             ADD_FAILURE() << c.statement;
         } catch (const sql::Error& e) {
-            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.message(), onServer() && !c.serverMessage.empty() ? c.serverMessage : c.message);
             EXPECT_EQ(e.statement(), c.statement);
         }
     }
@@ -265,5 +345,8 @@ TEST(Connection, RefusesMoreSchemasThanTheEngineAttachesAndMissingFolders)
     EXPECT_THROW(sql::Connection::open(":memory:", ten, "u"), sql::Error);
     EXPECT_THROW(sql::Connection::openFolder("/nonexistent/zelta", "u"), sql::Error);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, ::testing::ValuesIn(test_engines::all()), test_engines::name);
+INSTANTIATE_TEST_SUITE_P(Engines, BlockTest, ::testing::ValuesIn(test_engines::all()), test_engines::name);
 
 } // namespace

@@ -13,47 +13,79 @@ using sql::Value;
 Value text(const char* s) { return std::string(s); }
 Value integer(std::int64_t i) { return i; }
 
+// Where the server's functions (orafce's, or its own) answer otherwise.
+constexpr const char* kUntypedLiterals = "with literals alone (NULL, '') the server cannot choose among a function's "
+                                         "forms; columns and bound values have types";
+constexpr const char* kEnglishNames = "the server writes month and day names in English";
+constexpr const char* kServerDateText = "the server writes a date without a mask in ISO form; orafce's session date "
+                                        "format would also change how TO_DATE reads text without a mask";
+constexpr const char* kOrafceDecode = "orafce's DECODE compares in its arguments' common type, not the first search "
+                                      "value's, and wants them of one type";
+
 struct Case {
     const char* expression;
-    Value expected; // what the original engine gives
+    Value expected;                      // what the original engine gives
+    const char* serverDiffers = nullptr; // why the server gives otherwise
 };
 
-class FunctionsGive : public TestDatabase, public ::testing::WithParamInterface<Case> {};
+// One table of cases, run on every engine.
+template <typename Case>
+class OnEachEngine : public EngineDatabase, public ::testing::TestWithParam<std::tuple<sql::Engine, Case>> {
+protected:
+    void SetUp() override
+    {
+        ZELTA_SKIP_WITHOUT_SERVER(std::get<0>(this->GetParam()));
+        openOn(std::get<0>(this->GetParam()));
+    }
+    const Case& theCase() const { return std::get<1>(this->GetParam()); }
+};
+
+template <typename Case>
+std::string caseName(const ::testing::TestParamInfo<std::tuple<sql::Engine, Case>>& info)
+{
+    return test_engines::name({std::get<0>(info.param), info.index}) + "_" + std::to_string(info.index);
+}
+
+using FunctionsGive = OnEachEngine<Case>;
 
 TEST_P(FunctionsGive, TheOriginalResult)
 {
-    sql::Statement st = db->prepare(std::string("select ") + GetParam().expression + " from dual");
+    const Case& c = theCase();
+    if (onServer() && c.serverDiffers) GTEST_SKIP() << c.expression << ": " << c.serverDiffers;
+    sql::Statement st = db->prepare(std::string("select ") + c.expression + " from dual");
     const std::map<std::string, Value> binds = {{"ZERO", 0.0}, {"FIVE", 5.0}, {"EMPTY", std::string()}};
     for (const std::string& name : st.parameterNames()) st.bind(name, binds.at(name));
     ASSERT_TRUE(st.step());
     const Value got = st.column(0);
-    EXPECT_EQ(got, GetParam().expected) << GetParam().expression << " gave " << textOf(got);
+    EXPECT_EQ(got, c.expected) << c.expression << " gave " << textOf(got);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Oracle, FunctionsGive,
-    ::testing::Values(
+    ::testing::Combine(::testing::ValuesIn(test_engines::all()), ::testing::Values(
         // Number masks: one leading position for the sign, blank when positive.
         Case{"to_char(5, '09')", text(" 05")}, Case{"to_char(:five, '09')", text(" 05")},
-        Case{"to_char(-5, '09')", text("-05")}, Case{"to_char(123, '09')", text("###")},
+        Case{"to_char(-5, '09')", text("-05")}, Case{"to_char(123, '09')", text("###"), "the server keeps the sign position blank in an overflowing mask"},
         Case{"to_char(0, '999')", text("   0")}, Case{"to_char(1234.5, '9,999.00')", text(" 1,234.50")},
         Case{"to_char(5, '9,999.00')", text("     5.00")}, Case{"to_char(0.5, '990.99')", text("   0.50")},
         Case{"to_char(0.5, '999.99')", text("    .50")}, Case{"to_char(2.345, '990.99')", text("   2.35")},
         Case{"to_char(1.5, 'FM990.99')", text("1.5")}, Case{"to_char(-1234.5, 'FM9,999.00')", text("-1,234.50")},
-        Case{"to_char(0.5)", text(".5")}, Case{"to_char(-0.25)", text("-.25")}, Case{"to_char(2.0)", text("2")},
-        Case{"to_char(null, '09')", Value{}},
+        Case{"to_char(0.5)", text(".5"), "the server writes a zero before the point"}, Case{"to_char(-0.25)", text("-.25"), "the server writes a zero before the point"}, Case{"to_char(2.0)", text("2")},
+        Case{"to_char(null, '09')", Value{}, kUntypedLiterals},
         // Dates: stored as ISO text, read and written through masks.
         Case{"to_char(to_date('05/03/2024', 'DD-MM-YYYY'), 'DD/MM/YYYY HH24:MI:SS')", text("05/03/2024 00:00:00")},
         Case{"to_date('15/12/2026 13:45:10', 'dd-mm-yyyy hh24:mi:ss')", text("2026-12-15 13:45:10")},
         Case{"to_date('5/3/2024', 'DD/MM/YYYY')", text("2024-03-05 00:00:00")},
         Case{"to_date('2024-03-05 14:07:09')", text("2024-03-05 14:07:09")},
         Case{"to_char(to_date('2024-03-05 14:07:09'), 'DD/MM/YY HH:MI:SS AM')", text("05/03/24 02:07:09 PM")},
-        Case{"to_char(to_date('2024-03-05 14:07:09'), 'FMDD \"de\" Month \"de\" YYYY')", text("5 de Março de 2024")},
-        Case{"to_char(to_date('2024-03-05'), 'DY DD/MON')", text("TER 05/MAR")},
+        Case{"to_char(to_date('2024-03-05 14:07:09'), 'FMDD \"de\" Month \"de\" YYYY')", text("5 de Março de 2024"), kEnglishNames},
+        Case{"to_char(to_date('2024-03-05'), 'DY DD/MON')", text("TER 05/MAR"), kEnglishNames},
         Case{"to_date('05/mar/2024', 'DD/MON/YYYY')", text("2024-03-05 00:00:00")},
         Case{"trunc(to_date('2024-03-05 14:07:09'))", text("2024-03-05 00:00:00")},
         Case{"trunc(to_date('2024-03-05 14:07:09'), 'MM')", text("2024-03-01 00:00:00")},
         Case{"trunc(to_date('2024-03-05 14:07:09'), 'YYYY')", text("2024-01-01 00:00:00")},
+        Case{"to_date('28/02/2024', 'DD/MM/YYYY') + 2", text("2024-03-01 00:00:00")},
+        Case{"to_date('28/02/2024 18:00', 'DD/MM/YYYY HH24:MI') + 0.25", text("2024-02-29 00:00:00")},
         // Numbers.
         Case{"trunc(1.159, 2)", Value{1.15}}, Case{"trunc(1.15, 2)", Value{1.15}}, Case{"trunc(-1.5)", integer(-1)},
         Case{"trunc(1234, -2)", integer(1200)}, Case{"to_number('42')", integer(42)},
@@ -68,14 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"instr('abcabc', 'bc', 1, 2)", integer(5)}, Case{"instr('abc', 'z')", integer(0)},
         Case{"instr('ação', 'ç')", integer(2)}, Case{"instr('abc', null)", Value{}},
         Case{"upper('ação é útil')", text("AÇÃO É ÚTIL")}, Case{"lower('CONFIGURAÇÃO')", text("configuração")},
-        Case{"upper('straße ÿ 2×3÷4 µ')", text("STRASSE Ÿ 2×3÷4 Μ")}, Case{"lower('ÀÞ ×÷ ĞŸ')", text("àþ ×÷ ğÿ")},
-        Case{"upper(:empty)", Value{}}, Case{"upper(1.5)", text("1.5")}, Case{"lower(:five)", text("5")},
+        Case{"upper('straße ÿ 2×3÷4 µ')", text("STRASSE Ÿ 2×3÷4 Μ"), "the server keeps ß as it is"}, Case{"lower('ÀÞ ×÷ ĞŸ')", text("àþ ×÷ ğÿ")},
+        Case{"upper(:empty)", Value{}}, Case{"upper(1.5)", text("1.5"), "the server does not turn a number into text by itself"}, Case{"lower(:five)", text("5")},
         // NULL rules.
-        Case{"nvl(null, 5)", integer(5)}, Case{"nvl('', 'x')", text("x")}, Case{"nvl(:empty, 'x')", text("x")},
-        Case{"decode(1, 1, 'a', 'b')", text("a")}, Case{"decode(null, null, 'n', 'x')", text("n")},
+        Case{"nvl(null, 5)", integer(5), kUntypedLiterals}, Case{"nvl('', 'x')", text("x"), kUntypedLiterals}, Case{"nvl(:empty, 'x')", text("x")},
+        Case{"decode(1, 1, 'a', 'b')", text("a")}, Case{"decode(null, null, 'n', 'x')", text("n"), kUntypedLiterals},
         Case{"decode(2, 1, 'a')", Value{}}, Case{"decode(:zero, 0, 'zero', 'other')", text("zero")},
-        Case{"decode('CO', 'CO', 'Cobrança', 'CA', 'Carteira', 'x')", text("Cobrança")},
-        Case{"decode('ZZ', 'CO', 'Cobrança', 'ZZ')", text("ZZ")},
+        Case{"decode('CO', 'CO', 'Cobrança', 'CA', 'Carteira', 'x')", text("Cobrança"), kUntypedLiterals},
+        Case{"decode('ZZ', 'CO', 'Cobrança', 'ZZ')", text("ZZ"), kUntypedLiterals},
         Case{"'a' || null || 'b'", text("ab")}, Case{"null || ''", Value{}}, Case{"12 || ' - ' || 1.5", text("12 - 1.5")},
         Case{"'x' || :empty", text("x")},
         Case{"nvl2(null, 'a', 'b')", text("b")}, Case{"nvl2(1, 'a', 'b')", text("a")}, Case{"nvl2('', 1, 2)", integer(2)},
@@ -91,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"to_date('2024-03-01', 'YYYY-MM-DD') - to_date('2024-02-01', 'YYYY-MM-DD')", integer(29)},
         Case{"(to_date('2024-03-05 06:00', 'YYYY-MM-DD HH24:MI') - to_date('2024-03-05', 'YYYY-MM-DD')) * 24", integer(6)},
         Case{"to_char((to_date('2024-03-05 00:20', 'YYYY-MM-DD HH24:MI') - to_date('2024-03-05', 'YYYY-MM-DD')) * 24 * 60)",
-             text("20")},
+             text("20"), "the server multiplies decimals to every digit (the original keeps 38), so the day's "
+                         "fraction 1/72 times 1440 leaves 16e-19"},
         Case{"case when trunc(sysdate) + 1 > sysdate then 1 else 0 end", integer(1)},
         Case{"case when sysdate - 1/24 < sysdate and sysdate - 1 >= trunc(sysdate) - 1 then 1 else 0 end", integer(1)},
         Case{"to_char(nvl(null, to_date('2024-03-05', 'YYYY-MM-DD')) + 2, 'DD')", text("07")},
@@ -109,13 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"to_char(12345678901234567890, '99999999999999999999')", text(" 12345678901234567890")},
         // Masks with the session's separators (here '.' and ',') and a currency.
         Case{"to_number('1,234.5', '9G999D9')", Value{1234.5}}, Case{"to_number('$1,234.50', '$9,999.99')", Value{1234.5}},
-        Case{"to_char(1234.5, '9G999D00')", text(" 1,234.50")}, Case{"to_char(1234.5, '$9,999.99')", text(" $1,234.50")},
+        Case{"to_char(1234.5, '9G999D00')", text(" 1,234.50")},
+        Case{"to_char(1234.5, '$9,999.99')", text(" $1,234.50"), "the server writes the dollar before the sign's blank"},
         // DECODE compares as the first search value's type.
-        Case{"decode('01', 1, 'um', 'outro')", text("um")}, Case{"decode(1, '01', 'um', 'outro')", text("outro")},
-        Case{"decode(2.0, 2, 'dois')", text("dois")},
+        Case{"decode('01', 1, 'um', 'outro')", text("um")}, Case{"decode(1, '01', 'um', 'outro')", text("outro"), kOrafceDecode},
+        Case{"decode(2.0, 2, 'dois')", text("dois"), kOrafceDecode},
         // A date in || and TO_CHAR without a mask use the session's date format.
-        Case{"'Data: ' || to_date('2024-03-05', 'YYYY-MM-DD')", text("Data: 05/03/2024 00:00:00")},
-        Case{"to_char(to_date('2024-03-05 14:07:09'))", text("05/03/2024 14:07:09")},
+        Case{"'Data: ' || to_date('2024-03-05', 'YYYY-MM-DD')", text("Data: 05/03/2024 00:00:00"), kServerDateText},
+        Case{"to_char(to_date('2024-03-05 14:07:09'))", text("05/03/2024 14:07:09"), kServerDateText},
         // Date masks J, WW, W, IW, SSSSS; TRUNC and ROUND of dates to Q, DAY, IW.
         Case{"to_char(to_date('2000-01-01', 'YYYY-MM-DD'), 'J')", text("2451545")},
         Case{"to_char(to_date('2451545', 'J'), 'YYYY-MM-DD')", text("2000-01-01")},
@@ -130,55 +164,75 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"to_char(round(to_date('2024-03-16', 'YYYY-MM-DD'), 'MM'), 'YYYY-MM-DD')", text("2024-04-01")},
         // Two text literals compare blank-padded: trailing blanks do not count.
         Case{"case when 'a ' = 'a' then 1 else 0 end", integer(1)}, Case{"case when 'a' < 'a  ' then 1 else 0 end", integer(0)},
-        Case{"case when 'ab' > 'a ' then 1 else 0 end", integer(1)}));
+        Case{"case when 'ab' > 'a ' then 1 else 0 end", integer(1)})),
+    caseName<Case>);
+
+// Positions and counts far beyond any text (and 1e999, which the engine reads as
+// infinity) mean what a position just past the text means. The embedded engine's own
+// functions; the server's come from orafce.
+INSTANTIATE_TEST_SUITE_P(
+    HugeArguments, FunctionsGive,
+    ::testing::Combine(::testing::Values(sql::Engine::Sqlite), ::testing::Values(Case{"substr('abc', 1e300)", Value{}}, Case{"substr('abc', -1e300)", Value{}},
+                      Case{"substr('abc', 2, 1e300)", text("bc")}, Case{"substr('abc', 1e999, 1e999)", Value{}},
+                      Case{"substr('abc', 1, -1e300)", Value{}}, Case{"instr('abc', 'c', 1e300)", integer(0)},
+                      Case{"instr('abc', 'c', -1e300)", integer(0)}, Case{"instr('abcabc', 'c', 1, 1e300)", integer(0)},
+                      Case{"instr('abc', 'c', -1e999, 1e999)", integer(0)})),
+    caseName<Case>);
 
 struct Failure {
     const char* expression;
     const char* message;
+    const char* serverDiffers = nullptr; // why the server takes it
 };
 
-class FunctionsRefuse : public TestDatabase, public ::testing::WithParamInterface<Failure> {};
+using FunctionsRefuse = OnEachEngine<Failure>;
 
 TEST_P(FunctionsRefuse, WithTheEngineMessageAndTheStatement)
 {
-    const std::string statement = std::string("select ") + GetParam().expression + " from dual";
+    if (onServer() && theCase().serverDiffers) GTEST_SKIP() << theCase().expression << ": " << theCase().serverDiffers;
+    const std::string statement = std::string("select ") + theCase().expression + " from dual";
     try {
         scalar(statement);
         FAIL() << statement;
     } catch (const sql::Error& e) {
-        EXPECT_EQ(e.message(), GetParam().message);
+        if (onServer()) // the server's own text, and its code for the error dialog
+            EXPECT_FALSE(e.code().empty()) << e.message();
+        else
+            EXPECT_EQ(e.message(), theCase().message);
         EXPECT_EQ(e.statement(), statement);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Oracle, FunctionsRefuse,
-    ::testing::Values(Failure{"to_number('abc')", "ORA-01722: invalid number"},
+    ::testing::Combine(::testing::ValuesIn(test_engines::all()), ::testing::Values(Failure{"to_number('abc')", "ORA-01722: invalid number"},
                       Failure{"to_char('abc', '09')", "ORA-01722: invalid number"},
-                      Failure{"to_char(1, ',0.00')", "ORA-01481: invalid number format model"},
+                      Failure{"to_char(1, ',0.00')", "ORA-01481: invalid number format model", "the server reads the mask as it can"},
                       Failure{"to_date('31/02/2024', 'DD/MM/YYYY')",
                               "ORA-01847: day of month must be between 1 and last day of month"},
                       Failure{"to_date('05/13/2024', 'DD/MM/YYYY')", "ORA-01843: not a valid month"},
                       Failure{"to_date('05/03/2024 25:00', 'DD/MM/YYYY HH24:MI')", "ORA-01850: hour must be between 0 and 23"},
                       Failure{"to_date('05/03/2024 xx', 'DD/MM/YYYY')",
-                              "ORA-01830: date format picture ends before converting entire input string"},
+                              "ORA-01830: date format picture ends before converting entire input string", "the server ignores what follows the mask"},
                       Failure{"to_date('ab/03/2024', 'DD/MM/YYYY')",
                               "ORA-01858: a non-numeric character was found where a numeric was expected"},
                       Failure{"instr('a', 'a', 1, 0)", "ORA-01428: argument '0' is out of range"},
                       Failure{"nvl(1)", "ORA-00909: invalid number of arguments to NVL"},
                       Failure{"1/0", "ORA-01476: divisor is equal to zero"},
                       Failure{"'abc' + 1", "ORA-01722: invalid number"},
-                      Failure{"to_number('12345', '999')", "ORA-01722: invalid number"},
-                      Failure{"to_number('1.2.3', '9G999D9')", "ORA-01722: invalid number"},
+                      Failure{"to_number('12345', '999')", "ORA-01722: invalid number", "the server reads as many digits as the mask holds"},
+                      Failure{"to_number('1.2.3', '9G999D9')", "ORA-01722: invalid number", "the server reads the mask as it can"},
                       Failure{"decode('a', 1, 'x', 'y')", "ORA-01722: invalid number"},
                       Failure{"to_date('9999-12-31', 'YYYY-MM-DD') + 1",
-                              "ORA-01841: (full) year must be between -4713 and +9999, and not be 0"}));
+                              "ORA-01841: (full) year must be between -4713 and +9999, and not be 0",
+                              "the server's dates go past the year 9999"})),
+    caseName<Failure>);
 
 // Dates in columns and binds carry their kind, so the arithmetic and the ordering
 // hold in a user's criterion over any query, as the filter dialog wraps it.
-using DateColumns = TestDatabase;
+class DateColumns : public EngineTest {};
 
-TEST_F(DateColumns, ComputeAndCompareByTime)
+TEST_P(DateColumns, ComputeAndCompareByTime)
 {
     db->execute("create table zelta.t (id number, d date, n number);"
                 "insert into zelta.t values (1, '2024-03-05 10:00:00', 2);"
@@ -186,8 +240,13 @@ TEST_F(DateColumns, ComputeAndCompareByTime)
     EXPECT_EQ(rows("select to_char(d + n, 'DD/MM HH24:MI') from zelta.t order by id"),
               (std::vector<std::vector<Value>>{{text("07/03 10:00")}, {text("05/03 11:00")}}));
     EXPECT_EQ(scalar("select d - :dia from zelta.t where id = 1", {{"DIA", text("2024-03-04 22:00:00")}}), Value{0.5});
-    EXPECT_EQ(scalar("select to_char(:dia + 1/24, 'HH24:MI') from dual", {{"DIA", text("2024-03-04 22:00:00")}}),
-              text("23:00"));
+    // A value bound alone in arithmetic takes the other operand's type on the server:
+    // a date there is refused as a number, not computed wrongly.
+    const std::string boundPlusHour = "select to_char(:dia + 1/24, 'HH24:MI') from dual";
+    if (onServer())
+        EXPECT_THROW(scalar(boundPlusHour, {{"DIA", text("2024-03-04 22:00:00")}}), sql::Error);
+    else
+        EXPECT_EQ(scalar(boundPlusHour, {{"DIA", text("2024-03-04 22:00:00")}}), text("23:00"));
     const std::string criterion = "SELECT * FROM ( select id, d from zelta.t) X where (\"D\" + 1/2 > "
                                   "TO_DATE('05/03/2024', 'DD-MM-YYYY') + 1/2 and \"D\" - 1 < TO_DATE('05/03/2024', "
                                   "'DD-MM-YYYY'))/* Clausula ORDER BY */ order by \"D\"";
@@ -198,12 +257,21 @@ TEST_F(DateColumns, ComputeAndCompareByTime)
         scalar("select a.d + b.d from zelta.t a, zelta.t b");
         FAIL() << "a date plus a date";
     } catch (const sql::Error& e) {
-        EXPECT_EQ(e.message(), "ORA-00975: date + date not allowed");
+        if (onServer())
+            EXPECT_FALSE(e.code().empty()) << e.message();
+        else
+            EXPECT_EQ(e.message(), "ORA-00975: date + date not allowed");
     }
 }
 
-// D, G and L read and write the session's characters; text written with others is refused.
-TEST_F(DateColumns, NumberMasksFollowTheSessionSeparators)
+INSTANTIATE_TEST_SUITE_P(Engines, DateColumns, ::testing::ValuesIn(test_engines::all()), test_engines::name);
+
+// D, G and L read and write the session's characters; text written with others is
+// refused. The embedded engine's own functions: the server takes its separators from
+// its locale.
+using SessionSettings = TestDatabase;
+
+TEST_F(SessionSettings, NumberMasksFollowTheSessionSeparators)
 {
     sql::Nls brazilian;
     brazilian.decimal = ',';
@@ -227,12 +295,13 @@ TEST_F(DateColumns, NumberMasksFollowTheSessionSeparators)
 
 // UPPER and LOWER case Latin letters without Qt; every character up to U+00FF,
 // alone and inside a word, must come out as the Unicode rules give it.
-using CaseFunctions = TestDatabase;
+class CaseFunctions : public EngineTest {};
 
-TEST_F(CaseFunctions, AgreeWithUnicodeForEveryLatinCharacter)
+TEST_P(CaseFunctions, AgreeWithUnicodeForEveryLatinCharacter)
 {
     sql::Statement st = db->prepare("select upper(:t), lower(:t) from dual");
     for (char32_t code = 1; code <= 0xFF; ++code) {
+        if (onServer() && code == U'ß') continue; // the server keeps ß as it is
         const QString character = QString::fromUcs4(&code, 1);
         for (const QString& text : {character, "a" + character + "Z"}) {
             st.bind("T", text.toStdString());
@@ -243,5 +312,7 @@ TEST_F(CaseFunctions, AgreeWithUnicodeForEveryLatinCharacter)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, CaseFunctions, ::testing::ValuesIn(test_engines::all()), test_engines::name);
 
 } // namespace

@@ -1,28 +1,46 @@
 #pragma once
 
 #include "platform/sql/Connection.h"
+#include "tests/common/TestEngines.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-// A database folder in a temporary directory: MAIN.db with DUAL plus the schema
-// files the statements name, opened through Connection::openFolder.
-class TestDatabase : public ::testing::Test {
+// A database of its own with the schemas the statements name: on SQLite a folder in
+// a temporary directory (MAIN.db with DUAL plus a file per schema), on the test
+// server a copy of its test database (orafce's DUAL) with those schemas.
+class EngineDatabase {
 protected:
-    void SetUp() override
+    void openOn(sql::Engine engine)
     {
+        engine_ = engine;
+        if (engine == sql::Engine::Postgresql) {
+            server_.emplace();
+            db = sql::Connection::connect(server_->uri(), "");
+            db->execute("CREATE SCHEMA zelta; CREATE SCHEMA zelta_mat; CREATE SCHEMA zelta_fis; CREATE SCHEMA sys");
+            return;
+        }
         ASSERT_TRUE(dir_.isValid());
         for (const char* schema : {"MAIN", "ZELTA", "ZELTA_MAT", "ZELTA_FIS"}) touch(schema);
         db = sql::Connection::openFolder(dir_.path().toStdString(), "ANA");
         db->execute("CREATE TABLE DUAL (DUMMY TEXT); INSERT INTO DUAL VALUES ('X')");
     }
 
+    sql::Engine engine() const { return engine_; }
+    bool onServer() const { return engine_ == sql::Engine::Postgresql; }
     std::string folder() const { return dir_.path().toStdString(); }
+    // A script in the server's own language (its functions, as the suite's PL/pgSQL files
+    // hold them); nothing on the embedded engine, where routines are native.
+    void serverScript(const std::string& script)
+    {
+        if (server_) server_->runScript(script);
+    }
 
     // Every row of a query as values, binding NAME=value pairs first.
     std::vector<std::vector<sql::Value>> rows(const std::string& text,
@@ -53,7 +71,25 @@ private:
         sql::Connection::open(dir_.filePath(QString(schema) + ".db").toStdString(), {}, "");
     }
 
+    sql::Engine engine_ = sql::Engine::Sqlite;
     QTemporaryDir dir_;
+    std::optional<test_engines::ServerDatabase> server_;
+};
+
+// The embedded engine only: for what exists there alone (native routines, attached files).
+class TestDatabase : public EngineDatabase, public ::testing::Test {
+protected:
+    void SetUp() override { openOn(sql::Engine::Sqlite); }
+};
+
+// Every engine: the case runs once on each.
+class EngineTest : public EngineDatabase, public ::testing::TestWithParam<sql::Engine> {
+protected:
+    void SetUp() override
+    {
+        ZELTA_SKIP_WITHOUT_SERVER(GetParam());
+        openOn(GetParam());
+    }
 };
 
 inline std::string textOf(const sql::Value& v)

@@ -107,6 +107,20 @@ INSTANTIATE_TEST_SUITE_P(
               "'dd-mm-yyyy hh24:mi:ss'), ' sysdate + 1', :P_WHAT)"}},
         Case{"begin null; end;", {}}));
 
+// The server computes with its own operators; only what they do otherwise than the
+// original engine is spelled out: days through intervals, exact division.
+TEST(Translator, WritesTheServersOwnDateAndNumberArithmetic)
+{
+    const sql::Translator server(catalog, sql::postgresTarget());
+    EXPECT_EQ(server.translate("select to_date(:a) + 1/24, 2 + to_date(:b), to_date(:a) - to_date(:b), a * 2 - b from t")
+                  .statements,
+              std::vector<std::string>{
+                  "select CAST(CAST(to_date(:A)  AS TIMESTAMP) + INTERVAL '1 day' * ( (CAST(1 AS NUMERIC) / 24)) AS oracle.date), "
+                  "CAST(INTERVAL '1 day' * (2 ) + CAST( to_date(:B) AS TIMESTAMP) AS oracle.date), "
+                  "(EXTRACT(EPOCH FROM CAST(to_date(:A)  AS TIMESTAMP) - CAST( to_date(:B) AS TIMESTAMP)) / 86400), "
+                  "a * 2 - b from t"});
+}
+
 TEST(Translator, ListsParametersOnceInOrderOfAppearance)
 {
     const auto t = translator.translate(" where m.codigo_familia = decode(:codigo_familia,0,m.codigo_familia,"

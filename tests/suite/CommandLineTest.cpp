@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,9 +20,9 @@ struct Outcome {
     std::string output;
 };
 
-Outcome runTool(const std::string& arguments)
+Outcome runProgram(const std::string& program, const std::string& arguments, const std::string& environment = "")
 {
-    const std::string command = std::string(ZELTA_SUITE_DB) + " " + arguments + " 2>&1";
+    const std::string command = environment + " " + program + " " + arguments + " 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string output;
     std::array<char, 256> buffer{};
@@ -29,6 +31,12 @@ Outcome runTool(const std::string& arguments)
     const int status = pclose(pipe.release());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
+
+Outcome runTool(const std::string& arguments, const std::string& environment = "")
+{
+    return runProgram(ZELTA_SUITE_DB, arguments, environment);
+}
+Outcome runSql(const std::string& arguments) { return runProgram(ZELTA_SQL, arguments); }
 
 TEST(CommandLine, CreatesListsJobsAndMovesTheClock)
 {
@@ -57,6 +65,101 @@ TEST(CommandLine, RefusesBadArgumentsAndBadFolders)
         EXPECT_EQ(runTool(arguments).exitCode, exitCode) << arguments;
     const Outcome missing = runTool("jobs " + dir);
     EXPECT_NE(missing.output.find("\"" + dir + "\": a pasta não existe."), std::string::npos) << missing.output;
+}
+
+// Folders that cannot be reached (a name too long, a loop of links; for a user who is
+// not root also a folder they may not enter): every command says why, none aborts.
+TEST(CommandLine, UnreachableFoldersGiveAMessageNotACrash)
+{
+    TempFolder folder;
+    std::filesystem::create_symlink("laco", folder.sub("laco"));
+    std::vector<std::string> unreachable = {folder.sub(std::string(300, 'x')) + "/banco", folder.sub("laco") + "/banco"};
+    if (geteuid() != 0) {
+        std::filesystem::create_directory(folder.sub("fechada"));
+        std::filesystem::permissions(folder.sub("fechada"), std::filesystem::perms::none);
+        unreachable.push_back(folder.sub("fechada") + "/banco");
+    }
+    for (const std::string& dir : unreachable) {
+        for (const std::string& command : {"create " + dir, "jobs " + dir, "clock " + dir + " --offset-minutes 5"}) {
+            const Outcome outcome = runTool(command);
+            EXPECT_EQ(outcome.exitCode, 1) << command << "\n" << outcome.output;
+            EXPECT_NE(outcome.output.find("Banco de dados da suíte em \"" + dir + "\": não foi possível"),
+                      std::string::npos)
+                << command << "\n" << outcome.output;
+        }
+    }
+}
+
+TEST(CommandLine, RefusesAClockOffsetOfMoreThanAFewYears)
+{
+    TempFolder folder;
+    const std::string dir = folder.sub("demo");
+    ASSERT_EQ(runTool("create " + dir).exitCode, 0);
+    const long long limit = suite::kMaxClockOffsetMinutes;
+    for (const long long minutes : {limit + 1, -limit - 1, 9223372036854775807LL}) {
+        const Outcome outcome = runTool("clock " + dir + " --offset-minutes " + std::to_string(minutes));
+        EXPECT_EQ(outcome.exitCode, 1) << minutes;
+        EXPECT_NE(outcome.output.find("cinco anos"), std::string::npos) << outcome.output;
+    }
+    EXPECT_EQ(suite::clockOffsetMinutes(dir), 0);
+    EXPECT_EQ(runTool("clock " + dir + " --offset-minutes " + std::to_string(-limit)).exitCode, 0);
+    EXPECT_EQ(suite::clockOffsetMinutes(dir), -limit);
+}
+
+TEST(CommandLine, CreateChecksTheRolePasswordItIsGiven)
+{
+    TempFolder folder;
+    const Outcome refused = runTool("create " + folder.sub("a") + " ", "ZELTA_ROLE_PASSWORD='abc def'");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("use apenas letras e dígitos"), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(folder.sub("a") + "/MAIN.db"));
+    EXPECT_EQ(runTool("create " + folder.sub("b"), "ZELTA_ROLE_PASSWORD=Senha2024").exitCode, 0);
+}
+
+// zelta_sql runs in the session the plug-in gets: the suite's routines and the
+// session's own tables are there.
+TEST(CommandLine, SqlRunsInASessionOfTheSuite)
+{
+    TempFolder folder;
+    const std::string dir = folder.sub("demo");
+    ASSERT_EQ(runTool("create " + dir + " --demo").exitCode, 0);
+    const struct {
+        const char* options;
+        const char* statement;
+        const char* expected;
+    } cases[] = {
+        {"", "\"BEGIN ZELTA.SET_NLS_PARAMETERS; END;\"", "afetada"},
+        {"", "\"INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5)\"", "1 linha afetada"},
+        {"", "\"SELECT ZELTA.PERMISSAO_EMPRESA(2) P FROM DUAL\"", "\n1\n(1 linha)"},
+        {"--user DEMO ", "\"SELECT ZELTA.PERMISSAO_EMPRESA(2) P FROM DUAL\"", "\n0\n(1 linha)"},
+    };
+    for (const auto& c : cases) {
+        const std::string arguments = "run " + std::string(c.options) + dir + " " + c.statement;
+        const Outcome run = runSql(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.output;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << arguments << "\n" << run.output;
+    }
+    EXPECT_NE(runSql("run --user NINGUEM " + dir + " \"SELECT 1 FROM DUAL\"").output.find("NINGUEM"), std::string::npos);
+}
+
+// A tool that reads leaves a folder that is not a suite database as it was, so it can
+// still be created there.
+TEST(CommandLine, ToolsThatReadCreateNoFiles)
+{
+    TempFolder folder;
+    const std::string empty = folder.sub("vazia");
+    std::filesystem::create_directories(empty);
+    const std::string missing = folder.sub("ausente");
+    for (const std::string& dir : {empty, missing}) {
+        SCOPED_TRACE(dir);
+        const Outcome run = runSql("run " + dir + " \"SELECT 1 FROM DUAL\"");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find("\"" + dir + "\""), std::string::npos) << run.output;
+        EXPECT_EQ(runTool("jobs " + dir).exitCode, 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(empty));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_EQ(runTool("create " + empty).exitCode, 0);
 }
 
 } // namespace

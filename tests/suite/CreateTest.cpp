@@ -1,6 +1,7 @@
 #include "tests/common/TempFolder.h"
 
 #include "platform/sql/Error.h"
+#include "suite/Folder.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
 #include "suite/Suite.h"
@@ -10,6 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -169,6 +174,73 @@ TEST(CreateDatabase, RejectsAScaleBelowOne)
     EXPECT_NE(failureOf([&] { suite::createDatabase(folder.path(), {.demo = true, .scale = 0}); }).find("escala"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(suite::schemaFilePath(folder.path(), "MAIN")));
+}
+
+// What a creation killed halfway leaves: its mark, some files, no version stamp.
+void leaveAnInterruptedCreation(const std::string& dir)
+{
+    suite::createDatabase(dir, {.demo = true});
+    std::ofstream(suite::creationMarkPath(dir)) << "1";
+    setUserVersion(suite::schemaFilePath(dir, "ZELTA_MAT"), 0);
+    fs::remove(suite::schemaFilePath(dir, "SYS"));
+}
+
+TEST(CreateDatabase, AnInterruptedCreationIsReportedAsSuchAndCreateStartsOver)
+{
+    TempFolder folder;
+    leaveAnInterruptedCreation(folder.path());
+    const std::string message = failureOf([&] { suite::checkDatabaseFolder(folder.path()); });
+    EXPECT_NE(message.find("foi interrompida"), std::string::npos) << message;
+
+    suite::createDatabase(folder.path(), {});
+    EXPECT_NO_THROW(suite::checkDatabaseFolder(folder.path()));
+    EXPECT_FALSE(fs::exists(suite::creationMarkPath(folder.path())));
+    EXPECT_EQ(count(folder.path(), "ZELTA_FIS", "EMPRESA"), 0) << "the demo rows of the cut creation stayed";
+}
+
+TEST(CreateDatabase, LeavesACreationStillRunningAlone)
+{
+    TempFolder folder;
+    leaveAnInterruptedCreation(folder.path());
+    const int running = ::open(suite::creationMarkPath(folder.path()).c_str(), O_RDWR);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_EX), 0);
+    const auto before = fs::last_write_time(suite::schemaFilePath(folder.path(), "MAIN"));
+
+    const std::string message = failureOf([&] { suite::createDatabase(folder.path(), {}); });
+    ::close(running);
+    EXPECT_NE(message.find("em andamento"), std::string::npos) << message;
+    EXPECT_EQ(fs::last_write_time(suite::schemaFilePath(folder.path(), "MAIN")), before);
+}
+
+TEST(CreateDatabase, RefusesWithoutWritingAReadOnlyFolderOrAPasswordThePluginCannotUse)
+{
+    struct Refusal {
+        const char* name;
+        std::function<void(const std::string& dir)> prepare;
+        suite::CreateOptions options;
+        const char* problem;
+    };
+    const Refusal cases[] = {
+        {"read-only folder (even for root)",
+         [](const std::string& dir) { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec); },
+         {},
+         "somente leitura"},
+        {"password with a quote", [](const std::string&) {}, {.rolePassword = "X1'; DELETE"}, "caracteres inválidos"},
+        {"password with an accent", [](const std::string&) {}, {.rolePassword = "senhaçã1"}, "caracteres inválidos"},
+    };
+    for (const Refusal& refusal : cases) {
+        TempFolder folder;
+        const std::string dir = folder.sub("banco");
+        fs::create_directory(dir);
+        refusal.prepare(dir);
+        const std::string message = failureOf([&] { suite::createDatabase(dir, refusal.options); });
+        EXPECT_NE(message.find(refusal.problem), std::string::npos) << refusal.name << ": " << message;
+        fs::permissions(dir, fs::perms::owner_all);
+        EXPECT_TRUE(fs::is_empty(dir)) << refusal.name;
+    }
+    TempFolder folder;
+    EXPECT_NO_THROW(suite::createDatabase(folder.path(), {.rolePassword = "Senha2024"}));
 }
 
 } // namespace

@@ -68,6 +68,14 @@ TEST_F(Routines, NumberToHoursText)
         EXPECT_EQ(shown, sql::Value(text));
     }
     EXPECT_TRUE(sql::isNull(scalar("SELECT ZELTA.CONVERTE_NUMERO_EM_HORAS(:h) FROM DUAL", {{"h", sql::Value{}}})));
+    for (const double beyond : {1e300, -1e300, 1e17}) {
+        try {
+            scalar("SELECT ZELTA.CONVERTE_NUMERO_EM_HORAS(:h) FROM DUAL", {{"h", beyond}});
+            ADD_FAILURE() << beyond << " gave an hour";
+        } catch (const sql::Error& e) {
+            EXPECT_EQ(e.message(), "ORA-01426: numeric overflow") << beyond;
+        }
+    }
 }
 
 TEST_F(Routines, ReadableErrorTextForTheEngineErrors)

@@ -54,9 +54,10 @@ TEST_F(Sessions, PrivateRowsGoWhenTheSessionCloses)
     run("INSERT INTO ZELTA.CLAUSULA_IN ( CHAVE , \nCARACTER ) \nVALUES ( :CHAVE , :DADOS )",
         {{"CHAVE", std::int64_t{10}}, {"DADOS", std::string("TR")}});
     EXPECT_EQ(baseRows(dir(), "ZELTA_SESSION_LINHAS"), 1);
+    // The scratch rows are in the connection's TEMP table: the schema's file has no place for them.
+    EXPECT_EQ(baseRows(dir(), "sqlite_master WHERE NAME LIKE 'CLAUSULA_IN%'"), 0);
     db.reset();
     EXPECT_EQ(baseRows(dir(), "ZELTA_SESSION_LINHAS"), 0);
-    EXPECT_EQ(baseRows(dir(), "CLAUSULA_IN_LINHAS"), 0);
 }
 
 TEST_F(Sessions, AWriterWaitsForTheOtherTransactionAndNothingIsLost)

@@ -1,10 +1,14 @@
 #include "TestForm.h"
 
+#include "platform/ui/ToolBar.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -101,11 +105,90 @@ TEST_F(FormTest, ContextMenuListsTheEntriesInOrder)
     EXPECT_EQ(entries[2], form.ui.Sair1);
 }
 
+// What a descendant's key preview saw: calls before its constructor had finished
+// building the members a filter reads are the fault.
+struct FilterProbe {
+    bool built = false;
+    int callsBeforeBuilt = 0;
+    int calls = 0;
+};
+
+class FilteringForm : public ui::Form {
+public:
+    explicit FilteringForm(FilterProbe& probe) : probe_(probe)
+    {
+        search_ = new QLineEdit(this);
+        new QLineEdit(this);
+        probe_.built = true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        ++(probe_.built ? probe_.calls : probe_.callsBeforeBuilt);
+        return search_ && watched == search_ && ui::Form::eventFilter(watched, event);
+    }
+
+private:
+    FilterProbe& probe_;
+    QLineEdit* search_ = nullptr;
+};
+
+TEST_F(FormTest, KeyPreviewStartsOnlyOnceTheFormIsWholeAndShown)
+{
+    FilterProbe probe;
+    FilteringForm form(probe);
+    QApplication::processEvents();
+    EXPECT_EQ(probe.callsBeforeBuilt, 0);
+    EXPECT_EQ(probe.calls, 0) << "a hidden form previews no keys";
+
+    form.show();
+    QApplication::processEvents();
+    EXPECT_GT(probe.calls, 0);
+
+    form.hide();
+    const int whileShown = probe.calls;
+    QApplication::processEvents();
+    EXPECT_EQ(probe.calls, whileShown);
+}
+
 TEST_F(FormTest, MissingComponentIsReportedByName)
 {
     TestForm form;
     EXPECT_EQ(&ui::component<QLineEdit>(form, "DBEdit2"), form.ui.DBEdit2);
     EXPECT_THROW(ui::component<QLineEdit>(form, "DBEdit9"), std::logic_error);
+}
+
+} // namespace
+
+namespace {
+
+// The share of the button's pixels drawn in navy, the enabled caption's colour.
+int navyPixels(QToolButton& button)
+{
+    const QImage image = button.grab().toImage();
+    int navy = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            navy += colour.blue() > 90 && colour.red() < 60 && colour.green() < 60;
+        }
+    return navy;
+}
+
+TEST(ToolBarTest, DisabledCommandLooksDisabled)
+{
+    ui::ToolBar bar;
+    auto* enabled = new QToolButton(&bar);
+    auto* disabled = new QToolButton(&bar);
+    for (QToolButton* button : {enabled, disabled})
+        button->setText("&Novo");
+    disabled->setEnabled(false);
+    bar.show();
+    QApplication::processEvents();
+
+    EXPECT_GT(navyPixels(*enabled), 0);
+    EXPECT_EQ(navyPixels(*disabled), 0);
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 #include "src/host/U_Erro.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QPlainTextEdit>
+
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -52,6 +56,57 @@ protected:
             set(record, "ALMOXARIFADO_RESERVA", n(32));
             set(record, "DIAS_EXECUCAO_RESERVA", n(7));
             set(record, "HR_EXECUCAO_RESERVA", n(hour));
+        };
+    }
+    // The parameter row of `company` as the new record of a company that has none.
+    Change copyOf(long long company)
+    {
+        std::vector<std::pair<std::string, sql::Value>> columns;
+        sql::Statement row = session->prepare("SELECT * FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = "
+                                              + std::to_string(company));
+        EXPECT_TRUE(row.step());
+        for (int i = 0; i < row.columnCount(); ++i)
+            columns.emplace_back(row.columnName(i), row.column(i));
+        session->execute("DELETE FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = " + std::to_string(company));
+        return [columns](data::Query& record) {
+            for (const auto& [name, value] : columns) {
+                data::Field* field = record.findField(name);
+                if (!field || name == "ID_PARAMETRO_MATERIAIS" || sql::isNull(value))
+                    continue;
+                if (const auto* integer = std::get_if<std::int64_t>(&value))
+                    field->setValue(data::Variant(*integer));
+                else if (const auto* real = std::get_if<double>(&value))
+                    field->setValue(data::Variant(*real));
+                else if (const auto* text = std::get_if<std::string>(&value))
+                    field->setValue(data::Variant(*text));
+            }
+        };
+    }
+    // Every company that reserves holds the number of one live job, which runs at the
+    // hour they store.
+    void expectOneLiveReservationJobAtTheCommonHour()
+    {
+        sql::Statement rows = session->prepare(
+            "SELECT P.CODIGO_EMPRESA, P.NUMERO_JOB_RESERVA, P.HR_EXECUCAO_RESERVA, J.NEXT_DATE"
+            "  FROM ZELTA_MAT.PARAMETRO_MATERIAIS P LEFT JOIN DBA_JOBS J ON J.JOB = P.NUMERO_JOB_RESERVA"
+            " WHERE P.GERA_RESERVA_PREVENTIVA = 1");
+        std::set<double> jobs;
+        while (rows.step()) {
+            const auto company = number(rows.column(0));
+            const double hour = number(rows.column(2));
+            const auto minutes = static_cast<int>(std::lround(hour * 1440));
+            const QString expected = QString::asprintf("%02d:%02d:00", minutes / 60, minutes % 60);
+            ASSERT_FALSE(sql::isNull(rows.column(3))) << "company " << company << " holds a dropped job\n" << dump("DBA_JOBS");
+            EXPECT_EQ(QString::fromStdString(std::get<std::string>(rows.column(3))).mid(11), expected) << company;
+            jobs.insert(number(rows.column(1)));
+        }
+        EXPECT_EQ(jobs.size(), 1u) << dump("ZELTA_MAT.PARAMETRO_MATERIAIS");
+    }
+    static Change both(Change first, Change second)
+    {
+        return [first, second](data::Query& record) {
+            first(record);
+            second(record);
         };
     }
     static Change monitoring(bool on)
@@ -138,6 +193,73 @@ TEST_F(Jobs, ANewReservationHourAsksAndOnYesMovesEveryReservingCompany)
         const auto job = static_cast<long long>(number(stored(2, "NUMERO_JOB_RESERVA")));
         EXPECT_EQ(job, 200001);
         EXPECT_EQ(nextDate(job).substr(11), "07:00:00");
+    }
+}
+
+// Companies 1 and 3 reserve at 06:00 with job 2; company 2 switches reservations on,
+// as an edited record or as a new one, at that hour or at another.
+TEST_F(Jobs, EverySaveLeavesTheReservingCompaniesOnOneLiveJobAtTheirHour)
+{
+    const double six = 0.25;
+    const double seven = 7.0 / 24;
+    const struct {
+        const char* name;
+        bool newRecord;
+        double hour;
+    } cases[] = {
+        {"edited record, common hour", false, six},
+        {"edited record, new hour", false, seven},
+        {"new record, common hour", true, six},
+        {"new record, new hour", true, seven},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET GERA_RESERVA_PREVENTIVA = 1, ALMOXARIFADO_RESERVA = 32,"
+                         " DIAS_EXECUCAO_RESERVA = 7, HR_EXECUCAO_RESERVA = 0.25, NUMERO_JOB_RESERVA = 2"
+                         " WHERE CODIGO_EMPRESA = 1");
+        dialogs().answer(ui::Answer::Yes);
+        const Attempt attempt = c.newRecord ? saveNew(both(copyOf(2), reservationAt(c.hour)))
+                                            : save(2, reservationAt(c.hour));
+        ASSERT_TRUE(attempt.saved) << shownTexts();
+        EXPECT_EQ(messages().size(), c.hour == six ? 0u : 1u) << shownTexts();
+        for (long long company : {1, 2, 3})
+            EXPECT_NEAR(number(stored(company, "HR_EXECUCAO_RESERVA")), c.hour, 1e-9) << company;
+        EXPECT_EQ(jobExists(2), c.hour == six); // the job at the common hour stays
+        expectOneLiveReservationJobAtTheCommonHour();
+    }
+}
+
+// A time that is not a time of day is refused with the time edit's message and
+// schedules nothing, also when it reaches the save from the record itself.
+TEST_F(Jobs, AnHourOutsideTheDaySchedulesNothing)
+{
+    const struct {
+        const char* name;
+        Change change;
+    } cases[] = {
+        {"reservation at 25:00", reservationAt(25.0 / 24)},
+        {"cancellation at 99:99", [](data::Query& record) {
+             cancellation(true)(record);
+             set(record, "DESC_HR_EXECUCAO_CANCELA_REQ", s("99:99")); // converted by the save button
+         }},
+        {"delivery notices at 24:00", deliveryNotices("24:00")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const std::string before = snapshot();
+        dialogs().answer(ui::Answer::Yes); // checking cancellation asks first
+        dialogs().answer(ui::Answer::Yes);
+        const Attempt attempt = save(2, c.change);
+        EXPECT_FALSE(attempt.saved);
+        const auto shown = refusals();
+        ASSERT_EQ(shown.size(), 1u) << shownTexts();
+        EXPECT_EQ(shown[0].kind, Kind::Message);
+        EXPECT_EQ(shown[0].text, QStringLiteral("não é uma hora válida!"));
+        EXPECT_EQ(snapshot(), before);
     }
 }
 
@@ -228,6 +350,14 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
             EXPECT_TRUE(errorShown.contains(QStringLiteral("falha forçada"))) << errorShown.toStdString();
             EXPECT_EQ(Q().fieldByName("CANCELAR_REQUISICAO_AUTOMATIC").asInteger(), 1);
             EXPECT_NEAR(Q().fieldByName("HR_EXECUCAO_RESERVA").asFloat(), seven, 1e-9);
+            // The job numbers shown are the stored ones, not those of the attempt.
+            for (const auto& [column, label] : {std::pair{"NUMERO_JOB_PRAZO_ENTREGA", "DBText59"},
+                                                {"NUMERO_JOB_CANCELAMENTO_REQ", "CancelaRequisicoesPendentesTxtJob"},
+                                                {"NUMERO_JOB_RESERVA", "txtIDJobReserva"}}) {
+                const sql::Value held = stored(2, column);
+                const QString expected = sql::isNull(held) ? QString() : QString::number(number(held));
+                EXPECT_EQ(editor.findChild<QLabel*>(label)->text(), expected) << column;
+            }
 
             sqlite3_exec(session->handle(), "DROP TRIGGER temp.falha", nullptr, nullptr, nullptr);
             dialogs().answer(ui::Answer::Yes);

@@ -119,7 +119,7 @@ TEST_F(Validacao, RulesRefuseOrPassSingleValues)
              set(r, "ID_AUTO_TEXTO_PRAZO_ENTREGA", n(6));
              r.fieldByName("HR_EXECUCAO_PRAZO_ENTREGA").clear();
          },
-         QStringLiteral("'' não é uma hora válida"), SaveFixture::Kind::Error},
+         QStringLiteral("não é uma hora válida!"), SaveFixture::Kind::Message},
         {"payable DIFAL title without a supplier",
          [](data::Query& r) {
              set(r, "GERAR_TITULO_PAGAR_DIFAL", n(1));

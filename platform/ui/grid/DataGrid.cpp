@@ -10,6 +10,8 @@
 #include "platform/ui/grid/GridRoles.h"
 
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -95,26 +97,76 @@ QModelIndex GridView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifier
     return QTreeView::moveCursor(cursorAction, modifiers);
 }
 
+void GridView::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.data(GroupRowRole).toBool())
+        drawGroupRow(painter, option, index);
+    else
+        QTreeView::drawRow(painter, option, index);
+}
+
+// A caption row is one item from the tree column to the last column: the tree's own
+// spanning would draw it in the first column, blank when that column is hidden.
+void GridView::drawGroupRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const QHeaderView* columns = header();
+    const int tree = treePosition();
+    const int last = columns->logicalIndex(columns->count() - 1);
+    const int left = columnViewportPosition(tree);
+    const int right = std::max(columnViewportPosition(last) + columns->sectionSize(last), viewport()->width());
+    const int indent = indentation() * (depthOf(index) + (rootIsDecorated() ? 1 : 0));
+    const QRect row(left, option.rect.top(), right - left, option.rect.height());
+
+    QStyleOptionViewItem caption = option;
+    caption.rect = row.adjusted(indent, 0, 0, 0);
+    caption.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    if (selectionModel()->isRowSelected(index.row(), index.parent())
+        || selectionModel()->isSelected(index.siblingAtColumn(currentIndex().column())))
+        caption.state |= QStyle::State_Selected;
+    if (currentIndex().isValid() && currentIndex().siblingAtColumn(0) == index.siblingAtColumn(0) && hasFocus())
+        caption.state |= QStyle::State_HasFocus;
+    // The caption is the group row's column 0, hidden or not.
+    itemDelegateForIndex(index)->paint(painter, caption, index.siblingAtColumn(0));
+    drawBranches(painter, QRect(left, row.top(), indent, row.height()), index);
+}
+
+int GridView::depthOf(const QModelIndex& index) const
+{
+    int depth = 0;
+    for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+        ++depth;
+    return depth;
+}
+
 DataGrid::DataGrid(QWidget* parent)
     : QWidget(parent),
       model_(std::make_unique<QueryTableModel>(columns_)),
       view_(new GridView(this)),
       header_(new BandedHeader(view_)),
       delegate_(new GridDelegate(columns_, this)),
-      footer_(new GridFooter(header_, this))
+      footer_(new GridFooter(header_, this)),
+      loading_(new QLabel(view_->viewport())),
+      navigatorInfo_(new QLabel(this))
 {
     view_->setHeader(header_);
+    view_->viewport()->installEventFilter(this);
     // The tree view ties clickable titles to its sorting, which the grid leaves to the form.
     header_->setSectionsClickable(true);
     header_->setStretchLastSection(false);
     view_->setItemDelegate(delegate_);
     footer_->hide();
+    loading_->setAlignment(Qt::AlignCenter);
+    loading_->hide();
+    navigatorInfo_->setObjectName(QStringLiteral("navigatorInfo"));
+    navigatorInfo_->setContentsMargins(4, 2, 4, 2);
+    navigatorInfo_->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(view_);
     layout->addWidget(footer_);
+    layout->addWidget(navigatorInfo_);
 
     connect(header_, &QHeaderView::sectionClicked, this, &DataGrid::titleClicked);
     connect(view_, &GridView::selectedColumnChanged, this, &DataGrid::selectedColumnChanged);
@@ -131,6 +183,10 @@ DataGrid::DataGrid(QWidget* parent)
     });
     connect(model_.get(), &QAbstractItemModel::modelReset, this, &DataGrid::refreshFooter);
     connect(model_.get(), &QAbstractItemModel::dataChanged, this, &DataGrid::refreshFooter);
+    connect(model_.get(), &QAbstractItemModel::modelReset, this, &DataGrid::refreshNavigatorInfo);
+    connect(model_.get(), &QAbstractItemModel::rowsInserted, this, &DataGrid::refreshNavigatorInfo);
+    connect(model_.get(), &QAbstractItemModel::rowsRemoved, this, &DataGrid::refreshNavigatorInfo);
+    connect(model_.get(), &QueryTableModel::currentRowChanged, this, &DataGrid::refreshNavigatorInfo);
     attachViewModel();
 }
 
@@ -168,13 +224,9 @@ void DataGrid::attachViewModel()
             expandedGroups_.clear();
             rememberExpandedGroups({}, {});
         });
-        connect(grouping_.get(), &QAbstractItemModel::modelReset, this, [this] {
-            spanGroupRows({});
-            restoreExpandedGroups({}, {});
-        });
+        connect(grouping_.get(), &QAbstractItemModel::modelReset, this, [this] { restoreExpandedGroups({}, {}); });
     }
     applyColumns();
-    spanGroupRows({});
 }
 
 int DataGrid::addColumn(GridColumn column)
@@ -246,9 +298,26 @@ void DataGrid::applyColumn(int index)
 {
     const GridColumn& column = columns_[index];
     view_->setColumnHidden(index, !column.visible);
+    placeTree();
     header_->resizeSection(index, column.width);
     if (autoWidth_)
         applyAutoWidth();
+}
+
+// The tree (indentation, expand arrows, group captions) goes in the first visible
+// column that holds text: the first column may be hidden, and a check box has no room
+// for the indentation.
+void DataGrid::placeTree()
+{
+    int tree = -1;
+    for (int visual = header_->count() - 1; visual >= 0; --visual) {
+        const int logical = header_->logicalIndex(visual);
+        if (logical >= columnCount() || header_->isSectionHidden(logical))
+            continue;
+        if (columns_[logical].kind != ColumnKind::CheckBox || tree < 0 || columns_[tree].kind == ColumnKind::CheckBox)
+            tree = logical;
+    }
+    view_->setTreePosition(std::max(tree, 0));
 }
 
 void DataGrid::setColumnCaption(int index, const QString& caption)
@@ -325,20 +394,6 @@ void DataGrid::setGrouping(std::vector<GroupLevel> levels)
     attachViewModel();
 }
 
-void DataGrid::spanGroupRows(const QModelIndex& parent)
-{
-    const QAbstractItemModel* model = viewModel();
-    if (!grouping_)
-        return;
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
-        if (index.data(GroupRowRole).toBool()) {
-            view_->setFirstColumnSpanned(row, parent, true);
-            spanGroupRows(index);
-        }
-    }
-}
-
 // Every post makes the query report new data and the grouping rebuild; the user's
 // open groups must stay open through that.
 void DataGrid::rememberExpandedGroups(const QModelIndex& parent, const QString& path)
@@ -403,11 +458,56 @@ void DataGrid::refreshFooter()
     }
 }
 
+void DataGrid::setLoadingText(const QString& text)
+{
+    loading_->setText(text);
+}
+
+QString DataGrid::loadingTextShown() const
+{
+    return loading_->isVisible() ? loading_->text() : QString();
+}
+
+void DataGrid::showLoading(bool shown)
+{
+    if (loading_->text().isEmpty())
+        return;
+    loading_->setGeometry(view_->viewport()->rect());
+    loading_->setVisible(shown);
+    if (shown)
+        loading_->repaint();
+}
+
+void DataGrid::setNavigatorInfoVisible(bool visible)
+{
+    navigatorInfo_->setVisible(visible);
+    refreshNavigatorInfo();
+}
+
+QString DataGrid::navigatorInfo() const
+{
+    return navigatorInfo_->isVisibleTo(this) ? navigatorInfo_->text() : QString();
+}
+
+void DataGrid::refreshNavigatorInfo()
+{
+    if (navigatorInfo_->isHidden())
+        return;
+    const int rows = model_->query() ? model_->rowCount() : 0;
+    const int current = rows > 0 ? std::max(model_->currentRow(), 0) + 1 : 0;
+    navigatorInfo_->setText(tr("Registro %1 de %2").arg(current).arg(rows));
+}
+
 void DataGrid::setReadOnly(bool readOnly)
 {
     readOnly_ = readOnly;
     model_->setReadOnly(readOnly);
     view_->setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers : TypingEdits);
+}
+
+void DataGrid::setEditsNewRowOnly(bool newRowOnly)
+{
+    model_->setEditsNewRowOnly(newRowOnly);
 }
 
 void DataGrid::setPostTypedAtOnce(bool atOnce)
@@ -445,6 +545,11 @@ void DataGrid::applyAutoWidth()
         header_->resizeSection(index, width);
         left -= width;
     }
+}
+
+void DataGrid::setLastColumnFills(bool fills)
+{
+    header_->setStretchLastSection(fills);
 }
 
 void DataGrid::fitColumnsToContent()
@@ -529,11 +634,13 @@ void DataGrid::onButtonClicked(const QModelIndex& index)
     emit buttonClicked(index.column());
 }
 
-void DataGrid::resizeEvent(QResizeEvent* event)
+// The columns share the viewport, whose width settles only after the grid's own resize
+// (a scroll bar may come or go).
+bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    if (autoWidth_)
+    if (watched == view_->viewport() && event->type() == QEvent::Resize && autoWidth_)
         applyAutoWidth();
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 
 #include <QSet>
 #include <QTreeView>
+
+class QLabel;
 #include <QWidget>
 
 #include <memory>
@@ -39,6 +41,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    void drawGroupRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    int depthOf(const QModelIndex& index) const;
 };
 
 // A data grid over the query of a DataSource: declared columns (plain, check box,
@@ -86,12 +93,23 @@ public:
 
     void setReadOnly(bool readOnly);
     bool readOnly() const { return readOnly_; }
+    // Only the row being inserted takes typing (see QueryTableModel).
+    void setEditsNewRowOnly(bool newRowOnly);
     // Typed cells post when the editor closes instead of when the row is left.
     void setPostTypedAtOnce(bool atOnce);
     void setRowSelect(bool wholeRow);
     void setAutoColumnWidth(bool fill);
+    // The last visible column takes the width the others leave.
+    void setLastColumnFills(bool fills);
     void fitColumnsToContent();
     void setRowColors(RowColorsFunction rowColors);
+
+    // The text shown over the rows while the grid's query opens (see GridLoading).
+    void setLoadingText(const QString& text);
+    QString loadingTextShown() const;
+    // The navigator under the grid, reduced to its information panel.
+    void setNavigatorInfoVisible(bool visible);
+    QString navigatorInfo() const;
 
     // Paired calls; the grid repaints and recounts once at the last endUpdate().
     void beginUpdate();
@@ -114,7 +132,7 @@ signals:
     void selectedColumnChanged(int column);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct FooterCount {
@@ -130,12 +148,14 @@ private:
     GridColumn columnForField(const data::Field& field) const;
     void applyBands();
     void applyAutoWidth();
-    void spanGroupRows(const QModelIndex& parent);
+    void placeTree();
     void rememberExpandedGroups(const QModelIndex& parent, const QString& path);
     void restoreExpandedGroups(const QModelIndex& parent, const QString& path);
     void followCursor(int row);
     void moveCursorTo(const QModelIndex& current);
     void refreshFooter();
+    void refreshNavigatorInfo();
+    void showLoading(bool shown);
     void onButtonClicked(const QModelIndex& index);
 
     std::vector<GridColumn> columns_;
@@ -146,6 +166,8 @@ private:
     BandedHeader* header_;
     GridDelegate* delegate_;
     GridFooter* footer_;
+    QLabel* loading_;
+    QLabel* navigatorInfo_;
     std::vector<FooterCount> footerCounts_;
     QSet<QString> expandedGroups_;  // caption paths, kept across the grouping's rebuilds
     bool readOnly_ = false;
@@ -154,6 +176,21 @@ private:
     bool columnsReplaced_ = false;
     bool syncing_ = false;
     int updateDepth_ = 0;
+
+    friend class GridLoading;
+};
+
+// Shows the grid's loading text from construction to destruction, painted at once,
+// for an open that keeps the event loop waiting.
+class GridLoading {
+public:
+    explicit GridLoading(DataGrid& grid) : grid_(grid) { grid_.showLoading(true); }
+    ~GridLoading() { grid_.showLoading(false); }
+    GridLoading(const GridLoading&) = delete;
+    GridLoading& operator=(const GridLoading&) = delete;
+
+private:
+    DataGrid& grid_;
 };
 
 // Holds a grid's update from construction to destruction.

@@ -38,6 +38,12 @@ const GridColumn* GridDelegate::columnOf(const QModelIndex& index) const
     return column < int(columns_.size()) ? &columns_[column] : nullptr;
 }
 
+// A read-only column offers nothing to pick, so it shows no button.
+bool GridDelegate::hasButton(const GridColumn* column)
+{
+    return column && column->kind == ColumnKind::ButtonEdit && !column->readOnly;
+}
+
 QRect GridDelegate::buttonRect(const QRect& cell)
 {
     return QRect(cell.right() - ButtonWidth + 1, cell.top(), ButtonWidth, cell.height());
@@ -50,7 +56,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         paintCheckBox(painter, option, index);
         return;
     }
-    if (column && column->kind == ColumnKind::ButtonEdit) {
+    if (hasButton(column)) {
         QStyleOptionViewItem textOption = option;
         textOption.rect.setRight(buttonRect(option.rect).left() - 1);
         QStyledItemDelegate::paint(painter, textOption, index);
@@ -112,7 +118,7 @@ bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const Q
         // A double click would otherwise open a text editor over the box.
         return event->type() == QEvent::MouseButtonDblClick;
     }
-    if (column->kind == ColumnKind::ButtonEdit && leftClick
+    if (hasButton(column) && leftClick
         && buttonRect(option.rect).contains(mouse->position().toPoint())) {
         emit buttonClicked(index);
         return true;
@@ -158,7 +164,7 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 {
     const GridColumn* column = columnOf(index);
     QRect rect = option.rect;
-    if (column && column->kind == ColumnKind::ButtonEdit)
+    if (hasButton(column))
         rect.setRight(buttonRect(option.rect).left() - 1);
     editor->setGeometry(rect);
 }

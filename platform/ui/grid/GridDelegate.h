@@ -26,6 +26,7 @@ public:
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
+    static bool hasButton(const GridColumn* column);
     static QRect buttonRect(const QRect& cell);
 
 signals:

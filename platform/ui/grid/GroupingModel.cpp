@@ -36,6 +36,7 @@ GroupingModel::GroupingModel(QueryTableModel& source, std::vector<GroupLevel> le
     connect(&source_, &QAbstractItemModel::rowsRemoved, this, rebuildAll);
     connect(&source_, &QAbstractItemModel::layoutChanged, this, rebuildAll);
     connect(&source_, &QAbstractItemModel::dataChanged, this, &GroupingModel::forwardDataChanged);
+    connect(&source_, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
     rebuild();
 }
 

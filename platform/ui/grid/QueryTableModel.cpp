@@ -114,6 +114,11 @@ void QueryTableModel::setReadOnly(bool readOnly)
     readOnly_ = readOnly;
 }
 
+void QueryTableModel::setEditsNewRowOnly(bool newRowOnly)
+{
+    editsNewRowOnly_ = newRowOnly;
+}
+
 void QueryTableModel::setPostTypedAtOnce(bool atOnce)
 {
     postTypedAtOnce_ = atOnce;
@@ -302,8 +307,9 @@ Qt::Alignment QueryTableModel::columnAlignment(int column) const
 {
     if (columns_.at(column).alignment)
         return *columns_[column].alignment;
+    // A drop-down shows the text of its choice, not the number it stores.
     const data::Field* field = fields_.at(column);
-    const bool right = field && isNumeric(*field);
+    const bool right = field && isNumeric(*field) && columns_[column].kind != ColumnKind::LookupDropDown;
     return Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft);
 }
 
@@ -347,6 +353,9 @@ Qt::ItemFlags QueryTableModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (editsNewRowOnly_
+        && !(query() && query()->state() == data::DataSetState::Insert && index.row() == currentRow()))
+        return flags;
     if (!readOnly_ && !columns_.at(index.column()).readOnly && fields_[index.column()])
         flags |= Qt::ItemIsEditable;
     return flags;

@@ -48,7 +48,9 @@ using RowColorsFunction = std::function<RowColors(const GridRow&)>;
 class QueryTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    static constexpr int FetchBatch = 256;
+    // About two screens: a row of a list whose query carries description subqueries
+    // costs far more to read than to show.
+    static constexpr int FetchBatch = 64;
 
     explicit QueryTableModel(const std::vector<GridColumn>& columns, QObject* parent = nullptr);
     ~QueryTableModel() override;
@@ -59,6 +61,9 @@ public:
 
     void setRowColors(RowColorsFunction rowColors);
     void setReadOnly(bool readOnly);
+    // Only a row being inserted takes typing; stored rows are never edited in place,
+    // however the insert ended.
+    void setEditsNewRowOnly(bool newRowOnly);
     void setPostTypedAtOnce(bool atOnce);
 
     // Call after the grid's column list changed.
@@ -116,6 +121,7 @@ private:
     std::unique_ptr<Link> link_;
     RowColorsFunction rowColors_;
     bool readOnly_ = false;
+    bool editsNewRowOnly_ = false;
     bool postTypedAtOnce_ = false;
     bool committingTyping_ = false;
     int shownRows_ = 0;

@@ -1,0 +1,37 @@
+// Feeds values and masks to TO_CHAR, TO_DATE, TO_NUMBER and TRUNC: each must give a
+// value or throw sql::Error with the engine's message, never crash, hang or read out
+// of bounds. Any other exception escapes and counts as a finding.
+#include "FuzzInput.h"
+
+#include "platform/sql/Error.h"
+#include "platform/sql/OracleFunctions.h"
+
+namespace oracle = sql::oracle;
+
+namespace {
+
+sql::Value call(const FuzzInput& in)
+{
+    const sql::Value text = in.value;
+    const sql::Value mask = in.mask;
+    switch (in.call) {
+    case 0: return oracle::toChar({text, mask});
+    case 1: return oracle::toChar({sql::Value{in.number()}, mask});
+    case 2: return oracle::toDate({text, mask});
+    case 3: return oracle::toNumber({text, mask});
+    case 4: return oracle::toChar({oracle::toDate({text, mask}), mask});
+    case 5: return oracle::trunc({text, mask});
+    default: return oracle::toDate({text});
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    try {
+        call(FuzzInput(data, size, 7));
+    } catch (const sql::Error&) {
+    }
+    return 0;
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/sql/Connection.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace sql {
+
+class PgResult;
+
+// A session on a PostgreSQL server through libpq. Statements are translated for the
+// server (orafce's `oracle` schema first in the search path gives the original
+// engine's functions) and prepared once per text and parameter types. A query hands
+// its rows over one at a time (single-row mode); the connection runs one command at
+// a time, so before another command goes out the query still streaming takes the
+// rest of its rows into its own buffer.
+class PgConnection final : public Connection {
+    struct Private {};
+
+public:
+    using Oid = unsigned int;
+
+    PgConnection(Private, pg_conn* conn);
+    ~PgConnection() override;
+
+    // `conninfo`: a postgresql:// URI or libpq keywords; `user`, when given, is the login
+    // (the original's upper-case user names are the server's lower-case ones).
+    static std::shared_ptr<PgConnection> open(const std::string& conninfo, const std::string& user);
+
+    Engine engine() const override { return Engine::Postgresql; }
+    Statement prepare(const std::string& oracleText) override;
+
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+
+    void createSequence(const std::string& qualifiedName, long long startWith = 1, long long incrementBy = 1) override;
+    long long nextSequenceValue(const std::string& qualifiedName) override;
+    long long currentSequenceValue(const std::string& qualifiedName) const override;
+
+    // For the statements of this connection.
+    pg_conn* raw() const { return conn_; }
+    // Runs a command without parameters or rows; sql::Error with the server's text and code.
+    void command(const std::string& text, const std::string& shownText = {});
+    // The name of the server-side statement for `text` with these parameter types,
+    // prepared on first use; the result describes its columns.
+    struct Prepared {
+        std::string name;
+        const pg_result* description; // owned by the connection
+    };
+    Prepared prepared(const std::string& text, const std::vector<Oid>& types, const std::string& shownText);
+    // The result about to send a command becomes the streaming one; any other
+    // streaming result buffers its remaining rows first.
+    void startStreaming(PgResult* result);
+    void stopStreaming(PgResult* result);
+    void finishStreaming();
+    // Domains (orafce's DATE) read as their base type; other types of extensions as text.
+    Oid baseType(Oid type) const;
+    bool isTextType(Oid type) const;
+
+    [[noreturn]] void failWith(const pg_result* result, const std::string& shownText) const;
+    // A transaction opened for a savepoint outside any, closed by that savepoint's release.
+    const std::string& implicitTransaction() const { return implicitTransaction_; }
+    void setImplicitTransaction(std::string savepoint) { implicitTransaction_ = std::move(savepoint); }
+
+private:
+    struct ResultCloser {
+        void operator()(pg_result* r) const;
+    };
+    using OwnedResult = std::unique_ptr<pg_result, ResultCloser>;
+
+    OwnedResult exec(const std::string& text, const std::string& shownText) const;
+    void loadTypes();
+
+    pg_conn* conn_;
+    PgResult* streaming_ = nullptr;
+    bool transactionBeforeStreaming_ = false;
+    std::string implicitTransaction_;
+    std::map<std::string, std::pair<std::string, OwnedResult>> prepared_; // by text and types
+    std::unordered_map<Oid, Oid> domains_;
+    std::vector<Oid> textTypes_;
+};
+
+} // namespace sql

@@ -1,0 +1,484 @@
+#include "platform/sql/PgResult.h"
+
+#include "platform/sql/Error.h"
+#include "platform/sql/Lexer.h"
+#include "platform/sql/PgConnection.h"
+#include "platform/sql/Translator.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+namespace sql {
+
+namespace {
+
+// Type numbers of the server's catalog (pg_type.oid), fixed for built-in types.
+enum BuiltinType : unsigned {
+    kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kOid = 26, kFloat4 = 700,
+    kFloat8 = 701, kBpchar = 1042, kVarchar = 1043, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184,
+    kNumeric = 1700,
+};
+
+// Server errors that mean only "the types of the parameters are not clear from the
+// text": the statement is prepared again with the types of the values bound.
+bool isParameterTypeError(const Error& e)
+{
+    static const char* const codes[] = {"42P18", "42725", "42883", "42804"};
+    return std::any_of(std::begin(codes), std::end(codes), [&](const char* c) { return e.code() == c; });
+}
+
+std::string numberText(double d)
+{
+    char buffer[32];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
+std::string byteaText(const Blob& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out = "\\x";
+    for (unsigned char b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+int hexValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+// The server writes a NUMBER as "12", "12.50" or "1.5e+20"-free decimal text; a whole
+// value reads as an integer, as the embedded engine stores it.
+ValueView numberView(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const bool fractionIsZero = point == std::string_view::npos
+        || text.find_first_not_of('0', point + 1) == std::string_view::npos;
+    if (fractionIsZero && whole.find_first_not_of("-0123456789") == std::string_view::npos) {
+        std::int64_t i = 0;
+        const auto [end, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), i);
+        if (ec == std::errc() && end == whole.data() + whole.size()) return i;
+    }
+    return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+// The count of a SELECT is no change.
+bool writesRows(const pg_result* r)
+{
+    const std::string_view tag = PQcmdStatus(const_cast<pg_result*>(r));
+    return tag.starts_with("INSERT") || tag.starts_with("UPDATE") || tag.starts_with("DELETE") || tag.starts_with("MERGE");
+}
+
+// Each :NAME of a server statement becomes $n, numbered in that statement.
+struct Numbered {
+    std::string text;
+    std::vector<std::size_t> parameters;
+};
+
+Numbered numbered(const std::string& statement, const std::vector<std::string>& names)
+{
+    Numbered out;
+    std::vector<std::string> seen;
+    for (const Token& token : tokenize(statement)) {
+        if (token.kind != TokenKind::Bind) {
+            out.text += token.text;
+            continue;
+        }
+        const std::string name = upperAscii(token.text.substr(1));
+        auto at = std::find(seen.begin(), seen.end(), name);
+        if (at == seen.end()) {
+            seen.push_back(name);
+            out.parameters.push_back(static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin()));
+            at = seen.end() - 1;
+        }
+        out.text += "$" + std::to_string(at - seen.begin() + 1);
+    }
+    return out;
+}
+
+// SAVEPOINT / RELEASE [SAVEPOINT] / ROLLBACK TO [SAVEPOINT] and the savepoint's name.
+std::pair<std::string, std::string> savepointCommand(const std::string& statement)
+{
+    std::vector<Token> words;
+    for (const Token& t : tokenize(statement))
+        if (t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName) words.push_back(t);
+    if (words.size() < 2) return {};
+    std::size_t at = 1;
+    std::string kind = upperAscii(words[0].text);
+    if (kind == "ROLLBACK" && equalsWord(words[1], "TO")) ++at;
+    else if (kind != "SAVEPOINT" && kind != "RELEASE") return {};
+    if (kind != "SAVEPOINT" && at < words.size() && equalsWord(words[at], "SAVEPOINT")) ++at;
+    if (at >= words.size()) return {};
+    return {kind, upperAscii(words[at].text)};
+}
+
+} // namespace
+
+PgResult::PgResult(std::shared_ptr<PgConnection> connection, std::string text, std::shared_ptr<const Translation> translation)
+    : Result(std::move(text), std::move(translation)), connection_(std::move(connection)),
+      values_(this->translation().parameters.size()), valueTexts_(values_.size())
+{
+    for (const std::string& statement : this->translation().statements) {
+        Numbered n = numbered(statement, this->translation().parameters);
+        Part part;
+        part.text = std::move(n.text);
+        part.parameters = std::move(n.parameters);
+        prepareWithServerTypes(part);
+        parts_.push_back(std::move(part));
+    }
+    if (!this->translation().block) savepoint_ = savepointCommand(this->translation().statements.front());
+}
+
+PgResult::~PgResult() { discardRest(); }
+
+void PgResult::prepareWithServerTypes(Part& part)
+{
+    try {
+        const auto made = connection_->prepared(part.text, std::vector<Oid>(part.parameters.size(), 0), text());
+        part.name = made.name;
+        part.description = made.description;
+    } catch (const Error& e) {
+        if (part.parameters.empty() || !isParameterTypeError(e)) throw;
+        part.typesFromValues = true;
+    }
+}
+
+// Whole numbers as bigint, other numbers as numeric, everything else as text.
+void PgResult::prepareWithValueTypes(Part& part) const
+{
+    std::vector<Oid> types;
+    for (std::size_t p : part.parameters) {
+        const Value& v = values_[p];
+        types.push_back(std::holds_alternative<std::int64_t>(v) ? kInt8
+                        : std::holds_alternative<double>(v)     ? kNumeric
+                        : std::holds_alternative<Blob>(v)       ? kBytea
+                                                                : kText);
+    }
+    const auto made = connection_->prepared(part.text, types, text());
+    part.name = made.name;
+    part.description = made.description;
+}
+
+void PgResult::bind(std::size_t parameter, const Value& v)
+{
+    values_[parameter] = v;
+    std::string& out = valueTexts_[parameter];
+    if (const auto* i = std::get_if<std::int64_t>(&v)) out = std::to_string(*i);
+    else if (const auto* d = std::get_if<double>(&v)) out = numberText(*d);
+    else if (const auto* s = std::get_if<std::string>(&v)) out = *s;
+    else if (const auto* b = std::get_if<Blob>(&v)) out = byteaText(*b);
+    else out.clear();
+}
+
+void PgResult::clearBindings()
+{
+    values_.assign(values_.size(), Value{});
+    valueTexts_.assign(valueTexts_.size(), std::string());
+}
+
+void PgResult::send(Part& part)
+{
+    if (part.typesFromValues) prepareWithValueTypes(part);
+    std::vector<const char*> values;
+    for (std::size_t p : part.parameters) values.push_back(isNull(values_[p]) ? nullptr : valueTexts_[p].c_str());
+    kinds_.clear();
+    for (int i = 0; i < PQnfields(part.description); ++i) kinds_.push_back(kindOf(PQftype(part.description, i)));
+    connection_->startStreaming(this);
+    PGconn* conn = connection_->raw();
+    if (!PQsendQueryPrepared(conn, part.name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0)) {
+        connection_->stopStreaming(this);
+        fail(PQerrorMessage(conn));
+    }
+    PQsetSingleRowMode(conn);
+    phase_ = Phase::Streaming;
+}
+
+bool PgResult::step()
+{
+    if (translation().block) {
+        runBlock();
+        return false;
+    }
+    if (phase_ == Phase::Idle) {
+        changes_ = 0;
+        beginSavepointCommand();
+        send(parts_.front());
+    }
+    const bool row = nextRow();
+    if (!row) endSavepointCommand();
+    return row;
+}
+
+// The embedded engine lets a savepoint open a transaction and its release close it;
+// the server wants a transaction around savepoints, so one is opened and closed for them.
+void PgResult::beginSavepointCommand()
+{
+    if (savepoint_.first == "SAVEPOINT" && !connection_->inTransaction()) {
+        connection_->command("BEGIN");
+        connection_->setImplicitTransaction(savepoint_.second);
+    }
+}
+
+void PgResult::endSavepointCommand()
+{
+    if (savepoint_.first == "RELEASE" && connection_->implicitTransaction() == savepoint_.second) {
+        connection_->setImplicitTransaction({});
+        connection_->command("COMMIT");
+    }
+}
+
+pg_result* PgResult::takeResult() { return PQgetResult(connection_->raw()); }
+
+// After the last result of a command: nothing more will come for this one.
+void PgResult::finishCommand()
+{
+    while (pg_result* rest = takeResult()) PQclear(rest);
+    connection_->stopStreaming(this);
+    phase_ = Phase::Done;
+}
+
+bool PgResult::nextRow()
+{
+    clearRow();
+    if (phase_ == Phase::Buffered) {
+        if (!buffered_.empty()) {
+            row_ = buffered_.front();
+            buffered_.pop_front();
+            return true;
+        }
+        phase_ = Phase::Done;
+        if (pg_result* error = std::exchange(bufferedError_, nullptr)) failWith(error);
+        return false;
+    }
+    if (phase_ != Phase::Streaming) return false;
+    pg_result* r = takeResult();
+    switch (r ? PQresultStatus(r) : PGRES_COMMAND_OK) {
+    case PGRES_SINGLE_TUPLE: row_ = r; return true;
+    case PGRES_TUPLES_OK:
+    case PGRES_COMMAND_OK:
+        if (r && writesRows(r)) changes_ += std::atoll(PQcmdTuples(r));
+        PQclear(r);
+        finishCommand();
+        return false;
+    default:
+        finishCommand();
+        failWith(r);
+    }
+}
+
+void PgResult::failWith(pg_result* error)
+{
+    struct Clear {
+        pg_result* r;
+        ~Clear() { PQclear(r); }
+    } clear{error};
+    connection_->failWith(error, text());
+}
+
+void PgResult::bufferRemainingRows()
+{
+    while (pg_result* r = takeResult()) {
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_SINGLE_TUPLE) buffered_.push_back(r);
+        else if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) PQclear(r);
+        else if (!bufferedError_) bufferedError_ = r;
+        else PQclear(r);
+    }
+    phase_ = Phase::Buffered;
+}
+
+// Rows still on their way are not wanted. A short rest is read and dropped; a long
+// one is cancelled outside a transaction (a cancelled command inside one would
+// abort it), as a cancel costs the server a connection of its own.
+void PgResult::discardRest()
+{
+    constexpr int kRowsReadBeforeCancel = 1000;
+    clearRow();
+    if (phase_ == Phase::Streaming) {
+        int read = 0;
+        pg_result* r = nullptr;
+        while ((r = takeResult()) && PQresultStatus(r) == PGRES_SINGLE_TUPLE && ++read < kRowsReadBeforeCancel) PQclear(r);
+        const bool ended = !r;
+        const bool more = r && PQresultStatus(r) == PGRES_SINGLE_TUPLE;
+        PQclear(r);
+        if (more && !connection_->inTransaction()) {
+            if (PGcancel* cancel = PQgetCancel(connection_->raw())) {
+                char ignored[256];
+                PQcancel(cancel, ignored, sizeof ignored);
+                PQfreeCancel(cancel);
+            }
+        }
+        if (ended) connection_->stopStreaming(this);
+        else finishCommand();
+    }
+    for (pg_result* r : buffered_) PQclear(r);
+    buffered_.clear();
+    PQclear(std::exchange(bufferedError_, nullptr));
+    phase_ = Phase::Idle;
+}
+
+void PgResult::reset() { discardRest(); }
+
+void PgResult::clearRow()
+{
+    PQclear(row_);
+    row_ = nullptr;
+}
+
+// Runs one server statement of a block to its end.
+void PgResult::runToEnd(Part& part)
+{
+    send(part);
+    while (nextRow()) {
+    }
+}
+
+// All parts or none: inside the caller's transaction through a savepoint, otherwise
+// in a transaction of its own.
+void PgResult::runBlock()
+{
+    discardRest();
+    const bool ownTransaction = !connection_->inTransaction();
+    connection_->command(ownTransaction ? "BEGIN" : "SAVEPOINT zelta_block");
+    changes_ = 0;
+    try {
+        for (Part& part : parts_) runToEnd(part);
+    } catch (...) {
+        try {
+            connection_->command(ownTransaction ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT zelta_block; RELEASE SAVEPOINT zelta_block");
+        } catch (const Error&) {
+            // The block's own error is the one to report.
+        }
+        throw;
+    }
+    connection_->command(ownTransaction ? "COMMIT" : "RELEASE SAVEPOINT zelta_block");
+}
+
+const pg_result* PgResult::description() const
+{
+    if (translation().block) return nullptr;
+    Part& part = parts_.front();
+    if (!part.description) prepareWithValueTypes(part);
+    return part.description;
+}
+
+int PgResult::columnCount() const
+{
+    const pg_result* d = description();
+    return d ? PQnfields(d) : 0;
+}
+
+void PgResult::checkColumn(int i) const
+{
+    if (i < 0 || i >= columnCount()) fail("column " + std::to_string(i) + " out of range");
+}
+
+// Unquoted names come back from the server in small letters; the original engine
+// gives them in capitals, and a quoted name ("Código") as written.
+std::string PgResult::columnName(int i) const
+{
+    checkColumn(i);
+    std::string name = PQfname(description(), i);
+    const bool hasCapitals = std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isupper(c); });
+    return hasCapitals ? name : upperAscii(name);
+}
+
+PgResult::Kind PgResult::kindOf(Oid type) const
+{
+    switch (connection_->baseType(type)) {
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kOid: return Kind::Integer;
+    case kNumeric: return Kind::Number;
+    case kFloat4:
+    case kFloat8: return Kind::Float;
+    case kBool: return Kind::Boolean;
+    case kDate:
+    case kTimestamp:
+    case kTimestampTz: return Kind::Date;
+    case kBytea: return Kind::Blob;
+    case kText:
+    case kBpchar:
+    case kVarchar: return Kind::Text;
+    default: return connection_->isTextType(type) ? Kind::Text : Kind::Other;
+    }
+}
+
+std::string PgResult::columnDeclType(int i) const
+{
+    checkColumn(i);
+    const pg_result* d = description();
+    switch (kindOf(PQftype(d, i))) {
+    case Kind::Integer: return "INTEGER";
+    case Kind::Number: {
+        const int modifier = PQfmod(d, i);
+        if (modifier < 4) return "NUMBER";
+        const int precision = ((modifier - 4) >> 16) & 0xffff, scale = (modifier - 4) & 0xffff;
+        return "NUMBER(" + std::to_string(precision) + "," + std::to_string(scale) + ")";
+    }
+    case Kind::Float: return "FLOAT";
+    case Kind::Boolean: return "BOOLEAN";
+    case Kind::Date: return "DATE";
+    case Kind::Blob: return "BLOB";
+    case Kind::Text: {
+        const int modifier = PQfmod(d, i); // the length plus 4, when declared
+        return modifier > 4 ? "VARCHAR2(" + std::to_string(modifier - 4) + ")" : "VARCHAR2";
+    }
+    case Kind::Other: return "";
+    }
+    return "";
+}
+
+ValueView PgResult::columnView(int i) const
+{
+    if (!row_ || i < 0 || i >= PQnfields(row_)) {
+        checkColumn(i);
+        return {};
+    }
+    if (PQgetisnull(row_, 0, i)) return {};
+    const char* value = PQgetvalue(row_, 0, i);
+    const std::string_view text(value, static_cast<std::size_t>(PQgetlength(row_, 0, i)));
+    if (text.empty()) return {};
+    switch (kinds_[static_cast<std::size_t>(i)]) {
+    case Kind::Integer: return static_cast<std::int64_t>(std::strtoll(value, nullptr, 10));
+    case Kind::Number: return numberView(text);
+    case Kind::Float: return std::strtod(value, nullptr);
+    case Kind::Boolean: return std::int64_t{text == "t" ? 1 : 0};
+    case Kind::Date: return dateView(i, text);
+    case Kind::Blob: return blobView(i, text);
+    default: return text;
+    }
+}
+
+// Dates as the embedded engine gives them: "YYYY-MM-DD HH:MM:SS".
+ValueView PgResult::dateView(int i, std::string_view text) const
+{
+    constexpr std::size_t kDateOnly = 10, kDateTime = 19;
+    if (text.size() > kDateOnly) return text.substr(0, kDateTime);
+    std::string& scratch = scratchFor(i);
+    scratch.assign(text).append(" 00:00:00");
+    return std::string_view(scratch);
+}
+
+ValueView PgResult::blobView(int i, std::string_view text) const
+{
+    std::string& scratch = scratchFor(i);
+    scratch.clear();
+    for (std::size_t at = 2; at + 1 < text.size(); at += 2)
+        scratch += static_cast<char>(hexValue(text[at]) * 16 + hexValue(text[at + 1]));
+    return std::span<const unsigned char>(reinterpret_cast<const unsigned char*>(scratch.data()), scratch.size());
+}
+
+std::string& PgResult::scratchFor(int i) const
+{
+    if (scratch_.size() <= static_cast<std::size_t>(i)) scratch_.resize(static_cast<std::size_t>(i) + 1);
+    return scratch_[static_cast<std::size_t>(i)];
+}
+
+} // namespace sql

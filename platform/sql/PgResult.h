@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/sql/Result.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct pg_result;
+
+namespace sql {
+
+class PgConnection;
+
+// One statement on a PostgreSQL server. Named parameters become $1, $2, ... per
+// server statement; values travel as text apart from the SQL (a quote in a value
+// stays a value). A query's rows arrive one at a time as the cursor moves; the
+// parts of a BEGIN ... END block run in order, all or none.
+class PgResult final : public Result {
+public:
+    PgResult(std::shared_ptr<PgConnection> connection, std::string text, std::shared_ptr<const Translation> translation);
+    ~PgResult() override;
+
+    void bind(std::size_t parameter, const Value& v) override;
+    void clearBindings() override;
+    bool step() override;
+    void reset() override;
+
+    int columnCount() const override;
+    std::string columnName(int i) const override;
+    std::string columnDeclType(int i) const override;
+    ValueView columnView(int i) const override;
+    long long changes() const override { return changes_; }
+
+    // Called by the connection before another command goes out.
+    void bufferRemainingRows();
+
+private:
+    using Oid = unsigned int;
+    struct Part {
+        std::string text;                    // with $n placeholders
+        std::vector<std::size_t> parameters; // $n -> index in the translation's parameter list
+        bool typesFromValues = false;        // the server cannot tell the types from the text alone
+        std::string name;                    // of the prepared statement
+        const pg_result* description = nullptr; // owned by the connection
+    };
+    enum class Phase { Idle, Streaming, Buffered, Done };
+    enum class Kind { Integer, Number, Float, Boolean, Date, Blob, Text, Other };
+
+    void prepareWithServerTypes(Part& part);
+    void prepareWithValueTypes(Part& part) const;
+    void send(Part& part);
+    void runToEnd(Part& part);
+    void runBlock();
+    void beginSavepointCommand();
+    void endSavepointCommand();
+    bool nextRow();
+    pg_result* takeResult();
+    void finishCommand();
+    [[noreturn]] void failWith(pg_result* error);
+    void discardRest();
+    void clearRow();
+    void checkColumn(int i) const;
+    const pg_result* description() const;
+    Kind kindOf(Oid type) const;
+    ValueView dateView(int i, std::string_view text) const;
+    ValueView blobView(int i, std::string_view text) const;
+    std::string& scratchFor(int i) const;
+
+    std::shared_ptr<PgConnection> connection_;
+    mutable std::vector<Part> parts_; // a part prepares on first description when it needs the values' types
+    std::vector<Value> values_;
+    std::vector<std::string> valueTexts_;
+    std::pair<std::string, std::string> savepoint_; // SAVEPOINT, RELEASE or ROLLBACK and the savepoint's name
+    Phase phase_ = Phase::Idle;
+    std::vector<Kind> kinds_; // of the columns of the command sent
+    pg_result* row_ = nullptr;
+    std::deque<pg_result*> buffered_;
+    pg_result* bufferedError_ = nullptr; // reached after the buffered rows
+    long long changes_ = 0;
+    mutable std::vector<std::string> scratch_; // per column: a date completed, a blob decoded
+};
+
+} // namespace sql

@@ -1,0 +1,107 @@
+#include "platform/sql/Lexer.h"
+#include "platform/sql/Quoting.h"
+#include "platform/sql/TranslationTarget.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace sql {
+
+namespace {
+
+std::string lowerAscii(std::string_view text)
+{
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// The original engine folds unquoted names to upper case, the server to lower
+// case: a name all in capitals there is the same name all in small letters here,
+// so tables, columns and orafce's functions are found under their usual names.
+std::string serverName(std::string_view upperName)
+{
+    const std::string lower = lowerAscii(upperName);
+    const bool bare = !lower.empty() && !std::isdigit(static_cast<unsigned char>(lower.front()))
+        && std::all_of(lower.begin(), lower.end(), [](unsigned char c) { return std::islower(c) || std::isdigit(c) || c == '_' || c >= 0x80; });
+    return bare ? lower : doubleQuoted(lower);
+}
+
+class PostgresTarget final : public TranslationTarget {
+public:
+    // The original's column types without a namesake here (orafce brings VARCHAR2 and DATE).
+    std::string word(std::string_view written) const override
+    {
+        const std::string upper = upperAscii(written);
+        if (upper == "NUMBER") return "NUMERIC";
+        if (upper == "BLOB") return "BYTEA";
+        if (upper == "CLOB") return "TEXT";
+        return written.find_first_of("#$") == std::string_view::npos ? std::string(written) : serverName(written);
+    }
+
+    // "Código" stays as written; "ZELTA_MAT" is the name the server knows as zelta_mat.
+    std::string quotedName(std::string_view written) const override
+    {
+        const std::string name = unquoted(written);
+        const bool hasSmallLetters = std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::islower(c); });
+        return hasSmallLetters ? std::string(written) : serverName(name);
+    }
+
+    // SCHEMA.PACKAGE.ROUTINE is the function "package.routine" of the schema: the
+    // server has no packages, and the dotted name keeps the package's routines together.
+    std::string routine(const std::string& qualifiedName) const override
+    {
+        const std::size_t first = qualifiedName.find('.');
+        if (first == std::string::npos) return serverName(qualifiedName);
+        const std::string schema = serverName(qualifiedName.substr(0, first));
+        const std::string rest = qualifiedName.substr(first + 1);
+        if (rest.find('.') == std::string::npos) return schema + "." + serverName(rest);
+        return schema + "." + doubleQuoted(lowerAscii(rest));
+    }
+
+    std::string sequenceValue(const std::string& pseudoColumn, const std::string& sequence) const override
+    {
+        return lowerAscii(pseudoColumn) + "(" + singleQuoted(lowerAscii(sequence)) + ")";
+    }
+
+    // The server's clock plus the suite's offset, a setting of the database or the session.
+    std::string sysdate() const override
+    {
+        return "CAST(LOCALTIMESTAMP(0) + CAST(COALESCE(NULLIF(current_setting('zelta.clock_offset_minutes', true), ''), "
+               "'0') AS integer) * INTERVAL '1 minute' AS oracle.date)";
+    }
+
+    // The login, also after SET ROLE, as the original engine's USER gives it.
+    std::string user() const override { return "UPPER(SESSION_USER)"; }
+
+    // The server's numbers are exact decimals already, but it divides integers as
+    // integers; dates are orafce's oracle.date (a timestamp), which adds whole days
+    // only on the left and subtracts into a rounded double: days go through intervals
+    // and seconds instead. What the text leaves unknown is the server's to resolve.
+    Operation arithmetic(const Arithmetic& a) const override
+    {
+        using enum ValueKind;
+        const std::string op(1, a.op);
+        if (a.op == '/') return {"(CAST(", " AS NUMERIC) / ", ")"};
+        if (a.left == Date && a.right == Date)
+            return {"(EXTRACT(EPOCH FROM CAST(", " AS TIMESTAMP) - CAST(", " AS TIMESTAMP)) / 86400)"};
+        if (a.left == Date && a.right == Number)
+            return {"CAST(CAST(", " AS TIMESTAMP) " + op + " INTERVAL '1 day' * (", ") AS oracle.date)"};
+        if (a.left == Number && a.right == Date)
+            return {"CAST(INTERVAL '1 day' * (", ") + CAST(", " AS TIMESTAMP) AS oracle.date)"};
+        return {"", op, ""};
+    }
+    std::string wideInteger(std::string_view digits) const override { return std::string(digits); }
+    std::string concatOpen() const override { return "NULLIF(CONCAT("; }
+    std::string concatClose() const override { return "), '')"; }
+};
+
+} // namespace
+
+const TranslationTarget& postgresTarget()
+{
+    static const PostgresTarget target;
+    return target;
+}
+
+} // namespace sql

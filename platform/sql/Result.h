@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/sql/Value.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace sql {
+
+struct Translation;
+
+// What one engine does for one prepared statement: binds by position in the
+// translation's parameter list, steps through the rows, reads the current one.
+// Each driver has its own; Statement wraps it for the callers.
+class Result {
+public:
+    Result(std::string text, std::shared_ptr<const Translation> translation)
+        : text_(std::move(text)), translation_(std::move(translation))
+    {
+    }
+    Result(const Result&) = delete;
+    Result& operator=(const Result&) = delete;
+    virtual ~Result() = default;
+
+    const std::string& text() const { return text_; }
+    const Translation& translation() const { return *translation_; }
+
+    virtual void bind(std::size_t parameter, const Value& v) = 0;
+    virtual void clearBindings() = 0;
+    virtual bool step() = 0;
+    virtual void reset() = 0;
+
+    virtual int columnCount() const = 0;
+    virtual std::string columnName(int i) const = 0;
+    virtual std::string columnDeclType(int i) const = 0;
+    virtual ValueView columnView(int i) const = 0;
+    virtual long long changes() const = 0;
+
+protected:
+    [[noreturn]] void fail(const std::string& message) const;
+
+private:
+    std::string text_;
+    std::shared_ptr<const Translation> translation_;
+};
+
+} // namespace sql

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/sql/Connection.h"
+#include "platform/sql/StatementPool.h"
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace sql {
+
+// A session on the embedded engine: the main file plus attached schema files.
+// The dialect's functions and the registered routines run natively in it.
+class SqliteConnection final : public Connection {
+    struct Private {};
+
+public:
+    SqliteConnection(Private, const std::string& user);
+
+    static std::shared_ptr<SqliteConnection> open(const std::string& mainFile, const std::vector<Schema>& schemas,
+                                                  const std::string& user);
+    static std::shared_ptr<SqliteConnection> openFolder(const std::string& dir, const std::string& user);
+
+    Engine engine() const override { return Engine::Sqlite; }
+    Statement prepare(const std::string& oracleText) override;
+
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    bool inTransaction() const override;
+
+    void createSequence(const std::string& qualifiedName, long long startWith = 1, long long incrementBy = 1) override;
+
+    sqlite3* handle() const override { return db_.get(); }
+
+    long long nextSequenceValue(const std::string& qualifiedName) override;
+    long long currentSequenceValue(const std::string& qualifiedName) const override;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+
+    void attach(const Schema& schema);
+    void run(const std::string& sqliteText, const std::string& shownText);
+    void installRoutines(const Translation& translation);
+
+    // Declared before the pool, so the pool's statements are finalized before the close.
+    std::unique_ptr<sqlite3, Closer> db_;
+    std::unique_ptr<StatementPool> pool_;
+    std::set<std::string> installed_; // routine names callable on this connection
+    std::map<std::string, long long> currentValues_; // CURRVAL of this session
+};
+
+} // namespace sql

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/sql/ExpressionTypes.h"
+
+#include <string>
+#include <string_view>
+
+namespace sql {
+
+// How the translator writes the few things the engines spell differently. Names
+// reach it as the original engine sees them: unquoted ones upper-cased.
+class TranslationTarget {
+public:
+    virtual ~TranslationTarget() = default;
+
+    // An unquoted word (name or keyword) as written in the statement.
+    virtual std::string word(std::string_view written) const = 0;
+    // A quoted name token, quotes included.
+    virtual std::string quotedName(std::string_view written) const = 0;
+    // A qualified routine ("ZELTA.PKG_ZELTA.GET_EMPRESA"), ready to be called.
+    virtual std::string routine(const std::string& qualifiedName) const = 0;
+    // `sequence`.NEXTVAL or .CURRVAL; `pseudoColumn` is "NEXTVAL" or "CURRVAL".
+    virtual std::string sequenceValue(const std::string& pseudoColumn, const std::string& sequence) const = 0;
+    virtual std::string sysdate() const = 0;
+    virtual std::string user() const = 0;
+    // How a binary + - * / is written: `open` before its left operand, `separator` for
+    // the operator, `close` after its right operand. The original engine adds days to
+    // dates, subtracts dates into days and divides exactly.
+    struct Operation {
+        std::string open, separator, close;
+    };
+    virtual Operation arithmetic(const Arithmetic& a) const = 0;
+    // An integer literal wider than 64 bits, digits only.
+    virtual std::string wideInteger(std::string_view digits) const = 0;
+    // `a || b || c` becomes concatOpen() + "a, b, c" + concatClose(): NULL as empty, empty as NULL.
+    virtual std::string concatOpen() const = 0;
+    virtual std::string concatClose() const = 0;
+};
+
+// The embedded engine, whose functions (CONCAT, SYSDATE, NEXTVAL, the routines) the driver installs.
+const TranslationTarget& sqliteTarget();
+// A PostgreSQL server with orafce's `oracle` schema first in the search path.
+const TranslationTarget& postgresTarget();
+
+} // namespace sql
