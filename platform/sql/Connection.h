@@ -63,8 +63,8 @@ public:
 
     const std::string& user() const { return user_; }
 
-    // How this session writes and reads dates and numbers as text where a statement
-    // names no format.
+    // How this session writes and reads dates and numbers as text where a statement names
+    // no format: the embedded engine's functions; a server session keeps the server's own.
     const Nls& nls() const { return nls_; }
     void setNls(Nls nls) { nls_ = std::move(nls); }
 
