@@ -42,6 +42,8 @@ public:
     };
     // The expression that starts at token `s`, if one does.
     std::optional<Typed> expressionAt(std::size_t s);
+    // The operand of * and / (and of ||) that starts at token `s`, if one does.
+    std::optional<Typed> termAt(std::size_t s) { return s < e_ ? term(s) : std::nullopt; }
 
 private:
     const Token& tok(std::size_t s) const { return *tokens_[s]; }

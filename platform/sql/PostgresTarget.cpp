@@ -1,4 +1,5 @@
 #include "platform/sql/Lexer.h"
+#include "platform/sql/Nls.h"
 #include "platform/sql/Quoting.h"
 #include "platform/sql/TranslationTarget.h"
 
@@ -91,6 +92,9 @@ public:
             return {"CAST(INTERVAL '1 day' * (", ") + CAST(", " AS TIMESTAMP) AS oracle.date)"};
         return {"", op, ""};
     }
+    // The server would write ISO text; the session's format is the original's default
+    // (orafce's own setting for it would also change how TO_DATE reads text).
+    std::string dateMaskWhereNoneIsGiven() const override { return singleQuoted(Nls{}.dateFormat); }
     std::string wideInteger(std::string_view digits) const override { return std::string(digits); }
     std::string concatOpen() const override { return "NULLIF(CONCAT("; }
     std::string concatClose() const override { return "), '')"; }

@@ -34,6 +34,7 @@ public:
         default: return {"ORA_DIV(", ",", ")"};
         }
     }
+    std::string dateMaskWhereNoneIsGiven() const override { return {}; }
     // As text it keeps its digits, which the number functions read exactly; as a
     // literal the engine would make it an inexact REAL.
     std::string wideInteger(std::string_view digits) const override { return singleQuoted(digits); }

@@ -30,6 +30,9 @@ public:
         std::string open, separator, close;
     };
     virtual Operation arithmetic(const Arithmetic& a) const = 0;
+    // The mask, as a literal, of a date written as text without one (in ||, TO_CHAR(date));
+    // empty where the engine's own functions write it in the session's format.
+    virtual std::string dateMaskWhereNoneIsGiven() const = 0;
     // An integer literal wider than 64 bits, digits only.
     virtual std::string wideInteger(std::string_view digits) const = 0;
     // `a || b || c` becomes concatOpen() + "a, b, c" + concatClose(): NULL as empty, empty as NULL.

@@ -373,23 +373,50 @@ private:
 
     // `a || b || c` becomes CONCAT(a, b, c), which reads NULL as empty text. An operand
     // is what binds tighter than `||` in the original dialect: primaries joined by * and /.
-    void rewriteConcatenations(std::size_t b, std::size_t e)
+    void rewriteConcatenations(std::size_t b, std::size_t e, ExpressionTypes& types)
     {
         std::vector<bool> done(e, false);
         for (std::size_t s = b; s < e; ++s) {
             if (!isSymbol(tok(s), "||") || done[s]) continue;
             if (s == b) fail("missing operand before ||", tok(s));
             const std::size_t start = termStart(s - 1, b, s);
+            writeDateAsText(start, s - 1, types);
             std::size_t bar = s, end = s;
             for (;;) {
                 done[bar] = true;
                 piece(bar) = ",";
                 if (bar + 1 >= e) fail("missing operand after ||", tok(bar));
                 end = termEnd(bar + 1, e, bar);
+                writeDateAsText(bar + 1, end, types);
                 if (end + 1 >= e || !isSymbol(tok(end + 1), "||")) break;
                 bar = end + 1;
             }
             wraps_.push_back({start, end, target_.concatOpen(), target_.concatClose()});
+        }
+    }
+
+    // A date operand of || in the session's format, where the engine would not use it.
+    void writeDateAsText(std::size_t first, std::size_t last, ExpressionTypes& types)
+    {
+        const std::string mask = target_.dateMaskWhereNoneIsGiven();
+        if (mask.empty()) return;
+        const auto operand = types.termAt(first);
+        if (operand && operand->last == last && operand->kind == ValueKind::Date)
+            wraps_.push_back({first, last, "TO_CHAR(", ", " + mask + ")"});
+    }
+
+    // TO_CHAR(date) without a mask: the session's format, where the engine would not use it.
+    void addMissingDateMasks(std::size_t b, std::size_t e, ExpressionTypes& types)
+    {
+        const std::string mask = target_.dateMaskWhereNoneIsGiven();
+        if (mask.empty()) return;
+        for (std::size_t s = b; s + 2 < e; ++s) {
+            if (!equalsWord(tok(s), "TO_CHAR") || !isSymbol(tok(s + 1), "(") || (s > b && isSymbol(tok(s - 1), ".")))
+                continue;
+            const std::size_t close = matchClose(s + 1, e);
+            const auto argument = types.expressionAt(s + 2);
+            if (argument && argument->last + 1 == close && argument->kind == ValueKind::Date)
+                piece(close) = ", " + mask + piece(close);
         }
     }
 
@@ -404,7 +431,8 @@ private:
 
     void rewriteExpressions(std::size_t b, std::size_t e, ExpressionTypes& types)
     {
-        rewriteConcatenations(b, e);
+        rewriteConcatenations(b, e, types);
+        addMissingDateMasks(b, e, types);
         rewriteArithmetic(types);
         // Inner calls first, so an outer one opens before them and closes after them.
         std::stable_sort(wraps_.begin(), wraps_.end(),

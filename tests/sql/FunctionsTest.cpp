@@ -17,8 +17,6 @@ Value integer(std::int64_t i) { return i; }
 constexpr const char* kUntypedLiterals = "with literals alone (NULL, '') the server cannot choose among a function's "
                                          "forms; columns and bound values have types";
 constexpr const char* kEnglishNames = "the server writes month and day names in English";
-constexpr const char* kServerDateText = "the server writes a date without a mask in ISO form; orafce's session date "
-                                        "format would also change how TO_DATE reads text without a mask";
 constexpr const char* kOrafceDecode = "orafce's DECODE compares in its arguments' common type, not the first search "
                                       "value's, and wants them of one type";
 
@@ -148,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"decode('01', 1, 'um', 'outro')", text("um")}, Case{"decode(1, '01', 'um', 'outro')", text("outro"), kOrafceDecode},
         Case{"decode(2.0, 2, 'dois')", text("dois"), kOrafceDecode},
         // A date in || and TO_CHAR without a mask use the session's date format.
-        Case{"'Data: ' || to_date('2024-03-05', 'YYYY-MM-DD')", text("Data: 05/03/2024 00:00:00"), kServerDateText},
-        Case{"to_char(to_date('2024-03-05 14:07:09'))", text("05/03/2024 14:07:09"), kServerDateText},
+        Case{"'Data: ' || to_date('2024-03-05', 'YYYY-MM-DD')", text("Data: 05/03/2024 00:00:00")},
+        Case{"to_char(to_date('2024-03-05 14:07:09'))", text("05/03/2024 14:07:09")},
         // Date masks J, WW, W, IW, SSSSS; TRUNC and ROUND of dates to Q, DAY, IW.
         Case{"to_char(to_date('2000-01-01', 'YYYY-MM-DD'), 'J')", text("2451545")},
         Case{"to_char(to_date('2451545', 'J'), 'YYYY-MM-DD')", text("2000-01-01")},

@@ -107,11 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
               "'dd-mm-yyyy hh24:mi:ss'), ' sysdate + 1', :P_WHAT)"}},
         Case{"begin null; end;", {}}));
 
-// The server computes with its own operators; only what they do otherwise than the
-// original engine is spelled out: days through intervals, exact division.
+// The server computes with its own operators and writes dates as ISO text; only what
+// it does otherwise than the original engine is spelled out.
 TEST(Translator, WritesTheServersOwnDateAndNumberArithmetic)
 {
     const sql::Translator server(catalog, sql::postgresTarget());
+    const std::string clock = sql::postgresTarget().sysdate();
+    EXPECT_EQ(server.translate("select 'Em ' || sysdate || 'x', to_char(to_date(:a)) from dual").statements,
+              std::vector<std::string>{"select NULLIF(CONCAT('Em ' , TO_CHAR(" + clock +
+                                       ", 'DD/MM/YYYY HH24:MI:SS') , 'x'), ''), to_char(to_date(:A), "
+                                       "'DD/MM/YYYY HH24:MI:SS') from dual"});
     EXPECT_EQ(server.translate("select to_date(:a) + 1/24, 2 + to_date(:b), to_date(:a) - to_date(:b), a * 2 - b from t")
                   .statements,
               std::vector<std::string>{
