@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sql/Nls.h"
 #include "platform/sql/Routines.h"
 #include "platform/sql/Statement.h"
 #include "platform/sql/Translator.h"
@@ -62,6 +63,11 @@ public:
 
     const std::string& user() const { return user_; }
 
+    // How this session writes and reads dates and numbers as text where a statement names
+    // no format: the embedded engine's functions; a server session keeps the server's own.
+    const Nls& nls() const { return nls_; }
+    void setNls(Nls nls) { nls_ = std::move(nls); }
+
     // Values of session-scoped routines (e.g. the company chosen for this session).
     void setSessionValue(const std::string& key, Value v);
     Value sessionValue(const std::string& key) const;
@@ -84,6 +90,7 @@ protected:
 private:
     std::string user_;
     std::map<std::string, Value> session_;
+    Nls nls_;
     Translator translator_;
     std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
     unsigned cacheGeneration_ = 0;

@@ -98,6 +98,20 @@ void callChangeCase(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     callPure(ctx, argc, argv);
 }
 
+// Functions that read the session's national settings.
+using SessionFn = Value (*)(const Nls&, const oracle::Args&);
+
+struct SessionFunction {
+    Connection* connection;
+    SessionFn fn;
+};
+
+void callSession(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const auto* bound = static_cast<const SessionFunction*>(sqlite3_user_data(ctx));
+    guarded(ctx, [&] { return bound->fn(bound->connection->nls(), argumentValues(argc, argv)); });
+}
+
 Connection& connectionOf(sqlite3_context* ctx) { return *static_cast<Connection*>(sqlite3_user_data(ctx)); }
 
 Value sqliteText(sqlite3_value* v)
@@ -185,12 +199,22 @@ void installFunctions(sqlite3* db, Connection& connection)
         PureFn fn;
     };
     static constexpr Pure pure[] = {
-        {"NVL", oracle::nvl},         {"DECODE", oracle::decode},     {"CONCAT", oracle::concat},
-        {"TO_CHAR", oracle::toChar},  {"TO_DATE", oracle::toDate},    {"TO_NUMBER", oracle::toNumber},
-        {"TRUNC", oracle::trunc},     {"SUBSTR", oracle::substr},     {"INSTR", oracle::instr},
+        {"NVL", oracle::nvl},       {"NVL2", oracle::nvl2},       {"DECODE", oracle::decode},
+        {"TRUNC", oracle::trunc},   {"ROUND", oracle::round},     {"SUBSTR", oracle::substr},
+        {"INSTR", oracle::instr},   {"ORA_ADD", oracle::add},     {"ORA_SUB", oracle::subtract},
+        {"ORA_MUL", oracle::multiply}, {"ORA_DIV", oracle::divide},
     };
     for (const Pure& p : pure)
         create(db, p.name, -1, SQLITE_DETERMINISTIC, reinterpret_cast<void*>(p.fn), callPure);
+    struct Session {
+        const char* name;
+        SessionFn fn;
+    };
+    static constexpr Session session[] = {
+        {"CONCAT", oracle::concat}, {"TO_CHAR", oracle::toChar}, {"TO_DATE", oracle::toDate}, {"TO_NUMBER", oracle::toNumber}};
+    for (const Session& f : session)
+        create(db, f.name, -1, SQLITE_DETERMINISTIC, new SessionFunction{&connection, f.fn}, callSession,
+               [](void* p) { delete static_cast<SessionFunction*>(p); });
     create(db, "UPPER", -1, SQLITE_DETERMINISTIC, reinterpret_cast<void*>(oracle::upper), callChangeCase<oracle::Case::Upper>);
     create(db, "LOWER", -1, SQLITE_DETERMINISTIC, reinterpret_cast<void*>(oracle::lower), callChangeCase<oracle::Case::Lower>);
     create(db, "SYSDATE", 0, 0, &connection, callSysdate);

@@ -9,8 +9,9 @@ namespace sql {
 class Connection;
 struct Routine;
 
-// The original engine's functions (NVL, DECODE, TO_CHAR, ...) plus SYSDATE, USER
-// and sequence values, installed on a new connection.
+// The original engine's functions (NVL, DECODE, TO_CHAR, ...), its arithmetic
+// (ORA_ADD, ORA_SUB, ORA_MUL, ORA_DIV, which the translator calls for + - * /) plus
+// SYSDATE, USER and sequence values, installed on a new connection.
 void installFunctions(sqlite3* db, Connection& connection);
 
 // Makes a registered routine callable as "QUALIFIED.NAME"(...) on this connection.

@@ -145,4 +145,36 @@ bool equalsWord(const Token& token, std::string_view upperWord)
     return true;
 }
 
+bool isSymbol(const Token& t, std::string_view s) { return t.kind == TokenKind::Symbol && t.text == s; }
+bool isName(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
+bool isSignificant(const Token& t) { return t.kind != TokenKind::Space && t.kind != TokenKind::Comment; }
+
+bool isOperatorKeyword(const Token& t)
+{
+    static constexpr std::array<std::string_view, 24> words = {
+        "SELECT", "WHERE", "AND",  "OR",     "NOT",      "ON",    "WHEN",   "THEN",
+        "ELSE",   "CASE",  "BY",   "IN",     "IS",       "LIKE",  "BETWEEN", "SET",
+        "VALUES", "HAVING", "DISTINCT", "ALL", "RETURN", "FROM", "UNION",  "AS"};
+    return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return equalsWord(t, w); });
+}
+
+bool endsOperand(const Token& t)
+{
+    switch (t.kind) {
+    case TokenKind::String:
+    case TokenKind::Number:
+    case TokenKind::Bind:
+    case TokenKind::QuotedName: return true;
+    case TokenKind::Word: return !isOperatorKeyword(t);
+    case TokenKind::Symbol: return t.text == ")";
+    default: return false;
+    }
+}
+
+void failAt(const std::string& what, const Token& t, std::string_view statement)
+{
+    throw Error(what + " near '" + std::string(t.text) + "' at position " + std::to_string(t.offset + 1),
+                std::string(statement));
+}
+
 } // namespace sql

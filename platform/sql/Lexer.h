@@ -33,4 +33,15 @@ std::vector<Token> tokenize(std::string_view text);
 std::string upperAscii(std::string_view text);
 bool equalsWord(const Token& token, std::string_view upperWord);
 
+bool isSymbol(const Token& t, std::string_view s);
+bool isName(const Token& t); // a word or a quoted name
+bool isSignificant(const Token& t); // not a blank or a comment
+// Words after which a '+' or '-' is a sign rather than an operator.
+bool isOperatorKeyword(const Token& t);
+// Whether `t` can be the last token of an operand (so a following '+' or '-' is binary).
+bool endsOperand(const Token& t);
+
+// Throws sql::Error "<what> near '<token>' at position <n>" for `statement`.
+[[noreturn]] void failAt(const std::string& what, const Token& t, std::string_view statement);
+
 } // namespace sql

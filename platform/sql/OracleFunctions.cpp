@@ -1,11 +1,13 @@
 #include "platform/sql/OracleFunctions.h"
 
+#include "platform/sql/Decimal.h"
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
 
 #include <QString>
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <cctype>
 #include <ctime>
@@ -91,6 +93,44 @@ long long asWhole(const Value& v)
     return static_cast<long long>(std::trunc(std::clamp(d, -kFar, kFar)));
 }
 
+// A double keeps 15 significant decimal digits exactly: computed results are cut
+// there, so 0.1 + 0.2 is 0.3 as in the original engine.
+double decimalRounded(double d)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", d);
+    return std::strtod(buffer, nullptr);
+}
+
+// A number operand: a number as it is, text read as the engine reads it.
+Value numeric(const Value& v)
+{
+    if (isNumeric(v)) return v;
+    if (std::holds_alternative<Blob>(v)) throw Error("ORA-00932: inconsistent datatypes: expected NUMBER got BLOB");
+    const auto* s = std::get_if<std::string>(&v);
+    const auto d = s ? Decimal::parse(*s) : std::nullopt;
+    if (!d) invalidNumber();
+    Value n = d->toValue();
+    if (const auto* wide = std::get_if<std::string>(&n)) return std::strtod(wide->c_str(), nullptr);
+    return n;
+}
+
+double toDouble(const Value& number)
+{
+    if (const auto* i = std::get_if<std::int64_t>(&number)) return static_cast<double>(*i);
+    return std::get<double>(number);
+}
+
+Decimal decimalOf(const Value& v)
+{
+    if (const auto* i = std::get_if<std::int64_t>(&v)) return Decimal::fromInteger(*i);
+    if (const auto* d = std::get_if<double>(&v)) return Decimal::fromDouble(*d);
+    const auto* s = std::get_if<std::string>(&v);
+    const auto d = s ? Decimal::parse(*s) : std::nullopt;
+    if (!d) invalidNumber();
+    return *d;
+}
+
 // ---- dates ----------------------------------------------------------------
 
 struct DateTime {
@@ -116,6 +156,44 @@ long long daysFromCivil(int y, int m, int d)
     return era * 146097 + static_cast<long long>(doe) - 719468;
 }
 
+constexpr long long kSecondsPerDay = 86400;
+constexpr long long kJulianDayOf1970 = 2440588; // the J of 1970-01-01
+
+void civilFromDays(long long z, int& year, int& month, int& day)
+{
+    z += 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    year = static_cast<int>(static_cast<long long>(yoe) + era * 400 + (month <= 2));
+}
+
+long long secondsOf(const DateTime& d)
+{
+    return daysFromCivil(d.year, d.month, d.day) * kSecondsPerDay + d.hour * 3600LL + d.minute * 60LL + d.second;
+}
+
+DateTime dateAt(long long seconds)
+{
+    long long days = seconds / kSecondsPerDay, rest = seconds % kSecondsPerDay;
+    if (rest < 0) {
+        rest += kSecondsPerDay;
+        --days;
+    }
+    DateTime d;
+    civilFromDays(days, d.year, d.month, d.day);
+    d.hour = static_cast<int>(rest / 3600);
+    d.minute = static_cast<int>(rest / 60 % 60);
+    d.second = static_cast<int>(rest % 60);
+    return d;
+}
+
+DateTime dayAt(long long days) { return dateAt(days * kSecondsPerDay); }
+
 int weekday(const DateTime& d) // 0 = Sunday
 {
     const long long days = daysFromCivil(d.year, d.month, d.day);
@@ -123,6 +201,16 @@ int weekday(const DateTime& d) // 0 = Sunday
 }
 
 int dayOfYear(const DateTime& d) { return static_cast<int>(daysFromCivil(d.year, d.month, d.day) - daysFromCivil(d.year, 1, 1)) + 1; }
+
+int daysSinceMonday(const DateTime& d) { return (weekday(d) + 6) % 7; }
+
+// The ISO week: weeks start on Monday, and week 1 holds the year's first Thursday.
+int isoWeek(const DateTime& d)
+{
+    const long long thursday = daysFromCivil(d.year, d.month, d.day) - daysSinceMonday(d) + 3;
+    const DateTime t = dayAt(thursday);
+    return static_cast<int>((thursday - daysFromCivil(t.year, 1, 1)) / 7 + 1);
+}
 
 bool readDigits(std::string_view s, std::size_t& p, std::size_t count, int& out)
 {
@@ -170,6 +258,17 @@ std::optional<DateTime> asDate(const Value& v)
     return s ? parseIso(*s) : std::nullopt;
 }
 
+// A date value as dates travel: exactly "YYYY-MM-DD HH:MM:SS", what every date
+// function yields and DATE columns hold. Where a value may be a date or not (an
+// operand of + or ||), only this form counts as a date.
+std::optional<DateTime> dateValue(const Value& v)
+{
+    const auto* s = std::get_if<std::string>(&v);
+    return s && s->size() == 19 && (*s)[10] == ' ' ? parseIso(*s) : std::nullopt;
+}
+
+[[noreturn]] void yearOutOfRange() { throw Error("ORA-01841: (full) year must be between -4713 and +9999, and not be 0"); }
+
 std::string pad(long long value, int width)
 {
     char buffer[32];
@@ -181,6 +280,17 @@ std::string isoText(const DateTime& d)
 {
     return pad(d.year, 4) + "-" + pad(d.month, 2) + "-" + pad(d.day, 2) + " " + pad(d.hour, 2) + ":" + pad(d.minute, 2)
         + ":" + pad(d.second, 2);
+}
+
+// A date moved by days and fractions of a day, to the nearest second.
+Value addDays(const DateTime& d, double days)
+{
+    const double seconds = std::round(days * kSecondsPerDay);
+    constexpr double kBeyondAnyYear = 1e12;
+    if (!std::isfinite(seconds) || std::fabs(seconds) > kBeyondAnyYear) yearOutOfRange();
+    const DateTime moved = dateAt(secondsOf(d) + static_cast<long long>(seconds));
+    if (!isValid(moved)) yearOutOfRange();
+    return isoText(moved);
 }
 
 DateTime today()
@@ -214,9 +324,9 @@ std::string nameLike(const char* name, std::string_view element, int padTo, bool
 }
 
 // Date mask elements, longest first so "MONTH" wins over "MON" and "MM".
-constexpr std::array<std::string_view, 25> kDateElements = {
-    "MONTH", "HH24", "HH12", "YYYY", "RRRR", "A.M.", "P.M.", "YYY", "MON", "DAY", "DDD", "FM", "YY",
-    "RR",    "MM",   "DD",   "DY",   "HH",   "MI",   "SS",   "AM",  "PM",  "Y",   "D",   "Q"};
+constexpr std::array<std::string_view, 30> kDateElements = {
+    "SSSSS", "MONTH", "HH24", "HH12", "YYYY", "RRRR", "A.M.", "P.M.", "YYY", "MON", "DAY", "DDD", "FM", "YY", "RR",
+    "MM",    "DD",    "DY",   "HH",   "MI",   "SS",   "AM",   "PM",   "IW",  "WW",  "Y",   "D",   "Q",  "J",  "W"};
 
 std::string_view matchElement(std::string_view mask, std::size_t at)
 {
@@ -272,6 +382,11 @@ std::string formatDate(const DateTime& d, std::string_view mask)
         else if (e == "MI") number(d.minute, 2);
         else if (e == "SS") number(d.second, 2);
         else if (e == "Q") number((d.month - 1) / 3 + 1, 1);
+        else if (e == "J") number(daysFromCivil(d.year, d.month, d.day) + kJulianDayOf1970, 7);
+        else if (e == "WW") number((dayOfYear(d) - 1) / 7 + 1, 2);
+        else if (e == "W") number((d.day - 1) / 7 + 1, 1);
+        else if (e == "IW") number(isoWeek(d), 2);
+        else if (e == "SSSSS") number(d.hour * 3600 + d.minute * 60 + d.second, 5);
         else out += d.hour < 12 ? (e.size() == 2 ? "AM" : "A.M.") : (e.size() == 2 ? "PM" : "P.M.");
     }
     return out;
@@ -334,6 +449,14 @@ DateTime parseDate(std::string_view s, std::string_view mask)
             twelveHour = true;
         } else if (e == "MI") d.minute = readField(2);
         else if (e == "SS") d.second = readField(2);
+        else if (e == "J") {
+            const DateTime day = dayAt(readField(7) - kJulianDayOf1970);
+            d.year = day.year, d.month = day.month, d.day = day.day;
+        } else if (e == "SSSSS") {
+            const int seconds = readField(5);
+            if (seconds > 86399) throw Error("ORA-01853: seconds in day must be between 0 and 86399");
+            d.hour = seconds / 3600, d.minute = seconds / 60 % 60, d.second = seconds % 60;
+        }
         else if (e == "AM" || e == "PM" || e == "A.M." || e == "P.M.") {
             skipBlanks();
             pm = p < s.size() && std::toupper(static_cast<unsigned char>(s[p])) == 'P';
@@ -367,6 +490,28 @@ DateTime truncDate(DateTime d, std::string_view format)
         return {d.year, 1, 1, 0, 0, 0};
     if (f == "HH" || f == "HH12" || f == "HH24") return {d.year, d.month, d.day, d.hour, 0, 0};
     if (f == "MI") return {d.year, d.month, d.day, d.hour, d.minute, 0};
+    if (f == "Q") return {d.year, (d.month - 1) / 3 * 3 + 1, 1, 0, 0, 0};
+    const long long day = daysFromCivil(d.year, d.month, d.day);
+    if (f == "DAY" || f == "DY" || f == "D") return dayAt(day - weekday(d)); // the session's weeks start on Sunday
+    if (f == "IW") return dayAt(day - daysSinceMonday(d));
+    if (f == "WW") return dayAt(day - (dayOfYear(d) - 1) % 7); // weeks counted from January 1st
+    if (f == "W") return dayAt(day - (d.day - 1) % 7);
+    badDateFormat();
+}
+
+// Rounds to the nearest unit: from noon a day rounds up, from the 16th a month,
+// from July a year.
+DateTime roundDate(const DateTime& d, std::string_view format)
+{
+    const std::string f = upperAscii(trimBlanks(format));
+    const DateTime start = truncDate(d, f);
+    if (f == "DD" || f == "DDD" || f == "J") return d.hour >= 12 ? dateAt(secondsOf(start) + kSecondsPerDay) : start;
+    if (f == "HH" || f == "HH12" || f == "HH24") return d.minute >= 30 ? dateAt(secondsOf(start) + 3600) : start;
+    if (f == "MI") return d.second >= 30 ? dateAt(secondsOf(start) + 60) : start;
+    if (f == "MM" || f == "MON" || f == "MONTH" || f == "RM")
+        return d.day < 16 ? start : d.month == 12 ? DateTime{d.year + 1, 1, 1} : DateTime{d.year, d.month + 1, 1};
+    if (f == "YYYY" || f == "YYY" || f == "YY" || f == "Y" || f == "YEAR" || f == "RRRR" || f == "RR")
+        return d.month < 7 ? start : DateTime{d.year + 1, 1, 1};
     badDateFormat();
 }
 
@@ -374,56 +519,117 @@ DateTime truncDate(DateTime d, std::string_view format)
 
 [[noreturn]] void badNumberFormat() { throw Error("ORA-01481: invalid number format model"); }
 
-// Masks of 9 (digit or blank), 0 (digit, zeros kept from there on), '.'/D (decimal
-// point), ','/G (group separator) and a leading FM (no padding). The result has one
-// more character than the mask: the sign, blank for positive numbers.
-std::string formatNumber(double value, std::string_view rawMask)
+// A number mask: 9 (digit or blank), 0 (digit, zeros kept from there on), '.' or D
+// (decimal point), ',' or G (group separator), a leading FM (no padding) and a
+// leading $ or L (currency). D, G and L are the session's characters.
+struct NumberMask {
+    bool fill = false;
+    std::string currency;
+    std::string integer;  // 9, 0, ',' and G
+    std::string fraction; // 9 and 0
+    char decimal = 0;     // as written; 0 when there is no point
+    std::size_t width = 0;
+
+    NumberMask(std::string_view raw, const Nls& nls)
+    {
+        std::string mask = upperAscii(raw);
+        width = mask.size();
+        fill = mask.starts_with("FM");
+        if (fill) mask.erase(0, 2);
+        if (mask.starts_with("$") || mask.starts_with("L")) {
+            currency = mask[0] == '$' ? "$" : nls.currency;
+            mask.erase(0, 1);
+        }
+        const std::size_t point = mask.find_first_of(".D");
+        integer = mask.substr(0, point);
+        if (point != std::string::npos) {
+            decimal = mask[point] == 'D' ? nls.decimal : '.';
+            fraction = mask.substr(point + 1);
+        }
+        if (integer.find_first_not_of("90,G") != std::string::npos || fraction.find_first_not_of("90") != std::string::npos
+            || integer.starts_with(",") || integer.starts_with("G") || (integer.empty() && fraction.empty()))
+            badNumberFormat();
+        std::replace(integer.begin(), integer.end(), 'G', nls.group);
+    }
+
+    std::size_t integerPositions() const
+    {
+        return static_cast<std::size_t>(std::count_if(integer.begin(), integer.end(), [](char c) { return c == '9' || c == '0'; }));
+    }
+};
+
+// The result has one more character than the mask: the sign, blank for positive
+// numbers. Rounding is on the decimal value, halves away from zero.
+std::string formatNumber(const Decimal& value, std::string_view rawMask, const Nls& nls)
 {
-    std::string mask = upperAscii(rawMask);
-    const bool fill = mask.starts_with("FM");
-    if (fill) mask.erase(0, 2);
-    const std::size_t point = mask.find_first_of(".D");
-    const std::string intMask = mask.substr(0, point);
-    const std::string fracMask = point == std::string::npos ? "" : mask.substr(point + 1);
-    if (intMask.find_first_not_of("90,G") != std::string::npos || fracMask.find_first_not_of("90") != std::string::npos
-        || intMask.starts_with(",") || intMask.starts_with("G") || mask.empty())
-        badNumberFormat();
+    const NumberMask mask(rawMask, nls);
+    const Decimal rounded = value.rounded(static_cast<int>(mask.fraction.size()));
+    const std::string& intDigits = rounded.integerDigits();
+    std::string fracText = rounded.fractionDigits();
+    fracText.resize(mask.fraction.size(), '0');
 
-    const int fracDigits = static_cast<int>(fracMask.size());
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", fracDigits, std::fabs(value));
-    const std::string digits = buffer;
-    const std::size_t dot = digits.find('.');
-    std::string intDigits = digits.substr(0, dot);
-    const std::string fracText = dot == std::string::npos ? "" : digits.substr(dot + 1);
-    intDigits.erase(0, intDigits.find_first_not_of('0'));
-    const bool negative = value < 0 && digits.find_first_not_of("0.") != std::string::npos;
-
-    const std::size_t positions = static_cast<std::size_t>(std::count_if(intMask.begin(), intMask.end(),
-                                                                         [](char c) { return c == '9' || c == '0'; }));
-    if (intDigits.size() > positions) return std::string(mask.size() + 1, '#');
+    const std::size_t positions = mask.integerPositions();
+    if (intDigits.size() > positions) return std::string(mask.width + 1, '#');
 
     std::string intPart;
     std::size_t k = 0;
     bool started = false;
-    for (char c : intMask) {
-        if (c == ',' || c == 'G') {
-            intPart += started ? ',' : ' ';
+    for (char c : mask.integer) {
+        if (c != '9' && c != '0') {
+            intPart += started ? c : ' ';
             continue;
         }
         const std::size_t fromRight = positions - 1 - k++;
-        started = started || c == '0' || fromRight < intDigits.size() || (fracMask.empty() && fromRight == 0);
+        started = started || c == '0' || fromRight < intDigits.size() || (mask.fraction.empty() && fromRight == 0);
         intPart += !started ? ' ' : fromRight < intDigits.size() ? intDigits[intDigits.size() - 1 - fromRight] : '0';
     }
     const std::size_t firstShown = std::min(intPart.find_first_not_of(' '), intPart.size());
-    intPart.insert(firstShown, 1, negative ? '-' : ' ');
+    intPart.insert(firstShown, (rounded.isNegative() ? "-" : " ") + mask.currency);
 
-    std::string fracPart = fracText;
-    if (fill)
-        while (!fracPart.empty() && fracPart.back() == '0' && fracMask[fracPart.size() - 1] == '9') fracPart.pop_back();
-    std::string out = intPart + (point == std::string::npos ? "" : "." + fracPart);
-    if (fill) out.erase(0, out.find_first_not_of(' '));
+    if (mask.fill)
+        while (!fracText.empty() && fracText.back() == '0' && mask.fraction[fracText.size() - 1] == '9') fracText.pop_back();
+    std::string out = intPart + (mask.decimal ? std::string(1, mask.decimal) + fracText : "");
+    if (mask.fill) out.erase(0, out.find_first_not_of(' '));
     return out;
+}
+
+// Reads text written with a number mask: its currency, group separators in the
+// integer part and one decimal point, each as the mask and the session say, and
+// no more digits than the mask holds. Anything else is not that number.
+Value readNumber(std::string_view text, std::string_view rawMask, const Nls& nls)
+{
+    const NumberMask mask(rawMask, nls);
+    text = trimBlanks(text);
+    bool negative = false;
+    auto takeSign = [&] {
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+            negative = text.front() == '-';
+            text.remove_prefix(1);
+        }
+    };
+    takeSign();
+    if (!mask.currency.empty() && text.starts_with(mask.currency)) text.remove_prefix(mask.currency.size());
+    if (!negative) takeSign();
+    const bool groups = mask.integer.find_first_not_of("90") != std::string::npos;
+    const char group = groups ? mask.integer[mask.integer.find_first_not_of("90")] : 0;
+    std::string integer, fraction;
+    bool inFraction = false, anyDigit = false;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            (inFraction ? fraction : integer) += c;
+            anyDigit = true;
+        }
+        else if (mask.decimal && c == mask.decimal && !inFraction) inFraction = true;
+        else if (groups && c == group && !inFraction && !integer.empty()) continue;
+        else invalidNumber();
+    }
+    integer.erase(0, std::min(integer.find_first_not_of('0'), integer.size()));
+    if (!anyDigit || integer.size() > mask.integerPositions()
+        || fraction.size() > mask.fraction.size())
+        invalidNumber();
+    const auto number = Decimal::parse((negative ? "-" : "") + (integer.empty() ? "0" : integer) + "." + fraction + "0");
+    if (!number) invalidNumber();
+    return number->toValue();
 }
 
 // ---- characters -----------------------------------------------------------
@@ -454,61 +660,77 @@ Value nvl(const Args& a)
     return isNull(a[0]) ? a[1] : a[0];
 }
 
-// NULL matches NULL here, unlike '='; numbers compare as numbers.
+Value nvl2(const Args& a)
+{
+    requireArgs(a, 3, 3, "NVL2");
+    return isNull(a[0]) ? a[2] : a[1];
+}
+
+// NULL matches NULL here, unlike '='. The subject and each search value compare as
+// the first search value's type: as numbers when it is a number (decode('01', 1, ...)
+// matches), else as text.
 Value decode(const Args& a)
 {
     requireArgs(a, 3, 255, "DECODE");
     const Value& subject = a[0];
+    const bool asNumbers = isNumeric(a[1]);
     auto matches = [&](const Value& search) {
         if (isNull(subject) || isNull(search)) return isNull(subject) && isNull(search);
-        if (isNumeric(subject)) return asNumber(subject) == asNumber(search);
-        return asText(subject) == asText(search);
+        if (!asNumbers) return asText(subject) == asText(search);
+        const Value x = numeric(subject), y = numeric(search);
+        const auto *i = std::get_if<std::int64_t>(&x), *j = std::get_if<std::int64_t>(&y);
+        return i && j ? *i == *j : toDouble(x) == toDouble(y);
     };
     for (std::size_t i = 1; i + 1 < a.size(); i += 2)
         if (matches(a[i])) return a[i + 1];
     return a.size() % 2 == 0 ? a.back() : Value{};
 }
 
-Value concat(const Args& a)
+Value concat(const Nls& nls, const Args& a)
 {
     std::string out;
-    for (const Value& v : a) out += asText(v);
+    for (const Value& v : a) {
+        if (auto date = dateValue(v)) out += formatDate(*date, nls.dateFormat);
+        else out += asText(v);
+    }
     return textResult(std::move(out));
 }
 
-Value toChar(const Args& a)
+Value toChar(const Nls& nls, const Args& a)
 {
     requireArgs(a, 1, 2, "TO_CHAR");
     if (anyNull(a)) return Value{};
     const std::string mask = a.size() == 2 ? asText(a[1]) : "";
-    if (auto date = asDate(a[0])) return textResult(formatDate(*date, mask.empty() ? kDefaultDateMask : mask));
+    if (auto date = asDate(a[0])) return textResult(formatDate(*date, mask.empty() ? nls.dateFormat : mask));
     if (mask.empty()) return textResult(asText(a[0]));
-    return textResult(formatNumber(asNumber(a[0]), mask));
+    return textResult(formatNumber(decimalOf(a[0]), mask, nls));
 }
 
-Value toDate(const Args& a)
+Value toDate(const Nls& nls, const Args& a)
 {
     requireArgs(a, 1, 2, "TO_DATE");
     if (anyNull(a)) return Value{};
     const std::string text = asText(a[0]);
     if (a.size() == 1)
         if (auto iso = parseIso(text)) return isoText(*iso);
-    return isoText(parseDate(text, a.size() == 2 ? asText(a[1]) : std::string(kDefaultDateMask)));
+    return isoText(parseDate(text, a.size() == 2 ? asText(a[1]) : nls.dateFormat));
 }
 
-Value toNumber(const Args& a)
+// Without a mask the text is a number written with the session's decimal character.
+Value toNumber(const Nls& nls, const Args& a)
 {
     requireArgs(a, 1, 2, "TO_NUMBER");
     if (anyNull(a)) return Value{};
     if (isNumeric(a[0])) return a[0];
     std::string text = asText(a[0]);
-    if (a.size() == 2) {
-        const std::string mask = upperAscii(asText(a[1]));
-        if (mask.find_first_of(",G") != std::string::npos) std::erase(text, ',');
+    if (a.size() == 2) return readNumber(text, asText(a[1]), nls);
+    if (nls.decimal != '.') {
+        if (text.find('.') != std::string::npos) invalidNumber();
+        std::replace(text.begin(), text.end(), nls.decimal, '.');
     }
-    const auto number = parseNumber(text);
+    const auto number = Decimal::parse(text);
     if (!number) invalidNumber();
-    return numberResult(*number);
+    return number->toValue();
 }
 
 Value trunc(const Args& a)
@@ -516,12 +738,88 @@ Value trunc(const Args& a)
     requireArgs(a, 1, 2, "TRUNC");
     if (anyNull(a)) return Value{};
     if (auto date = asDate(a[0])) return isoText(truncDate(*date, a.size() == 2 ? asText(a[1]) : "DD"));
-    const double places = a.size() == 2 ? std::trunc(asNumber(a[1])) : 0;
-    const double scale = std::pow(10.0, places);
-    double scaled = asNumber(a[0]) * scale;
-    // Binary fractions sit just below the decimal the user wrote (1.15 * 100 = 114.999...).
-    if (std::fabs(scaled) < 1e9) scaled = std::round(scaled * 1e6) / 1e6;
-    return numberResult(std::trunc(scaled) / scale);
+    const int places = a.size() == 2 ? static_cast<int>(std::clamp(asWhole(a[1]), -400LL, 400LL)) : 0;
+    return decimalOf(numeric(a[0])).truncated(places).toValue();
+}
+
+Value round(const Args& a)
+{
+    requireArgs(a, 1, 2, "ROUND");
+    if (anyNull(a)) return Value{};
+    if (auto date = asDate(a[0])) {
+        const DateTime rounded = roundDate(*date, a.size() == 2 ? asText(a[1]) : "DD");
+        if (!isValid(rounded)) yearOutOfRange();
+        return isoText(rounded);
+    }
+    const int places = a.size() == 2 ? static_cast<int>(std::clamp(asWhole(a[1]), -400LL, 400LL)) : 0;
+    return decimalOf(numeric(a[0])).rounded(places).toValue();
+}
+
+namespace {
+
+[[noreturn]] void dateNotAllowed() { throw Error("ORA-00932: inconsistent datatypes: expected NUMBER got DATE"); }
+
+Value numbers(const Args& a, char op)
+{
+    const Value x = numeric(a[0]), y = numeric(a[1]);
+    const auto *i = std::get_if<std::int64_t>(&x), *j = std::get_if<std::int64_t>(&y);
+    if (i && j) {
+        std::int64_t r = 0;
+        const bool overflow = op == '+' ? __builtin_add_overflow(*i, *j, &r)
+                            : op == '-' ? __builtin_sub_overflow(*i, *j, &r)
+                                        : __builtin_mul_overflow(*i, *j, &r);
+        if (!overflow) return r;
+    }
+    const double p = toDouble(x), q = toDouble(y);
+    return numberResult(decimalRounded(op == '+' ? p + q : op == '-' ? p - q : p * q));
+}
+
+} // namespace
+
+Value add(const Args& a)
+{
+    requireArgs(a, 2, 2, "+");
+    if (anyNull(a)) return Value{};
+    const auto left = dateValue(a[0]), right = dateValue(a[1]);
+    if (left && right) throw Error("ORA-00975: date + date not allowed");
+    if (left) return addDays(*left, toDouble(numeric(a[1])));
+    if (right) return addDays(*right, toDouble(numeric(a[0])));
+    return numbers(a, '+');
+}
+
+Value subtract(const Args& a)
+{
+    requireArgs(a, 2, 2, "-");
+    if (anyNull(a)) return Value{};
+    const auto left = dateValue(a[0]), right = dateValue(a[1]);
+    if (left && right) {
+        const long long seconds = secondsOf(*left) - secondsOf(*right);
+        if (seconds % kSecondsPerDay == 0) return static_cast<std::int64_t>(seconds / kSecondsPerDay);
+        return decimalRounded(static_cast<double>(seconds) / kSecondsPerDay);
+    }
+    if (right) dateNotAllowed();
+    if (left) return addDays(*left, -toDouble(numeric(a[1])));
+    return numbers(a, '-');
+}
+
+Value multiply(const Args& a)
+{
+    requireArgs(a, 2, 2, "*");
+    if (anyNull(a)) return Value{};
+    if (dateValue(a[0]) || dateValue(a[1])) dateNotAllowed();
+    return numbers(a, '*');
+}
+
+Value divide(const Args& a)
+{
+    requireArgs(a, 2, 2, "/");
+    if (anyNull(a)) return Value{};
+    if (dateValue(a[0]) || dateValue(a[1])) dateNotAllowed();
+    const Value x = numeric(a[0]), y = numeric(a[1]);
+    if (toDouble(y) == 0) throw Error("ORA-01476: divisor is equal to zero");
+    const auto *i = std::get_if<std::int64_t>(&x), *j = std::get_if<std::int64_t>(&y);
+    if (i && j && !(*i == INT64_MIN && *j == -1) && *i % *j == 0) return *i / *j;
+    return numberResult(decimalRounded(toDouble(x) / toDouble(y)));
 }
 
 Value substr(const Args& a)

@@ -1,4 +1,6 @@
 #include "platform/sql/Lexer.h"
+#include "platform/sql/Nls.h"
+#include "platform/sql/Quoting.h"
 #include "platform/sql/TranslationTarget.h"
 
 #include <algorithm>
@@ -15,26 +17,6 @@ std::string lowerAscii(std::string_view text)
     return out;
 }
 
-std::string quoted(std::string_view name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
-
-std::string literal(std::string_view text)
-{
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
-}
-
 // The original engine folds unquoted names to upper case, the server to lower
 // case: a name all in capitals there is the same name all in small letters here,
 // so tables, columns and orafce's functions are found under their usual names.
@@ -43,7 +25,7 @@ std::string serverName(std::string_view upperName)
     const std::string lower = lowerAscii(upperName);
     const bool bare = !lower.empty() && !std::isdigit(static_cast<unsigned char>(lower.front()))
         && std::all_of(lower.begin(), lower.end(), [](unsigned char c) { return std::islower(c) || std::isdigit(c) || c == '_' || c >= 0x80; });
-    return bare ? lower : quoted(lower);
+    return bare ? lower : doubleQuoted(lower);
 }
 
 class PostgresTarget final : public TranslationTarget {
@@ -61,11 +43,7 @@ public:
     // "Código" stays as written; "ZELTA_MAT" is the name the server knows as zelta_mat.
     std::string quotedName(std::string_view written) const override
     {
-        std::string name;
-        for (std::size_t i = 1; i + 1 < written.size(); ++i) {
-            name += written[i];
-            if (written[i] == '"') ++i;
-        }
+        const std::string name = unquoted(written);
         const bool hasSmallLetters = std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::islower(c); });
         return hasSmallLetters ? std::string(written) : serverName(name);
     }
@@ -79,12 +57,12 @@ public:
         const std::string schema = serverName(qualifiedName.substr(0, first));
         const std::string rest = qualifiedName.substr(first + 1);
         if (rest.find('.') == std::string::npos) return schema + "." + serverName(rest);
-        return schema + "." + quoted(lowerAscii(rest));
+        return schema + "." + doubleQuoted(lowerAscii(rest));
     }
 
     std::string sequenceValue(const std::string& pseudoColumn, const std::string& sequence) const override
     {
-        return lowerAscii(pseudoColumn) + "(" + literal(lowerAscii(sequence)) + ")";
+        return lowerAscii(pseudoColumn) + "(" + singleQuoted(lowerAscii(sequence)) + ")";
     }
 
     std::string privateTable(const std::string& name) const override { return "pg_temp." + serverName(name); }
@@ -98,8 +76,29 @@ public:
 
     // The login, also after SET ROLE, as the original engine's USER gives it.
     std::string user() const override { return "UPPER(SESSION_USER)"; }
-    bool hasDateArithmetic() const override { return true; }
     bool locksRows() const override { return true; }
+
+    // The server's numbers are exact decimals already, but it divides integers as
+    // integers; dates are orafce's oracle.date (a timestamp), which adds whole days
+    // only on the left and subtracts into a rounded double: days go through intervals
+    // and seconds instead. What the text leaves unknown is the server's to resolve.
+    Operation arithmetic(const Arithmetic& a) const override
+    {
+        using enum ValueKind;
+        const std::string op(1, a.op);
+        if (a.op == '/') return {"(CAST(", " AS NUMERIC) / ", ")"};
+        if (a.left == Date && a.right == Date)
+            return {"(EXTRACT(EPOCH FROM CAST(", " AS TIMESTAMP) - CAST(", " AS TIMESTAMP)) / 86400)"};
+        if (a.left == Date && a.right == Number)
+            return {"CAST(CAST(", " AS TIMESTAMP) " + op + " INTERVAL '1 day' * (", ") AS oracle.date)"};
+        if (a.left == Number && a.right == Date)
+            return {"CAST(INTERVAL '1 day' * (", ") + CAST(", " AS TIMESTAMP) AS oracle.date)"};
+        return {"", op, ""};
+    }
+    // The server would write ISO text; the session's format is the original's default
+    // (orafce's own setting for it would also change how TO_DATE reads text).
+    std::string dateMaskWhereNoneIsGiven() const override { return singleQuoted(Nls{}.dateFormat); }
+    std::string wideInteger(std::string_view digits) const override { return std::string(digits); }
     std::string concatOpen() const override { return "NULLIF(CONCAT("; }
     std::string concatClose() const override { return "), '')"; }
 };

@@ -1,19 +1,10 @@
 #include "platform/sql/Lexer.h"
+#include "platform/sql/Quoting.h"
 #include "platform/sql/TranslationTarget.h"
 
 namespace sql {
 
 namespace {
-
-std::string quoted(std::string_view name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
 
 class SqliteTarget final : public TranslationTarget {
 public:
@@ -21,21 +12,34 @@ public:
     std::string word(std::string_view written) const override
     {
         const std::string upper = upperAscii(written);
-        return upper.find_first_of("#$") == std::string::npos ? upper : quoted(upper);
+        return upper.find_first_of("#$") == std::string::npos ? upper : doubleQuoted(upper);
     }
     std::string quotedName(std::string_view written) const override { return std::string(written); }
-    std::string routine(const std::string& qualifiedName) const override { return quoted(qualifiedName); }
+    std::string routine(const std::string& qualifiedName) const override { return doubleQuoted(qualifiedName); }
     std::string sequenceValue(const std::string& pseudoColumn, const std::string& sequence) const override
     {
-        std::string literal = "'";
-        for (char c : sequence) literal += c == '\'' ? std::string("''") : std::string(1, c);
-        return pseudoColumn + "(" + literal + "')";
+        return pseudoColumn + "(" + singleQuoted(sequence) + ")";
     }
-    std::string privateTable(const std::string& name) const override { return "temp." + quoted(name); }
+    std::string privateTable(const std::string& name) const override { return "temp." + doubleQuoted(name); }
     std::string sysdate() const override { return "SYSDATE()"; }
     std::string user() const override { return "USER()"; }
-    bool hasDateArithmetic() const override { return false; }
     bool locksRows() const override { return false; } // BEGIN IMMEDIATE holds the whole database
+    // The engine's operators know no dates (they are text here), read any text as a
+    // number, divide integers as integers and keep binary noise (0.1 + 0.2): the
+    // original engine's operators are installed as functions.
+    Operation arithmetic(const Arithmetic& a) const override
+    {
+        switch (a.op) {
+        case '+': return {"ORA_ADD(", ",", ")"};
+        case '-': return {"ORA_SUB(", ",", ")"};
+        case '*': return {"ORA_MUL(", ",", ")"};
+        default: return {"ORA_DIV(", ",", ")"};
+        }
+    }
+    std::string dateMaskWhereNoneIsGiven() const override { return {}; }
+    // As text it keeps its digits, which the number functions read exactly; as a
+    // literal the engine would make it an inexact REAL.
+    std::string wideInteger(std::string_view digits) const override { return singleQuoted(digits); }
     std::string concatOpen() const override { return "CONCAT("; }
     std::string concatClose() const override { return ")"; }
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/sql/ExpressionTypes.h"
+
 #include <string>
 #include <string_view>
 
@@ -23,10 +25,20 @@ public:
     virtual std::string privateTable(const std::string& name) const = 0;
     virtual std::string sysdate() const = 0;
     virtual std::string user() const = 0;
-    // Whether date + number computes days; where dates are text it would compute nonsense.
-    virtual bool hasDateArithmetic() const = 0;
     // Whether SELECT ... FOR UPDATE locks the rows read until the transaction ends.
     virtual bool locksRows() const = 0;
+    // How a binary + - * / is written: `open` before its left operand, `separator` for
+    // the operator, `close` after its right operand. The original engine adds days to
+    // dates, subtracts dates into days and divides exactly.
+    struct Operation {
+        std::string open, separator, close;
+    };
+    virtual Operation arithmetic(const Arithmetic& a) const = 0;
+    // The mask, as a literal, of a date written as text without one (in ||, TO_CHAR(date));
+    // empty where the engine's own functions write it in the session's format.
+    virtual std::string dateMaskWhereNoneIsGiven() const = 0;
+    // An integer literal wider than 64 bits, digits only.
+    virtual std::string wideInteger(std::string_view digits) const = 0;
     // `a || b || c` becomes concatOpen() + "a, b, c" + concatClose(): NULL as empty, empty as NULL.
     virtual std::string concatOpen() const = 0;
     virtual std::string concatClose() const = 0;

@@ -1,64 +1,22 @@
 #include "platform/sql/Translator.h"
 
 #include "platform/sql/Error.h"
+#include "platform/sql/ExpressionTypes.h"
 #include "platform/sql/Lexer.h"
 #include "platform/sql/PrivateTables.h"
+#include "platform/sql/Quoting.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 namespace sql {
 
 namespace {
 
-bool isSymbol(const Token& t, std::string_view s) { return t.kind == TokenKind::Symbol && t.text == s; }
-bool isName(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
-bool isSignificant(const Token& t) { return t.kind != TokenKind::Space && t.kind != TokenKind::Comment; }
-
-std::string sqlLiteral(std::string_view text)
-{
-    std::string out = "'";
-    for (char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
-}
-
 // A quoted name keeps its case; an unquoted one is upper-cased as the original engine does.
 std::string nameOf(const Token& t)
 {
-    if (t.kind == TokenKind::Word) return upperAscii(t.text);
-    std::string name;
-    for (std::size_t i = 1; i + 1 < t.text.size(); ++i) {
-        name += t.text[i];
-        if (t.text[i] == '"') ++i;
-    }
-    return name;
-}
-
-// Words after which a '+' or '-' is a sign rather than an operator.
-bool isOperatorKeyword(const Token& t)
-{
-    static constexpr std::array<std::string_view, 24> words = {
-        "SELECT", "WHERE", "AND",  "OR",     "NOT",      "ON",    "WHEN",   "THEN",
-        "ELSE",   "CASE",  "BY",   "IN",     "IS",       "LIKE",  "BETWEEN", "SET",
-        "VALUES", "HAVING", "DISTINCT", "ALL", "RETURN", "FROM", "UNION",  "AS"};
-    return std::any_of(words.begin(), words.end(), [&](std::string_view w) { return equalsWord(t, w); });
-}
-
-bool endsOperand(const Token& t)
-{
-    switch (t.kind) {
-    case TokenKind::String:
-    case TokenKind::Number:
-    case TokenKind::Bind:
-    case TokenKind::QuotedName: return true;
-    case TokenKind::Word: return !isOperatorKeyword(t);
-    case TokenKind::Symbol: return t.text == ")";
-    default: return false;
-    }
+    return t.kind == TokenKind::Word ? upperAscii(t.text) : unquoted(t.text);
 }
 
 // BEGIN opens a PL/SQL block unless it is SQLite's own BEGIN [TRANSACTION].
@@ -108,11 +66,7 @@ private:
     const Token& tok(std::size_t s) const { return *sig_[s]; }
     std::string& piece(std::size_t s) { return pieces_[sigIndex_[s]]; }
 
-    [[noreturn]] void fail(const std::string& what, const Token& t) const
-    {
-        throw Error(what + " near '" + std::string(t.text) + "' at position " + std::to_string(t.offset + 1),
-                    std::string(text_));
-    }
+    [[noreturn]] void fail(const std::string& what, const Token& t) const { failAt(what, t, text_); }
 
     // Output text of tokens [first, last], blanks and comments included.
     std::string join(std::size_t first, std::size_t last) const
@@ -141,9 +95,10 @@ private:
         if (equalsWord(tok(b), "DELETE") && (b + 1 == e || !equalsWord(tok(b + 1), "FROM"))) piece(b) = "DELETE FROM";
         else if (tok(b).kind == TokenKind::Word) piece(b) = target_.word(tok(b).text);
         rewriteRange(b + 1, e);
-        rewriteConcatenations(b, e);
+        ExpressionTypes types(sig_, b, e, text_);
+        rewriteExpressions(b, e, types);
         if (equalsWord(tok(b), "SELECT")) {
-            markDateColumns(b, e);
+            markDateColumns(b, e, types);
             dropRowLockClause(b, e);
         }
         return join(firstToken, lastToken);
@@ -159,8 +114,8 @@ private:
         piece(e - 1).clear();
     }
 
-    // The engine declares no type for an expression; these two are dates whatever the row.
-    void markDateColumns(std::size_t select, std::size_t e)
+    // The engine declares no type for an expression; these are dates whatever the row.
+    void markDateColumns(std::size_t select, std::size_t e, ExpressionTypes& types)
     {
         std::size_t itemStart = select + 1;
         if (itemStart < e && (equalsWord(tok(itemStart), "DISTINCT") || equalsWord(tok(itemStart), "ALL"))) ++itemStart;
@@ -169,7 +124,7 @@ private:
             if (isSymbol(tok(s), "(")) ++depth;
             else if (isSymbol(tok(s), ")")) --depth;
             else if (depth == 0 && (isSymbol(tok(s), ",") || equalsWord(tok(s), "FROM"))) {
-                if (isDateItem(itemStart, s)) result_.dateColumns.push_back(column);
+                if (isDateItem(itemStart, s, types)) result_.dateColumns.push_back(column);
                 ++column;
                 itemStart = s + 1;
                 if (equalsWord(tok(s), "FROM")) return;
@@ -177,13 +132,12 @@ private:
         }
     }
 
-    // SYSDATE or TO_DATE(...), with or without an alias.
-    bool isDateItem(std::size_t b, std::size_t e) const
+    // A date expression, with or without an alias.
+    bool isDateItem(std::size_t b, std::size_t e, ExpressionTypes& types) const
     {
-        if (b >= e) return false;
-        std::size_t last = b;
-        if (equalsWord(tok(b), "TO_DATE") && b + 1 < e && isSymbol(tok(b + 1), "(")) last = matchClose(b + 1, e);
-        else if (!equalsWord(tok(b), "SYSDATE")) return false;
+        const auto item = types.expressionAt(b);
+        if (!item || item->kind != ValueKind::Date || item->last >= e) return false;
+        const std::size_t last = item->last;
         const std::size_t rest = e - last - 1;
         return rest == 0 || (rest == 1 && isName(tok(last + 1)))
             || (rest == 2 && equalsWord(tok(last + 1), "AS") && isName(tok(last + 2)));
@@ -202,9 +156,9 @@ private:
             password = passwordText(b + 5, e);
         }
         requireRoutine(kSetRoleProcedure, tok(b), 2, RoutineKind::Procedure);
-        const std::string call = "SELECT " + target_.routine(kSetRoleProcedure) + "(" + sqlLiteral(nameOf(tok(b + 2))) + ", ";
+        const std::string call = "SELECT " + target_.routine(kSetRoleProcedure) + "(" + singleQuoted(nameOf(tok(b + 2))) + ", ";
         shownSecretStatement_ = call + (password.empty() ? "NULL" : "'***'") + ")";
-        return call + (password.empty() ? "NULL" : sqlLiteral(password)) + ")";
+        return call + (password.empty() ? "NULL" : singleQuoted(password)) + ")";
     }
 
     // One quoted name, or the unbroken text after BY (a password may start with a digit).
@@ -251,7 +205,8 @@ private:
         if (!lookup_(chainName(b, nameEnd))) fail("unknown procedure " + chainName(b, nameEnd), first);
         procedureCall_ = b;
         rewriteRange(b, e);
-        rewriteConcatenations(b, e);
+        ExpressionTypes types(sig_, b, e, text_);
+        rewriteExpressions(b, e, types);
         result_.statements.push_back("SELECT " + join(sigIndex_[b], sigIndex_[e - 1]));
     }
 
@@ -294,6 +249,8 @@ private:
         for (std::size_t s = b; s < e; ++s) {
             const Token& t = tok(s);
             if (t.kind == TokenKind::String && t.text == "''") piece(s) = "NULL";
+            else if (t.kind == TokenKind::String && s + 2 < e && isComparison(tok(s + 1))) padComparedLiterals(s, b, e);
+            else if (t.kind == TokenKind::Number && beyondInteger(t.text)) piece(s) = target_.wideInteger(t.text);
             else if (t.kind == TokenKind::Bind) rewriteBind(s);
             else if (isName(t) && (s == b || !isSymbol(tok(s - 1), "."))) s = rewriteNameChain(s, e);
         }
@@ -341,7 +298,6 @@ private:
             requireRoutine(name, tok(first), 0, kind);
             replaceChain(first, last, target_.routine(lookup_(name)->name) + "()");
         } else if (!dotted && equalsWord(tok(first), "SYSDATE")) {
-            if (!target_.hasDateArithmetic()) rejectDateArithmetic(first, e);
             piece(first) = target_.sysdate();
         } else if (!dotted && equalsWord(tok(first), "USER")) {
             piece(first) = target_.user();
@@ -360,16 +316,6 @@ private:
         const Token& before = tok(first - 1);
         return equalsWord(before, "INTO") || equalsWord(before, "TABLE") || equalsWord(before, "EXISTS")
             || equalsWord(before, "ON") || equalsWord(before, "REFERENCES") || equalsWord(before, "VIEW");
-    }
-
-    // Dates travel as text, so SYSDATE + 1 would compute with the year: refuse it
-    // rather than give a wrong date.
-    void rejectDateArithmetic(std::size_t at, std::size_t e) const
-    {
-        auto isPlusMinus = [&](std::size_t s) { return isSymbol(tok(s), "+") || isSymbol(tok(s), "-"); };
-        if (at + 1 < e && isPlusMinus(at + 1)) fail("date arithmetic on SYSDATE is not supported", tok(at + 1));
-        if (at >= 2 && isPlusMinus(at - 1) && endsOperand(tok(at - 2)))
-            fail("date arithmetic on SYSDATE is not supported", tok(at - 1));
     }
 
     void replaceChain(std::size_t first, std::size_t last, std::string replacement)
@@ -440,25 +386,109 @@ private:
 
     // `a || b || c` becomes CONCAT(a, b, c), which reads NULL as empty text. An operand
     // is what binds tighter than `||` in the original dialect: primaries joined by * and /.
-    void rewriteConcatenations(std::size_t b, std::size_t e)
+    void rewriteConcatenations(std::size_t b, std::size_t e, ExpressionTypes& types)
     {
         std::vector<bool> done(e, false);
         for (std::size_t s = b; s < e; ++s) {
             if (!isSymbol(tok(s), "||") || done[s]) continue;
             if (s == b) fail("missing operand before ||", tok(s));
             const std::size_t start = termStart(s - 1, b, s);
+            writeDateAsText(start, s - 1, types);
             std::size_t bar = s, end = s;
             for (;;) {
                 done[bar] = true;
                 piece(bar) = ",";
                 if (bar + 1 >= e) fail("missing operand after ||", tok(bar));
                 end = termEnd(bar + 1, e, bar);
+                writeDateAsText(bar + 1, end, types);
                 if (end + 1 >= e || !isSymbol(tok(end + 1), "||")) break;
                 bar = end + 1;
             }
-            piece(start) = target_.concatOpen() + piece(start);
-            piece(end) += target_.concatClose();
+            wraps_.push_back({start, end, target_.concatOpen(), target_.concatClose()});
         }
+    }
+
+    // A date operand of || in the session's format, where the engine would not use it.
+    void writeDateAsText(std::size_t first, std::size_t last, ExpressionTypes& types)
+    {
+        const std::string mask = target_.dateMaskWhereNoneIsGiven();
+        if (mask.empty()) return;
+        const auto operand = types.termAt(first);
+        if (operand && operand->last == last && operand->kind == ValueKind::Date)
+            wraps_.push_back({first, last, "TO_CHAR(", ", " + mask + ")"});
+    }
+
+    // TO_CHAR(date) without a mask: the session's format, where the engine would not use it.
+    void addMissingDateMasks(std::size_t b, std::size_t e, ExpressionTypes& types)
+    {
+        const std::string mask = target_.dateMaskWhereNoneIsGiven();
+        if (mask.empty()) return;
+        for (std::size_t s = b; s + 2 < e; ++s) {
+            if (!equalsWord(tok(s), "TO_CHAR") || !isSymbol(tok(s + 1), "(") || (s > b && isSymbol(tok(s - 1), ".")))
+                continue;
+            const std::size_t close = matchClose(s + 1, e);
+            const auto argument = types.expressionAt(s + 2);
+            if (argument && argument->last + 1 == close && argument->kind == ValueKind::Date)
+                piece(close) = ", " + mask + piece(close);
+        }
+    }
+
+    void rewriteArithmetic(ExpressionTypes& types)
+    {
+        for (const Arithmetic& a : types.arithmetic()) {
+            TranslationTarget::Operation written = target_.arithmetic(a);
+            piece(a.at) = std::move(written.separator);
+            wraps_.push_back({a.first, a.last, std::move(written.open), std::move(written.close)});
+        }
+    }
+
+    void rewriteExpressions(std::size_t b, std::size_t e, ExpressionTypes& types)
+    {
+        rewriteConcatenations(b, e, types);
+        addMissingDateMasks(b, e, types);
+        rewriteArithmetic(types);
+        // Inner calls first, so an outer one opens before them and closes after them.
+        std::stable_sort(wraps_.begin(), wraps_.end(),
+                         [](const Wrap& x, const Wrap& y) { return x.last - x.first < y.last - y.first; });
+        for (const Wrap& w : wraps_) {
+            piece(w.first) = w.open + piece(w.first);
+            piece(w.last) += w.close;
+        }
+        wraps_.clear();
+    }
+
+    static bool isComparison(const Token& t)
+    {
+        return isSymbol(t, "=") || isSymbol(t, "<>") || isSymbol(t, "!=") || isSymbol(t, "<") || isSymbol(t, ">")
+            || isSymbol(t, "<=") || isSymbol(t, ">=");
+    }
+
+    // Two text literals compare as the original engine compares fixed-length texts:
+    // the shorter padded with blanks, so trailing blanks do not count.
+    void padComparedLiterals(std::size_t left, std::size_t b, std::size_t e)
+    {
+        const std::size_t right = left + 2;
+        auto bindsTighter = [&](std::size_t s) {
+            return s >= b && s < e
+                && (isSymbol(tok(s), "||") || isSymbol(tok(s), "+") || isSymbol(tok(s), "-") || isSymbol(tok(s), "*")
+                    || isSymbol(tok(s), "/"));
+        };
+        if (tok(right).kind != TokenKind::String || tok(right).text == "''" || bindsTighter(left - 1)
+            || bindsTighter(right + 1))
+            return;
+        const std::string a = unquoted(tok(left).text), c = unquoted(tok(right).text);
+        const std::size_t width = std::max(a.size(), c.size());
+        piece(left) = singleQuoted(a + std::string(width - a.size(), ' '));
+        piece(right) = singleQuoted(c + std::string(width - c.size(), ' '));
+    }
+
+    // An integer beyond 64 bits, which the embedded engine would read as an inexact REAL.
+    static bool beyondInteger(std::string_view number)
+    {
+        constexpr std::string_view kMax = "9223372036854775807";
+        if (number.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        number.remove_prefix(std::min(number.find_first_not_of('0'), number.size()));
+        return number.size() > kMax.size() || (number.size() == kMax.size() && number > kMax);
     }
 
     std::size_t primaryStart(std::size_t s, std::size_t b, std::size_t bar) const
@@ -520,6 +550,11 @@ private:
     Translation result_;
     std::string shownSecretStatement_;
     std::size_t procedureCall_ = std::string::npos; // where the block's current procedure name starts
+    struct Wrap {
+        std::size_t first, last;  // tokens the call or cast encloses
+        std::string open, close;  // "NAME(" and ")"
+    };
+    std::vector<Wrap> wraps_;
 };
 
 } // namespace

@@ -19,7 +19,7 @@ struct Translation {
     bool hasSecret = false;               // carries a password: never cache or show it
     std::vector<std::string> parameters;  // upper-case, without ':', first appearance, once each
     std::vector<std::string> routines;    // registered routines the statements call
-    std::vector<int> dateColumns;         // result columns that are SYSDATE or TO_DATE(...) expressions
+    std::vector<int> dateColumns;         // result columns that are date expressions (SYSDATE + 1, TO_DATE(...))
 };
 
 using RoutineLookup = std::function<std::shared_ptr<const Routine>(const std::string& upperName)>;

@@ -60,11 +60,12 @@ TEST_P(ConnectionTest, ReturnsColumnNamesUpperCaseUnlessQuotedAndDeclaredTypes)
     EXPECT_EQ(st.columnDeclType(3), onServer() ? "NUMBER" : ""); // the server knows an expression's type
 
     sql::Statement clock = db->prepare("SELECT SYSDATE \"Data\", to_date('01/02/2024', 'DD/MM/YYYY') as d, "
-                                       "nvl(sysdate, sysdate), to_char(sysdate) FROM DUAL");
+                                       "nvl(sysdate, sysdate), to_char(sysdate), trunc(sysdate) + 1 amanha FROM DUAL");
     EXPECT_EQ(clock.columnDeclType(0), "DATE");
     EXPECT_EQ(clock.columnDeclType(1), "DATE");
-    EXPECT_EQ(clock.columnDeclType(2), onServer() ? "DATE" : "");
+    EXPECT_EQ(clock.columnDeclType(2), "DATE");
     EXPECT_EQ(clock.columnDeclType(3), onServer() ? "VARCHAR2" : "");
+    EXPECT_EQ(clock.columnDeclType(4), "DATE");
     ASSERT_TRUE(clock.step());
     EXPECT_EQ(textOf(clock.column(0)).size(), std::string("2026-12-15 10:00:00").size());
 }

@@ -17,14 +17,13 @@ Value integer(std::int64_t i) { return i; }
 constexpr const char* kUntypedLiterals = "with literals alone (NULL, '') the server cannot choose among a function's "
                                          "forms; columns and bound values have types";
 constexpr const char* kEnglishNames = "the server writes month and day names in English";
-
-constexpr const char* kDatesAsText = "dates are ISO text on the embedded engine, where adding days is not done yet";
+constexpr const char* kOrafceDecode = "orafce's DECODE compares in its arguments' common type, not the first search "
+                                      "value's, and wants them of one type";
 
 struct Case {
     const char* expression;
-    Value expected;                       // what the original engine gives
-    const char* serverDiffers = nullptr;   // why the server gives otherwise
-    const char* embeddedDiffers = nullptr; // why the embedded engine does
+    Value expected;                      // what the original engine gives
+    const char* serverDiffers = nullptr; // why the server gives otherwise
 };
 
 // One table of cases, run on every engine.
@@ -51,7 +50,6 @@ TEST_P(FunctionsGive, TheOriginalResult)
 {
     const Case& c = theCase();
     if (onServer() && c.serverDiffers) GTEST_SKIP() << c.expression << ": " << c.serverDiffers;
-    if (!onServer() && c.embeddedDiffers) GTEST_SKIP() << c.expression << ": " << c.embeddedDiffers;
     sql::Statement st = db->prepare(std::string("select ") + c.expression + " from dual");
     const std::map<std::string, Value> binds = {{"ZERO", 0.0}, {"FIVE", 5.0}, {"EMPTY", std::string()}};
     for (const std::string& name : st.parameterNames()) st.bind(name, binds.at(name));
@@ -84,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"trunc(to_date('2024-03-05 14:07:09'))", text("2024-03-05 00:00:00")},
         Case{"trunc(to_date('2024-03-05 14:07:09'), 'MM')", text("2024-03-01 00:00:00")},
         Case{"trunc(to_date('2024-03-05 14:07:09'), 'YYYY')", text("2024-01-01 00:00:00")},
-        Case{"to_date('28/02/2024', 'DD/MM/YYYY') + 2", text("2024-03-01 00:00:00"), nullptr, kDatesAsText},
-        Case{"to_date('28/02/2024 18:00', 'DD/MM/YYYY HH24:MI') + 0.25", text("2024-02-29 00:00:00"), nullptr, kDatesAsText},
+        Case{"to_date('28/02/2024', 'DD/MM/YYYY') + 2", text("2024-03-01 00:00:00")},
+        Case{"to_date('28/02/2024 18:00', 'DD/MM/YYYY HH24:MI') + 0.25", text("2024-02-29 00:00:00")},
         // Numbers.
         Case{"trunc(1.159, 2)", Value{1.15}}, Case{"trunc(1.15, 2)", Value{1.15}}, Case{"trunc(-1.5)", integer(-1)},
         Case{"trunc(1234, -2)", integer(1200)}, Case{"to_number('42')", integer(42)},
@@ -109,7 +107,62 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"decode('CO', 'CO', 'Cobrança', 'CA', 'Carteira', 'x')", text("Cobrança"), kUntypedLiterals},
         Case{"decode('ZZ', 'CO', 'Cobrança', 'ZZ')", text("ZZ"), kUntypedLiterals},
         Case{"'a' || null || 'b'", text("ab")}, Case{"null || ''", Value{}}, Case{"12 || ' - ' || 1.5", text("12 - 1.5")},
-        Case{"'x' || :empty", text("x")})),
+        Case{"'x' || :empty", text("x")},
+        Case{"nvl2(null, 'a', 'b')", text("b")}, Case{"nvl2(1, 'a', 'b')", text("a")}, Case{"nvl2('', 1, 2)", integer(2)},
+        // Date arithmetic: days and fractions of a day; a date minus a date is days.
+        Case{"to_char(to_date('2024-03-05', 'YYYY-MM-DD') + 1, 'YYYY-MM-DD HH24:MI:SS')", text("2024-03-06 00:00:00")},
+        Case{"to_char(to_date('2024-03-05', 'YYYY-MM-DD') - 30, 'YYYY-MM-DD')", text("2024-02-04")},
+        Case{"to_char(1 + to_date('2024-12-31', 'YYYY-MM-DD'), 'YYYY-MM-DD')", text("2025-01-01")},
+        Case{"to_char(to_date('2024-03-05', 'YYYY-MM-DD') + 1/24, 'YYYY-MM-DD HH24:MI:SS')", text("2024-03-05 01:00:00")},
+        Case{"to_char(trunc(to_date('2024-03-05 17:20', 'YYYY-MM-DD HH24:MI')) + 1 + 0.25, 'DD/MM HH24:MI')",
+             text("06/03 06:00")},
+        Case{"to_char(to_date('2024-03-05 10:00', 'YYYY-MM-DD HH24:MI') - 1/24/60, 'HH24:MI:SS')", text("09:59:00")},
+        Case{"to_date('2024-03-06 12:00', 'YYYY-MM-DD HH24:MI') - to_date('2024-03-05', 'YYYY-MM-DD')", Value{1.5}},
+        Case{"to_date('2024-03-01', 'YYYY-MM-DD') - to_date('2024-02-01', 'YYYY-MM-DD')", integer(29)},
+        Case{"(to_date('2024-03-05 06:00', 'YYYY-MM-DD HH24:MI') - to_date('2024-03-05', 'YYYY-MM-DD')) * 24", integer(6)},
+        Case{"to_char((to_date('2024-03-05 00:20', 'YYYY-MM-DD HH24:MI') - to_date('2024-03-05', 'YYYY-MM-DD')) * 24 * 60)",
+             text("20"), "the server multiplies decimals to every digit (the original keeps 38), so the day's "
+                         "fraction 1/72 times 1440 leaves 16e-19"},
+        Case{"case when trunc(sysdate) + 1 > sysdate then 1 else 0 end", integer(1)},
+        Case{"case when sysdate - 1/24 < sysdate and sysdate - 1 >= trunc(sysdate) - 1 then 1 else 0 end", integer(1)},
+        Case{"to_char(nvl(null, to_date('2024-03-05', 'YYYY-MM-DD')) + 2, 'DD')", text("07")},
+        // Division is exact; rounding is on the decimal value, halves away from zero.
+        Case{"7/2", Value{3.5}}, Case{"6/2", integer(3)}, Case{"-7/2", Value{-3.5}},
+        Case{"to_char(1/24, 'FM0.000000')", text("0.041667")}, Case{"0.1 + 0.2 - 0.3", integer(0)},
+        Case{"to_char(0.5, '990')", text("   1")}, Case{"to_char(-0.5, '990')", text("  -1")},
+        Case{"to_char(2.675, 'FM0.00')", text("2.68")}, Case{"to_char(1.005, '0.00')", text(" 1.01")},
+        Case{"round(2.5)", integer(3)}, Case{"round(-2.5)", integer(-3)}, Case{"round(2.675, 2)", Value{2.68}},
+        Case{"round(1234.5678, -2)", integer(1200)}, Case{"round(0.045, 2)", Value{0.05}}, Case{"trunc(-2.675, 2)", Value{-2.67}},
+        // Integers of 20 digits keep every digit.
+        Case{"to_char(12345678901234567890)", text("12345678901234567890")},
+        Case{"to_char(to_number('12345678901234567890'))", text("12345678901234567890")},
+        Case{"to_char(to_number('-98765432109876543210'), 'FM99999999999999999999')", text("-98765432109876543210")},
+        Case{"to_char(12345678901234567890, '99999999999999999999')", text(" 12345678901234567890")},
+        // Masks with the session's separators (here '.' and ',') and a currency.
+        Case{"to_number('1,234.5', '9G999D9')", Value{1234.5}}, Case{"to_number('$1,234.50', '$9,999.99')", Value{1234.5}},
+        Case{"to_char(1234.5, '9G999D00')", text(" 1,234.50")},
+        Case{"to_char(1234.5, '$9,999.99')", text(" $1,234.50"), "the server writes the dollar before the sign's blank"},
+        // DECODE compares as the first search value's type.
+        Case{"decode('01', 1, 'um', 'outro')", text("um")}, Case{"decode(1, '01', 'um', 'outro')", text("outro"), kOrafceDecode},
+        Case{"decode(2.0, 2, 'dois')", text("dois"), kOrafceDecode},
+        // A date in || and TO_CHAR without a mask use the session's date format.
+        Case{"'Data: ' || to_date('2024-03-05', 'YYYY-MM-DD')", text("Data: 05/03/2024 00:00:00")},
+        Case{"to_char(to_date('2024-03-05 14:07:09'))", text("05/03/2024 14:07:09")},
+        // Date masks J, WW, W, IW, SSSSS; TRUNC and ROUND of dates to Q, DAY, IW.
+        Case{"to_char(to_date('2000-01-01', 'YYYY-MM-DD'), 'J')", text("2451545")},
+        Case{"to_char(to_date('2451545', 'J'), 'YYYY-MM-DD')", text("2000-01-01")},
+        Case{"to_char(to_date('2024-01-08', 'YYYY-MM-DD'), 'WW W')", text("02 2")},
+        Case{"to_char(to_date('2024-12-30', 'YYYY-MM-DD'), 'IW')", text("01")},
+        Case{"to_char(to_date('2021-01-03', 'YYYY-MM-DD'), 'IW')", text("53")},
+        Case{"to_char(to_date('2024-03-05 10:00:01', 'YYYY-MM-DD HH24:MI:SS'), 'SSSSS')", text("36001")},
+        Case{"to_char(trunc(to_date('2024-05-15', 'YYYY-MM-DD'), 'Q'), 'YYYY-MM-DD')", text("2024-04-01")},
+        Case{"to_char(trunc(to_date('2024-03-07', 'YYYY-MM-DD'), 'DAY'), 'YYYY-MM-DD')", text("2024-03-03")},
+        Case{"to_char(trunc(to_date('2024-03-07', 'YYYY-MM-DD'), 'IW'), 'YYYY-MM-DD')", text("2024-03-04")},
+        Case{"to_char(round(to_date('2024-03-05 12:00', 'YYYY-MM-DD HH24:MI')), 'YYYY-MM-DD')", text("2024-03-06")},
+        Case{"to_char(round(to_date('2024-03-16', 'YYYY-MM-DD'), 'MM'), 'YYYY-MM-DD')", text("2024-04-01")},
+        // Two text literals compare blank-padded: trailing blanks do not count.
+        Case{"case when 'a ' = 'a' then 1 else 0 end", integer(1)}, Case{"case when 'a' < 'a  ' then 1 else 0 end", integer(0)},
+        Case{"case when 'ab' > 'a ' then 1 else 0 end", integer(1)})),
     caseName<Case>);
 
 // Positions and counts far beyond any text (and 1e999, which the engine reads as
@@ -162,8 +215,81 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"to_date('ab/03/2024', 'DD/MM/YYYY')",
                               "ORA-01858: a non-numeric character was found where a numeric was expected"},
                       Failure{"instr('a', 'a', 1, 0)", "ORA-01428: argument '0' is out of range"},
-                      Failure{"nvl(1)", "ORA-00909: invalid number of arguments to NVL"})),
+                      Failure{"nvl(1)", "ORA-00909: invalid number of arguments to NVL"},
+                      Failure{"1/0", "ORA-01476: divisor is equal to zero"},
+                      Failure{"'abc' + 1", "ORA-01722: invalid number"},
+                      Failure{"to_number('12345', '999')", "ORA-01722: invalid number", "the server reads as many digits as the mask holds"},
+                      Failure{"to_number('1.2.3', '9G999D9')", "ORA-01722: invalid number", "the server reads the mask as it can"},
+                      Failure{"decode('a', 1, 'x', 'y')", "ORA-01722: invalid number"},
+                      Failure{"to_date('9999-12-31', 'YYYY-MM-DD') + 1",
+                              "ORA-01841: (full) year must be between -4713 and +9999, and not be 0",
+                              "the server's dates go past the year 9999"})),
     caseName<Failure>);
+
+// Dates in columns and binds carry their kind, so the arithmetic and the ordering
+// hold in a user's criterion over any query, as the filter dialog wraps it.
+class DateColumns : public EngineTest {};
+
+TEST_P(DateColumns, ComputeAndCompareByTime)
+{
+    db->execute("create table zelta.t (id number, d date, n number);"
+                "insert into zelta.t values (1, '2024-03-05 10:00:00', 2);"
+                "insert into zelta.t values (2, '2024-03-04 23:00:00', 0.5)");
+    EXPECT_EQ(rows("select to_char(d + n, 'DD/MM HH24:MI') from zelta.t order by id"),
+              (std::vector<std::vector<Value>>{{text("07/03 10:00")}, {text("05/03 11:00")}}));
+    EXPECT_EQ(scalar("select d - :dia from zelta.t where id = 1", {{"DIA", text("2024-03-04 22:00:00")}}), Value{0.5});
+    // A value bound alone in arithmetic takes the other operand's type on the server:
+    // a date there is refused as a number, not computed wrongly.
+    const std::string boundPlusHour = "select to_char(:dia + 1/24, 'HH24:MI') from dual";
+    if (onServer())
+        EXPECT_THROW(scalar(boundPlusHour, {{"DIA", text("2024-03-04 22:00:00")}}), sql::Error);
+    else
+        EXPECT_EQ(scalar(boundPlusHour, {{"DIA", text("2024-03-04 22:00:00")}}), text("23:00"));
+    const std::string criterion = "SELECT * FROM ( select id, d from zelta.t) X where (\"D\" + 1/2 > "
+                                  "TO_DATE('05/03/2024', 'DD-MM-YYYY') + 1/2 and \"D\" - 1 < TO_DATE('05/03/2024', "
+                                  "'DD-MM-YYYY'))/* Clausula ORDER BY */ order by \"D\"";
+    EXPECT_EQ(rows(criterion), (std::vector<std::vector<Value>>{{integer(1), text("2024-03-05 10:00:00")}}));
+    EXPECT_EQ(scalar("select count(*) from zelta.t where d >= trunc(to_date('2024-03-05 12:00', 'YYYY-MM-DD HH24:MI'))"),
+              integer(1));
+    try {
+        scalar("select a.d + b.d from zelta.t a, zelta.t b");
+        FAIL() << "a date plus a date";
+    } catch (const sql::Error& e) {
+        if (onServer())
+            EXPECT_FALSE(e.code().empty()) << e.message();
+        else
+            EXPECT_EQ(e.message(), "ORA-00975: date + date not allowed");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DateColumns, ::testing::ValuesIn(test_engines::all()), test_engines::name);
+
+// D, G and L read and write the session's characters; text written with others is
+// refused. The embedded engine's own functions: the server takes its separators from
+// its locale.
+using SessionSettings = TestDatabase;
+
+TEST_F(SessionSettings, NumberMasksFollowTheSessionSeparators)
+{
+    sql::Nls brazilian;
+    brazilian.decimal = ',';
+    brazilian.group = '.';
+    brazilian.dateFormat = "DD/MM/YYYY";
+    db->setNls(brazilian);
+    EXPECT_EQ(scalar("select to_number('1.234,5', '9G999D9') from dual"), Value{1234.5});
+    EXPECT_EQ(scalar("select to_number('R$1.234,50', 'L9G999D99') from dual"), Value{1234.5});
+    EXPECT_EQ(scalar("select to_number('2,5') from dual"), Value{2.5});
+    EXPECT_EQ(scalar("select to_char(1234.5, 'FML9G999D00') from dual"), text("R$1.234,50"));
+    EXPECT_EQ(scalar("select 'Em ' || to_date('05/03/2024') from dual"), text("Em 05/03/2024"));
+    for (const char* refused : {"select to_number('1,234.5', '9G999D9') from dual", "select to_number('2.5') from dual"}) {
+        try {
+            scalar(refused);
+            FAIL() << refused;
+        } catch (const sql::Error& e) {
+            EXPECT_EQ(e.message(), "ORA-01722: invalid number");
+        }
+    }
+}
 
 // UPPER and LOWER case Latin letters without Qt; every character up to U+00FF,
 // alone and inside a word, must come out as the Unicode rules give it.

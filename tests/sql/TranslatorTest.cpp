@@ -76,12 +76,26 @@ INSTANTIATE_TEST_SUITE_P(
              {"SELECT A \"Código da a\" /* zelta.nope(1) || x */ FROM T"}},
         // || takes * and / into its operands, and leaves + and - outside.
         Case{"select a || b * 2 || -c, (x||y) || f(z||w), n || 1 + 2 from t",
-             {"SELECT CONCAT(A , B * 2 , -C), CONCAT((CONCAT(X,Y)) , F(CONCAT(Z,W))), CONCAT(N , 1) + 2 FROM T"}},
+             {"SELECT CONCAT(A , ORA_MUL(B , 2) , -C), CONCAT((CONCAT(X,Y)) , F(CONCAT(Z,W))), ORA_ADD(CONCAT(N , 1) , 2) FROM T"}},
         Case{"select case when a = 1 then 'x' end || t.b || :p from t",
              {"SELECT CONCAT(CASE WHEN A = 1 THEN 'x' END , T.B , :P) FROM T"}},
         Case{"insert into zelta.t(a, b) select zelta.sq.nextval, :b from dual",
              {"INSERT INTO ZELTA.T(A, B) SELECT NEXTVAL('ZELTA.SQ'), :B FROM DUAL"}},
         Case{"select a from t minus select a from u", {"SELECT A FROM T EXCEPT SELECT A FROM U"}},
+        // Arithmetic runs the engine's operators, which know dates and divide exactly.
+        Case{"select sysdate - 1, a + 1, 1 + 2 * 3, 7 / 2 from t where d > trunc(sysdate) - :n",
+             {"SELECT ORA_SUB(SYSDATE() , 1), ORA_ADD(A , 1), ORA_ADD(1 , ORA_MUL(2 , 3)), ORA_DIV(7 , 2) FROM T WHERE D > "
+              "ORA_SUB(TRUNC(SYSDATE()) , :N)"}},
+        Case{"select a / 2 || b, x || y + 1, a - b - c, 97 + i % 26 from t",
+             {"SELECT CONCAT(ORA_DIV(A , 2) , B), ORA_ADD(CONCAT(X , Y) , 1), ORA_SUB(ORA_SUB(A , B) , C), "
+              "ORA_ADD(97 , I % 26) FROM T"}},
+        Case{"update t set d = sysdate + 1/24 where n = (select max(n) from t) - 1",
+             {"UPDATE T SET D = ORA_ADD(SYSDATE() , ORA_DIV(1,24)) WHERE N = ORA_SUB((SELECT MAX(N) FROM T) , 1)"}},
+        // Two text literals compare blank-padded; integers beyond 64 bits keep their digits as text.
+        Case{"select 1 from t where 'a ' = 'a' and 'b' <> 'b  ' || x",
+             {"SELECT 1 FROM T WHERE 'a ' = 'a ' AND 'b' <> CONCAT('b  ' , X)"}},
+        Case{"select 12345678901234567890, 9223372036854775807 from t",
+             {"SELECT '12345678901234567890', 9223372036854775807 FROM T"}},
         Case{"SELECT 1 FROM DUAL ;\n", {"SELECT 1 FROM DUAL "}},
         // Blocks: one statement per part, binds keep their names.
         Case{"BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); DELETE zelta.clausula_in WHERE chave = :chave; END;",
@@ -92,6 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
              {"SELECT \"ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO\"(:JOB ,     TO_DATE( '15/12/2026 10:00:00', "
               "'dd-mm-yyyy hh24:mi:ss'), ' sysdate + 1', :P_WHAT)"}},
         Case{"begin null; end;", {}}));
+
+// The server computes with its own operators and writes dates as ISO text; only what
+// it does otherwise than the original engine is spelled out.
+TEST(Translator, WritesTheServersOwnDateAndNumberArithmetic)
+{
+    const sql::Translator server(catalog, sql::postgresTarget());
+    const std::string clock = sql::postgresTarget().sysdate();
+    EXPECT_EQ(server.translate("select 'Em ' || sysdate || 'x', to_char(to_date(:a)) from dual").statements,
+              std::vector<std::string>{"select NULLIF(CONCAT('Em ' , TO_CHAR(" + clock +
+                                       ", 'DD/MM/YYYY HH24:MI:SS') , 'x'), ''), to_char(to_date(:A), "
+                                       "'DD/MM/YYYY HH24:MI:SS') from dual"});
+    EXPECT_EQ(server.translate("select to_date(:a) + 1/24, 2 + to_date(:b), to_date(:a) - to_date(:b), a * 2 - b from t")
+                  .statements,
+              std::vector<std::string>{
+                  "select CAST(CAST(to_date(:A)  AS TIMESTAMP) + INTERVAL '1 day' * ( (CAST(1 AS NUMERIC) / 24)) AS oracle.date), "
+                  "CAST(INTERVAL '1 day' * (2 ) + CAST( to_date(:B) AS TIMESTAMP) AS oracle.date), "
+                  "(EXTRACT(EPOCH FROM CAST(to_date(:A)  AS TIMESTAMP) - CAST( to_date(:B) AS TIMESTAMP)) / 86400), "
+                  "a * 2 - b from t"});
+}
 
 TEST(Translator, ListsParametersOnceInOrderOfAppearance)
 {
@@ -153,8 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"BEGIN x := 1; END;", "a block may hold only procedure calls, INSERT, UPDATE and DELETE near 'x'"},
         Refusal{"BEGIN ZELTA.SET_NLS_PARAMETERS;", "a BEGIN block must finish with END"},
         Refusal{"select a ` b from t", "unexpected character '`' at position 10"},
-        Refusal{"select sysdate - 1 from dual", "date arithmetic on SYSDATE is not supported near '-' at position 16"},
-        Refusal{"select 1 + SYSDATE from dual", "date arithmetic on SYSDATE is not supported near '+' at position 10"},
+        Refusal{"select sysdate + sysdate from dual",
+                "a date cannot be added to a date: sysdate + sysdate near '+' at position 16"},
+        Refusal{"select 1 - trunc(sysdate) from dual",
+                "a date cannot be subtracted from a number: 1 - trunc(sysdate) near '-' at position 10"},
+        Refusal{"select a from t where to_date(:d) * 2 > 1",
+                "a date cannot be multiplied or divided: to_date(:d) * 2 near '*' at position 35"},
+        Refusal{"select -sysdate from dual", "a date cannot take a sign: -sysdate near '-' at position 8"},
         Refusal{"   ", "empty statement"}));
 
 TEST(Translator, NeverShowsARolePasswordInAMessage)
