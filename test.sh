@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the packages, builds, and runs every test.
+# Installs the packages, builds, runs every test, then checks the installed
+# program and its Debian package.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -11,3 +12,4 @@ source scripts/pg_test_server.sh
 trap pg_test_server_stop EXIT
 pg_test_server_start
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+scripts/check_package.sh

@@ -1,12 +1,12 @@
 #include "apps/host/Plugin.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 #include <dlfcn.h>
 
 #include <stdexcept>
+
+#include "platform/ui/InstallLayout.h"
 
 namespace {
 
@@ -51,9 +51,11 @@ void* Plugin::symbol(const char* name) const
 
 std::string pluginBesideExecutable()
 {
-    const QDir folder(QCoreApplication::applicationDirPath());
-    const QString inBuildTree = folder.filePath(QStringLiteral("../lib/") + kPluginFile);
-    if (QFileInfo::exists(inBuildTree))
-        return QFileInfo(inBuildTree).canonicalFilePath().toStdString();
-    return folder.filePath(kPluginFile).toStdString();
+    const QDir folder(ui::executableFolder());
+    const QString found = ui::firstExistingFile({
+        folder.filePath(QStringLiteral("../lib/") + kPluginFile),
+        QDir(ui::installedLibraryFolder()).filePath(kPluginFile),
+        folder.filePath(kPluginFile),
+    });
+    return QDir::cleanPath(found).toStdString();
 }

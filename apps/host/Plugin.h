@@ -27,5 +27,6 @@ private:
     void* handle_ = nullptr;
 };
 
-// The plug-in beside the executable: ../lib in the build tree, else the same folder.
+// The plug-in beside the executable: ../lib in the build tree, the private library
+// folder of an installed copy (../lib/<arch>/zelta-suprimentos), else the same folder.
 std::string pluginBesideExecutable();

@@ -1,5 +1,7 @@
 #include "platform/ui/GridLocalizer.h"
 
+#include "platform/ui/InstallLayout.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -66,7 +68,8 @@ QString GridLocalizer::text(const QString& key, const QString& builtIn) const
 
 QString gridTranslationFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));
+    const QString name = QStringLiteral("traducaodevexpress.ini");
+    return firstExistingFile({QDir(executableFolder()).filePath(name), QDir(installedDataFolder()).filePath(name)});
 }
 
 } // namespace ui

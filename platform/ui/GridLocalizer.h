@@ -7,7 +7,7 @@
 namespace ui {
 
 // Texts of the grid and its editors in another language, read from a translation file
-// beside the host executable. The file is INI-like, UTF-8, one section per language in
+// beside the host executable (or, installed, in the package's data folder). The file is INI-like, UTF-8, one section per language in
 // the order of the language index (the first section is index 0), one key per text:
 //
 //   ; comment
@@ -36,7 +36,8 @@ private:
     QHash<QString, QString> texts_;
 };
 
-// The translation file's path in the folder of the host executable.
+// The translation file beside the host executable when it is there, else the one in the
+// installed data folder (share/zelta-suprimentos); the first path when neither exists.
 QString gridTranslationFile();
 
 } // namespace ui

@@ -12,19 +12,23 @@
 #include "platform/data/Query.h"
 #include "platform/sql/RolePassword.h"
 #include "platform/ui/GridLocalizer.h"
+#include "platform/ui/InstallLayout.h"
 #include "platform/ui/Language.h"
 
 TDataModule_Library* DataModule_Library = nullptr;
 
 namespace {
 
-// The settings file sits beside the library that holds this code.
+// The administrator's copy in the settings folder (/etc/zelta-suprimentos) wins over
+// the one beside the library that holds this code.
 QString CaminhoConfiguracao()
 {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&CaminhoConfiguracao), &info) == 0 || !info.dli_fname)
         throw data::Error("Não foi possível localizar a pasta da biblioteca");
-    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteDir().filePath(kArquivoConfiguracao);
+    const QString pastaBiblioteca = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return ui::firstExistingFile({QDir(ui::settingsFolder()).filePath(kArquivoConfiguracao),
+                                  QDir(pastaBiblioteca).filePath(kArquivoConfiguracao)});
 }
 
 // A deployment setting, read at every connect so a changed setting needs no restart.
@@ -41,6 +45,7 @@ std::string SenhaPapel()
     if (senha.empty())
         throw data::Error("A senha do papel ZELTA_USER não está configurada (variável ZELTA_ROLE_PASSWORD ou "
                           "RolePassword na seção [Data_Base] de "
+                          + QDir(ui::settingsFolder()).filePath(kArquivoConfiguracao).toStdString() + " ou de "
                           + std::string(kArquivoConfiguracao) + " na pasta da biblioteca)");
     if (!sql::isValidRolePassword(senha))
         throw data::Error("A senha configurada do papel ZELTA_USER tem caracteres inválidos: use apenas letras e "

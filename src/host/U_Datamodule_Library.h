@@ -32,5 +32,6 @@ private:
 
 extern TDataModule_Library* DataModule_Library;
 
-// Where the role password is looked up when the environment does not give it.
+// Where the role password is looked up when the environment does not give it: in the
+// settings folder (/etc/zelta-suprimentos), else beside the library.
 inline constexpr const char* kArquivoConfiguracao = "zelta_suprimentos.ini";

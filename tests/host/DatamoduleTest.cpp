@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 
 #include "platform/data/Error.h"
 #include "platform/ui/GridLocalizer.h"
+#include "platform/ui/InstallLayout.h"
 #include "src/host/U_RotinasBanco.h"
 
 namespace {
@@ -45,6 +47,13 @@ protected:
         return QDir(QCoreApplication::applicationDirPath()).filePath(kArquivoConfiguracao);
     }
 
+    static void writeSettings(const QString& path, const std::string& password)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(QByteArray("[Data_Base]\nRolePassword=") + password.c_str() + "\n");
+    }
+
     std::optional<std::string> savedPassword_;
 };
 
@@ -72,10 +81,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, DefaultCompanyTest,
 TEST_F(OwnConnectionTest, RolePasswordComesFromTheSettingsFileWithoutEnvironment)
 {
     unsetenv("ZELTA_ROLE_PASSWORD");
-    QFile file(settingsFile());
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray("[Data_Base]\nRolePassword=") + kRolePassword + "\n");
-    file.close();
+    writeSettings(settingsFile(), kRolePassword);
+    connectWith({"DEFAULT COMPANY=3"});
+    EXPECT_EQ(EmpresaAtual(), 3);
+}
+
+// An administrator's file in /etc/zelta-suprimentos wins over the one beside the library.
+// Runs only where the test may write there and no installation keeps a file of its own.
+TEST_F(OwnConnectionTest, SettingsFolderComesBeforeTheLibraryFolder)
+{
+    const QDir folder(ui::settingsFolder());
+    const QString adminFile = folder.filePath(kArquivoConfiguracao);
+    if (QFileInfo::exists(adminFile))
+        GTEST_SKIP() << adminFile.toStdString() << " belongs to this machine's installation";
+    const bool folderCreated = !folder.exists();
+    if (!QDir().mkpath(folder.path()) || !QFileInfo(folder.path()).isWritable())
+        GTEST_SKIP() << folder.path().toStdString() << " is not writable here";
+    struct Cleanup {
+        QString file;
+        QString createdFolder;
+        ~Cleanup()
+        {
+            QFile::remove(file);
+            if (!createdFolder.isEmpty())
+                QDir().rmdir(createdFolder);
+        }
+    } cleanup{adminFile, folderCreated ? folder.path() : QString()};
+
+    unsetenv("ZELTA_ROLE_PASSWORD");
+    writeSettings(adminFile, kRolePassword);
+    writeSettings(settingsFile(), "OUTRASENHA9");
     connectWith({"DEFAULT COMPANY=3"});
     EXPECT_EQ(EmpresaAtual(), 3);
 }
