@@ -11,6 +11,10 @@ namespace {
 
 constexpr std::size_t hugePage = std::size_t{2} << 20;
 
+// From half a huge page on, a block takes a whole one: at most 1 MB more memory
+// for 256 page faults fewer.
+bool takesHugePages(std::size_t bytes) { return bytes >= hugePage / 2; }
+
 std::size_t roundUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
 
 bool overAligned(std::size_t alignment) { return alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__; }
@@ -19,13 +23,13 @@ bool overAligned(std::size_t alignment) { return alignment > __STDCPP_DEFAULT_NE
 class BlockResource final : public std::pmr::memory_resource {
     void* do_allocate(std::size_t bytes, std::size_t alignment) override
     {
-        if (bytes < hugePage && overAligned(alignment))
+        if (!takesHugePages(bytes) && overAligned(alignment))
             return ::operator new(bytes, std::align_val_t{alignment});
         return allocateBlockBytes(bytes);
     }
     void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override
     {
-        if (bytes < hugePage && overAligned(alignment))
+        if (!takesHugePages(bytes) && overAligned(alignment))
             ::operator delete(block, std::align_val_t{alignment});
         else
             freeBlockBytes(block, bytes);
@@ -37,7 +41,7 @@ class BlockResource final : public std::pmr::memory_resource {
 
 void* allocateBlockBytes(std::size_t bytes)
 {
-    if (bytes < hugePage)
+    if (!takesHugePages(bytes))
         return ::operator new(bytes);
     // Mapped one huge page larger, then trimmed to a huge page boundary at both ends.
     const std::size_t size = roundUp(bytes, hugePage);
@@ -58,7 +62,7 @@ void* allocateBlockBytes(std::size_t bytes)
 
 void freeBlockBytes(void* block, std::size_t bytes) noexcept
 {
-    if (bytes < hugePage)
+    if (!takesHugePages(bytes))
         ::operator delete(block);
     else
         munmap(block, roundUp(bytes, hugePage));

@@ -6,10 +6,11 @@
 
 namespace data {
 
-// Memory for the blocks that hold a query's rows. A block of 2 MB or more is
-// mapped on its own, aligned, and offered to the kernel as huge pages: keeping
-// a million rows then costs tens of page faults instead of tens of thousands,
-// which on a virtual machine is most of the price of keeping them.
+// Memory for the blocks that hold a query's rows. A block of 1 MB or more is
+// mapped on its own in whole huge pages (2 MB), aligned, and offered to the
+// kernel as such: keeping a million rows then costs a few thousand page faults
+// instead of tens of thousands, which on a virtual machine is most of the price
+// of keeping them.
 void* allocateBlockBytes(std::size_t bytes);
 void freeBlockBytes(void* block, std::size_t bytes) noexcept;
 
