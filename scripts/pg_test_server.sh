@@ -26,6 +26,8 @@ pg_test_server_start() {
 listen_addresses = ''
 unix_socket_directories = '$dir'
 shared_preload_libraries = 'pg_cron'   # its jobs live in the postgres database
+cron.use_background_workers = on        # jobs run without a connection: the server has no TCP port
+max_worker_processes = 32
 fsync = off
 synchronous_commit = off
 full_page_writes = off
@@ -40,6 +42,7 @@ CREATE DATABASE $PG_TEST_TEMPLATE;
 CREATE EXTENSION orafce;
 ALTER DATABASE $PG_TEST_TEMPLATE SET search_path = oracle, pg_catalog, public;
 \\c postgres
+CREATE EXTENSION pg_cron;
 CREATE DATABASE $PG_TEST_DATABASE TEMPLATE $PG_TEST_TEMPLATE;
 ALTER DATABASE $PG_TEST_DATABASE SET search_path = oracle, pg_catalog, public;
 EOF

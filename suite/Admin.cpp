@@ -1,14 +1,18 @@
 // Folder administration for the command line: the job list and the server clock.
+#include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
 #include "suite/Clock.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
+#include "suite/ServerAdmin.h"
 #include "suite/Suite.h"
 
 namespace suite {
 
 std::vector<Job> listJobs(const std::string& dir)
 {
+    if (sql::Connection::namesServer(dir))
+        return listServerJobs(dir);
     checkDatabaseFolder(dir);
     RawDb db(schemaFilePath(dir, "MAIN"), RawDb::Mode::ReadWrite);
     RawStatement jobs(db.handle(), "SELECT JOB, WHAT, NEXT_DATE, LAST_DATE, INTERVAL FROM DBA_JOBS ORDER BY JOB");
@@ -24,6 +28,8 @@ void setClockOffsetMinutes(const std::string& dir, long long minutes)
     if (minutes < -kMaxClockOffsetMinutes || minutes > kMaxClockOffsetMinutes)
         throw sql::Error("O deslocamento do relógio deve ficar entre -" + std::to_string(kMaxClockOffsetMinutes)
                          + " e " + std::to_string(kMaxClockOffsetMinutes) + " minutos (cinco anos).");
+    if (sql::Connection::namesServer(dir))
+        return setServerClockOffsetMinutes(dir, minutes);
     checkDatabaseFolder(dir);
     RawDb db(schemaFilePath(dir, "MAIN"), RawDb::Mode::ReadWrite);
     RawStatement(db.handle(), "UPDATE RELOGIO_SERVIDOR SET DESLOCAMENTO_MINUTOS = ? WHERE ID = 1")
@@ -33,6 +39,8 @@ void setClockOffsetMinutes(const std::string& dir, long long minutes)
 
 long long clockOffsetMinutes(const std::string& dir)
 {
+    if (sql::Connection::namesServer(dir))
+        return serverClockOffsetMinutes(dir);
     checkDatabaseFolder(dir);
     RawDb db(schemaFilePath(dir, "MAIN"), RawDb::Mode::ReadWrite);
     return clockOffsetMinutes(db.handle());

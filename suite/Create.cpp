@@ -5,6 +5,7 @@
 #include "suite/Folder.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
+#include "suite/ServerCreate.h"
 #include "suite/Suite.h"
 
 #include <cerrno>
@@ -27,6 +28,7 @@ void createSchemaFile(const std::string& dir, const SchemaFile& file)
     RawDb db(schemaFilePath(dir, file.name), RawDb::Mode::Create);
     db.execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;");
     db.execute(file.ddl);
+    db.execute(file.embeddedDdl);
     db.execute("PRAGMA application_id = " + std::to_string(kApplicationId) + "; COMMIT;");
 }
 
@@ -146,12 +148,21 @@ void prepareFolder(const std::string& dir)
 
 } // namespace
 
-void createDatabase(const std::string& dir, const CreateOptions& options)
+std::string invalidCreateOption(const CreateOptions& options)
 {
     if (options.scale < 1)
-        throwFolderError(dir, "a escala dos dados de demonstração deve ser 1 ou mais.");
+        return "a escala dos dados de demonstração deve ser 1 ou mais.";
     if (!options.rolePassword.empty() && !sql::isValidRolePassword(options.rolePassword))
-        throwFolderError(dir, "a senha do papel ZELTA_USER tem caracteres inválidos: use apenas letras e dígitos.");
+        return "a senha do papel ZELTA_USER tem caracteres inválidos: use apenas letras e dígitos.";
+    return {};
+}
+
+void createDatabase(const std::string& dir, const CreateOptions& options)
+{
+    if (sql::Connection::namesServer(dir))
+        return createServerDatabase(dir, options);
+    if (const std::string problem = invalidCreateOption(options); !problem.empty())
+        throwFolderError(dir, problem);
     prepareFolder(dir);
     CreationMark mark(dir);
     if (mark.resumed()) {

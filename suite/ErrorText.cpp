@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 #include <vector>
 
 namespace suite {
@@ -29,63 +28,40 @@ std::string withDetail(const std::string& sentence, const std::string& detail)
     return detail.empty() ? sentence + "." : sentence + " (" + detail + ").";
 }
 
-struct Rule {
-    std::vector<std::string> markers; // lower case; the first one found applies
-    std::function<std::string(const std::string& detail)> sentence;
-};
+} // namespace
 
-const std::vector<Rule>& rules()
+const std::vector<ErrorTextRule>& errorTextRules()
 {
-    static const std::vector<Rule> table = {
-        {{"unique constraint failed", "ora-00001"},
-         [](const std::string& detail) {
-             return withDetail("Registro duplicado: já existe um cadastro com os mesmos dados", detail);
-         }},
-        {{"ora-02292"},
-         [](const std::string& detail) {
-             return withDetail("O registro não pode ser excluído porque outros cadastros dependem dele", detail);
-         }},
-        {{"ora-02291"},
-         [](const std::string& detail) {
-             return withDetail("O registro faz referência a um cadastro que não existe", detail);
-         }},
-        {{"foreign key constraint failed"},
-         [](const std::string&) {
-             return std::string("Operação não permitida: o registro faz referência a um cadastro que não existe "
-                                "ou outros cadastros dependem dele.");
-         }},
-        {{"not null constraint failed", "ora-01400"},
-         [](const std::string& detail) { return withDetail("Um campo obrigatório não foi informado", detail); }},
-        {{"check constraint failed", "ora-02290"},
-         [](const std::string& detail) {
-             return withDetail("O valor informado não é permitido pela regra do cadastro", detail);
-         }},
+    static const std::vector<ErrorTextRule> table = {
+        {{"unique constraint failed", "ora-00001", "violates unique constraint"}, "Registro duplicado: já existe um cadastro com os mesmos dados", true},
+        {{"ora-02292"}, "O registro não pode ser excluído porque outros cadastros dependem dele", true},
+        {{"ora-02291"}, "O registro faz referência a um cadastro que não existe", true},
+        {{"foreign key constraint failed", "violates foreign key constraint"},
+         "Operação não permitida: o registro faz referência a um cadastro que não existe "
+         "ou outros cadastros dependem dele.",
+         false},
+        {{"not null constraint failed", "ora-01400", "violates not-null constraint"}, "Um campo obrigatório não foi informado", true},
+        {{"check constraint failed", "ora-02290", "violates check constraint"}, "O valor informado não é permitido pela regra do cadastro", true},
         {{"no row affected", "no rows affected", "nenhum registro afetado", "changed by another user",
           "record not found"},
-         [](const std::string&) {
-             return std::string("O registro foi alterado ou excluído por outro usuário. "
-                                "Atualize os dados e tente novamente.");
-         }},
-        {{"no such table", "ora-00942"},
-         [](const std::string& detail) {
-             return withDetail("A tabela ou visão não existe no banco de dados", detail);
-         }},
-        {{"no such function", "unknown routine", "pls-00201"},
-         [](const std::string& detail) { return withDetail("A rotina não existe no banco de dados", detail); }},
+         "O registro foi alterado ou excluído por outro usuário. Atualize os dados e tente novamente.",
+         false},
+        {{"no such table", "ora-00942", "relation \""}, "A tabela ou visão não existe no banco de dados", true},
+        {{"no such function", "unknown routine", "pls-00201"}, "A rotina não existe no banco de dados", true},
     };
     return table;
 }
 
-} // namespace
-
 std::string readableErrorText(const std::string& technical)
 {
     const std::string lowered = lower(technical);
-    for (const Rule& rule : rules()) {
+    for (const ErrorTextRule& rule : errorTextRules()) {
         for (const std::string& marker : rule.markers) {
             const auto at = lowered.find(marker);
-            if (at != std::string::npos)
-                return rule.sentence(detailAfter(technical, at + marker.size()));
+            if (at == std::string::npos)
+                continue;
+            return rule.withDetail ? withDetail(rule.sentence, detailAfter(technical, at + marker.size()))
+                                   : rule.sentence;
         }
     }
     return technical;

@@ -136,4 +136,25 @@ std::string RawStatement::text(int column) const
     return text ? std::string(text, sqlite3_column_bytes(stmt_, column)) : std::string();
 }
 
+int RawStatement::columnCount() const
+{
+    return sqlite3_column_count(stmt_);
+}
+
+std::string RawStatement::columnName(int column) const
+{
+    return sqlite3_column_name(stmt_, column);
+}
+
+bool RawStatement::isBlob(int column) const
+{
+    return sqlite3_column_type(stmt_, column) == SQLITE_BLOB;
+}
+
+std::string RawStatement::blob(int column) const
+{
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(stmt_, column)) : std::string();
+}
+
 } // namespace suite

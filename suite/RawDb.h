@@ -52,6 +52,10 @@ public:
     std::int64_t integer(int column) const;
     double real(int column) const;
     std::string text(int column) const;
+    int columnCount() const;
+    std::string columnName(int column) const;
+    bool isBlob(int column) const;
+    std::string blob(int column) const;
 
 private:
     void check(int rc) const;

@@ -1,19 +1,20 @@
 #include "suite/Schema.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <regex>
 
-// The suite's objects as the plug-in sees them. Types are declared the way the
-// data layer maps them: NUMBER (numeric), VARCHAR2 (text), DATE (ISO text
-// "YYYY-MM-DD HH:MM:SS"), BLOB. SQLite cannot reference another attached file
-// from a view, trigger or foreign key, so those stay within one schema.
+// The suite's objects as the plug-in sees them, one description for both engines.
+// Types are declared the way the data layer maps them: NUMBER (numeric), VARCHAR2
+// (text), DATE (ISO text "YYYY-MM-DD HH:MM:SS" on the embedded engine), BLOB;
+// serverDdl() renders them for PostgreSQL. SQLite cannot reference another
+// attached file from a view, trigger or foreign key, so those stay within one schema.
 
 namespace suite {
 namespace {
 
 const char* const kMain = R"sql(
-CREATE TABLE DUAL (DUMMY VARCHAR2(1));
-INSERT INTO DUAL VALUES ('X');
-
 -- The job queue: what the scheduler would run and when.
 CREATE TABLE DBA_JOBS (
     JOB NUMBER NOT NULL PRIMARY KEY,
@@ -24,6 +25,12 @@ CREATE TABLE DBA_JOBS (
     INTERVAL VARCHAR2(200),
     BROKEN VARCHAR2(1) NOT NULL DEFAULT 'N'
 );
+)sql";
+
+// The server brings DUAL (orafce) and keeps the clock offset as a database setting.
+const char* const kMainEmbedded = R"sql(
+CREATE TABLE DUAL (DUMMY VARCHAR2(1));
+INSERT INTO DUAL VALUES ('X');
 
 -- SYSDATE is the machine clock plus this offset, so demos and tests can put the
 -- server ahead of or behind the workstation.
@@ -36,7 +43,8 @@ INSERT INTO RELOGIO_SERVIDOR VALUES (1, 0);
 
 const char* const kZelta = R"sql(
 -- Session-private tables: rows live in a shared base table tagged with the
--- connection's session id; the views show and change only the caller's rows.
+-- connection's session id; the views show and change only the caller's rows
+-- (the server's views are updatable; the embedded engine needs the triggers below).
 CREATE TABLE ZELTA_SESSION_LINHAS (
     SESSAO NUMBER NOT NULL,
     NAME VARCHAR2(200),
@@ -46,21 +54,6 @@ CREATE TABLE ZELTA_SESSION_LINHAS (
 CREATE INDEX ZELTA_SESSION_LINHAS_SESSAO ON ZELTA_SESSION_LINHAS (SESSAO);
 CREATE VIEW ZELTA_SESSION AS
     SELECT NAME, C_VALUE, N_VALUE FROM ZELTA_SESSION_LINHAS WHERE SESSAO = ZELTA_SESSAO_ID();
-CREATE TRIGGER ZELTA_SESSION_INSERE INSTEAD OF INSERT ON ZELTA_SESSION BEGIN
-    INSERT INTO ZELTA_SESSION_LINHAS (SESSAO, NAME, C_VALUE, N_VALUE)
-    VALUES (ZELTA_SESSAO_ID(), NEW.NAME, NEW.C_VALUE, NEW.N_VALUE);
-END;
-CREATE TRIGGER ZELTA_SESSION_ALTERA INSTEAD OF UPDATE ON ZELTA_SESSION BEGIN
-    UPDATE ZELTA_SESSION_LINHAS SET NAME = NEW.NAME, C_VALUE = NEW.C_VALUE, N_VALUE = NEW.N_VALUE
-    WHERE SESSAO = ZELTA_SESSAO_ID() AND NAME IS OLD.NAME AND C_VALUE IS OLD.C_VALUE
-      AND N_VALUE IS OLD.N_VALUE;
-END;
-CREATE TRIGGER ZELTA_SESSION_EXCLUI INSTEAD OF DELETE ON ZELTA_SESSION BEGIN
-    DELETE FROM ZELTA_SESSION_LINHAS
-    WHERE SESSAO = ZELTA_SESSAO_ID() AND NAME IS OLD.NAME AND C_VALUE IS OLD.C_VALUE
-      AND N_VALUE IS OLD.N_VALUE;
-END;
-
 CREATE TABLE CONFIG_ZELTA (
     FAIXA_NUMERICA_ATIVAR NUMBER,
     FAIXA_NUMERICA_PRODUTO_INI NUMBER,
@@ -96,6 +89,23 @@ CREATE TABLE RESTRICAO_USUARIO (
     NO_UPDATE NUMBER,
     NO_DELETE NUMBER
 );
+)sql";
+
+const char* const kZeltaEmbedded = R"sql(
+CREATE TRIGGER ZELTA_SESSION_INSERE INSTEAD OF INSERT ON ZELTA_SESSION BEGIN
+    INSERT INTO ZELTA_SESSION_LINHAS (SESSAO, NAME, C_VALUE, N_VALUE)
+    VALUES (ZELTA_SESSAO_ID(), NEW.NAME, NEW.C_VALUE, NEW.N_VALUE);
+END;
+CREATE TRIGGER ZELTA_SESSION_ALTERA INSTEAD OF UPDATE ON ZELTA_SESSION BEGIN
+    UPDATE ZELTA_SESSION_LINHAS SET NAME = NEW.NAME, C_VALUE = NEW.C_VALUE, N_VALUE = NEW.N_VALUE
+    WHERE SESSAO = ZELTA_SESSAO_ID() AND NAME IS OLD.NAME AND C_VALUE IS OLD.C_VALUE
+      AND N_VALUE IS OLD.N_VALUE;
+END;
+CREATE TRIGGER ZELTA_SESSION_EXCLUI INSTEAD OF DELETE ON ZELTA_SESSION BEGIN
+    DELETE FROM ZELTA_SESSION_LINHAS
+    WHERE SESSAO = ZELTA_SESSAO_ID() AND NAME IS OLD.NAME AND C_VALUE IS OLD.C_VALUE
+      AND N_VALUE IS OLD.N_VALUE;
+END;
 )sql";
 
 const char* const kZeltaMat = R"sql(
@@ -568,10 +578,10 @@ CREATE TABLE "SYSAUTH$" (
 const std::vector<SchemaFile>& schemaFiles()
 {
     static const std::vector<SchemaFile> files = {
-        {"MAIN", kMain},         {"ZELTA", kZelta},         {"ZELTA_MAT", kZeltaMat},
-        {"ZELTA_FIS", kZeltaFis}, {"ZELTA_FIN", kZeltaFin}, {"ZELTA_VEN", kZeltaVen},
-        {"ZELTA_RH", kZeltaRh},   {"ZELTA_GER", kZeltaGer}, {"ZELTA_PCP", kZeltaPcp},
-        {"SYS", kSys},
+        {"MAIN", kMain, kMainEmbedded}, {"ZELTA", kZelta, kZeltaEmbedded}, {"ZELTA_MAT", kZeltaMat, ""},
+        {"ZELTA_FIS", kZeltaFis, ""},   {"ZELTA_FIN", kZeltaFin, ""},        {"ZELTA_VEN", kZeltaVen, ""},
+        {"ZELTA_RH", kZeltaRh, ""},     {"ZELTA_GER", kZeltaGer, ""},        {"ZELTA_PCP", kZeltaPcp, ""},
+        {"SYS", kSys, ""},
     };
     return files;
 }
@@ -579,6 +589,46 @@ const std::vector<SchemaFile>& schemaFiles()
 std::string schemaFilePath(const std::string& dir, const std::string& schema)
 {
     return (std::filesystem::path(dir) / (schema + ".db")).string();
+}
+
+} // namespace suite
+
+namespace suite {
+
+std::string serverDdl(const std::string& ddl)
+{
+    static const std::regex types(R"re(\b(NUMBER|VARCHAR2|DATE|BLOB)\b)re");
+    static const std::regex quotedName(R"re("([A-Z0-9_#$]+)")re");
+    std::string out;
+    std::string rest = ddl;
+    for (std::smatch m; std::regex_search(rest, m, types); rest = m.suffix()) {
+        const std::string word = m[1];
+        out += m.prefix().str()
+               + (word == "NUMBER" ? "numeric" : word == "VARCHAR2" ? "varchar" : word == "DATE" ? "timestamp(0)" : "bytea");
+    }
+    out += rest;
+    std::string lowered;
+    rest = out;
+    for (std::smatch m; std::regex_search(rest, m, quotedName); rest = m.suffix()) {
+        std::string name = m[1];
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        lowered += m.prefix().str() + "\"" + name + "\"";
+    }
+    return lowered + rest;
+}
+
+std::string serverVersionStamp()
+{
+    return "zelta suite schema " + std::to_string(kSchemaVersion);
+}
+
+std::string serverSchemaName(const std::string& schema)
+{
+    if (schema == "MAIN")
+        return "public";
+    std::string name = schema;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return name;
 }
 
 } // namespace suite

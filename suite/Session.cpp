@@ -7,6 +7,7 @@
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
 #include "suite/Routines.h"
+#include "suite/ServerSession.h"
 #include "suite/Suite.h"
 
 #include <cstdint>
@@ -81,13 +82,14 @@ bool isSuiteDatabase(sqlite3* db)
 
 void prepareSession(sql::Connection& connection)
 {
+    if (connection.engine() == sql::Engine::Postgresql)
+        return prepareServerSession(connection);
     sqlite3* db = connection.handle();
     if (!isSuiteDatabase(db))
         return;
     installSessionId(db, newSessionId());
     installServerClock(db);
-    executeScript(db, "CREATE TEMP TABLE CLAUSULA_IN (CHAVE NUMBER NOT NULL, NUMERO NUMBER, DATA DATE, "
-                      "CARACTER VARCHAR2(4000))");
+    executeScript(db, kClausulaInDdl);
     executeScript(db, "PRAGMA foreign_keys = ON");
 }
 
@@ -112,6 +114,8 @@ void registerSessionSetup()
 
 std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::string& user)
 {
+    if (sql::Connection::namesServer(dir))
+        return openServerSession(dir, user);
     checkDatabaseFolder(dir);
     registerRoutines();
     const std::string name = sql::upperAscii(user);

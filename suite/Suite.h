@@ -8,8 +8,10 @@ namespace sql {
 class Connection;
 }
 
-// The embedded suite database: one folder holding MAIN.db and one SQLite file
-// per schema. Everything the plug-in expects of the suite's database lives here.
+// The suite database: on the embedded engine one folder holding MAIN.db and one
+// SQLite file per schema, on a PostgreSQL server (a `postgresql://` URI or libpq
+// keywords name it) one server schema per suite schema. Everything the plug-in
+// expects of the suite's database lives here; each call below takes either.
 namespace suite {
 
 struct CreateOptions {
@@ -24,10 +26,12 @@ struct CreateOptions {
 // Creates a new database folder. Refuses, without touching anything, when the
 // folder already holds a suite database file, is read-only or is being created by
 // another process; starts over on the files of a creation that was cut short.
+// On a server: in one transaction, in a database that holds no suite yet.
 void createDatabase(const std::string& dir, const CreateOptions& options);
 
-// Checks the folder (present, writable, this schema version, readable files),
-// registers the routines and opens a session as the given database user.
+// Checks the folder (present, writable, this schema version, readable files) or
+// the server database (a suite of this version), registers the routines and opens
+// a session as the given database user.
 std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::string& user);
 
 // Makes the suite's stored routines known to the dialect layer. Idempotent.

@@ -156,7 +156,7 @@ void fill(TF_Parametros_Materiais& form, const ParameterSet& set)
     for (const auto& [column, value] : set.columns)
         record.fieldByName(column).setValue(value);
     refreshDescriptions(record);
-    form.Detalhe->CopiaToleranciaPrazoPagto();
+    form.Detalhe().CopiaToleranciaPrazoPagto();
 }
 
 std::vector<CompanyFinding> inCompany(std::int64_t company, std::vector<AchadoValidacao> findings)
@@ -217,12 +217,12 @@ int runImport(const Options& options)
 
     StopsAtFirst firstRefusal;
     form.DestinoSemEditor = &firstRefusal;
-    form.Detalhe->MainTable = &record;
-    form.Detalhe->OnCommit = [&](bool) {
+    form.Detalhe().MainTable = &record;
+    form.Detalhe().OnCommit = [&](bool) {
         writeLists(set, record.fieldByName("ID_PARAMETRO_MATERIAIS").value(), company);
     };
     try {
-        form.Detalhe->Grava();
+        form.Detalhe().Grava();
     } catch (const data::EAbort&) {
         abandon();
         if (!firstRefusal.achados.empty())

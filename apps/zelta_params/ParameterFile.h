@@ -2,7 +2,9 @@
 
 #include "platform/data/Variant.h"
 
+#include <QByteArray>
 #include <QJsonDocument>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
@@ -13,8 +15,12 @@
 
 namespace params {
 
-// The version this program writes; it reads this one and older ones.
+// The file's kind, and the version this program writes; it reads this one and older ones.
+inline constexpr const char* kFileFormat = "zelta_params";
 constexpr int kFileVersion = 1;
+
+// Keys a reader finds beside a code, saying what it means; an import skips them.
+inline const QString kDescriptionSuffix = QStringLiteral(" (descrição)");
 
 struct Band {
     double initialValue = 0;
@@ -53,5 +59,7 @@ QJsonDocument exportCompany(std::int64_t company);
 // Reads and checks a file against the database: its form, columns, types, lengths and
 // codes. Throws FileError.
 ParameterSet readParameterFile(const std::string& path);
+// The same for a file's contents; `path` names the file in the problems.
+ParameterSet readParameterText(const QByteArray& text, const std::string& path);
 
 } // namespace params

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "platform/data/Database.h"
 #include "platform/data/Error.h"
@@ -73,7 +74,7 @@ void printTable(data::Query& query)
 int runStatement(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> args = arguments;
-    std::string user = "ZELTA";
+    std::optional<std::string> user;
     if (args.size() >= 2 && args[0] == "--user") {
         user = args[1];
         args.erase(args.begin(), args.begin() + 2);
@@ -81,11 +82,9 @@ int runStatement(const std::vector<std::string>& arguments)
     if (args.size() < 2)
         return 2;
     data::Database database("Data_Base");
-    // A server's URI carries its own login; a folder opens a session of the suite.
-    if (sql::Connection::namesServer(args[0]))
-        database.setParams({"PATH=" + args[0], "USER NAME="});
-    else
-        database.attach(suite::openSession(args[0], user));
+    // Without --user a server's URI logs in as it says; a folder opens as ZELTA.
+    const bool server = sql::Connection::namesServer(args[0]);
+    database.attach(suite::openSession(args[0], user.value_or(server ? "" : "ZELTA")));
     data::Query query;
     query.setSqlText(args[1]);
     for (std::size_t i = 2; i < args.size(); ++i)

@@ -1,6 +1,8 @@
-// zelta_suite_db: creates a suite database folder, lists its jobs and sets the
-// server clock offset.
+// zelta_suite_db: creates a suite database (a folder or a database on a PostgreSQL
+// server), lists its jobs and sets the server clock offset.
+#include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
+#include "suite/ServerDb.h"
 #include "suite/Suite.h"
 
 #include <cstdlib>
@@ -13,9 +15,10 @@ namespace {
 int usage()
 {
     std::cerr << "uso:\n"
-                 "  zelta_suite_db create PASTA [--demo] [--scale N]\n"
-                 "  zelta_suite_db jobs PASTA\n"
-                 "  zelta_suite_db clock PASTA --offset-minutes M\n"
+                 "  zelta_suite_db create PASTA|URI [--demo] [--scale N]\n"
+                 "  zelta_suite_db jobs PASTA|URI\n"
+                 "  zelta_suite_db clock PASTA|URI --offset-minutes M\n"
+                 "URI: postgresql://... ou palavras-chave da libpq (host=... dbname=...).\n"
                  "A senha do papel ZELTA_USER vem da variável de ambiente ZELTA_ROLE_PASSWORD (opcional).\n";
     return 2;
 }
@@ -46,7 +49,8 @@ int create(const std::string& dir, const std::vector<std::string>& options)
     if (const char* password = std::getenv("ZELTA_ROLE_PASSWORD"))
         create.rolePassword = password;
     suite::createDatabase(dir, create);
-    std::cout << "Banco de dados da suíte criado em " << dir << (create.demo ? " com dados de demonstração" : "")
+    const std::string shown = sql::Connection::namesServer(dir) ? suite::describeServer(dir) : dir;
+    std::cout << "Banco de dados da suíte criado em " << shown << (create.demo ? " com dados de demonstração" : "")
               << ".\n";
     return 0;
 }

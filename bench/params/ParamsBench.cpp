@@ -104,12 +104,13 @@ void BM_SaveOneRecord(benchmark::State& state)
     form.show();
     data::Query& record = form.Q_Parametros;
     record.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{kRecords / 2})});
-    F_Parametros_Materiais_Detalhe->MainTable = &record;
+    TF_Parametros_Materiais_Detalhe& editor = form.Detalhe();
+    editor.MainTable = &record;
     std::int64_t days = 0;
     for (auto _ : state) {
         record.edit();
         record.fieldByName("DIAS_FUTUROS_ESTOQUE").setAsInteger(++days % 90);
-        F_Parametros_Materiais_Detalhe->Grava();
+        editor.Grava();
     }
 }
 BENCHMARK(BM_SaveOneRecord)->Unit(benchmark::kMillisecond);

@@ -129,10 +129,18 @@ PgConnection::Prepared PgConnection::prepared(const std::string& text, const std
     if (auto it = prepared_.find(key); it != prepared_.end()) return {it->second.first, it->second.second.get()};
 
     finishStreaming();
+    // A refused text must not abort the caller's transaction: the result may prepare it
+    // again with the types of its values.
+    const bool guarded = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+    if (guarded) exec("SAVEPOINT zelta_prepare", {});
     const std::string name = "zelta_" + std::to_string(prepared_.size() + 1);
     OwnedResult made(PQprepare(conn_, name.c_str(), text.c_str(), static_cast<int>(types.size()),
                                types.empty() ? nullptr : types.data()));
-    if (!made || PQresultStatus(made.get()) != PGRES_COMMAND_OK) failWith(made.get(), shownText);
+    if (!made || PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
+        if (guarded) exec("ROLLBACK TO SAVEPOINT zelta_prepare; RELEASE SAVEPOINT zelta_prepare", {});
+        failWith(made.get(), shownText);
+    }
+    if (guarded) exec("RELEASE SAVEPOINT zelta_prepare", {});
     OwnedResult description(PQdescribePrepared(conn_, name.c_str()));
     if (!description || PQresultStatus(description.get()) != PGRES_COMMAND_OK) failWith(description.get(), shownText);
     pg_result* described = description.get();

@@ -27,7 +27,7 @@ enum BuiltinType : unsigned {
 // text": the statement is prepared again with the types of the values bound.
 bool isParameterTypeError(const Error& e)
 {
-    static const char* const codes[] = {"42P18", "42725", "42883", "42804"};
+    static const char* const codes[] = {"42P18", "42P08", "42725", "42883", "42804"};
     return std::any_of(std::begin(codes), std::end(codes), [&](const char* c) { return e.code() == c; });
 }
 

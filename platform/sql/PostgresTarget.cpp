@@ -87,6 +87,8 @@ public:
         return lowerAscii(pseudoColumn) + "(" + literal(lowerAscii(sequence)) + ")";
     }
 
+    std::string privateTable(const std::string& name) const override { return "pg_temp." + serverName(name); }
+
     // The server's clock plus the suite's offset, a setting of the database or the session.
     std::string sysdate() const override
     {

@@ -31,6 +31,7 @@ public:
         for (char c : sequence) literal += c == '\'' ? std::string("''") : std::string(1, c);
         return pseudoColumn + "(" + literal + "')";
     }
+    std::string privateTable(const std::string& name) const override { return "temp." + quoted(name); }
     std::string sysdate() const override { return "SYSDATE()"; }
     std::string user() const override { return "USER()"; }
     bool hasDateArithmetic() const override { return false; }

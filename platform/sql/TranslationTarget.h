@@ -19,6 +19,8 @@ public:
     virtual std::string routine(const std::string& qualifiedName) const = 0;
     // `sequence`.NEXTVAL or .CURRVAL; `pseudoColumn` is "NEXTVAL" or "CURRVAL".
     virtual std::string sequenceValue(const std::string& pseudoColumn, const std::string& sequence) const = 0;
+    // A session-private table (see PrivateTables.h), in the connection's own temp schema.
+    virtual std::string privateTable(const std::string& name) const = 0;
     virtual std::string sysdate() const = 0;
     virtual std::string user() const = 0;
     // Whether date + number computes days; where dates are text it would compute nonsense.

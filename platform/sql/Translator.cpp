@@ -26,16 +26,6 @@ std::string sqlLiteral(std::string_view text)
     return out + "'";
 }
 
-std::string quotedName(std::string_view name)
-{
-    std::string out = "\"";
-    for (char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
-
 // A quoted name keeps its case; an unquoted one is upper-cased as the original engine does.
 std::string nameOf(const Token& t)
 {
@@ -317,7 +307,7 @@ private:
             return last;
         }
         if (dotted && isPrivateTable(chainName(first, first + 2))) {
-            replaceChain(first, first + 2, "temp." + quotedName(nameOf(tok(first + 2))));
+            replaceChain(first, first + 2, target_.privateTable(nameOf(tok(first + 2))));
             if (last > first + 2) upperCaseChain(first + 4, last);
             return last;
         }

@@ -875,27 +875,34 @@ void TF_Parametros_Materiais::retranslate()
 void TF_Parametros_Materiais::FormCreate()
 {
     MainTable = &Q_Parametros;
-    Detalhe = std::make_unique<TF_Parametros_Materiais_Detalhe>(DS_Parametros, this);
-    F_Parametros_Materiais_Detalhe = Detalhe.get();
 }
 
 void TF_Parametros_Materiais::FormDestroy()
 {
     TF_EntryGrid2::FormDestroy();
     F_Parametros_Materiais_Detalhe = nullptr;
-    Detalhe.reset();
+    detalhe_.reset();
     tela.DBGrid1->setDataSource(nullptr);
+}
+
+TF_Parametros_Materiais_Detalhe& TF_Parametros_Materiais::Detalhe()
+{
+    if (!detalhe_) {
+        detalhe_ = std::make_unique<TF_Parametros_Materiais_Detalhe>(DS_Parametros, this);
+        F_Parametros_Materiais_Detalhe = detalhe_.get();
+    }
+    return *detalhe_;
 }
 
 void TF_Parametros_Materiais::B_NovoClick()
 {
-    Detalhe->NovoRegistro(Q_Parametros);
+    Detalhe().NovoRegistro(Q_Parametros);
 }
 
 void TF_Parametros_Materiais::B_AlteraClick()
 {
     TF_EntryGrid2::B_AlteraClick();
-    Detalhe->AlteraRegistro(Q_Parametros);
+    Detalhe().AlteraRegistro(Q_Parametros);
 }
 
 void TF_Parametros_Materiais::B_ExcluiClick()
@@ -906,7 +913,7 @@ void TF_Parametros_Materiais::B_ExcluiClick()
                                              "Por favor, verifique na aba compras, sub-aba Usuários."));
         return;
     }
-    Detalhe->ExcluiRegistro(Q_Parametros);
+    Detalhe().ExcluiRegistro(Q_Parametros);
 }
 
 // A company's purchasing users hang on its parameter record.

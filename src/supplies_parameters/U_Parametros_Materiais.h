@@ -47,14 +47,17 @@ public:
     void AtualizaJobPrazoEntrega(data::Query& DataSet);
     void AtualizaJobReserva(data::Query& DataSet);
 
-    // Declared in creation order: the editor, created last, goes first.
+    // The editor of the list's record, built the first time a record is added, opened,
+    // deleted or saved: building its tabs with the list was most of the list's opening.
+    TF_Parametros_Materiais_Detalhe& Detalhe();
+
+    // Declared in creation order; the editor, declared last below, goes first.
     data::Query Q_Parametros;
     data::UpdateSQL Upd_Parametros;
     data::DataSource DS_Parametros;
     data::Query Q_ValidaJob;
     data::Query Q_AtualizaParametrosReserva;
     Ui::F_Parametros_Materiais tela;
-    std::unique_ptr<TF_Parametros_Materiais_Detalhe> Detalhe;
     // Where the rules of a save report when nobody sits at the editor (an import
     // from a file); null: the editor's message boxes.
     DestinoValidacao* DestinoSemEditor = nullptr;
@@ -68,7 +71,9 @@ private:
     void MontaGrade();
     void MontaQueriesJob();
     bool PossuiUsuariosCompra();
+
+    std::unique_ptr<TF_Parametros_Materiais_Detalhe> detalhe_;
 };
 
-// The editor the list form created; validation and saving reach its controls here.
+// The editor the list form created, once it has; validation and saving reach its controls here.
 extern TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe;

@@ -723,6 +723,6 @@ void TF_Parametros_Materiais::Q_ParametrosBeforePost(data::Query& DataSet)
         ValidaParametros(DataSet, *DestinoSemEditor, jobs);
         return;
     }
-    Tela tela(Detalhe.get());
+    Tela tela(&Detalhe());
     ValidaParametros(DataSet, tela, jobs);
 }

@@ -7,8 +7,10 @@
 #include "tests/common/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -41,6 +43,31 @@ protected:
         return query.step() ? query.column(0) : sql::Value{};
     }
     sql::Value scalar(const std::string& statement) { return scalar(*session, statement); }
+
+    // Every row of the tables as text, to compare the database before and after an action.
+    std::string snapshotOf(std::initializer_list<const char*> tables)
+    {
+        std::string out;
+        for (const char* table : tables)
+            out += dump(table);
+        return out;
+    }
+    // One table's rows under its name, in the order of its first columns.
+    std::string dump(const std::string& table)
+    {
+        std::string out = table + "\n";
+        sqlite3_exec(
+            session->handle(), ("SELECT * FROM " + table + " ORDER BY 1, 2").c_str(),
+            [](void* sink, int count, char** values, char**) {
+                auto& text = *static_cast<std::string*>(sink);
+                for (int i = 0; i < count; ++i)
+                    text += (values[i] ? values[i] : "<null>") + std::string("|");
+                text += "\n";
+                return 0;
+            },
+            &out, nullptr);
+        return out;
+    }
 
     std::shared_ptr<sql::Connection> session;
     data::Database Data_Base{"Data_Base"};

@@ -47,20 +47,23 @@ inline std::string uriOfDatabase(const std::string& database)
 }
 
 // A database of its own on the test server, a copy of the server's template
-// database (orafce installed), dropped afterwards.
+// database (orafce installed) or of another database nobody is connected to,
+// dropped afterwards.
 class ServerDatabase {
 public:
-    ServerDatabase()
+    explicit ServerDatabase(const std::string& templateName = "zelta_template") // see scripts/pg_test_server.sh
     {
         static std::atomic<int> counter{0};
         name_ = "zelta_t" + std::to_string(getpid()) + "_" + std::to_string(++counter);
         admin_ = sql::Connection::connect(uriOfDatabase("postgres"), "");
-        admin_->execute("CREATE DATABASE " + name_ + " TEMPLATE zelta_template"); // see scripts/pg_test_server.sh
+        admin_->execute("CREATE DATABASE " + name_ + " TEMPLATE " + templateName);
     }
     ~ServerDatabase()
     {
         try {
             admin_->execute("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
+            // The scheduled jobs of a suite created in it (pg_cron lives in this database).
+            admin_->execute("DELETE FROM cron.job WHERE database = '" + name_ + "'");
         } catch (const sql::Error&) {
             // A database left behind goes with the throwaway cluster.
         }
@@ -69,6 +72,7 @@ public:
     ServerDatabase& operator=(const ServerDatabase&) = delete;
 
     std::string uri() const { return uriOfDatabase(name_); }
+    const std::string& name() const { return name_; }
 
     // Runs a script in the server's own language, as the suite's PL/pgSQL files are.
     void runScript(const std::string& script) const

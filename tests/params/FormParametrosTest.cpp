@@ -207,6 +207,10 @@ TEST_F(FormParametros, DoubleClickOnARowOpensTheEditorAsAlteraDoes)
         [](TF_Parametros_Materiais& list) { emit list.tela.DBGrid1->rowDoubleClicked(); },
     };
     openForm();
+    // Opening the list builds no editor: its tabs are built on first use, once.
+    EXPECT_EQ(F_Parametros_Materiais_Detalhe, nullptr);
+    EXPECT_EQ(form->findChild<TF_Parametros_Materiais_Detalhe*>(), nullptr);
+    const TF_Parametros_Materiais_Detalhe* primeiro = nullptr;
     for (const auto& trigger : triggers) {
         SCOPED_TRACE(&trigger == &triggers[0] ? "B_Altera" : "double click");
         locateCompany(3);
@@ -220,6 +224,9 @@ TEST_F(FormParametros, DoubleClickOnARowOpensTheEditorAsAlteraDoes)
         });
         trigger(*form);
         EXPECT_TRUE(shown);
+        if (!primeiro)
+            primeiro = F_Parametros_Materiais_Detalhe;
+        EXPECT_EQ(F_Parametros_Materiais_Detalhe, primeiro);
         for (const auto& call : dialogs().calls())
             EXPECT_NE(call.kind, Kind::YesNoCancel) << "no question on an unchanged record";
         dialogs().clearCalls();

@@ -73,27 +73,9 @@ protected:
     // Every table an import writes.
     std::string snapshot()
     {
-        std::string out;
-        for (const char* table : {"ZELTA_MAT.PARAMETRO_MATERIAIS", "ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE",
-                                  "ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP", "ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS",
-                                  "main.DBA_JOBS"})
-            out += dump(table);
-        return out;
-    }
-    std::string dump(const std::string& table)
-    {
-        std::string out = table + "\n";
-        sqlite3_exec(
-            session->handle(), ("SELECT * FROM " + table + " ORDER BY 1, 2").c_str(),
-            [](void* sink, int count, char** values, char**) {
-                auto& text = *static_cast<std::string*>(sink);
-                for (int i = 0; i < count; ++i)
-                    text += (values[i] ? values[i] : "<null>") + std::string("|");
-                text += "\n";
-                return 0;
-            },
-            &out, nullptr);
-        return out;
+        return snapshotOf({"ZELTA_MAT.PARAMETRO_MATERIAIS", "ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE",
+                           "ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP", "ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS",
+                           "main.DBA_JOBS"});
     }
 
     TempFolder folder_;

@@ -272,6 +272,17 @@ TEST_P(ConnectionTest, ReadsEmptyTextAsNullAndComparesCaseSensitively)
     EXPECT_EQ(scalar("select count(*) from dual where 'a' = 'A'"), Value{std::int64_t{0}});
 }
 
+// The server settles some parameter types only from the values bound: trying the text
+// first must not abort the transaction it runs in.
+TEST_P(ConnectionTest, ParametersTypedByTheirValuesKeepTheOpenTransaction)
+{
+    db->begin();
+    db->execute("INSERT INTO ZELTA_FIS.EMPRESA VALUES (7, 'Sete')");
+    EXPECT_EQ(scalar("select count(*) from zelta_fis.empresa where :c is not null", {{"c", 1.0}}), Value{std::int64_t{3}});
+    db->commit();
+    EXPECT_EQ(count("zelta_fis.empresa"), 3);
+}
+
 TEST_P(ConnectionTest, PassesTheRolePasswordToTheRoleProcedureAndNeverShowsIt)
 {
     std::vector<Value> received;

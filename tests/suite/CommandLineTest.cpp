@@ -1,5 +1,6 @@
 // zelta_suite_db as a user runs it: exit codes and what ends up in the folder.
 #include "tests/common/TempFolder.h"
+#include "tests/common/TestEngines.h"
 
 #include "suite/Suite.h"
 
@@ -48,6 +49,29 @@ TEST(CommandLine, CreatesListsJobsAndMovesTheClock)
     EXPECT_NE(jobs.output.find("200000\t"), std::string::npos) << jobs.output;
     EXPECT_EQ(runTool("clock " + dir + " --offset-minutes -45").exitCode, 0);
     EXPECT_EQ(suite::clockOffsetMinutes(dir), -45);
+}
+
+// The same commands on a server database; its URI is quoted for the shell.
+TEST(CommandLine, CreatesListsJobsAndMovesTheClockOnAServer)
+{
+    ZELTA_SKIP_WITHOUT_SERVER(sql::Engine::Postgresql);
+    test_engines::ServerDatabase database;
+    const std::string uri = "'" + database.uri() + "'";
+    EXPECT_EQ(runTool("jobs " + uri).exitCode, 1); // no suite there yet
+    const Outcome created = runTool("create " + uri + " --demo", "ZELTA_ROLE_PASSWORD=Senha2024");
+    ASSERT_EQ(created.exitCode, 0) << created.output;
+    EXPECT_EQ(created.output.find("user="), std::string::npos) << created.output; // the URI is not echoed
+    const Outcome jobs = runTool("jobs " + uri);
+    EXPECT_EQ(jobs.exitCode, 0);
+    EXPECT_NE(jobs.output.find("200000\t"), std::string::npos) << jobs.output;
+    EXPECT_EQ(runTool("clock " + uri + " --offset-minutes -45").exitCode, 0);
+    EXPECT_EQ(suite::clockOffsetMinutes(database.uri()), -45);
+    const Outcome again = runTool("create " + uri);
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.output.find("já existe uma suíte neste banco"), std::string::npos) << again.output;
+    const Outcome down = runTool("create 'postgresql:///zelta?host=/nonexistent'");
+    EXPECT_EQ(down.exitCode, 1);
+    EXPECT_NE(down.output.find("não foi possível conectar ao servidor"), std::string::npos) << down.output;
 }
 
 TEST(CommandLine, RefusesBadArgumentsAndBadFolders)

@@ -9,7 +9,7 @@
 
 namespace {
 
-class Routines : public DemoSession {
+class Routines : public EngineDemoSession {
 protected:
     std::string failureOf(const std::string& text, const Binds& binds = {})
     {
@@ -28,37 +28,37 @@ protected:
     }
 };
 
-TEST_F(Routines, SessionCompanyIsPrivateToTheSession)
+TEST_P(Routines, SessionCompanyIsPrivateToTheSession)
 {
-    auto other = suite::openSession(dir(), "ZELTA");
+    auto other = sessionOf("ZELTA");
     run("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;", {{"empresa", 3.0}});
     EXPECT_EQ(scalar("select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual"), sql::Value(std::int64_t{3}));
     EXPECT_TRUE(sql::isNull(scalar(*other, "select ZELTA.PKG_ZELTA.Get_Empresa EMPRESA from dual")));
 }
 
-TEST_F(Routines, CompanyPermissionFollowsTheUserTable)
+TEST_P(Routines, CompanyPermissionFollowsTheUserTable)
 {
     const std::string permission = "SELECT ZELTA.PERMISSAO_EMPRESA(:empresa) FROM DUAL";
     EXPECT_EQ(scalar(permission, {{"empresa", 1.0}}), sql::Value(std::int64_t{1}));
     EXPECT_EQ(scalar(permission, {{"empresa", 2.0}}), sql::Value(std::int64_t{0})); // hidden from DEMO
     EXPECT_EQ(scalar(permission, {{"empresa", 999.0}}), sql::Value(std::int64_t{0}));
-    auto owner = suite::openSession(dir(), "ZELTA");
+    auto owner = sessionOf("ZELTA");
     EXPECT_EQ(scalar(*owner, permission, {{"empresa", 2.0}}), sql::Value(std::int64_t{1}));
 }
 
-TEST_F(Routines, RestrictionFlagsAreNullUnlessSetForTheUser)
+TEST_P(Routines, RestrictionFlagsAreNullUnlessSetForTheUser)
 {
     const std::string flags = "SELECT NVL(zelta.pkg_zelta.get_NO_INSERT,0) NO_INSERT, NVL(zelta.pkg_zelta.get_NO_UPDATE,0) "
                               "NO_UPDATE, NVL(zelta.pkg_zelta.get_NO_DELETE,0) NO_DELETE from DUAL";
     EXPECT_TRUE(sql::isNull(scalar("SELECT zelta.pkg_zelta.get_NO_INSERT FROM DUAL")));
     const auto demo = rows(*db, flags).at(0);
     EXPECT_EQ(demo, (std::vector<sql::Value>{std::int64_t{0}, std::int64_t{0}, std::int64_t{0}}));
-    auto storekeeper = suite::openSession(dir(), "ALMOXARIFE");
+    auto storekeeper = sessionOf("ALMOXARIFE");
     const auto restricted = rows(*storekeeper, flags).at(0);
     EXPECT_EQ(restricted, (std::vector<sql::Value>{std::int64_t{1}, std::int64_t{2}, std::int64_t{1}}));
 }
 
-TEST_F(Routines, NumberToHoursText)
+TEST_P(Routines, NumberToHoursText)
 {
     const std::vector<std::pair<sql::Value, std::string>> cases = {
         {0.2708333, "06:30"}, {0.5, "12:00"}, {0.0, "00:00"}, {0.99999, "23:59"}, {std::int64_t{1}, "24:00"},
@@ -78,7 +78,7 @@ TEST_F(Routines, NumberToHoursText)
     }
 }
 
-TEST_F(Routines, ReadableErrorTextForTheEngineErrors)
+TEST_P(Routines, ReadableErrorTextForTheEngineErrors)
 {
     struct Failure {
         const char* statement;
@@ -101,7 +101,11 @@ TEST_F(Routines, ReadableErrorTextForTheEngineErrors)
         const std::string technical = failureOf(failure.statement);
         const auto readable = scalar("select zelta.pkg_erro.mensagem_erro(:1) mensagem from dual", {{"1", technical}});
         ASSERT_TRUE(std::holds_alternative<std::string>(readable)) << technical;
-        EXPECT_EQ(std::get<std::string>(readable).rfind(failure.readable, 0), 0u)
+        // The server names its constraints, not the table and column.
+        const std::string expected = engine() == sql::Engine::Sqlite
+                                         ? failure.readable
+                                         : std::string(failure.readable).substr(0, std::string(failure.readable).find(" ("));
+        EXPECT_EQ(std::get<std::string>(readable).rfind(expected, 0), 0u)
             << technical << "\n -> " << std::get<std::string>(readable);
     }
     const std::vector<std::pair<std::string, std::string>> texts = {
@@ -115,7 +119,7 @@ TEST_F(Routines, ReadableErrorTextForTheEngineErrors)
                   sql::Value(readable));
 }
 
-TEST_F(Routines, AccountingInconsistenciesAreRecordedForTheSessionCompanyAndCleared)
+TEST_P(Routines, AccountingInconsistenciesAreRecordedForTheSessionCompanyAndCleared)
 {
     const std::string count = "SELECT COUNT(*) FROM ZELTA_FIS.INCONSISTENCIA_CONTABILIZACAO";
     run("BEGIN ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;", {{"empresa", 3.0}});
@@ -129,14 +133,14 @@ TEST_F(Routines, AccountingInconsistenciesAreRecordedForTheSessionCompanyAndClea
     EXPECT_EQ(scalar(count), sql::Value(std::int64_t{0}));
 }
 
-TEST_F(Routines, LeafAccountsHaveNoChildren)
+TEST_P(Routines, LeafAccountsHaveNoChildren)
 {
     const std::string children = "SELECT ZELTA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(:conta) FROM DUAL";
     EXPECT_EQ(scalar(children, {{"conta", std::int64_t{101}}}), sql::Value(std::int64_t{1}));
     EXPECT_EQ(scalar(children, {{"conta", std::int64_t{102}}}), sql::Value(std::int64_t{0}));
 }
 
-TEST_F(Routines, JobsAppearInAndVanishFromTheJobView)
+TEST_P(Routines, JobsAppearInAndVanishFromTheJobView)
 {
     EXPECT_EQ(jobCount(200000), 1); // company 3 of the demo monitors purchases
     run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO;\nEND;");
@@ -159,14 +163,14 @@ TEST_F(Routines, JobsAppearInAndVanishFromTheJobView)
     EXPECT_NO_THROW(run("BEGIN\n  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); \nEND;", {{"JOB", 7.0}}));
 }
 
-TEST_F(Routines, RoleIsEnabledOnlyWithItsPasswordAndGrant)
+TEST_P(Routines, RoleIsEnabledOnlyWithItsPasswordAndGrant)
 {
     EXPECT_NO_THROW(run(std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + kTestRolePassword));
     const std::string wrong = failureOf("SET ROLE ZELTA_USER IDENTIFIED BY OUTRASENHA123");
     EXPECT_NE(wrong.find("Senha ausente ou inválida para o papel ZELTA_USER"), std::string::npos) << wrong;
     EXPECT_EQ(wrong.find("OUTRASENHA123"), std::string::npos) << wrong;
 
-    auto withoutRole = suite::openSession(dir(), "SEM_PAPEL");
+    auto withoutRole = sessionOf("SEM_PAPEL", false);
     std::string refused;
     try {
         run(*withoutRole, std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + kTestRolePassword);
@@ -176,7 +180,7 @@ TEST_F(Routines, RoleIsEnabledOnlyWithItsPasswordAndGrant)
     EXPECT_NE(refused.find("não foi concedido ao usuário SEM_PAPEL"), std::string::npos) << refused;
 }
 
-TEST_F(Routines, SysdateIsTheMachineClockPlusTheStoredOffset)
+TEST_P(Routines, SysdateIsTheMachineClockPlusTheStoredOffset)
 {
     const auto serverNow = [&] {
         return suite::dayNumberFromIso(std::get<std::string>(scalar("SELECT SYSDATE \"Data\" FROM DUAL")));
@@ -184,13 +188,16 @@ TEST_F(Routines, SysdateIsTheMachineClockPlusTheStoredOffset)
     EXPECT_NEAR(serverNow(), suite::machineNowDays(), 2.0 / 86400);
     suite::setClockOffsetMinutes(dir(), -181);
     EXPECT_EQ(suite::clockOffsetMinutes(dir()), -181);
+    db = sessionOf("DEMO"); // a server takes its database's settings as a session opens
     EXPECT_NEAR(serverNow(), suite::machineNowDays() - 181.0 / 1440, 2.0 / 86400);
 }
 
-TEST_F(Routines, UserIsTheSessionsDatabaseUser)
+ZELTA_ON_BOTH_ENGINES(Routines);
+
+TEST_P(Routines, UserIsTheSessionsDatabaseUser)
 {
     EXPECT_EQ(scalar("select user \"USER\" from dual"), sql::Value(std::string("DEMO")));
-    auto lowerCase = suite::openSession(dir(), "comprador");
+    auto lowerCase = sessionOf("comprador");
     EXPECT_EQ(scalar(*lowerCase, "select user \"USER\" from dual"), sql::Value(std::string("COMPRADOR")));
 }
 
@@ -198,10 +205,10 @@ TEST_F(Routines, UserIsTheSessionsDatabaseUser)
 
 namespace {
 
-class DemoData : public DemoSession {};
+class DemoData : public EngineDemoSession {};
 
 // The error paths of the company logo need one picture that is not a bitmap and one company without any.
-TEST_F(DemoData, CompanyLogosAreBitmapsExceptTheInvalidAndTheMissingOne)
+TEST_P(DemoData, CompanyLogosAreBitmapsExceptTheInvalidAndTheMissingOne)
 {
     const auto logos = rows(*db, "SELECT CODIGO_EMPRESA, LOGOTIPO FROM ZELTA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA");
     ASSERT_EQ(logos.size(), 10u);
@@ -217,5 +224,7 @@ TEST_F(DemoData, CompanyLogosAreBitmapsExceptTheInvalidAndTheMissingOne)
         EXPECT_EQ(loaded, company != 4) << "company " << company;
     }
 }
+
+ZELTA_ON_BOTH_ENGINES(DemoData);
 
 } // namespace

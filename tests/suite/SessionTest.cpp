@@ -3,6 +3,7 @@
 #include "platform/sql/Error.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
+#include "suite/ServerDb.h"
 
 #include <atomic>
 #include <chrono>
@@ -10,7 +11,7 @@
 
 namespace {
 
-class Sessions : public DemoSession {
+class Sessions : public EngineDemoSession {
 protected:
     static void handOff(sql::Connection& connection, const std::string& name, const std::string& value)
     {
@@ -18,19 +19,25 @@ protected:
             {{"name", "*BDE*" + name}, {"c_value", value}, {"n_value", std::int64_t{1}}});
     }
 
-    static std::int64_t baseRows(const std::string& dir, const std::string& table)
+    // Rows of every session, read below the dialect layer.
+    std::int64_t handOffRowsOfAllSessions() const
     {
-        suite::RawDb raw(suite::schemaFilePath(dir, "ZELTA"), suite::RawDb::Mode::ReadWrite);
-        suite::RawStatement count(raw.handle(), "SELECT COUNT(*) FROM " + table);
-        count.step();
-        return count.integer(0);
+        if (engine() == sql::Engine::Sqlite) {
+            suite::RawDb raw(suite::schemaFilePath(dir(), "ZELTA"), suite::RawDb::Mode::ReadWrite);
+            suite::RawStatement count(raw.handle(), "SELECT COUNT(*) FROM ZELTA_SESSION_LINHAS");
+            count.step();
+            return count.integer(0);
+        }
+        suite::ServerDb server(database());
+        return std::stoll(*server.query("SELECT COUNT(*) FROM zelta.zelta_session_linhas").front().front());
     }
 };
 
-TEST_F(Sessions, EachSessionSeesOnlyItsOwnHandOffAndScratchRows)
+TEST_P(Sessions, EachSessionSeesOnlyItsOwnHandOffAndScratchRows)
 {
-    // Opened without openSession: the suite's connection setup still makes the rows private.
-    auto other = sql::Connection::openFolder(dir(), "ZELTA");
+    // Another user, opened without openSession: the suite's connection setup still makes the rows private.
+    auto other = sql::Connection::connect(database(), "COMPRADOR");
+    run(*other, std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + kTestRolePassword);
     handOff(*db, "LANGUAGE", "2");
     handOff(*other, "LANGUAGE", "3");
     run("INSERT INTO ZELTA.CLAUSULA_IN ( CHAVE , \nNUMERO ) \nVALUES ( :CHAVE , :DADOS )", {{"CHAVE", std::int64_t{1}}, {"DADOS", std::string("5")}});
@@ -46,21 +53,39 @@ TEST_F(Sessions, EachSessionSeesOnlyItsOwnHandOffAndScratchRows)
     EXPECT_TRUE(rows(*db, read).empty());
     EXPECT_EQ(rows(*other, read).size(), 1u);
     EXPECT_EQ(scalar(*other, "SELECT NUMERO FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 1"), sql::Value(std::int64_t{6}));
+    if (engine() == sql::Engine::Postgresql) {
+        // The rows of every session are behind the view: no login reads them directly.
+        EXPECT_THROW(rows(*db, "SELECT COUNT(*) FROM ZELTA.ZELTA_SESSION_LINHAS"), sql::Error);
+        EXPECT_THROW(run(*db, "UPDATE ZELTA.ZELTA_SESSION_LINHAS SET C_VALUE = 'x'"), sql::Error);
+    }
 }
 
-TEST_F(Sessions, PrivateRowsGoWhenTheSessionCloses)
+TEST_P(Sessions, HandOffRowsGoWhenTheSessionCloses)
 {
     handOff(*db, "LANGUAGE", "2");
     run("INSERT INTO ZELTA.CLAUSULA_IN ( CHAVE , \nCARACTER ) \nVALUES ( :CHAVE , :DADOS )",
         {{"CHAVE", std::int64_t{10}}, {"DADOS", std::string("TR")}});
-    EXPECT_EQ(baseRows(dir(), "ZELTA_SESSION_LINHAS"), 1);
-    // The scratch rows are in the connection's TEMP table: the schema's file has no place for them.
-    EXPECT_EQ(baseRows(dir(), "sqlite_master WHERE NAME LIKE 'CLAUSULA_IN%'"), 0);
+    EXPECT_EQ(handOffRowsOfAllSessions(), 1);
     db.reset();
-    EXPECT_EQ(baseRows(dir(), "ZELTA_SESSION_LINHAS"), 0);
+    EXPECT_EQ(handOffRowsOfAllSessions(), 0);
 }
 
-TEST_F(Sessions, AWriterWaitsForTheOtherTransactionAndNothingIsLost)
+ZELTA_ON_BOTH_ENGINES(Sessions);
+
+class EmbeddedSessions : public DemoSession {};
+
+TEST_F(EmbeddedSessions, ScratchRowsNeverReachTheFiles)
+{
+    run("INSERT INTO ZELTA.CLAUSULA_IN ( CHAVE , \nCARACTER ) \nVALUES ( :CHAVE , :DADOS )",
+        {{"CHAVE", std::int64_t{10}}, {"DADOS", std::string("TR")}});
+    // The scratch rows are in the connection's TEMP table: the schema's file has no place for them.
+    suite::RawDb raw(suite::schemaFilePath(dir(), "ZELTA"), suite::RawDb::Mode::ReadWrite);
+    suite::RawStatement count(raw.handle(), "SELECT COUNT(*) FROM sqlite_master WHERE NAME LIKE 'CLAUSULA_IN%'");
+    count.step();
+    EXPECT_EQ(count.integer(0), 0);
+}
+
+TEST_F(EmbeddedSessions, AWriterWaitsForTheOtherTransactionAndNothingIsLost)
 {
     auto other = suite::openSession(dir(), "ZELTA");
     db->begin();
@@ -90,7 +115,7 @@ TEST_F(Sessions, AWriterWaitsForTheOtherTransactionAndNothingIsLost)
               sql::Value(std::int64_t{60}));
 }
 
-TEST_F(Sessions, OpeningRefusesAnUnknownUserAndABadFolder)
+TEST_F(EmbeddedSessions, OpeningRefusesAnUnknownUserAndABadFolder)
 {
     const auto failureOf = [](const std::function<void()>& open) {
         try {
@@ -107,7 +132,7 @@ TEST_F(Sessions, OpeningRefusesAnUnknownUserAndABadFolder)
     EXPECT_NE(missing.find("a pasta não existe"), std::string::npos) << missing;
 }
 
-TEST_F(Sessions, DemoDataKeepsItsForeignKeys)
+TEST_F(EmbeddedSessions, DemoDataKeepsItsForeignKeys)
 {
     for (const char* schema : {"ZELTA_MAT", "ZELTA_FIS", "SYS"})
         EXPECT_TRUE(rows(*db, std::string("PRAGMA ") + schema + ".foreign_key_check").empty()) << schema;

@@ -65,9 +65,9 @@ std::vector<Case> loadCases()
     return cases;
 }
 
-class StatementWalk : public DemoSession {};
+class StatementWalk : public EngineDemoSession {};
 
-TEST_F(StatementWalk, EveryStatementPreparesAndRunsOnTheDemoDatabase)
+TEST_P(StatementWalk, EveryStatementPreparesAndRunsOnTheDemoDatabase)
 {
     const auto cases = loadCases();
     ASSERT_GT(cases.size(), 100u);
@@ -95,5 +95,7 @@ TEST_F(StatementWalk, EveryStatementPreparesAndRunsOnTheDemoDatabase)
         db->rollback();
     }
 }
+
+ZELTA_ON_BOTH_ENGINES(StatementWalk);
 
 } // namespace

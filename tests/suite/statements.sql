@@ -235,7 +235,7 @@ VALUES ( :CHAVE , :DADOS )
 
 --@ InsereClausulaIn date
 --@ :CHAVE = 2
---@ :DADOS = '15/12/2026'
+--@ :DADOS = '2026-12-15 00:00:00'
 INSERT INTO ZELTA.CLAUSULA_IN ( CHAVE , 
 DATA )
 VALUES ( :CHAVE , :DADOS )

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include <sqlite3.h>
+
 #include <cmath>
 #include <set>
 

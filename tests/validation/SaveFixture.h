@@ -8,8 +8,6 @@
 #include <QDialog>
 #include <QToolButton>
 
-#include <sqlite3.h>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,24 +61,7 @@ protected:
     static data::Variant n(double value) { return data::Variant(value); }
     static data::Variant s(const char* text) { return data::Variant(std::string(text)); }
 
-    // Every row of the table as text, to compare states before and after a save.
-    std::string dump(const std::string& table)
-    {
-        std::string out;
-        const std::string statement = "SELECT * FROM " + table + " ORDER BY 1";
-        sqlite3_exec(
-            session->handle(), statement.c_str(),
-            [](void* sink, int count, char** values, char**) {
-                auto& text = *static_cast<std::string*>(sink);
-                for (int i = 0; i < count; ++i)
-                    text += (values[i] ? values[i] : "<null>") + std::string("|");
-                text += "\n";
-                return 0;
-            },
-            &out, nullptr);
-        return out;
-    }
-    std::string snapshot() { return dump("ZELTA_MAT.PARAMETRO_MATERIAIS") + dump("DBA_JOBS"); }
+    std::string snapshot() { return snapshotOf({"ZELTA_MAT.PARAMETRO_MATERIAIS", "DBA_JOBS"}); }
 
     bool jobExists(long long job) { return !sql::isNull(scalar("SELECT JOB FROM DBA_JOBS WHERE JOB = " + std::to_string(job))); }
     sql::Value stored(long long company, const std::string& column)

@@ -1,0 +1,274 @@
+// The suite on a PostgreSQL server: one server schema per suite schema, rendered
+// from the same description as the embedded files; the rows come from an embedded
+// database built with the same options, so both engines hold the same demo data.
+// Everything but the logins (server-wide, see createLogins) happens in one
+// transaction: a failure leaves the database as it was.
+#include "suite/ServerCreate.h"
+
+#include "platform/sql/Error.h"
+#include "suite/DemoData.h"
+#include "suite/RawDb.h"
+#include "suite/Schema.h"
+#include "suite/ServerDb.h"
+#include "suite/ServerRoutines.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include <stdlib.h>
+
+namespace fs = std::filesystem;
+
+namespace suite {
+namespace {
+
+// The embedded database the rows are copied from, removed with its folder.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (fs::temp_directory_path() / "zelta_suite_XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("não foi possível criar uma pasta temporária");
+        path_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string sub(const std::string& name) const { return (fs::path(path_) / name).string(); }
+
+private:
+    std::string path_;
+};
+
+void createSchemas(ServerDb& server)
+{
+    for (const auto& file : schemaFiles()) {
+        const std::string schema = serverSchemaName(file.name);
+        if (schema != "public")
+            server.execute("CREATE SCHEMA " + schema);
+        server.execute("SET LOCAL search_path TO " + schema + ", oracle, pg_catalog, public");
+        if (file.name == "ZELTA")
+            server.execute(serverSessionIdFunction());
+        server.execute(serverDdl(file.ddl));
+    }
+    server.execute("SET LOCAL search_path TO oracle, pg_catalog, public");
+    server.execute(serverRoutines());
+}
+
+// A value in COPY's text format.
+void appendCopyValue(std::string& out, RawStatement& rows, int column)
+{
+    if (rows.isNull(column)) {
+        out += "\\N";
+        return;
+    }
+    if (rows.isBlob(column)) {
+        static const char* const digits = "0123456789abcdef";
+        out += "\\\\x";
+        for (unsigned char byte : rows.blob(column)) {
+            out += digits[byte >> 4];
+            out += digits[byte & 15];
+        }
+        return;
+    }
+    for (char c : rows.text(column)) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+}
+
+bool serverHasTable(ServerDb& server, const std::string& schema, const std::string& table)
+{
+    return !server
+                .query("SELECT 1 FROM information_schema.tables WHERE table_schema = $1 AND table_name = lower($2) "
+                       "AND table_type = 'BASE TABLE'",
+                       {schema, table})
+                .empty();
+}
+
+void copyTable(ServerDb& server, sqlite3* source, const std::string& schema, const std::string& table)
+{
+    RawStatement rows(source, "SELECT * FROM \"" + table + "\"");
+    std::string columns;
+    for (int c = 0; c < rows.columnCount(); ++c)
+        columns += (c ? ", " : "") + quotedServerName(rows.columnName(c));
+    std::string data;
+    while (rows.step()) {
+        for (int c = 0; c < rows.columnCount(); ++c) {
+            if (c)
+                data += '\t';
+            appendCopyValue(data, rows, c);
+        }
+        data += '\n';
+    }
+    if (!data.empty())
+        server.copyIn("COPY " + schema + "." + quotedServerName(table) + " (" + columns + ") FROM STDIN", data);
+}
+
+void copyRows(ServerDb& server, const std::string& embeddedDir)
+{
+    for (const auto& file : schemaFiles()) {
+        const std::string schema = serverSchemaName(file.name);
+        RawDb source(schemaFilePath(embeddedDir, file.name), RawDb::Mode::ReadWrite);
+        RawStatement tables(source.handle(), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
+        while (tables.step()) {
+            const std::string table = tables.text(0);
+            if (serverHasTable(server, schema, table))
+                copyTable(server, source.handle(), schema, table);
+        }
+    }
+}
+
+void createSequences(ServerDb& server, bool demo)
+{
+    for (const auto& sequence : suiteSequences()) {
+        const std::string name = sequence.name;
+        const auto dot = name.find('.');
+        const long long start = demo ? sequence.demoStart : 1;
+        server.execute("CREATE SEQUENCE " + quotedServerName(name.substr(0, dot)) + "."
+                       + quotedServerName(name.substr(dot + 1)) + " START WITH " + std::to_string(start)
+                       + " MINVALUE " + std::to_string(std::min(start, 1LL)));
+    }
+}
+
+// Only a salted hash reaches the table; the password travels as a parameter.
+void storeRolePassword(ServerDb& server, const std::string& password)
+{
+    if (password.empty())
+        return;
+    server.query("UPDATE sys.\"user$\" SET password = crypt($1, gen_salt('bf', 10)) WHERE name = 'ZELTA_USER'",
+                 {password});
+}
+
+// The suite's users are login roles. Roles belong to the whole server, and pg_cron
+// takes a job only for a login it can see: they are created, committed, before the
+// suite's transaction; logins that exist already are taken as they are.
+void createLogins(ServerDb& server, const std::string& embeddedDir)
+{
+    std::vector<std::string> roles = {"ZELTA_USER"};
+    RawDb sys(schemaFilePath(embeddedDir, "SYS"), RawDb::Mode::ReadWrite);
+    RawStatement users(sys.handle(), "SELECT NAME FROM \"USER$\" WHERE \"TYPE#\" = 1 ORDER BY \"USER#\"");
+    while (users.step())
+        roles.push_back(users.text(0));
+    for (const std::string& role : roles) {
+        if (!server.query("SELECT 1 FROM pg_roles WHERE rolname = lower($1)", {role}).empty())
+            continue;
+        server.execute("CREATE ROLE " + quotedServerName(role) + (role == "ZELTA_USER" ? " NOLOGIN" : " LOGIN NOINHERIT"));
+    }
+}
+
+// The users hold ZELTA_USER without inheriting it: its rights apply once the plug-in sets it.
+void grantRole(ServerDb& server)
+{
+    server.execute(R"sql(
+DO $$
+DECLARE
+    usuario record;
+BEGIN
+    FOR usuario IN SELECT lower(u.name) AS login,
+                          EXISTS (SELECT 1 FROM sys."sysauth$" a JOIN sys."user$" r ON r."user#" = a."privilege#"
+                                   WHERE a."grantee#" = u."user#" AND r.name = 'ZELTA_USER') AS papel
+                     FROM sys."user$" u WHERE u."type#" = 1 LOOP
+        EXECUTE format('ALTER ROLE %I NOINHERIT', usuario.login);
+        IF usuario.papel THEN
+            EXECUTE format('GRANT zelta_user TO %I', usuario.login);
+        END IF;
+    END LOOP;
+END $$;
+)sql");
+}
+
+// The tables only through ZELTA_USER. What shows a session only its own values (the
+// hand-off view, the session routines) is open to every login, so a host can hand
+// its values over before the role is set.
+void grantRights(ServerDb& server)
+{
+    std::string schemas;
+    for (const auto& file : schemaFiles())
+        if (file.name != "MAIN")
+            schemas += (schemas.empty() ? "" : ", ") + serverSchemaName(file.name);
+    server.execute("GRANT USAGE ON SCHEMA " + schemas + " TO zelta_user;"
+                   "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schemas + " TO zelta_user;"
+                   "GRANT SELECT ON public.dba_jobs TO zelta_user;"
+                   "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + schemas + " TO zelta_user;"
+                   "REVOKE ALL ON zelta.zelta_session_linhas FROM zelta_user;"
+                   "REVOKE ALL ON ALL FUNCTIONS IN SCHEMA " + schemas + " FROM PUBLIC;"
+                   "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + schemas + " TO zelta_user;"
+                   "GRANT USAGE ON SCHEMA zelta, sys TO PUBLIC;"
+                   "GRANT UPDATE ON oracle.dual TO zelta_user;"
+                   "GRANT SELECT, INSERT, UPDATE, DELETE ON zelta.zelta_session TO PUBLIC;"
+                   "GRANT EXECUTE ON FUNCTION zelta.zelta_sessao_id(), zelta.zelta_sysdate(), "
+                   "zelta.\"pkg_zelta.set_empresa\"(numeric), zelta.\"pkg_zelta.get_empresa\"(), "
+                   "zelta.\"pkg_zelta.get_no_insert\"(), zelta.\"pkg_zelta.get_no_update\"(), "
+                   "zelta.\"pkg_zelta.get_no_delete\"(), zelta.set_nls_parameters(), zelta.permissao_empresa(numeric), "
+                   "zelta.\"pkg_erro.mensagem_erro\"(text), sys.zelta_senha_papel_confere(text, text), "
+                   "sys.\"dbms_session.set_role\"(text, text), zelta.executar_job(numeric) TO PUBLIC;");
+}
+
+// The jobs go to pg_cron as the transaction commits; without it the suite could not keep them.
+void requireScheduler(ServerDb& server)
+{
+    try {
+        server.execute("SELECT * FROM public.dblink(zelta.conexao_cron(), 'SELECT 1 FROM cron.job LIMIT 0') AS t(x integer)");
+    } catch (const sql::Error& error) {
+        throw sql::Error("o agendador pg_cron não está disponível neste servidor: " + error.message());
+    }
+}
+
+bool suiteExists(ServerDb& server)
+{
+    return !server.query("SELECT 1 FROM pg_namespace WHERE nspname = 'zelta'").empty();
+}
+
+} // namespace
+
+void createServerDatabase(const std::string& uri, const CreateOptions& options)
+{
+    if (const std::string problem = invalidCreateOption(options); !problem.empty())
+        throwServerError(uri, problem);
+    ServerDb server(uri);
+    if (suiteExists(server))
+        throwServerError(uri, "já existe uma suíte neste banco; nada foi sobrescrito.");
+    try {
+        ScratchFolder scratch;
+        CreateOptions embedded = options;
+        embedded.rolePassword.clear();
+        createDatabase(scratch.sub("banco"), embedded);
+        createLogins(server, scratch.sub("banco"));
+
+        server.execute("BEGIN");
+        server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;"
+                       "CREATE EXTENSION IF NOT EXISTS dblink WITH SCHEMA public");
+        createSchemas(server);
+        requireScheduler(server);
+        copyRows(server, scratch.sub("banco"));
+        createSequences(server, options.demo);
+        storeRolePassword(server, options.rolePassword);
+        grantRole(server);
+        grantRights(server);
+        server.execute("COMMENT ON SCHEMA zelta IS '" + serverVersionStamp() + "'");
+        server.execute("COMMIT");
+    } catch (const std::exception& failure) {
+        try {
+            server.execute("ROLLBACK");
+        } catch (const sql::Error&) {
+            // The connection closes without a commit: the server drops the work anyway.
+        }
+        const auto* error = dynamic_cast<const sql::Error*>(&failure);
+        throwServerError(uri, "a criação falhou (" + (error ? error->message() : std::string(failure.what())) + ").");
+    }
+}
+
+} // namespace suite

@@ -1,0 +1,55 @@
+#include "suite/ServerSession.h"
+
+#include "platform/sql/Connection.h"
+#include "platform/sql/Error.h"
+#include "platform/sql/Lexer.h"
+#include "platform/sql/PgConnection.h"
+#include "suite/Schema.h"
+#include "suite/ServerDb.h"
+#include "suite/Suite.h"
+
+// Why rows keyed by a session id rather than TEMP tables for the hand-off: the
+// plug-in's statements and the host name ZELTA.ZELTA_SESSION with its schema, and a
+// view can stand there for every session at once. The id is 60 random bits that only
+// the session itself holds: the base table is readable by no login, the view shows
+// nothing else. CLAUSULA_IN, which no view reads, is a plain TEMP table, gone with
+// the connection.
+
+namespace suite {
+
+void prepareServerSession(sql::Connection& connection)
+{
+    auto& server = dynamic_cast<sql::PgConnection&>(connection);
+    server.command("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = 'zelta') THEN "
+                   "PERFORM pg_catalog.set_config('zelta.sessao_id', "
+                   "('x' || substr(md5(gen_random_uuid()::text), 1, 15))::bit(60)::bigint::text, false); "
+                   "CREATE TEMP TABLE IF NOT EXISTS clausula_in "
+                   + serverDdl(std::string(kClausulaInDdl).substr(std::string("CREATE TEMP TABLE CLAUSULA_IN ").size()))
+                   + "; "
+                   // Only this session ever reaches its TEMP table, under any role it sets.
+                   "GRANT SELECT, INSERT, UPDATE, DELETE ON clausula_in TO PUBLIC; END IF; END $$");
+}
+
+std::shared_ptr<sql::Connection> openServerSession(const std::string& uri, const std::string& user)
+{
+    const std::string name = sql::upperAscii(user);
+    {
+        // Logged in as the user: a login that does not exist is refused here, by the server.
+        ServerDb server(uri, name);
+        checkServerDatabase(uri, server);
+    }
+    registerRoutines();
+    auto connection = sql::Connection::connect(uri, name);
+    return {connection.get(), [connection](sql::Connection* session) mutable {
+                try {
+                    // The server forgets the TEMP table; the hand-off rows are the session's to remove.
+                    if (!session->inTransaction())
+                        session->execute("DELETE FROM ZELTA.ZELTA_SESSION");
+                } catch (const sql::Error&) {
+                    // Closing must not fail; the rows stay invisible to every other session.
+                }
+                connection.reset();
+            }};
+}
+
+} // namespace suite
