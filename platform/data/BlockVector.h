@@ -2,17 +2,19 @@
 
 #include <bit>
 #include <cstddef>
-#include <memory>
 #include <type_traits>
 #include <vector>
+
+#include "platform/data/BlockMemory.h"
 
 namespace data {
 
 // An append-only sequence stored in blocks that never move: block 0 holds
 // `FirstBlock` elements and each later block as many as all before it. So
 // appending never copies what is stored, memory is touched only as elements
-// arrive, and a short sequence stays small. For trivial types only: a block's
-// slots are left unset until written.
+// arrive, a short sequence stays small, and a long one lives in huge pages
+// (BlockMemory.h). For trivial types only: a block's slots are left unset until
+// written.
 template <class T, std::size_t FirstBlock = 64> class BlockVector {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
     static_assert(std::has_single_bit(FirstBlock));
@@ -58,12 +60,12 @@ private:
     {
         const std::size_t block = blockOf(size_);
         if (block == blocks_.size())
-            blocks_.push_back(std::make_unique_for_overwrite<T[]>(blockSize(block)));
+            blocks_.emplace_back(blockSize(block));
         next_ = blocks_[block].get();
         blockEnd_ = next_ + blockSize(block);
     }
 
-    std::vector<std::unique_ptr<T[]>> blocks_;
+    std::vector<BlockArray<T>> blocks_;
     std::size_t size_ = 0;
     T* next_ = nullptr; // where append writes, in the last block started
     T* blockEnd_ = nullptr;

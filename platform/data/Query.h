@@ -4,11 +4,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/data/BlockMemory.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 #include "platform/data/RowStore.h"
@@ -234,7 +236,9 @@ private:
 
     std::vector<std::unique_ptr<Field>> fields_;
     RowStore store_;
-    std::deque<Row> rows_;      // rows shown, in order; a deque never moves a million of them to grow
+    // The rows' nodes share big blocks; those freed are reused by this query's later rows.
+    std::pmr::unsynchronized_pool_resource rowMemory_{&blockMemoryResource()};
+    std::pmr::deque<Row> rows_{&rowMemory_}; // rows shown, in order; a deque never moves a million of them to grow
     std::vector<Row> deleted_;  // cached deletes
     std::size_t skipped_ = 0; // rows a unidirectional query has left behind
     bool fetchedAll_ = true;

@@ -40,6 +40,7 @@ VariantType typeOfFloat(double value, FieldType type)
 void RowStore::reset(std::size_t columns)
 {
     columns_ = columns;
+    views_.assign(columns, sql::ValueView{});
     types_.release();
     payloads_.release();
     byteBlocks_.clear();
@@ -116,7 +117,7 @@ const char* RowStore::keepBytes(const char* data, std::size_t size)
     if (needed > bytesLeft_) {
         const std::size_t next = std::clamp(lastByteBlockSize_ * 2, firstByteBlock, largestByteBlock);
         lastByteBlockSize_ = std::max(next, needed);
-        byteBlocks_.push_back(std::make_unique_for_overwrite<char[]>(lastByteBlockSize_));
+        byteBlocks_.emplace_back(lastByteBlockSize_);
         freeBytes_ = byteBlocks_.back().get();
         bytesLeft_ = lastByteBlockSize_;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "platform/data/BlockMemory.h"
 #include "platform/data/BlockVector.h"
 #include "platform/data/FieldType.h"
 #include "platform/data/Variant.h"
@@ -33,8 +33,9 @@ public:
     // typeOf(column) holds it. Returns the row's number.
     template <class TypeOf> std::size_t append(const sql::Statement& statement, TypeOf typeOf)
     {
+        statement.columnViews(views_);
         for (std::size_t column = 0; column < columns_; ++column)
-            write(statement.columnView(static_cast<int>(column)), typeOf(column));
+            write(views_[column], typeOf(column));
         return rowCount() - 1;
     }
 
@@ -57,14 +58,15 @@ private:
     void read(std::size_t at, Variant& into) const;
 
     std::size_t columns_ = 0;
+    std::vector<sql::ValueView> views_; // of the row being added
     // Value after value, row after row.
     BlockVector<VariantType> types_;
     BlockVector<Payload> payloads_;
 
     // A value's bytes never span two blocks; blocks grow up to a limit.
     static constexpr std::size_t firstByteBlock = 1024;
-    static constexpr std::size_t largestByteBlock = 1024 * 1024;
-    std::vector<std::unique_ptr<char[]>> byteBlocks_;
+    static constexpr std::size_t largestByteBlock = 2 * 1024 * 1024; // a huge page
+    std::vector<BlockArray<char>> byteBlocks_;
     std::size_t lastByteBlockSize_ = 0;
     char* freeBytes_ = nullptr; // in the last block
     std::size_t bytesLeft_ = 0;

@@ -6,7 +6,8 @@
 
 namespace sql {
 
-Connection::Connection(std::string user, Translator translator) : user_(std::move(user)), translator_(std::move(translator))
+Connection::Connection(Engine engine, std::string user, Translator translator)
+    : engine_(engine), user_(std::move(user)), translator_(std::move(translator))
 {
 }
 
@@ -46,6 +47,11 @@ std::shared_ptr<const Translation> Connection::translation(const std::string& or
     auto translated = std::make_shared<const Translation>(translator_.translate(oracleText));
     if (!translated->hasSecret) cache_.emplace(oracleText, translated);
     return translated;
+}
+
+Statement Connection::prepare(const std::string& oracleText)
+{
+    return Statement(newResult(oracleText, translation(oracleText)));
 }
 
 void Connection::execute(const std::string& oracleText)

@@ -46,10 +46,10 @@ public:
     // A database folder: MAIN.db plus one <SCHEMA>.db per schema, attached by file name.
     static std::shared_ptr<Connection> openFolder(const std::string& dir, const std::string& user);
 
-    virtual Engine engine() const = 0;
+    Engine engine() const { return engine_; }
 
     // Translated once (cached by text), then prepared.
-    virtual Statement prepare(const std::string& oracleText) = 0;
+    Statement prepare(const std::string& oracleText);
     // Runs a script of statements and blocks separated by ';'; no parameters.
     void execute(const std::string& oracleText);
 
@@ -81,13 +81,23 @@ public:
     virtual long long currentSequenceValue(const std::string& qualifiedName) const = 0;
 
 protected:
-    Connection(std::string user, Translator translator);
+    // Lets only the drivers construct themselves (through std::make_shared).
+    struct Token {
+        explicit Token() = default;
+    };
+
+    Connection(Engine engine, std::string user, Translator translator);
+
+    // The driver's own statement for a translation of `oracleText`.
+    virtual std::unique_ptr<Result> newResult(const std::string& oracleText,
+                                              std::shared_ptr<const Translation> translation) = 0;
 
     void setUser(std::string user) { user_ = std::move(user); }
     std::shared_ptr<const Translation> translation(const std::string& oracleText);
     const Translator& translator() const { return translator_; }
 
 private:
+    Engine engine_;
     std::string user_;
     std::map<std::string, Value> session_;
     Nls nls_;

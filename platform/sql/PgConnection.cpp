@@ -36,7 +36,8 @@ constexpr const char* kSessionSetup = "SET search_path TO oracle, pg_catalog, \"
 
 void PgConnection::ResultCloser::operator()(pg_result* r) const { PQclear(r); }
 
-PgConnection::PgConnection(Private, pg_conn* conn) : Connection(std::string(), Translator(findRoutine, postgresTarget())), conn_(conn)
+PgConnection::PgConnection(Token, pg_conn* conn)
+    : Connection(Engine::Postgresql, std::string(), Translator(findRoutine, postgresTarget())), conn_(conn)
 {
 }
 
@@ -58,7 +59,7 @@ std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, co
         PQfinish(conn);
         throw Error("cannot connect to the database server: " + message);
     }
-    auto connection = std::make_shared<PgConnection>(Private{}, conn);
+    auto connection = std::make_shared<PgConnection>(Token{}, conn);
     connection->command(kSessionSetup);
     connection->setUser([&] {
         std::string name = PQuser(conn);
@@ -113,10 +114,11 @@ bool PgConnection::isTextType(Oid type) const
     return std::find(textTypes_.begin(), textTypes_.end(), type) != textTypes_.end();
 }
 
-Statement PgConnection::prepare(const std::string& oracleText)
+std::unique_ptr<Result> PgConnection::newResult(const std::string& oracleText,
+                                                std::shared_ptr<const Translation> translation)
 {
     auto self = std::static_pointer_cast<PgConnection>(shared_from_this());
-    return Statement(std::make_unique<PgResult>(std::move(self), oracleText, translation(oracleText)));
+    return std::make_unique<PgResult>(std::move(self), oracleText, std::move(translation));
 }
 
 PgConnection::Prepared PgConnection::prepared(const std::string& text, const std::vector<Oid>& types,

@@ -22,27 +22,22 @@ class PgResult;
 // a time, so before another command goes out the query still streaming takes the
 // rest of its rows into its own buffer.
 class PgConnection final : public Connection {
-    struct Private {};
-
 public:
     using Oid = unsigned int;
 
-    PgConnection(Private, pg_conn* conn);
+    PgConnection(Token, pg_conn* conn);
     ~PgConnection() override;
 
     // `conninfo`: a postgresql:// URI or libpq keywords; `user`, when given, is the login
     // (the original's upper-case user names are the server's lower-case ones).
     static std::shared_ptr<PgConnection> open(const std::string& conninfo, const std::string& user);
 
-    Engine engine() const override { return Engine::Postgresql; }
-    Statement prepare(const std::string& oracleText) override;
-
     void begin() override;
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;
 
-    void createSequence(const std::string& qualifiedName, long long startWith = 1, long long incrementBy = 1) override;
+    void createSequence(const std::string& qualifiedName, long long startWith, long long incrementBy) override;
     long long nextSequenceValue(const std::string& qualifiedName) override;
     long long currentSequenceValue(const std::string& qualifiedName) const override;
 
@@ -76,6 +71,9 @@ private:
         void operator()(pg_result* r) const;
     };
     using OwnedResult = std::unique_ptr<pg_result, ResultCloser>;
+
+    std::unique_ptr<Result> newResult(const std::string& oracleText,
+                                      std::shared_ptr<const Translation> translation) override;
 
     OwnedResult exec(const std::string& text, const std::string& shownText) const;
     void loadTypes();

@@ -205,7 +205,7 @@ bool PgResult::step()
         return false;
     }
     if (phase_ == Phase::Idle) {
-        changes_ = 0;
+        setChanges(0);
         beginSavepointCommand();
         send(parts_.front());
     }
@@ -261,7 +261,7 @@ bool PgResult::nextRow()
     case PGRES_SINGLE_TUPLE: row_ = r; return true;
     case PGRES_TUPLES_OK:
     case PGRES_COMMAND_OK:
-        if (r && writesRows(r)) changes_ += std::atoll(PQcmdTuples(r));
+        if (r && writesRows(r)) addChanges(std::atoll(PQcmdTuples(r)));
         PQclear(r);
         finishCommand();
         return false;
@@ -345,7 +345,7 @@ void PgResult::runBlock()
     discardRest();
     const bool ownTransaction = !connection_->inTransaction();
     connection_->command(ownTransaction ? "BEGIN" : "SAVEPOINT zelta_block");
-    changes_ = 0;
+    setChanges(0);
     try {
         for (Part& part : parts_) runToEnd(part);
     } catch (...) {
@@ -371,11 +371,6 @@ int PgResult::columnCount() const
 {
     const pg_result* d = description();
     return d ? PQnfields(d) : 0;
-}
-
-void PgResult::checkColumn(int i) const
-{
-    if (i < 0 || i >= columnCount()) fail("column " + std::to_string(i) + " out of range");
 }
 
 // Unquoted names come back from the server in small letters; the original engine

@@ -33,7 +33,6 @@ public:
     std::string columnName(int i) const override;
     std::string columnDeclType(int i) const override;
     ValueView columnView(int i) const override;
-    long long changes() const override { return changes_; }
 
     // Called by the connection before another command goes out.
     void bufferRemainingRows();
@@ -63,7 +62,6 @@ private:
     [[noreturn]] void failWith(pg_result* error);
     void discardRest();
     void clearRow();
-    void checkColumn(int i) const;
     const pg_result* description() const;
     Kind kindOf(Oid type) const;
     ValueView dateView(int i, std::string_view text) const;
@@ -80,7 +78,6 @@ private:
     pg_result* row_ = nullptr;
     std::deque<pg_result*> buffered_;
     pg_result* bufferedError_ = nullptr; // reached after the buffered rows
-    long long changes_ = 0;
     mutable std::vector<std::string> scratch_; // per column: a date completed, a blob decoded
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace sql {
@@ -35,14 +36,20 @@ public:
     virtual std::string columnName(int i) const = 0;
     virtual std::string columnDeclType(int i) const = 0;
     virtual ValueView columnView(int i) const = 0;
-    virtual long long changes() const = 0;
+    // The current row's first into.size() columns in one call, for readers of whole rows.
+    virtual void columnViews(std::span<ValueView> into) const;
+    long long changes() const { return changes_; } // rows touched by the DML just run
 
 protected:
     [[noreturn]] void fail(const std::string& message) const;
+    void checkColumn(int i) const;
+    void setChanges(long long changes) { changes_ = changes; }
+    void addChanges(long long changes) { changes_ += changes; }
 
 private:
     std::string text_;
     std::shared_ptr<const Translation> translation_;
+    long long changes_ = 0;
 };
 
 } // namespace sql

@@ -50,7 +50,7 @@ std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
 } // namespace
 
-SqliteConnection::SqliteConnection(Private, const std::string& user) : Connection(user, Translator()) {}
+SqliteConnection::SqliteConnection(Token, const std::string& user) : Connection(Engine::Sqlite, user, Translator()) {}
 
 // Statements hold a shared_ptr to their connection, so none is left open here.
 void SqliteConnection::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -61,7 +61,7 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const std::string& main
     if (schemas.size() > kMaxSchemas)
         throw Error("at most " + std::to_string(kMaxSchemas) + " schemas can be attached, not "
                     + std::to_string(schemas.size()));
-    auto connection = std::make_shared<SqliteConnection>(Private{}, user);
+    auto connection = std::make_shared<SqliteConnection>(Token{}, user);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(mainFile.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection->db_.reset(db);
@@ -128,12 +128,12 @@ void SqliteConnection::installRoutines(const Translation& translation)
     }
 }
 
-Statement SqliteConnection::prepare(const std::string& oracleText)
+std::unique_ptr<Result> SqliteConnection::newResult(const std::string& oracleText,
+                                                    std::shared_ptr<const Translation> translation)
 {
-    std::shared_ptr<const Translation> t = translation(oracleText);
-    installRoutines(*t);
+    installRoutines(*translation);
     auto self = std::static_pointer_cast<SqliteConnection>(shared_from_this());
-    return Statement(std::make_unique<SqliteResult>(std::move(self), oracleText, std::move(t), *pool_));
+    return std::make_unique<SqliteResult>(std::move(self), oracleText, std::move(translation), *pool_);
 }
 
 void SqliteConnection::begin() { run("BEGIN IMMEDIATE", {}); }

@@ -16,24 +16,19 @@ namespace sql {
 // A session on the embedded engine: the main file plus attached schema files.
 // The dialect's functions and the registered routines run natively in it.
 class SqliteConnection final : public Connection {
-    struct Private {};
-
 public:
-    SqliteConnection(Private, const std::string& user);
+    SqliteConnection(Token, const std::string& user);
 
     static std::shared_ptr<SqliteConnection> open(const std::string& mainFile, const std::vector<Schema>& schemas,
                                                   const std::string& user);
     static std::shared_ptr<SqliteConnection> openFolder(const std::string& dir, const std::string& user);
-
-    Engine engine() const override { return Engine::Sqlite; }
-    Statement prepare(const std::string& oracleText) override;
 
     void begin() override;
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;
 
-    void createSequence(const std::string& qualifiedName, long long startWith = 1, long long incrementBy = 1) override;
+    void createSequence(const std::string& qualifiedName, long long startWith, long long incrementBy) override;
 
     sqlite3* handle() const override { return db_.get(); }
 
@@ -41,6 +36,9 @@ public:
     long long currentSequenceValue(const std::string& qualifiedName) const override;
 
 private:
+    std::unique_ptr<Result> newResult(const std::string& oracleText,
+                                      std::shared_ptr<const Translation> translation) override;
+
     struct Closer {
         void operator()(sqlite3* db) const;
     };

@@ -26,6 +26,25 @@ void bindValue(sqlite3_stmt* step, int index, const Value& v)
     else sqlite3_bind_null(step, index);
 }
 
+// One value handle per column: the per-call column accessors each lock the connection.
+ValueView viewOf(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_value_int64(value));
+    case SQLITE_FLOAT: return sqlite3_value_double(value);
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        const int size = sqlite3_value_bytes(value);
+        return size == 0 ? ValueView{} : ValueView{std::string_view(text, static_cast<std::size_t>(size))};
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const unsigned char*>(sqlite3_value_blob(value));
+        return std::span<const unsigned char>(data, static_cast<std::size_t>(sqlite3_value_bytes(value)));
+    }
+    default: return ValueView{};
+    }
+}
+
 } // namespace
 
 SqliteResult::SqliteResult(std::shared_ptr<SqliteConnection> connection, std::string text,
@@ -70,7 +89,7 @@ bool SqliteResult::stepSingle()
         sqlite3_reset(step);
         fail(message);
     }
-    if (!sqlite3_stmt_readonly(step)) changes_ = sqlite3_changes64(connection_->handle());
+    if (!sqlite3_stmt_readonly(step)) setChanges(sqlite3_changes64(connection_->handle()));
     return false;
 }
 
@@ -83,7 +102,7 @@ void SqliteResult::runToEnd(sqlite3_stmt* step)
         sqlite3_reset(step);
         fail(message);
     }
-    if (!sqlite3_stmt_readonly(step)) changes_ += sqlite3_changes64(connection_->handle());
+    if (!sqlite3_stmt_readonly(step)) addChanges(sqlite3_changes64(connection_->handle()));
     sqlite3_reset(step);
 }
 
@@ -94,7 +113,7 @@ void SqliteResult::runBlock()
     const std::string savepoint = std::string("SAVEPOINT ") + kBlockSavepoint;
     const std::string release = std::string("RELEASE ") + kBlockSavepoint;
     if (sqlite3_exec(db, savepoint.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) fail(sqlite3_errmsg(db));
-    changes_ = 0;
+    setChanges(0);
     try {
         for (const PooledStatement& step : steps_) runToEnd(step.get());
     } catch (...) {
@@ -123,11 +142,6 @@ int SqliteResult::columnCount() const
     return step ? sqlite3_column_count(step) : 0;
 }
 
-void SqliteResult::checkColumn(int i) const
-{
-    if (i < 0 || i >= columnCount()) fail("column " + std::to_string(i) + " out of range");
-}
-
 std::string SqliteResult::columnName(int i) const
 {
     checkColumn(i);
@@ -146,22 +160,14 @@ std::string SqliteResult::columnDeclType(int i) const
 ValueView SqliteResult::columnView(int i) const
 {
     checkColumn(i);
-    // One value handle per column: the per-call column accessors each lock the connection.
-    sqlite3_value* value = sqlite3_column_value(resultStep(), i);
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_value_int64(value));
-    case SQLITE_FLOAT: return sqlite3_value_double(value);
-    case SQLITE_TEXT: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        const int size = sqlite3_value_bytes(value);
-        return size == 0 ? ValueView{} : ValueView{std::string_view(text, static_cast<std::size_t>(size))};
-    }
-    case SQLITE_BLOB: {
-        const auto* data = static_cast<const unsigned char*>(sqlite3_value_blob(value));
-        return std::span<const unsigned char>(data, static_cast<std::size_t>(sqlite3_value_bytes(value)));
-    }
-    default: return ValueView{};
-    }
+    return viewOf(sqlite3_column_value(resultStep(), i));
+}
+
+void SqliteResult::columnViews(std::span<ValueView> into) const
+{
+    sqlite3_stmt* step = resultStep();
+    if (into.size() > static_cast<std::size_t>(columnCount())) fail("row has fewer columns than asked for");
+    for (std::size_t i = 0; i < into.size(); ++i) into[i] = viewOf(sqlite3_column_value(step, static_cast<int>(i)));
 }
 
 } // namespace sql

@@ -29,7 +29,7 @@ public:
     std::string columnName(int i) const override;
     std::string columnDeclType(int i) const override;
     ValueView columnView(int i) const override;
-    long long changes() const override { return changes_; }
+    void columnViews(std::span<ValueView> into) const override;
 
 private:
     // Where one parameter sits in each prepared statement.
@@ -42,13 +42,11 @@ private:
     void runBlock();
     void runToEnd(sqlite3_stmt* step);
     sqlite3_stmt* resultStep() const;
-    void checkColumn(int i) const;
 
     // Declared first so it outlives the pooled steps, which return to its pool.
     std::shared_ptr<SqliteConnection> connection_;
     std::vector<PooledStatement> steps_;
     std::vector<std::vector<Slot>> slots_; // per parameter
-    long long changes_ = 0;
 };
 
 } // namespace sql

@@ -19,6 +19,17 @@ std::string parameterKey(const std::string& name)
 
 void Result::fail(const std::string& message) const { throw Error(message, text_); }
 
+void Result::checkColumn(int i) const
+{
+    if (i < 0 || i >= columnCount()) fail("column " + std::to_string(i) + " out of range");
+}
+
+void Result::columnViews(std::span<ValueView> into) const
+{
+    if (into.size() > static_cast<std::size_t>(columnCount())) fail("row has fewer columns than asked for");
+    for (std::size_t i = 0; i < into.size(); ++i) into[i] = columnView(static_cast<int>(i));
+}
+
 Statement::Statement(std::unique_ptr<Result> result)
     : result_(std::move(result)), bound_(result_->translation().parameters.size(), false)
 {
@@ -61,22 +72,6 @@ bool Statement::step()
     return result_->step();
 }
 
-void Statement::checkColumn(int i) const
-{
-    if (i < 0 || i >= columnCount()) throw Error("column " + std::to_string(i) + " out of range", text());
-}
-
-std::string Statement::columnName(int i) const
-{
-    checkColumn(i);
-    return result_->columnName(i);
-}
-
-std::string Statement::columnDeclType(int i) const
-{
-    checkColumn(i);
-    return result_->columnDeclType(i);
-}
 
 Value Statement::column(int i) const
 {

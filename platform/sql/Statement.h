@@ -4,6 +4,7 @@
 #include "platform/sql/Value.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,13 @@ public:
     void reset() { result_->reset(); }
 
     int columnCount() const { return result_->columnCount(); }
-    std::string columnName(int i) const;
+    std::string columnName(int i) const { return result_->columnName(i); }
     // "DATE", "NUMBER", ... or empty for expressions of unknown type; SYSDATE and TO_DATE(...) are "DATE"
-    std::string columnDeclType(int i) const;
+    std::string columnDeclType(int i) const { return result_->columnDeclType(i); }
     Value column(int i) const;                                          // empty text reads as NULL
     ValueView columnView(int i) const { return result_->columnView(i); } // the same, in place
+    // The first into.size() columns of the row at once; sql::Error when there are fewer.
+    void columnViews(std::span<ValueView> into) const { result_->columnViews(into); }
 
     long long changes() const { return result_->changes(); } // rows touched by the DML just run
 
@@ -44,7 +47,6 @@ public:
 
 private:
     void requireAllBound() const;
-    void checkColumn(int i) const;
 
     std::unique_ptr<Result> result_;
     std::vector<bool> bound_;

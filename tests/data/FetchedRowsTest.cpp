@@ -76,11 +76,11 @@ TEST_F(FetchedRowsTest, AUnidirectionalScanReusesItsMemoryWithoutMixingRows)
 
 TEST_F(FetchedRowsTest, AValueLargerThanABlockOfBytesIsKeptWhole)
 {
-    db.execute("UPDATE ITEM SET NOME = hex(zeroblob(700000)) WHERE ID = 2");
+    db.execute("UPDATE ITEM SET NOME = hex(zeroblob(1200000)) WHERE ID = 2");
     Query q;
     q.setSqlText("SELECT NOME FROM ITEM WHERE ID <= 3 ORDER BY ID");
     q.open();
-    EXPECT_EQ(q.valueAt(1, 0), Variant(std::string(1400000, '0')));
+    EXPECT_EQ(q.valueAt(1, 0), Variant(std::string(2400000, '0')));
     EXPECT_EQ(q.valueAt(0, 0), Variant(expectedRow(1).nome));
     EXPECT_EQ(q.valueAt(2, 0), Variant(expectedRow(3).nome));
 }
