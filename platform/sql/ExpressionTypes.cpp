@@ -82,15 +82,20 @@ std::optional<ExpressionTypes::Typed> ExpressionTypes::expressionAt(std::size_t 
             result = Typed{right->last, ValueKind::Text};
             continue;
         }
-        const Arithmetic a{tok(op).text[0], s, op, right->last, result->kind, right->kind};
-        if (!recorded_[op]) {
-            recorded_[op] = true;
-            found_.push_back(a);
-        }
-        result = Typed{right->last, combine(a)};
+        result = operation({tok(op).text[0], s, op, right->last, result->kind, right->kind});
     }
     parsed_[s] = result;
     return result;
+}
+
+// Each operation is found once, however often its expression is read again.
+ExpressionTypes::Typed ExpressionTypes::operation(const Arithmetic& a)
+{
+    if (!recorded_[a.at]) {
+        recorded_[a.at] = true;
+        found_.push_back(a);
+    }
+    return Typed{a.last, combine(a)};
 }
 
 std::optional<ExpressionTypes::Typed> ExpressionTypes::term(std::size_t s)
@@ -106,12 +111,7 @@ std::optional<ExpressionTypes::Typed> ExpressionTypes::term(std::size_t s)
             result = Typed{right->last, ValueKind::Number};
             continue;
         }
-        const Arithmetic a{tok(op).text[0], s, op, right->last, result->kind, right->kind};
-        if (!recorded_[op]) {
-            recorded_[op] = true;
-            found_.push_back(a);
-        }
-        result = Typed{right->last, combine(a)};
+        result = operation({tok(op).text[0], s, op, right->last, result->kind, right->kind});
     }
     return result;
 }

@@ -55,6 +55,7 @@ private:
     ValueKind caseKind(std::size_t caseAt);
     ValueKind kindOfExactly(std::size_t first, std::size_t last);
     ValueKind combine(const Arithmetic& a) const;
+    Typed operation(const Arithmetic& a);
     std::string_view textOf(std::size_t first, std::size_t last) const;
     [[noreturn]] void refuse(const std::string& what, const Arithmetic& a) const;
 
