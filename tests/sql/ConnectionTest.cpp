@@ -236,7 +236,9 @@ protected:
 TEST_P(BlockTest, RunsItsPartsInOrder)
 {
     runBlock(Value{1.0});
-    if (!onServer()) EXPECT_EQ(db->sessionValue("EMPRESA"), Value{1.0});
+    if (!onServer()) {
+        EXPECT_EQ(db->sessionValue("EMPRESA"), Value{1.0});
+    }
     EXPECT_EQ(scalar("select count(*) from zelta.clausula_in where chave = 7"), Value{std::int64_t{0}});
     EXPECT_EQ(scalar("select count(*) from zelta.clausula_in where chave = 99"), Value{std::int64_t{1}});
 }
@@ -296,7 +298,9 @@ TEST_P(ConnectionTest, PassesTheRolePasswordToTheRoleProcedureAndNeverShowsIt)
                  "BEGIN IF p IS DISTINCT FROM 'CERTA123' THEN "
                  "RAISE EXCEPTION 'ORA-01979: missing or invalid password for role ''%''', r; END IF; END $$");
     db->execute("SET ROLE ZELTA_USER IDENTIFIED BY CERTA123");
-    if (!onServer()) EXPECT_EQ(received, (std::vector<Value>{std::string("ZELTA_USER"), std::string("CERTA123")}));
+    if (!onServer()) {
+        EXPECT_EQ(received, (std::vector<Value>{std::string("ZELTA_USER"), std::string("CERTA123")}));
+    }
     try {
         db->execute("SET ROLE ZELTA_USER IDENTIFIED BY ERRADA456");
         FAIL();
@@ -319,9 +323,9 @@ TEST_P(ConnectionTest, ReportsBadInputWithTheStatement)
     const std::vector<Case> cases = {
         {[&] { db->prepare(malformed); }, "near \"FROM\": syntax error", malformed, "syntax error at or near \"where\""},
         {[&] { db->prepare("select zelta.pkg.nada(1) from dual"); }, "unknown routine ZELTA.PKG.NADA near 'zelta' at position 8",
-         "select zelta.pkg.nada(1) from dual"},
-        {[&] { db->prepare(bound).step(); }, "missing parameter :CHAVE", bound},
-        {[&] { db->prepare(bound).bind("numero", std::int64_t{1}); }, "unknown parameter :NUMERO", bound},
+         "select zelta.pkg.nada(1) from dual", {}},
+        {[&] { db->prepare(bound).step(); }, "missing parameter :CHAVE", bound, {}},
+        {[&] { db->prepare(bound).bind("numero", std::int64_t{1}); }, "unknown parameter :NUMERO", bound, {}},
         {[&] { db->prepare("select x from zelta.nao_existe"); }, "no such table: ZELTA.NAO_EXISTE",
          "select x from zelta.nao_existe", "relation \"zelta.nao_existe\" does not exist"},
         {[&] { db->execute("select to_number('x') from dual"); }, "ORA-01722: invalid number",
