@@ -22,4 +22,8 @@ cmake --build build-asan -j "$jobs"
 
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=${ZELTA_DETECT_LEAKS:-0}:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The server's cases run too, on a throwaway server stopped on every way out.
+source scripts/pg_test_server.sh
+trap pg_test_server_stop EXIT
+pg_test_server_start
 QT_QPA_PLATFORM=offscreen ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -1,5 +1,6 @@
 #include "suite/ServerDb.h"
 
+#include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
 #include "suite/Schema.h"
 
@@ -42,6 +43,26 @@ std::string describeServer(const std::string& uri)
     }
     PQconninfoFree(options);
     return (dbname.empty() ? "(banco padrão)" : dbname) + (host.empty() ? "" : " em " + host);
+}
+
+std::string withoutPassword(const std::string& database)
+{
+    if (!sql::Connection::namesServer(database))
+        return database;
+    PQconninfoOption* options = PQconninfoParse(database.c_str(), nullptr);
+    if (!options)
+        return describeServer(database);
+    std::string keywords;
+    for (PQconninfoOption* option = options; option->keyword; ++option) {
+        if (!option->val || std::string(option->keyword) == "password")
+            continue;
+        std::string value;
+        for (const char c : std::string(option->val))
+            value += c == '\\' || c == '\'' ? std::string("\\") + c : std::string(1, c);
+        keywords += (keywords.empty() ? "" : " ") + std::string(option->keyword) + "='" + value + "'";
+    }
+    PQconninfoFree(options);
+    return keywords;
 }
 
 void throwServerError(const std::string& uri, const std::string& problem)

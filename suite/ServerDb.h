@@ -38,6 +38,10 @@ private:
 // "dbname em host": what messages show of a URI, which may carry a password.
 std::string describeServer(const std::string& uri);
 
+// The database's name as given, less its password: what may be written down. A folder
+// comes back unchanged; a server's address as libpq keywords.
+std::string withoutPassword(const std::string& database);
+
 // The one message format for a server database that cannot be used. The URI may
 // carry a password, so the message names only the database and its host.
 [[noreturn]] void throwServerError(const std::string& uri, const std::string& problem);

@@ -20,9 +20,11 @@
 #include "apps/host/Plugin.h"
 #include "apps/host/WindowCapture.h"
 #include "platform/sql/Connection.h"
+#include "platform/sql/RolePassword.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Language.h"
 #include "suite/Folder.h"
+#include "suite/ServerDb.h"
 #include "suite/Suite.h"
 
 namespace {
@@ -87,7 +89,10 @@ Options parseOptions(const QApplication& app)
     parser.setApplicationDescription("Abre a tela Parâmetros do Módulo Suprimentos sobre um banco da suíte.");
     parser.addHelpOption();
     parser.addOptions({
-        {"db", "Pasta do banco da suíte (padrão: banco de demonstração na pasta de dados do usuário).", "DIR"},
+        {"db",
+         "Pasta do banco da suíte, ou banco num servidor PostgreSQL (postgresql://...) (padrão: banco de "
+         "demonstração na pasta de dados do usuário).",
+         "DIR|URI"},
         {"user", "Usuário do banco.", "NAME", "DEMO"},
         {"company", "Empresa da sessão.", "N", "1"},
         {"language", "Idioma: 1 português, 2 espanhol, 3 inglês.", "N", "1"},
@@ -113,7 +118,8 @@ Options parseOptions(const QApplication& app)
 // an empty demo database, an unrelated folder the suite's files beside its own).
 void createDemoDatabaseIfMissing(const Options& options)
 {
-    if (suite::anySchemaFileExists(options.database))
+    // A server database is checked when the session opens.
+    if (sql::Connection::namesServer(options.database) || suite::anySchemaFileExists(options.database))
         return;
     if (!options.defaultDatabase)
         throw std::runtime_error("\"" + options.database + "\" não é um banco da suíte; crie um com: zelta_suite_db create "
@@ -148,6 +154,18 @@ void requireCompany(sql::Connection& session, const Options& options)
                                  + std::to_string(options.company));
 }
 
+// A server's tables answer only to the suite's role, which the host enables as the
+// suite's login does, with the deployment's role password.
+void enableServerRole(sql::Connection& session)
+{
+    const char* password = std::getenv("ZELTA_ROLE_PASSWORD");
+    if (!password || !*password)
+        throw std::runtime_error("num servidor, a senha do papel ZELTA_USER é necessária: defina ZELTA_ROLE_PASSWORD");
+    if (!sql::isValidRolePassword(password))
+        throw std::runtime_error("ZELTA_ROLE_PASSWORD tem caracteres inválidos: use apenas letras e dígitos");
+    session.execute(std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + password);
+}
+
 // The host prepares its own session; the plug-in uses it as it is.
 void prepareSession(sql::Connection& session, int company)
 {
@@ -163,7 +181,7 @@ void writeHandOff(sql::Connection& session, const Options& options)
     const std::pair<const char*, std::string> rows[] = {
         {"LANGUAGE", std::to_string(options.language)},
         {"DEFAULT COMPANY", std::to_string(options.company)},
-        {"PATH", options.database},
+        {"PATH", suite::withoutPassword(options.database)}, // a server's login finds it in ~/.pgpass
         {"USER NAME", options.user},
     };
     sql::Statement insert =
@@ -215,6 +233,8 @@ int run(QApplication& app)
 
     createDemoDatabaseIfMissing(options);
     std::shared_ptr<sql::Connection> session = suite::openSession(options.database, options.user);
+    if (session->engine() == sql::Engine::Postgresql)
+        enableServerRole(*session);
     requireCompany(*session, options);
     prepareSession(*session, options.company);
     writeHandOff(*session, options);
