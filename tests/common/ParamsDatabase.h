@@ -3,38 +3,41 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/sql/Connection.h"
-#include "suite/Suite.h"
-#include "tests/common/TempFolder.h"
+#include "tests/common/DemoDatabase.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <filesystem>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 
-// A fresh copy of the demo database with the library's Data_Base attached to a
-// session of `user` on it.
+// A fresh copy of the demo database, on the run's engine, with the library's
+// Data_Base attached to a session of `user` on it.
 class ParamsDatabase : public ::testing::Test {
 protected:
-    void SetUp() override { std::filesystem::copy(templateFolder(), dir()); }
+    void SetUp() override { database_.emplace(); }
     void TearDown() override
     {
         Data_Base.close();
         Data_Base.detach();
+        session.reset();
+        database_.reset();
     }
 
     void login(const std::string& user = "DEMO")
     {
-        session = suite::openSession(dir(), user);
+        session = database_->openSession(user);
         Data_Base.attach(session);
     }
 
     // Another user's session on the same database.
-    std::shared_ptr<sql::Connection> otherSession() const { return suite::openSession(dir(), "ZELTA"); }
+    std::shared_ptr<sql::Connection> otherSession() const { return database_->openSession("ZELTA"); }
 
-    std::string dir() const { return folder_.sub("banco"); }
+    // The database's folder or server URI.
+    std::string dir() const { return database_->location(); }
 
     // The first column of the first row as the engine holds it; null without rows.
     static sql::Value scalar(sql::Connection& connection, const std::string& statement)
@@ -56,16 +59,12 @@ protected:
     std::string dump(const std::string& table)
     {
         std::string out = table + "\n";
-        sqlite3_exec(
-            session->handle(), ("SELECT * FROM " + table + " ORDER BY 1, 2").c_str(),
-            [](void* sink, int count, char** values, char**) {
-                auto& text = *static_cast<std::string*>(sink);
-                for (int i = 0; i < count; ++i)
-                    text += (values[i] ? values[i] : "<null>") + std::string("|");
-                text += "\n";
-                return 0;
-            },
-            &out, nullptr);
+        sql::Statement rows = session->prepare("SELECT * FROM " + table + " ORDER BY 1, 2");
+        while (rows.step()) {
+            for (int i = 0; i < rows.columnCount(); ++i)
+                out += asText(rows.column(i)) + "|";
+            out += "\n";
+        }
         return out;
     }
 
@@ -73,17 +72,21 @@ protected:
     data::Database Data_Base{"Data_Base"};
 
 private:
-    // Created once per test binary; each test works on its own copy.
-    static std::string templateFolder()
+    static std::string asText(const sql::Value& value)
     {
-        static TempFolder folder;
-        static const std::string path = [] {
-            const std::string modelo = folder.sub("modelo");
-            suite::createDatabase(modelo, {.demo = true});
-            return modelo;
-        }();
-        return path;
+        if (const auto* text = std::get_if<std::string>(&value))
+            return *text;
+        if (const auto* integer = std::get_if<std::int64_t>(&value))
+            return std::to_string(*integer);
+        if (const auto* real = std::get_if<double>(&value)) {
+            char buffer[32];
+            std::snprintf(buffer, sizeof buffer, "%.17g", *real);
+            return buffer;
+        }
+        if (const auto* blob = std::get_if<sql::Blob>(&value))
+            return "<" + std::to_string(blob->size()) + " bytes>";
+        return "<null>";
     }
 
-    TempFolder folder_;
+    std::optional<demo_database::Copy> database_;
 };

@@ -4,48 +4,19 @@
 #include "platform/data/Query.h"
 #include "platform/sql/Connection.h"
 #include "platform/ui/TestDialogs.h"
-#include "suite/Suite.h"
+#include "tests/common/DemoDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
-#include <stdlib.h>
-
-// A folder under the system's temporary directory, removed with its content.
-class PastaTemporaria {
-public:
-    PastaTemporaria()
-    {
-        std::string modelo = (std::filesystem::temp_directory_path() / "zelta_framework_XXXXXX").string();
-        if (!mkdtemp(modelo.data()))
-            throw std::runtime_error("mkdtemp failed");
-        caminho_ = modelo;
-    }
-    ~PastaTemporaria()
-    {
-        std::error_code ignorado;
-        std::filesystem::remove_all(caminho_, ignorado);
-    }
-    PastaTemporaria(const PastaTemporaria&) = delete;
-    PastaTemporaria& operator=(const PastaTemporaria&) = delete;
-
-    std::string sub(const std::string& nome) const { return (caminho_ / nome).string(); }
-
-private:
-    std::filesystem::path caminho_;
-};
-
-// A copy of the demo database with the library's Data_Base attached to a session
+// A copy of the demo database, on the run's engine, with the library's Data_Base attached to a session
 // of one user, and the test dialogs answering every message.
 class BancoTeste : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::filesystem::copy(pastaModelo(), banco());
         conecta("ZELTA");
         dialogosAnteriores_ = ui::installDialogs(std::make_unique<ui::TestDialogs>());
     }
@@ -62,7 +33,7 @@ protected:
     {
         Data_Base.close();
         Data_Base.detach();
-        sessao = suite::openSession(banco(), usuario);
+        sessao = banco_.openSession(usuario);
         Data_Base.attach(sessao);
     }
 
@@ -92,20 +63,6 @@ protected:
     data::Database Data_Base{"Data_Base"};
 
 private:
-    std::string banco() const { return pasta_.sub("banco"); }
-
-    // Created once per test binary; each test works on its own copy.
-    static std::string pastaModelo()
-    {
-        static PastaTemporaria pasta;
-        static const std::string caminho = [] {
-            const std::string destino = pasta.sub("modelo");
-            suite::createDatabase(destino, {.demo = true});
-            return destino;
-        }();
-        return caminho;
-    }
-
-    PastaTemporaria pasta_;
+    demo_database::Copy banco_;
     std::unique_ptr<ui::Dialogs> dialogosAnteriores_;
 };

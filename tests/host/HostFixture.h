@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
-
-#include <stdlib.h>
 
 #include "platform/data/Query.h"
 #include "platform/sql/Connection.h"
@@ -16,22 +12,13 @@
 #include "src/host/U_Biblioteca.h"
 #include "src/host/U_Datamodule_Library.h"
 #include "suite/Suite.h"
-#include "tests/common/TempFolder.h"
+#include "tests/common/DemoDatabase.h"
 
-inline constexpr const char* kRolePassword = "ROLE42SENHA";
+inline constexpr const char* kRolePassword = demo_database::kRolePassword;
 
 // One demo database for the whole run: the tests only add session-private rows,
 // consume sequence values or move the server clock (and put it back).
-inline const std::string& demoDatabase()
-{
-    static TempFolder folder;
-    static const std::string dir = [] {
-        const std::string path = folder.sub("db");
-        suite::createDatabase(path, {.demo = true, .rolePassword = kRolePassword});
-        return path;
-    }();
-    return dir;
-}
+inline const std::string& demoDatabase() { return demo_database::model(nullptr); }
 
 // The library as loaded, with Data_Base bound to a session of the demo user and
 // every dialog answered by the test.
@@ -39,7 +26,7 @@ class LibraryTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        session = suite::openSession(demoDatabase(), "DEMO");
+        session = demo_database::openSession(demoDatabase(), "DEMO");
         Biblioteca::CarregaBiblioteca();
         DataModule_Library->Database1.attach(session);
         previousDialogs = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs = new ui::TestDialogs));

@@ -6,13 +6,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 #include "platform/data/DataSource.h"
 #include "platform/data/Database.h"
@@ -23,38 +19,18 @@
 #include "platform/ui/TestDialogs.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "src/lookup/PesquisasGlobais.h"
-#include "suite/Suite.h"
+#include "tests/common/DemoDatabase.h"
 
 // One demo database for the run, with a material whose name holds a quote. Tests work
 // in sessions of their own and change only session-private rows and cached marks.
-inline const std::string& demoDatabase()
+inline void addQuotedMaterial(const std::string& location)
 {
-    struct Pasta {
-        std::string caminho;
-        Pasta()
-        {
-            std::string modelo = (std::filesystem::temp_directory_path() / "zelta_lookup_XXXXXX").string();
-            if (!mkdtemp(modelo.data()))
-                throw std::runtime_error("mkdtemp failed");
-            caminho = modelo;
-        }
-        ~Pasta()
-        {
-            std::error_code ignorado;
-            std::filesystem::remove_all(caminho, ignorado);
-        }
-    };
-    static Pasta pasta;
-    static const std::string banco = [] {
-        const std::string caminho = pasta.caminho + "/db";
-        suite::createDatabase(caminho, {.demo = true});
-        auto sessao = suite::openSession(caminho, "DEMO");
-        sessao->execute("insert into zelta_mat.material (codigo_material, nome, codigo_familia, codigo_grupo, situacao) "
-                        "values (9001, 'Válvula O''Brien', 1, 1, 'D')");
-        return caminho;
-    }();
-    return banco;
+    demo_database::openSession(location, "DEMO")
+        ->execute("insert into zelta_mat.material (codigo_material, nome, codigo_familia, codigo_grupo, situacao) "
+                  "values (9001, 'Válvula O''Brien', 1, 1, 'D')");
 }
+
+inline const std::string& demoDatabase() { return demo_database::model(addQuotedMaterial); }
 
 // The shared lookups as the library creates them, over a session of the demo user;
 // every message and modal form goes to the test's dialogs.
@@ -62,7 +38,7 @@ class LookupTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        session = suite::openSession(demoDatabase(), "DEMO");
+        session = demo_database::openSession(demoDatabase(), "DEMO");
         database.attach(session);
         previousDialogs = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs = new ui::TestDialogs));
         ui::Application::instance().setExceptionHandler(

@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
-
-#include <stdlib.h>
 
 #include "platform/sql/Connection.h"
 #include "platform/ui/TestDialogs.h"
 #include "src/host/U_Biblioteca.h"
 #include "src/host/U_Datamodule_Library.h"
-#include "suite/Suite.h"
+#include "tests/common/DemoDatabase.h"
 #include "tests/common/TempFolder.h"
 
 
@@ -23,8 +19,7 @@ class ReportsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::filesystem::copy(modelDatabase(), folder_.sub("db"));
-        session = suite::openSession(folder_.sub("db"), "DEMO");
+        session = database_.openSession("DEMO");
         setCompany(1);
         Biblioteca::CarregaBiblioteca();
         DataModule_Library->Database1.attach(session);
@@ -54,18 +49,7 @@ protected:
     ui::TestDialogs* dialogs = nullptr;
 
 private:
-    // Created once per run; each test works on its own copy.
-    static std::string modelDatabase()
-    {
-        static TempFolder folder;
-        static const std::string path = [] {
-            const std::string dir = folder.sub("model");
-            suite::createDatabase(dir, {.demo = true});
-            return dir;
-        }();
-        return path;
-    }
-
+    demo_database::Copy database_;
     TempFolder folder_;
     std::unique_ptr<ui::Dialogs> previousDialogs_;
 };

@@ -37,9 +37,7 @@ protected:
     {
         form.reset();
         ui::installDialogs(std::move(previousDialogs_));
-        ParamsDatabase::TearDown();
-        session.reset();
-        std::filesystem::remove_all(dir()); // a table of cases sets up again in the same test
+        ParamsDatabase::TearDown(); // a table of cases sets up again in the same test
     }
 
     ui::TestDialogs& dialogs() { return static_cast<ui::TestDialogs&>(ui::dialogs()); }
