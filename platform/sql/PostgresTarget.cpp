@@ -76,6 +76,7 @@ public:
 
     // The login, also after SET ROLE, as the original engine's USER gives it.
     std::string user() const override { return "UPPER(SESSION_USER)"; }
+    bool needsSubqueryAlias() const override { return true; }
     bool locksRows() const override { return true; }
 
     // The server's numbers are exact decimals already, but it divides integers as

@@ -23,6 +23,7 @@ public:
     std::string privateTable(const std::string& name) const override { return "temp." + doubleQuoted(name); }
     std::string sysdate() const override { return "SYSDATE()"; }
     std::string user() const override { return "USER()"; }
+    bool needsSubqueryAlias() const override { return false; }
     bool locksRows() const override { return false; } // BEGIN IMMEDIATE holds the whole database
     // The engine's operators know no dates (they are text here), read any text as a
     // number, divide integers as integers and keep binary noise (0.1 + 0.2): the

@@ -25,6 +25,8 @@ public:
     virtual std::string privateTable(const std::string& name) const = 0;
     virtual std::string sysdate() const = 0;
     virtual std::string user() const = 0;
+    // Whether a subquery in FROM must have an alias (the original engine needs none).
+    virtual bool needsSubqueryAlias() const = 0;
     // Whether SELECT ... FOR UPDATE locks the rows read until the transaction ends.
     virtual bool locksRows() const = 0;
     // How a binary + - * / is written: `open` before its left operand, `separator` for

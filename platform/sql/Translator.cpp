@@ -95,6 +95,7 @@ private:
         if (equalsWord(tok(b), "DELETE") && (b + 1 == e || !equalsWord(tok(b + 1), "FROM"))) piece(b) = "DELETE FROM";
         else if (tok(b).kind == TokenKind::Word) piece(b) = target_.word(tok(b).text);
         rewriteRange(b + 1, e);
+        nameSubqueries(b, e);
         ExpressionTypes types(sig_, b, e, text_);
         rewriteExpressions(b, e, types);
         if (equalsWord(tok(b), "SELECT")) {
@@ -102,6 +103,33 @@ private:
             dropRowLockClause(b, e);
         }
         return join(firstToken, lastToken);
+    }
+
+    // FROM (SELECT ...) or JOIN (SELECT ...) without an alias gets one where the engine
+    // demands it; the subquery's columns keep their names.
+    void nameSubqueries(std::size_t b, std::size_t e)
+    {
+        if (!target_.needsSubqueryAlias()) return;
+        int count = 0;
+        for (std::size_t s = b; s + 2 < e; ++s) {
+            if (!(equalsWord(tok(s), "FROM") || equalsWord(tok(s), "JOIN")) || !isSymbol(tok(s + 1), "(")
+                || !(equalsWord(tok(s + 2), "SELECT") || equalsWord(tok(s + 2), "WITH")))
+                continue;
+            const std::size_t close = matchClose(s + 1, e);
+            if (close + 1 < e && (equalsWord(tok(close + 1), "AS") || isAlias(tok(close + 1)))) continue;
+            piece(close) += " ZELTA_SUBQUERY_" + std::to_string(++count);
+        }
+    }
+
+    // A name after a FROM item that is its alias, not the clause that follows it.
+    static bool isAlias(const Token& t)
+    {
+        if (t.kind == TokenKind::QuotedName) return true;
+        if (t.kind != TokenKind::Word) return false;
+        static const char* const clauses[] = {"WHERE", "GROUP", "ORDER", "HAVING", "UNION", "MINUS", "INTERSECT",
+                                              "EXCEPT", "JOIN", "LEFT", "RIGHT", "FULL", "INNER", "CROSS", "NATURAL",
+                                              "ON", "USING", "CONNECT", "START", "FOR", "FETCH", "OFFSET", "LIMIT"};
+        return std::none_of(std::begin(clauses), std::end(clauses), [&](const char* w) { return equalsWord(t, w); });
     }
 
     // SELECT ... FOR UPDATE: where the engine has no row locks, its write

@@ -126,6 +126,20 @@ TEST(Translator, WritesTheServersOwnDateAndNumberArithmetic)
                   "a * 2 - b from t"});
 }
 
+// The server wants a name for every subquery in FROM; one the statement names keeps it.
+TEST(Translator, NamesTheServersUnnamedSubqueries)
+{
+    const sql::Translator server(catalog, sql::postgresTarget());
+    EXPECT_EQ(server.translate("select * from (select a from t) where a = 1").statements,
+              std::vector<std::string>{"select * from (select a from t) ZELTA_SUBQUERY_1 where a = 1"});
+    EXPECT_EQ(server.translate("select * from (select a from t) x join (select b from u) on 1 = 1").statements,
+              std::vector<std::string>{"select * from (select a from t) x join (select b from u) ZELTA_SUBQUERY_1 on 1 = 1"});
+    EXPECT_EQ(server.translate("select * from (select a from (select a from t)) \"Q\" order by 1").statements,
+              std::vector<std::string>{"select * from (select a from (select a from t) ZELTA_SUBQUERY_1) q order by 1"});
+    EXPECT_EQ(translator.translate("select * from (select a from t)").statements,
+              std::vector<std::string>{"SELECT * FROM (SELECT A FROM T)"});
+}
+
 TEST(Translator, ListsParametersOnceInOrderOfAppearance)
 {
     const auto t = translator.translate(" where m.codigo_familia = decode(:codigo_familia,0,m.codigo_familia,"
