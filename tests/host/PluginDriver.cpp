@@ -107,8 +107,6 @@ void drive(const std::string& pluginFile, const std::string& database)
     again.libExit();
 }
 
-} // namespace
-
 // A window nobody answers (an error shown modal) would hold the run until the
 // test gives up on it: fail soon instead, naming what stayed open.
 void failWhenStuck()
@@ -125,6 +123,8 @@ void failWhenStuck()
     });
     watchdog->start(120000);
 }
+
+} // namespace
 
 int main(int argc, char** argv)
 {
