@@ -217,6 +217,16 @@ void grantRights(ServerDb& server)
                    "sys.\"dbms_session.set_role\"(text, text), zelta.executar_job(numeric) TO PUBLIC;");
 }
 
+// dblink connects as whoever calls it, and the job routines keep a connection open
+// as the owner in each session: its functions answer to the owner alone.
+void revokeDblinkFromLogins(ServerDb& server)
+{
+    server.execute("DO $$ DECLARE f regprocedure; BEGIN "
+                   "FOR f IN SELECT d.objid::regprocedure FROM pg_depend d JOIN pg_extension e ON e.oid = d.refobjid "
+                   "WHERE e.extname = 'dblink' AND d.classid = 'pg_proc'::regclass AND d.deptype = 'e' LOOP "
+                   "EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', f); END LOOP; END $$");
+}
+
 // The jobs go to pg_cron as the transaction commits; without it the suite could not keep them.
 void requireScheduler(ServerDb& server)
 {
@@ -251,6 +261,7 @@ void createServerDatabase(const std::string& uri, const CreateOptions& options)
         server.execute("BEGIN");
         server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;"
                        "CREATE EXTENSION IF NOT EXISTS dblink WITH SCHEMA public");
+        revokeDblinkFromLogins(server);
         createSchemas(server);
         requireScheduler(server);
         copyRows(server, scratch.sub("banco"));

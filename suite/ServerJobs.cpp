@@ -11,6 +11,8 @@
 // Cron knows no first date and no clock offset: the cron line repeats the job's
 // time of day (on the server's clock, the offset taken away) at its interval, and
 // the job itself waits until its NEXT_DATE has come, then moves it on by the interval.
+// dblink's functions answer to the owner alone: a session keeps a connection there
+// as the owner, which no login may borrow.
 
 namespace suite {
 namespace {
@@ -68,22 +70,39 @@ CREATE FUNCTION zelta.conexao_cron() RETURNS text LANGUAGE sql STABLE AS $$
                                                     'localhost'))
         || ' port=' || current_setting('port') $$;
 
+-- One statement in pg_cron's database. The session keeps its connection there:
+-- opening one costs several times the statements a save sends. A connection the
+-- server dropped is opened again, once. (Only the owner reaches dblink's functions.)
+CREATE FUNCTION zelta.executa_no_cron(comando text) RETURNS void LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path = pg_catalog, public AS $$
+BEGIN
+    IF NOT 'zelta_cron' = ANY(COALESCE(public.dblink_get_connections(), '{}')) THEN
+        PERFORM public.dblink_connect('zelta_cron', zelta.conexao_cron());
+    END IF;
+    BEGIN
+        PERFORM * FROM public.dblink('zelta_cron', comando) AS feito(resultado text);
+    EXCEPTION WHEN OTHERS THEN
+        PERFORM public.dblink_disconnect('zelta_cron');
+        PERFORM public.dblink_connect('zelta_cron', zelta.conexao_cron());
+        PERFORM * FROM public.dblink('zelta_cron', comando) AS feito(resultado text);
+    END;
+END $$;
+REVOKE EXECUTE ON FUNCTION zelta.executa_no_cron(text) FROM PUBLIC;
+
 CREATE FUNCTION zelta.sincroniza_cron() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = pg_catalog, public AS $$
 DECLARE
     deslocamento integer := COALESCE(NULLIF(current_setting('zelta.clock_offset_minutes', true), ''), '0')::integer;
 BEGIN
     IF TG_OP IN ('DELETE', 'UPDATE') THEN
-        PERFORM * FROM public.dblink(zelta.conexao_cron(),
-            format('SELECT cron.unschedule(jobid)::text FROM cron.job WHERE jobname = %L', zelta.nome_cron(OLD.job)))
-            AS feito(resultado text);
+        PERFORM zelta.executa_no_cron(
+            format('SELECT cron.unschedule(jobid)::text FROM cron.job WHERE jobname = %L', zelta.nome_cron(OLD.job)));
     END IF;
     IF TG_OP IN ('INSERT', 'UPDATE') THEN
-        PERFORM * FROM public.dblink(zelta.conexao_cron(),
+        PERFORM zelta.executa_no_cron(
             format('SELECT cron.schedule_in_database(%L, %L, %L, %L, %L)::text', zelta.nome_cron(NEW.job),
                    zelta.agenda_cron(NEW.next_date - deslocamento * INTERVAL '1 minute', zelta.periodo_job(NEW.interval)),
-                   format('SELECT zelta.executar_job(%s)', NEW.job), current_database(), lower(NEW.log_user)))
-            AS feito(resultado text);
+                   format('SELECT zelta.executar_job(%s)', NEW.job), current_database(), lower(NEW.log_user)));
     END IF;
     RETURN NULL;
 END $$;

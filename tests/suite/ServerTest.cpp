@@ -189,8 +189,12 @@ TEST_F(ServerSuite, JobsAreCronJobsInStepWithTheirTransaction)
     run(*session(), create, 8);
     EXPECT_EQ(cronJob(8), "30 13 * * * demo " + database.name() + " SELECT zelta.executar_job(8)");
 
-    // Only the routines write the queue: a job runs as the login its row names.
+    // Only the routines write the queue: a job runs as the login its row names; and the
+    // connection to pg_cron the session kept for them is theirs alone.
     EXPECT_NE(failureOf([&] { demo->execute("INSERT INTO DBA_JOBS (JOB, LOG_USER, WHAT) VALUES (9, 'ZELTA', 'x')"); })
+                  .find("permission denied"),
+              std::string::npos);
+    EXPECT_NE(failureOf([&] { demo->execute("SELECT dblink_exec('zelta_cron', 'SELECT 1') FROM DUAL"); })
                   .find("permission denied"),
               std::string::npos);
     const std::string unsupported = failureOf([&] {
