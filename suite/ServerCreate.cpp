@@ -217,6 +217,14 @@ void grantRights(ServerDb& server)
                    "sys.\"dbms_session.set_role\"(text, text), zelta.executar_job(numeric) TO PUBLIC;");
 }
 
+// A lookup searching material names for a text they contain reads a trigram index
+// instead of every material (built after the rows are in, which is faster).
+void indexSearches(ServerDb& server)
+{
+    server.execute("CREATE EXTENSION IF NOT EXISTS pg_trgm WITH SCHEMA public;"
+                   "CREATE INDEX material_nome_trigramas ON zelta_mat.material USING gin (upper(nome) public.gin_trgm_ops)");
+}
+
 // dblink connects as whoever calls it, and the job routines keep a connection open
 // as the owner in each session: its functions answer to the owner alone.
 void revokeDblinkFromLogins(ServerDb& server)
@@ -265,12 +273,14 @@ void createServerDatabase(const std::string& uri, const CreateOptions& options)
         createSchemas(server);
         requireScheduler(server);
         copyRows(server, scratch.sub("banco"));
+        indexSearches(server);
         createSequences(server, options.demo);
         storeRolePassword(server, options.rolePassword);
         grantRole(server);
         grantRights(server);
         server.execute("COMMENT ON SCHEMA zelta IS '" + serverVersionStamp() + "'");
         server.execute("COMMIT");
+        server.execute("ANALYZE"); // the planner's figures for the rows just copied
     } catch (const std::exception& failure) {
         try {
             server.execute("ROLLBACK");
