@@ -30,14 +30,41 @@ void prepareServerSession(sql::Connection& connection)
                    "GRANT SELECT, INSERT, UPDATE, DELETE ON clausula_in TO PUBLIC; END IF; END $$");
 }
 
+namespace {
+
+// Asked as the URI's own login, since a refused connection tells a program no reason
+// it can read. When that login cannot ask either, the user is not known to be missing.
+bool loginMissing(const std::string& uri, const std::string& name)
+{
+    try {
+        ServerDb server(uri);
+        return server.query("SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = lower($1) AND rolcanlogin", {name})
+            .empty();
+    } catch (const sql::Error&) {
+        return false;
+    }
+}
+
+// Logged in as the user, on a database that holds the suite; a login that does not
+// exist is named as the embedded database names an unknown user.
+void checkLogin(const std::string& uri, const std::string& name)
+{
+    try {
+        ServerDb server(uri, name);
+        checkServerDatabase(uri, server);
+    } catch (const sql::Error&) {
+        if (loginMissing(uri, name))
+            throwServerError(uri, "o usuário " + name + " não existe neste banco.");
+        throw;
+    }
+}
+
+} // namespace
+
 std::shared_ptr<sql::Connection> openServerSession(const std::string& uri, const std::string& user)
 {
     const std::string name = sql::upperAscii(user);
-    {
-        // Logged in as the user: a login that does not exist is refused here, by the server.
-        ServerDb server(uri, name);
-        checkServerDatabase(uri, server);
-    }
+    checkLogin(uri, name);
     registerRoutines();
     auto connection = sql::Connection::connect(uri, name);
     return {connection.get(), [connection](sql::Connection* session) mutable {

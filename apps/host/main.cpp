@@ -20,6 +20,8 @@
 #include "apps/host/Plugin.h"
 #include "apps/host/WindowCapture.h"
 #include "platform/sql/Connection.h"
+#include "platform/sql/Error.h"
+#include "platform/sql/Lexer.h"
 #include "platform/sql/RolePassword.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Language.h"
@@ -163,7 +165,24 @@ void enableServerRole(sql::Connection& session)
         throw std::runtime_error("num servidor, a senha do papel ZELTA_USER é necessária: defina ZELTA_ROLE_PASSWORD");
     if (!sql::isValidRolePassword(password))
         throw std::runtime_error("ZELTA_ROLE_PASSWORD tem caracteres inválidos: use apenas letras e dígitos");
-    session.execute(std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + password);
+    try {
+        session.execute(std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + password);
+    } catch (const sql::Error& error) {
+        throw std::runtime_error(error.message()); // the reason, without the (masked) statement
+    }
+}
+
+// The suite is for the holders of its role, on either engine: a server refuses its
+// tables to anyone else, so the embedded database turns them away alike.
+void requireSuiteRole(sql::Connection& session, const std::string& user)
+{
+    if (session.engine() == sql::Engine::Postgresql)
+        enableServerRole(session);
+    sql::Statement holder = session.prepare(
+        "SELECT 1 FROM sys.sysauth$ privs JOIN sys.user$ usuario ON usuario.user# = privs.grantee# "
+        "JOIN sys.user$ papel ON papel.user# = privs.privilege# WHERE usuario.name = USER AND papel.name = 'ZELTA_USER'");
+    if (!holder.step())
+        throw std::runtime_error("O papel ZELTA_USER não foi concedido ao usuário " + sql::upperAscii(user) + ".");
 }
 
 // The host prepares its own session; the plug-in uses it as it is.
@@ -233,8 +252,7 @@ int run(QApplication& app)
 
     createDemoDatabaseIfMissing(options);
     std::shared_ptr<sql::Connection> session = suite::openSession(options.database, options.user);
-    if (session->engine() == sql::Engine::Postgresql)
-        enableServerRole(*session);
+    requireSuiteRole(*session, options.user);
     requireCompany(*session, options);
     prepareSession(*session, options.company);
     writeHandOff(*session, options);

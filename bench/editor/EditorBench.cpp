@@ -1,5 +1,7 @@
 // Showing the parameter editor for an existing record on the demo database at scale 10:
-// the whole show sequence, every list of the editor read again.
+// the whole show sequence, every list of the editor read again; and opening the list
+// form. On the embedded files and on a PostgreSQL server.
+#include "bench/common/BenchDatabase.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -16,43 +18,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
 namespace {
 
-// A scale-10 demo database in a temporary folder, removed at the end of the run.
-class DemoDatabase {
-public:
-    DemoDatabase()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "editor_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        folder_ = pattern;
-        suite::createDatabase((folder_ / "banco").string(), {.demo = true, .scale = 10});
-        session_ = suite::openSession((folder_ / "banco").string(), "DEMO");
-        database_.attach(session_);
-    }
-    ~DemoDatabase()
-    {
-        database_.close();
-        session_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-private:
-    std::filesystem::path folder_;
-    std::shared_ptr<sql::Connection> session_;
-    data::Database database_{"Data_Base"};
-};
-
-void BM_ShowExistingRecord(benchmark::State& state)
+void BM_ShowExistingRecord(benchmark::State& state, bench::Engine engine)
 {
-    DemoDatabase banco;
+    if (!bench::engineAvailable(state, engine))
+        return;
+    bench::DemoDatabase banco(engine, 10, "DEMO");
     auto* dialogs = new ui::TestDialogs;
     auto previous = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs));
     CriaPesquisasGlobais();
@@ -79,6 +54,25 @@ void BM_ShowExistingRecord(benchmark::State& state)
     LiberaPesquisasGlobais();
     ui::installDialogs(std::move(previous));
 }
-BENCHMARK(BM_ShowExistingRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowExistingRecord, embedded, bench::Engine::Embedded)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowExistingRecord, server, bench::Engine::Server)->Unit(benchmark::kMillisecond);
+
+// Opening the list form: its query read and its grid shown.
+void BM_OpenList(benchmark::State& state, bench::Engine engine)
+{
+    if (!bench::engineAvailable(state, engine))
+        return;
+    bench::DemoDatabase banco(engine, 10, "ZELTA");
+    auto previous = ui::installDialogs(std::make_unique<ui::TestDialogs>());
+    for (auto _ : state) {
+        TF_Parametros_Materiais form;
+        form.show();
+        if (form.Q_Parametros.isEmpty())
+            state.SkipWithError("the list is empty");
+    }
+    ui::installDialogs(std::move(previous));
+}
+BENCHMARK_CAPTURE(BM_OpenList, embedded, bench::Engine::Embedded)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenList, server, bench::Engine::Server)->Unit(benchmark::kMillisecond);
 
 } // namespace

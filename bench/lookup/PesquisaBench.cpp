@@ -1,4 +1,5 @@
-// Time from a lookup search over 100,000 materials until its first row is painted.
+// Time from a lookup search over 100,000 materials until its first row is painted, on
+// the embedded files and on a PostgreSQL server.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/common/BenchDatabase.h"
 #include "platform/data/Database.h"
 #include "platform/ui/TestDialogs.h"
 #include "platform/ui/grid/DataGrid.h"
@@ -28,17 +30,33 @@ constexpr int kScale = 500;
 // Kept between runs: creating 100,000 materials takes far longer than the searches.
 std::string benchDatabase()
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("zelta_lookup_bench_" + std::to_string(kScale));
+    const auto dir = std::filesystem::temp_directory_path() / ("zelta_lookup_bench_" + std::to_string(kScale) + "_role");
     if (!std::filesystem::exists(dir / "MAIN.db"))
-        suite::createDatabase(dir.string(), {.demo = true, .scale = kScale});
+        suite::createDatabase(dir.string(), {.demo = true, .scale = kScale, .rolePassword = bench::kRolePassword});
     return dir.string();
 }
 
-// Runs a search typed in the open dialog and paints the grid until its first row shows.
-void searchUntilFirstRow(benchmark::State& state, const QString& operador, const QString& texto)
+// Made once per run on the server, dropped at its end.
+std::string serverDatabase()
 {
+    static test_engines::ServerDatabase server;
+    static const bool created = [] {
+        suite::createDatabase(server.uri(), {.demo = true, .scale = kScale, .rolePassword = bench::kRolePassword});
+        return true;
+    }();
+    (void)created;
+    return server.uri();
+}
+
+// Runs a search typed in the open dialog and paints the grid until its first row shows.
+void searchUntilFirstRow(benchmark::State& state, bench::Engine engine, const QString& operador, const QString& texto)
+{
+    if (!bench::engineAvailable(state, engine))
+        return;
+    auto session = suite::openSession(engine == bench::Engine::Server ? serverDatabase() : benchDatabase(), "DEMO");
+    session->execute(std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + bench::kRolePassword);
     data::Database database("Data_Base");
-    database.attach(suite::openSession(benchDatabase(), "DEMO"));
+    database.attach(session);
     auto* dialogs = new ui::TestDialogs;
     auto previous = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs));
     CriaPesquisasGlobais();
@@ -62,25 +80,28 @@ void searchUntilFirstRow(benchmark::State& state, const QString& operador, const
 }
 
 // Many rows match: the first screen is read, not the rest.
-void BM_PesquisaContendoMuitas(benchmark::State& state)
+void BM_PesquisaContendoMuitas(benchmark::State& state, bench::Engine engine)
 {
-    searchUntilFirstRow(state, "Contendo", "caneta");
+    searchUntilFirstRow(state, engine, "Contendo", "caneta");
 }
-BENCHMARK(BM_PesquisaContendoMuitas)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PesquisaContendoMuitas, embedded, bench::Engine::Embedded)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PesquisaContendoMuitas, server, bench::Engine::Server)->Unit(benchmark::kMillisecond);
 
 // Two rows match: the scan goes through every material.
-void BM_PesquisaContendoRara(benchmark::State& state)
+void BM_PesquisaContendoRara(benchmark::State& state, bench::Engine engine)
 {
-    searchUntilFirstRow(state, "Contendo", "caneta azul 9999");
+    searchUntilFirstRow(state, engine, "Contendo", "caneta azul 9999");
 }
-BENCHMARK(BM_PesquisaContendoRara)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PesquisaContendoRara, embedded, bench::Engine::Embedded)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PesquisaContendoRara, server, bench::Engine::Server)->Unit(benchmark::kMillisecond);
 
 // Names that start with the text: the matches come early in the scan.
-void BM_PesquisaIniciado(benchmark::State& state)
+void BM_PesquisaIniciado(benchmark::State& state, bench::Engine engine)
 {
-    searchUntilFirstRow(state, "Iniciado", "caneta azul 1");
+    searchUntilFirstRow(state, engine, "Iniciado", "caneta azul 1");
 }
-BENCHMARK(BM_PesquisaIniciado)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PesquisaIniciado, embedded, bench::Engine::Embedded)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PesquisaIniciado, server, bench::Engine::Server)->Unit(benchmark::kMillisecond);
 
 // The same scan on raw sqlite3 with its own ASCII upper(), for the ratio: what a
 // search cannot go below when few rows match.

@@ -1,6 +1,8 @@
 // Saving a parameter record that passes every check and creates two daily jobs
 // (target under 50 ms), on the demo database: the editor's own save button, with the
-// editor opened from the list form as a user does.
+// editor opened from the list form as a user does. On the embedded files and on a
+// PostgreSQL server.
+#include "bench/common/BenchDatabase.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/sql/Connection.h"
@@ -14,41 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace {
-
-// The demo database in a temporary folder, with Data_Base attached; removed at the end.
-class DemoDatabase {
-public:
-    DemoDatabase()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "save_bench_XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot create a temporary folder");
-        folder_ = pattern;
-        suite::createDatabase((folder_ / "banco").string(), {.demo = true});
-        session_ = suite::openSession((folder_ / "banco").string(), "ZELTA");
-        database_.attach(session_);
-    }
-    ~DemoDatabase()
-    {
-        database_.close();
-        database_.detach();
-        session_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-private:
-    std::filesystem::path folder_;
-    std::shared_ptr<sql::Connection> session_;
-    data::Database database_{"Data_Base"};
-};
 
 std::string DoisDigitos(int valor)
 {
@@ -67,9 +39,11 @@ void AlteraHorarios(data::Query& registro, int minuto)
     registro.fieldByName("DESC_HR_EXECUCAO_CANCELA_REQ").setAsString("12:" + DoisDigitos(minuto));
 }
 
-void SaveWithTwoJobs(benchmark::State& state)
+void SaveWithTwoJobs(benchmark::State& state, bench::Engine engine)
 {
-    DemoDatabase banco;
+    if (!bench::engineAvailable(state, engine))
+        return;
+    bench::DemoDatabase banco(engine, 1, "ZELTA");
     auto* dialogs = new ui::TestDialogs;
     auto anteriores = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs));
     {
@@ -101,6 +75,7 @@ void SaveWithTwoJobs(benchmark::State& state)
     }
     ui::installDialogs(std::move(anteriores));
 }
-BENCHMARK(SaveWithTwoJobs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveWithTwoJobs, embedded, bench::Engine::Embedded)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveWithTwoJobs, server, bench::Engine::Server)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -865,10 +865,17 @@ bool sameStoredValue(const Variant& a, const Variant& b)
 
 } // namespace
 
-void Query::lockCurrentRowAsRead()
+void Query::lockForSave()
 {
     requireActive();
-    if (!updateObject_ || updateObject_->lockSqlText().empty() || rows_.empty() || state_ == DataSetState::Insert
+    if (!updateObject_)
+        return;
+    if (!updateObject_->turnSqlText().empty()) {
+        Query turn(databaseName_);
+        turn.setSqlText(updateObject_->turnSqlText());
+        turn.execSql();
+    }
+    if (updateObject_->lockSqlText().empty() || rows_.empty() || state_ == DataSetState::Insert
         || updateStatus() == UpdateStatus::Inserted)
         return;
     Query stored(databaseName_);

@@ -137,12 +137,13 @@ public:
     // when none is active) and leaves the cache as it is: on failure nothing is
     // written; on success CommitUpdates clears it.
     void applyUpdates();
-    // Inside the save's transaction, before anything is written: reads the current
-    // row again with the update object's lock statement, which keeps it locked until
-    // the transaction ends, and throws data::Error when it is no longer stored as this
-    // query read it (another user saved it meanwhile, or deleted it). Does nothing
-    // for a new row or without a lock statement.
-    void lockCurrentRowAsRead();
+    // Inside the save's transaction, before anything is written: waits for its turn
+    // (the update object's turn statement, for new rows too), then reads the current
+    // row again with its lock statement, which keeps it locked until the transaction
+    // ends, and throws data::Error when it is no longer stored as this query read it
+    // (another user saved it meanwhile, or deleted it). Each step is skipped when its
+    // statement is empty.
+    void lockForSave();
     void commitUpdates();
     // Every row back as read: inserted rows go, modified and deleted ones return.
     void cancelUpdates();

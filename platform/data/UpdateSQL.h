@@ -19,7 +19,9 @@ enum class UpdateKind { Modify, Insert, Delete };
 // binds the field's current value and ":OLD_FIELD" the value the row was read with.
 // A fourth, optional one reads a row as it is stored now and locks it until the
 // transaction ends (SELECT ... FOR UPDATE, by :OLD_ key), so a save can make sure
-// nobody changed the row since it was read (Query::lockCurrentRowAsRead).
+// nobody changed the row since it was read; a fifth, optional one makes saves that
+// would meet take turns (LOCK TABLE ... IN EXCLUSIVE MODE): both run first in a
+// save (Query::lockForSave).
 class UpdateSQL {
 public:
     const std::vector<std::string>& sql(UpdateKind kind) const { return lines_[index(kind)]; }
@@ -30,6 +32,8 @@ public:
 
     const std::string& lockSqlText() const { return lockText_; }
     void setLockSqlText(std::string text) { lockText_ = std::move(text); }
+    const std::string& turnSqlText() const { return turnText_; }
+    void setTurnSqlText(std::string text) { turnText_ = std::move(text); }
 
     // Looks up the value for one parameter name (without ':'); nullptr when no
     // field has that name.
@@ -44,6 +48,7 @@ private:
 
     std::vector<std::string> lines_[3];
     std::string lockText_;
+    std::string turnText_;
 };
 
 } // namespace data

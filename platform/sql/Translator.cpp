@@ -50,6 +50,10 @@ public:
         rejectOuterJoinOperator(e);
         if (opensBlock(tok(0), e > 1 ? &tok(1) : nullptr)) {
             translateBlock(0, e);
+        } else if (equalsWord(tok(0), "LOCK") && e > 1 && equalsWord(tok(1), "TABLE") && !target_.locksRows()) {
+            // Nothing to run: the engine's write transaction holds the whole database already.
+            rejectSecondStatement(0, e);
+            result_.block = true;
         } else {
             rejectSecondStatement(0, e);
             // The whole text up to a trailing ';', so comments around the statement stay.

@@ -165,9 +165,9 @@ void TF_DetailGrid2::Grava()
     if (!banco.inTransaction())
         banco.startTransaction();
     try {
-        // Two users saving one record: the second is refused instead of silently
-        // overwriting the first's changes.
-        MainTable->lockCurrentRowAsRead();
+        // Saves that would meet take turns, and of two users saving one record the
+        // second is refused instead of silently overwriting the first's changes.
+        MainTable->lockForSave();
         MainTable->post();
         MainTable->applyUpdates();
         OnCommit(false);

@@ -741,6 +741,10 @@ constexpr const char* kDeleteParametro = R"sql(delete /*PRG #4772*/ from ZELTA_M
 where
   ID_PARAMETRO_MATERIAIS = :OLD_ID_PARAMETRO_MATERIAIS)sql";
 
+// One save at a time: a save may move the reservation hour of every company and
+// numbers its new jobs after the largest one.
+constexpr const char* kVezParametro = "LOCK TABLE ZELTA_MAT.PARAMETRO_MATERIAIS IN EXCLUSIVE MODE";
+
 constexpr const char* kLockParametro = R"sql(SELECT * FROM ZELTA_MAT.PARAMETRO_MATERIAIS
  WHERE ID_PARAMETRO_MATERIAIS = :OLD_ID_PARAMETRO_MATERIAIS
    FOR UPDATE)sql";
@@ -754,6 +758,7 @@ void MontaQ_Parametros(data::Query& Q_Parametros, data::UpdateSQL& Upd_Parametro
     Upd_Parametros.setSqlText(data::UpdateKind::Modify, kModifyParametro);
     Upd_Parametros.setSqlText(data::UpdateKind::Delete, kDeleteParametro);
     Upd_Parametros.setLockSqlText(kLockParametro);
+    Upd_Parametros.setTurnSqlText(kVezParametro);
     Q_Parametros.setCachedUpdates(true);
     Q_Parametros.setUpdateObject(&Upd_Parametros);
 }

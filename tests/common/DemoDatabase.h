@@ -74,6 +74,15 @@ inline std::shared_ptr<sql::Connection> openSession(const std::string& location,
     return session;
 }
 
+// The location as a user may write it with a password: a server's URI carries one
+// (the test server trusts its socket and never asks for it); a folder has none.
+inline std::string withPassword(const std::string& location, const std::string& password)
+{
+    if (engine() != sql::Engine::Postgresql)
+        return location;
+    return location + (location.find('?') == std::string::npos ? "?" : "&") + "password=" + password;
+}
+
 // A fresh copy of the model, removed afterwards.
 class Copy {
 public:

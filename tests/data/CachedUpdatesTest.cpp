@@ -167,7 +167,7 @@ TEST_P(CachedUpdatesTest, ASaveIsRefusedWhenTheStoredRowIsNoLongerTheOneRead)
             db.execute(c.meanwhile);
         db.database().startTransaction();
         try {
-            q.lockCurrentRowAsRead();
+            q.lockForSave();
             q.post();
             q.applyUpdates();
             db.database().commit();
@@ -195,7 +195,7 @@ TEST_P(CachedUpdatesTest, AnEmptiedTextDoesNotLookChangedToTheNextSave)
         q.edit();
         q.fieldByName("NOME").setAsString(nome);
         db.database().startTransaction();
-        EXPECT_NO_THROW(q.lockCurrentRowAsRead()) << "saving '" << nome << "'";
+        EXPECT_NO_THROW(q.lockForSave()) << "saving '" << nome << "'";
         q.post();
         q.applyUpdates();
         db.database().commit();

@@ -100,6 +100,7 @@ protected:
 TEST_P(ModalOpenTest, ChecksTheServerClockFirst)
 {
     suite::setClockOffsetMinutes(demoDatabase(), GetParam().serverAheadMinutes);
+    openNewSession();
     bool shown = false;
     dialogs->operate([&](QDialog& form) {
         shown = true;
@@ -127,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModalOpenTest,
 TEST_F(LibraryTest, NonModalOpenShowsTheFormWhateverTheClocksSay)
 {
     suite::setClockOffsetMinutes(demoDatabase(), 600);
+    openNewSession();
     Biblioteca::ex_F_Parametros_Materiais(false);
     suite::setClockOffsetMinutes(demoDatabase(), 0);
 

@@ -26,9 +26,8 @@ class LibraryTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        session = demo_database::openSession(demoDatabase(), "DEMO");
         Biblioteca::CarregaBiblioteca();
-        DataModule_Library->Database1.attach(session);
+        openNewSession();
         previousDialogs = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs = new ui::TestDialogs));
     }
 
@@ -36,6 +35,14 @@ protected:
     {
         Biblioteca::LibExit();
         ui::installDialogs(std::move(previousDialogs));
+    }
+
+    // Data_Base bound to a new session, as a host that opens one now binds it: a
+    // server takes its database's settings (the clock offset) as a session opens.
+    void openNewSession()
+    {
+        session = demo_database::openSession(demoDatabase(), "DEMO");
+        DataModule_Library->Database1.attach(session);
     }
 
     // Runs a statement on the session as the host would.

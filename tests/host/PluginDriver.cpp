@@ -6,8 +6,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "apps/host/Plugin.h"
 #include "platform/sql/Connection.h"
@@ -48,9 +50,21 @@ const QWidget* visibleWindowTitled(const QString& title)
     return nullptr;
 }
 
-void drive(const std::string& pluginFile, const std::string& database)
+// The session a host hands over: the suite's role enabled with the password the
+// test gives (a server's tables answer only to the role).
+std::shared_ptr<sql::Connection> openHostSession(const std::string& database)
 {
     std::shared_ptr<sql::Connection> session = suite::openSession(database, "DEMO");
+    const char* password = std::getenv("ZELTA_ROLE_PASSWORD");
+    if (!password || !*password)
+        throw std::runtime_error("defina ZELTA_ROLE_PASSWORD, a senha do papel ZELTA_USER");
+    session->execute(std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + password);
+    return session;
+}
+
+void drive(const std::string& pluginFile, const std::string& database)
+{
+    std::shared_ptr<sql::Connection> session = openHostSession(database);
     writeRow(*session, "LANGUAGE", "2", 1);
     writeRow(*session, "DEFAULT COMPANY", "5", 2);
     {
@@ -93,15 +107,33 @@ void drive(const std::string& pluginFile, const std::string& database)
     again.libExit();
 }
 
+// A window nobody answers (an error shown modal) would hold the run until the
+// test gives up on it: fail soon instead, naming what stayed open.
+void failWhenStuck()
+{
+    auto* watchdog = new QTimer(qApp);
+    watchdog->setSingleShot(true);
+    QObject::connect(watchdog, &QTimer::timeout, [] {
+        std::cerr << "falhou: parado com janelas abertas:";
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                std::cerr << " \"" << window->windowTitle().toStdString() << "\"";
+        std::cerr << std::endl;
+        std::_Exit(1);
+    });
+    watchdog->start(120000);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc != 3) {
-        std::cerr << "uso: host_plugin_driver PLUGIN.so PASTA_DO_BANCO" << std::endl;
+        std::cerr << "uso: host_plugin_driver PLUGIN.so PASTA_OU_URI_DO_BANCO" << std::endl;
         return 2;
     }
+    failWhenStuck();
     try {
         drive(argv[1], argv[2]);
         return 0;

@@ -13,8 +13,16 @@ struct ProgramRun {
     QString err;
 };
 
-ProgramRun runProgram(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment =
-                                                                         QProcessEnvironment::systemEnvironment())
+// The environment a deployment gives the programs: the suite's role password.
+QProcessEnvironment deployment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZELTA_ROLE_PASSWORD", kRolePassword);
+    return environment;
+}
+
+ProgramRun runProgram(const QString& program, const QStringList& arguments,
+                      const QProcessEnvironment& environment = deployment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -86,8 +94,8 @@ TEST(ZeltaHost, ScreenshotRunEndsForEveryDemoUserInItsChosenLanguage)
         const char* user;
         const char* language;
         const char* code;
-    } runs[] = {{"SEM_PAPEL", "1", "pt"}, {"CONSULTA", "2", "es"}, {"DEMO", "3", "en"},
-                {"ZELTA", "2", "es"},     {"COMPRADOR", "1", "pt"}, {"ALMOXARIFE", "3", "en"}};
+    } runs[] = {{"CONSULTA", "2", "es"}, {"DEMO", "3", "en"},        {"ZELTA", "2", "es"},
+                {"COMPRADOR", "1", "pt"}, {"ALMOXARIFE", "3", "en"}};
     for (const auto& run : runs) {
         TempFolder out;
         const ProgramRun done = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase()), "--user",
@@ -105,7 +113,7 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
 {
     TempFolder home;
     TempFolder out;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = deployment();
     environment.insert("XDG_DATA_HOME", QString::fromStdString(home.path()));
     const ProgramRun run = runProgram(ZELTA_HOST_FILE, {"--modeless", "--screenshot", QString::fromStdString(out.path())},
                                environment);
@@ -120,19 +128,22 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
     EXPECT_TRUE(shots[3].startsWith("04_F_Parametros_Materiais_Detalhe_pt_")) << shots[3].toStdString();
 }
 
+// Named as the database knows him, and never with the password the address carries.
 TEST(ZeltaHost, ReportsAnUnknownUserAndFails)
 {
     TempFolder out;
-    const ProgramRun run = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase()), "--user",
-                                                 "NINGUEM", "--screenshot", QString::fromStdString(out.path())});
+    const QString database = QString::fromStdString(demo_database::withPassword(demoDatabase(), "Segredo77"));
+    const ProgramRun run = runProgram(ZELTA_HOST_FILE, {"--db", database, "--user", "NINGUEM", "--screenshot",
+                                                        QString::fromStdString(out.path())});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("NINGUEM")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("o usuário NINGUEM não existe neste banco.")) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("Segredo77")) << run.err.toStdString();
 }
 
 // A folder the user names is a suite database or is refused and left as it was; a
-// company that does not exist, or that the user may not see, is refused like an
-// unknown user.
-TEST(ZeltaHost, RefusesAFolderThatIsNotASuiteDatabaseAndACompanyOutOfReach)
+// user without the suite's role, a company that does not exist or that the user may
+// not see, are refused like an unknown user.
+TEST(ZeltaHost, RefusesANonSuiteFolderAUserWithoutTheRoleAndACompanyOutOfReach)
 {
     TempFolder out;
     TempFolder folders;
@@ -146,6 +157,7 @@ TEST(ZeltaHost, RefusesAFolderThatIsNotASuiteDatabaseAndACompanyOutOfReach)
     } cases[] = {
         {{"--db", empty}, "zelta_suite_db create " + empty + " --demo"},
         {{"--db", missing}, "zelta_suite_db create " + missing + " --demo"},
+        {{"--db", demo, "--user", "SEM_PAPEL"}, "O papel ZELTA_USER não foi concedido ao usuário SEM_PAPEL."},
         {{"--db", demo, "--company", "99"}, "a empresa 99 não existe"},
         {{"--db", demo, "--company", "2", "--user", "DEMO"}, "o usuário DEMO não tem permissão na empresa 2"},
     };
@@ -162,7 +174,7 @@ TEST(ZeltaHost, RefusesAFolderThatIsNotASuiteDatabaseAndACompanyOutOfReach)
 
 TEST(ZeltaHost, WithoutADisplaySaysInOneLineHowToRunAndFails)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = deployment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
     const ProgramRun run = runProgram(ZELTA_HOST_FILE, {"--db", QString::fromStdString(demoDatabase())}, environment);

@@ -126,8 +126,9 @@ TEST(Translator, WritesTheServersOwnDateAndNumberArithmetic)
                   "a * 2 - b from t"});
 }
 
-// The server wants a name for every subquery in FROM; one the statement names keeps it.
-TEST(Translator, NamesTheServersUnnamedSubqueries)
+// The server wants a name for every subquery in FROM (one the statement names keeps
+// it); a table lock is the server's, where the embedded engine holds the whole file.
+TEST(Translator, NamesTheServersUnnamedSubqueriesAndKeepsItsTableLocks)
 {
     const sql::Translator server(catalog, sql::postgresTarget());
     EXPECT_EQ(server.translate("select * from (select a from t) where a = 1").statements,
@@ -136,6 +137,9 @@ TEST(Translator, NamesTheServersUnnamedSubqueries)
               std::vector<std::string>{"select * from (select a from t) x join (select b from u) ZELTA_SUBQUERY_1 on 1 = 1"});
     EXPECT_EQ(server.translate("select * from (select a from (select a from t)) \"Q\" order by 1").statements,
               std::vector<std::string>{"select * from (select a from (select a from t) ZELTA_SUBQUERY_1) q order by 1"});
+    EXPECT_EQ(server.translate("lock table zelta_mat.t in exclusive mode").statements,
+              std::vector<std::string>{"lock table zelta_mat.t in exclusive mode"});
+    EXPECT_TRUE(translator.translate("LOCK TABLE ZELTA_MAT.T IN EXCLUSIVE MODE").statements.empty());
     EXPECT_EQ(translator.translate("select * from (select a from t)").statements,
               std::vector<std::string>{"SELECT * FROM (SELECT A FROM T)"});
 }

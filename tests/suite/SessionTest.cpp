@@ -70,6 +70,18 @@ TEST_P(Sessions, HandOffRowsGoWhenTheSessionCloses)
     EXPECT_EQ(handOffRowsOfAllSessions(), 0);
 }
 
+// Named as the database knows him, on either engine (a server refuses a login it does not know).
+TEST_P(Sessions, OpeningRefusesAnUnknownUserByName)
+{
+    std::string message = "(no error)";
+    try {
+        suite::openSession(database(), "ninguem");
+    } catch (const sql::Error& error) {
+        message = error.message();
+    }
+    EXPECT_NE(message.find("o usuário NINGUEM não existe neste banco."), std::string::npos) << message;
+}
+
 ZELTA_ON_BOTH_ENGINES(Sessions);
 
 class EmbeddedSessions : public DemoSession {};

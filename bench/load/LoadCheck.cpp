@@ -1,0 +1,235 @@
+#include "bench/load/LoadCheck.h"
+
+#include "bench/load/SessionLoop.h"
+#include "platform/sql/Connection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <variant>
+
+namespace load {
+namespace {
+
+std::string text(const sql::Value& value)
+{
+    if (const auto* s = std::get_if<std::string>(&value))
+        return *s;
+    if (const auto* i = std::get_if<std::int64_t>(&value))
+        return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&value)) {
+        std::ostringstream out;
+        out << *d;
+        return out.str();
+    }
+    return "";
+}
+
+double number(const sql::Value& value)
+{
+    if (const auto* i = std::get_if<std::int64_t>(&value))
+        return static_cast<double>(*i);
+    if (const auto* d = std::get_if<double>(&value))
+        return *d;
+    return std::nan("");
+}
+
+// "HH:MM" of a fraction of a day.
+std::string hourOfDay(double fraction)
+{
+    const long minutes = std::lround(fraction * 1440);
+    char out[8];
+    std::snprintf(out, sizeof out, "%02ld:%02ld", minutes / 60, minutes % 60);
+    return out;
+}
+
+// The time of day of a job's next run, "HH:MM"; empty when the job is gone.
+std::string jobHour(sql::Connection& session, const sql::Value& job)
+{
+    sql::Statement next = session.prepare("SELECT NEXT_DATE FROM DBA_JOBS WHERE JOB = :JOB");
+    next.bind("JOB", job);
+    return next.step() ? text(next.column(0)).substr(11, 5) : "";
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void printLatencies(const char* action, const std::vector<double>& values)
+{
+    const double worst = values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+    std::printf("  %-7s %6zu   median %7.1f ms   worst %7.1f ms\n", action, values.size(), median(values), worst);
+}
+
+// Landed saves of one company follow each other: each read what the one before wrote.
+void checkChain(sql::Connection& session, int company, const std::string& initial, const std::string& stored,
+                const std::vector<const SaveRecord*>& landed, std::vector<std::string>& faults)
+{
+    std::multimap<std::string, const SaveRecord*> byRead;
+    for (const SaveRecord* save : landed)
+        byRead.emplace(save->read, save);
+    std::string current = initial.empty() ? "-" : initial;
+    const SaveRecord* last = nullptr;
+    std::size_t followed = 0;
+    for (;;) {
+        const auto [first, end] = byRead.equal_range(current);
+        if (first == end)
+            break;
+        if (std::next(first) != end)
+            faults.push_back("company " + std::to_string(company) + ": two saves landed over the row holding "
+                             + current + " (" + first->second->written + ", " + std::next(first)->second->written
+                             + "): one overwrote the other");
+        last = first->second;
+        current = last->written;
+        if (++followed > landed.size())
+            break;
+    }
+    if (followed != landed.size())
+        faults.push_back("company " + std::to_string(company) + ": " + std::to_string(landed.size() - followed)
+                         + " landed save(s) were overwritten by a later one that never saw them");
+    if ((stored.empty() ? "-" : stored) != current)
+        faults.push_back("company " + std::to_string(company) + " holds " + stored + ", the last landed save wrote "
+                         + current);
+    if (!last)
+        return;
+    sql::Statement row = session.prepare("SELECT HR_EXECUCAO_PRAZO_ENTREGA, NUMERO_JOB_PRAZO_ENTREGA FROM "
+                                         "ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :EMPRESA");
+    row.bind("EMPRESA", std::int64_t{company});
+    row.step();
+    if (text(row.column(0)) != last->hour)
+        faults.push_back("company " + std::to_string(company) + " holds the token of " + last->written
+                         + " with the hour " + text(row.column(0)) + " instead of " + last->hour + ": half written");
+    if (jobHour(session, row.column(1)) != last->hour)
+        faults.push_back("company " + std::to_string(company) + ": its delivery-notice job " + text(row.column(1))
+                         + " does not run at " + last->hour);
+}
+
+// Every reserving company holds the one live job, which runs at their common hour.
+void checkReservation(sql::Connection& session, std::vector<std::string>& faults)
+{
+    sql::Statement rows = session.prepare("SELECT CODIGO_EMPRESA, NUMERO_JOB_RESERVA, HR_EXECUCAO_RESERVA FROM "
+                                          "ZELTA_MAT.PARAMETRO_MATERIAIS WHERE GERA_RESERVA_PREVENTIVA = 1");
+    std::set<std::string> jobs, hours;
+    while (rows.step()) {
+        jobs.insert(text(rows.column(1)));
+        hours.insert(hourOfDay(number(rows.column(2))));
+        if (jobHour(session, rows.column(1)) != hourOfDay(number(rows.column(2))))
+            faults.push_back("company " + text(rows.column(0)) + ": its reservation job " + text(rows.column(1))
+                             + " is gone or runs at another hour");
+    }
+    if (jobs.size() > 1 || hours.size() > 1)
+        faults.push_back("the reserving companies hold " + std::to_string(jobs.size()) + " jobs at "
+                         + std::to_string(hours.size()) + " hours instead of one");
+}
+
+// A job neither there before nor named by a parameter record was left behind.
+void checkLeftBehind(sql::Connection& session, const std::vector<long long>& initialJobs,
+                     std::vector<std::string>& faults)
+{
+    std::set<long long> named(initialJobs.begin(), initialJobs.end());
+    sql::Statement rows = session.prepare("SELECT NUMERO_JOB_PRAZO_ENTREGA, NUMERO_JOB_RESERVA, "
+                                          "NUMERO_JOB_CANCELAMENTO_REQ FROM ZELTA_MAT.PARAMETRO_MATERIAIS");
+    while (rows.step())
+        for (int i = 0; i < 3; ++i)
+            if (!sql::isNull(rows.column(i)))
+                named.insert(std::llround(number(rows.column(i))));
+    for (long long job : jobNumbers(session))
+        if (!named.count(job))
+            faults.push_back("job " + std::to_string(job) + " was left behind");
+}
+
+} // namespace
+
+SessionLogs readLogs(const std::vector<std::string>& files)
+{
+    SessionLogs logs;
+    for (const std::string& file : files) {
+        std::ifstream in(file);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            std::string kind;
+            fields >> kind;
+            if (kind == "SAVE") {
+                SaveRecord save;
+                fields >> save.company >> save.read >> save.written >> save.hour >> save.outcome >> save.ms;
+                std::getline(fields, save.message);
+                logs.saves.push_back(save);
+            } else {
+                double ms = 0;
+                fields >> ms;
+                (kind == "LIST" ? logs.lists : logs.lookups).push_back(ms);
+            }
+        }
+    }
+    return logs;
+}
+
+std::map<int, std::string> storedTokens(sql::Connection& session)
+{
+    std::map<int, std::string> tokens;
+    for (int company : kCompanies) {
+        sql::Statement row = session.prepare(std::string("SELECT ") + kTokenField
+                                             + " FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :EMPRESA");
+        row.bind("EMPRESA", std::int64_t{company});
+        tokens[company] = row.step() ? text(row.column(0)) : "";
+    }
+    return tokens;
+}
+
+std::vector<long long> jobNumbers(sql::Connection& session)
+{
+    std::vector<long long> jobs;
+    sql::Statement rows = session.prepare("SELECT JOB FROM DBA_JOBS");
+    while (rows.step())
+        jobs.push_back(std::llround(number(rows.column(0))));
+    return jobs;
+}
+
+std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs,
+                               const std::map<int, std::string>& initialTokens,
+                               const std::vector<long long>& initialJobs)
+{
+    std::vector<std::string> faults;
+    std::map<int, std::vector<const SaveRecord*>> landed;
+    for (const SaveRecord& save : logs.saves) {
+        if (save.outcome == "landed")
+            landed[save.company].push_back(&save);
+        else if (save.outcome != "refused")
+            faults.push_back("save " + save.written + " of company " + std::to_string(save.company)
+                             + " failed:" + save.message);
+    }
+    const std::map<int, std::string> stored = storedTokens(session);
+    for (int company : kCompanies)
+        checkChain(session, company, initialTokens.at(company), stored.at(company), landed[company], faults);
+    checkReservation(session, faults);
+    checkLeftBehind(session, initialJobs, faults);
+    return faults;
+}
+
+void printFigures(const SessionLogs& logs, double seconds)
+{
+    std::vector<double> saves;
+    std::size_t landed = 0, refused = 0;
+    for (const SaveRecord& save : logs.saves) {
+        saves.push_back(save.ms);
+        landed += save.outcome == "landed";
+        refused += save.outcome == "refused";
+    }
+    std::printf("  saves: %zu in %.0f s (%.1f a second): %zu landed, %zu refused as changed by another user, "
+                "%zu failed\n",
+                saves.size(), seconds, saves.size() / seconds, landed, refused, saves.size() - landed - refused);
+    printLatencies("save", saves);
+    printLatencies("list", logs.lists);
+    printLatencies("lookup", logs.lookups);
+}
+
+} // namespace load
