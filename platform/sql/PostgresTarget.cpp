@@ -76,6 +76,9 @@ public:
 
     // The login, also after SET ROLE, as the original engine's USER gives it.
     std::string user() const override { return "UPPER(SESSION_USER)"; }
+    // A row's place in its table, good for as long as the row is not written again.
+    std::string rowId(const std::string& qualifier) const override { return "CAST(" + qualifier + "ctid AS TEXT)"; }
+    bool textOperationsReadAnyValue() const override { return false; }
     bool needsSubqueryAlias() const override { return true; }
     bool locksRows() const override { return true; }
 

@@ -23,6 +23,8 @@ public:
     std::string privateTable(const std::string& name) const override { return "temp." + doubleQuoted(name); }
     std::string sysdate() const override { return "SYSDATE()"; }
     std::string user() const override { return "USER()"; }
+    std::string rowId(const std::string& qualifier) const override { return qualifier + "ROWID"; }
+    bool textOperationsReadAnyValue() const override { return true; }
     bool needsSubqueryAlias() const override { return false; }
     bool locksRows() const override { return false; } // BEGIN IMMEDIATE holds the whole database
     // The engine's operators know no dates (they are text here), read any text as a

@@ -25,6 +25,12 @@ public:
     virtual std::string privateTable(const std::string& name) const = 0;
     virtual std::string sysdate() const = 0;
     virtual std::string user() const = 0;
+    // The original engine's ROWID pseudo-column of `qualifier` ("" or "T."): the engine's
+    // own row address, read as text where it is not a plain column.
+    virtual std::string rowId(const std::string& qualifier) const = 0;
+    // Whether LIKE (on its left), UPPER and LOWER read a number or a date as text, as the
+    // original engine does.
+    virtual bool textOperationsReadAnyValue() const = 0;
     // Whether a subquery in FROM must have an alias (the original engine needs none).
     virtual bool needsSubqueryAlias() const = 0;
     // Whether SELECT ... FOR UPDATE locks the rows read until the transaction ends.

@@ -308,6 +308,10 @@ private:
             replaceChain(first, last, target_.sequenceValue(upperAscii(lastToken.text), chainName(first, last - 2)));
             return last;
         }
+        if (!called && equalsWord(lastToken, "ROWID")) {
+            rewriteRowId(first, last, e);
+            return last;
+        }
         if (dotted && isPrivateTable(chainName(first, first + 2))) {
             replaceChain(first, first + 2, target_.privateTable(nameOf(tok(first + 2))));
             if (last > first + 2) upperCaseChain(first + 4, last);
@@ -339,6 +343,36 @@ private:
             upperCaseChain(first, last);
         }
         return last;
+    }
+
+    // ROWID or T.ROWID. As a select item of its own it keeps its name, which the lookups
+    // look for to hide the column.
+    void rewriteRowId(std::size_t first, std::size_t last, std::size_t e)
+    {
+        upperCaseChain(first, last);
+        std::string qualifier;
+        for (std::size_t s = first; s < last; s += 2) qualifier += piece(s) + ".";
+        std::string rowId = target_.rowId(qualifier);
+        if (rowId != qualifier + piece(last) && isWholeSelectItem(first, last, e)) rowId += " AS ROWID";
+        replaceChain(first, last, std::move(rowId));
+    }
+
+    // Tokens [first, last] are one item of a select list, without an alias.
+    bool isWholeSelectItem(std::size_t first, std::size_t last, std::size_t e) const
+    {
+        if (first == 0 || !(last + 1 == e || isSymbol(tok(last + 1), ",") || equalsWord(tok(last + 1), "FROM")))
+            return false;
+        static const char* const clauses[] = {"FROM", "WHERE", "BY", "HAVING", "ON", "SET", "VALUES", "INTO", "USING"};
+        for (std::size_t s = first; s-- > 0;) {
+            const Token& t = tok(s);
+            if (equalsWord(t, "SELECT")) return true;
+            if (isSymbol(t, "(") || std::any_of(std::begin(clauses), std::end(clauses), [&](const char* w) { return equalsWord(t, w); }))
+                return false;
+            if (s + 1 == first && !isSymbol(t, ",") && !equalsWord(t, "DISTINCT") && !equalsWord(t, "ALL"))
+                return false;
+            if (isSymbol(t, ")")) s = matchOpen(s, 0);
+        }
+        return false;
     }
 
     // INSERT INTO t(a, b), CREATE TABLE t(...), REFERENCES t(id): a column list, not a call.
@@ -465,6 +499,50 @@ private:
         }
     }
 
+    // `x LIKE pattern`, UPPER(x) and LOWER(x) read a number or a date as text on the
+    // original engine; where the engine takes texts only, x is written as text first.
+    void convertTextOperands(std::size_t b, std::size_t e, ExpressionTypes& types)
+    {
+        if (target_.textOperationsReadAnyValue()) return;
+        for (std::size_t s = b + 1; s < e; ++s) {
+            if (equalsWord(tok(s), "LIKE")) {
+                const bool negated = equalsWord(tok(s - 1), "NOT");
+                if (negated && s - 1 == b) continue;
+                const std::size_t last = negated ? s - 2 : s - 1;
+                if (endsOperand(tok(last))) writeAsText(operandStart(last, b), last, types);
+            } else if ((equalsWord(tok(s), "UPPER") || equalsWord(tok(s), "LOWER")) && !isSymbol(tok(s - 1), ".")
+                       && s + 2 < e && isSymbol(tok(s + 1), "(")) {
+                writeAsText(s + 2, matchClose(s + 1, e) - 1, types);
+            }
+        }
+    }
+
+    // Tokens [first, last], when they are one expression that is not text, as text (a
+    // date in the session's format).
+    void writeAsText(std::size_t first, std::size_t last, ExpressionTypes& types)
+    {
+        const auto operand = types.expressionAt(first);
+        if (!operand || operand->last != last || operand->kind == ValueKind::Text) return;
+        if (operand->kind == ValueKind::Date)
+            wraps_.push_back({first, last, "TO_CHAR(", ", " + target_.dateMaskWhereNoneIsGiven() + ")"});
+        else
+            wraps_.push_back({first, last, "CAST(", " AS TEXT)"});
+    }
+
+    // Where the operand of + - * / || that ends at token `last` starts.
+    std::size_t operandStart(std::size_t last, std::size_t b) const
+    {
+        std::size_t start = primaryStart(last, b, last);
+        while (start >= b + 2 && isBinaryOperator(tok(start - 1)) && endsOperand(tok(start - 2)))
+            start = primaryStart(start - 2, b, start - 1);
+        return start;
+    }
+
+    static bool isBinaryOperator(const Token& t)
+    {
+        return isSymbol(t, "||") || isSymbol(t, "+") || isSymbol(t, "-") || isSymbol(t, "*") || isSymbol(t, "/");
+    }
+
     void rewriteArithmetic(ExpressionTypes& types)
     {
         for (const Arithmetic& a : types.arithmetic()) {
@@ -478,6 +556,7 @@ private:
     {
         rewriteConcatenations(b, e, types);
         addMissingDateMasks(b, e, types);
+        convertTextOperands(b, e, types);
         rewriteArithmetic(types);
         // Inner calls first, so an outer one opens before them and closes after them.
         std::stable_sort(wraps_.begin(), wraps_.end(),

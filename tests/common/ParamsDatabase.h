@@ -47,6 +47,30 @@ protected:
     }
     sql::Value scalar(const std::string& statement) { return scalar(*session, statement); }
 
+    // Every row's first column as text, joined by commas.
+    static std::string joined(sql::Connection& connection, const std::string& statement)
+    {
+        std::string out;
+        sql::Statement rows = connection.prepare(statement);
+        while (rows.step())
+            out += (out.empty() ? "" : ",") + asText(rows.column(0));
+        return out;
+    }
+
+    // A statement in the engine's own language, past the session's rights (demo_database::runAsOwner).
+    void asOwner(const std::string& script) { demo_database::runAsOwner(dir(), *session, script); }
+
+    // Writes that fail from now on (demo_database::FailingWrites).
+    std::unique_ptr<demo_database::FailingWrites> failingWrites(const std::string& event, const std::string& table,
+                                                                const std::string& message,
+                                                                const std::string& condition = "")
+    {
+        return std::make_unique<demo_database::FailingWrites>(dir(), *session, event, table, message, condition);
+    }
+
+    // Equal before and after an action: it wrote nothing (demo_database::writesSoFar).
+    std::string writesSoFar() { return demo_database::writesSoFar(dir(), *session); }
+
     // Every row of the tables as text, to compare the database before and after an action.
     std::string snapshotOf(std::initializer_list<const char*> tables)
     {

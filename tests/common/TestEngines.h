@@ -46,6 +46,22 @@ inline std::string uriOfDatabase(const std::string& database)
     return uri.substr(0, path + 1) + database + (query == std::string::npos ? "" : uri.substr(query));
 }
 
+// Runs a script in the server's own language on the database `uri` names, as the
+// login the URI names, on a connection of its own. Returns the first column of the
+// first row of the last statement's result as text (empty without rows).
+inline std::string runScript(const std::string& uri, const std::string& script)
+{
+    PGconn* conn = PQconnectdb(uri.c_str());
+    PGresult* result = PQexec(conn, script.c_str());
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+    const std::string message = PQerrorMessage(conn);
+    const std::string firstValue = ok && PQntuples(result) > 0 && PQnfields(result) > 0 ? PQgetvalue(result, 0, 0) : "";
+    PQclear(result);
+    PQfinish(conn);
+    if (!ok) throw sql::Error(message, script);
+    return firstValue;
+}
+
 // A database of its own on the test server, a copy of the server's template
 // database (orafce installed) or of another database nobody is connected to,
 // dropped afterwards.
@@ -75,16 +91,7 @@ public:
     const std::string& name() const { return name_; }
 
     // Runs a script in the server's own language, as the suite's PL/pgSQL files are.
-    void runScript(const std::string& script) const
-    {
-        PGconn* conn = PQconnectdb(uri().c_str());
-        PGresult* result = PQexec(conn, script.c_str());
-        const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
-        const std::string message = PQerrorMessage(conn);
-        PQclear(result);
-        PQfinish(conn);
-        if (!ok) throw sql::Error(message, script);
-    }
+    void runScript(const std::string& script) const { test_engines::runScript(uri(), script); }
 
 private:
     std::string name_;

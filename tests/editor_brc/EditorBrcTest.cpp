@@ -20,8 +20,6 @@
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 #include "tests/common/EditorFixture.h"
 
-#include <sqlite3.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -52,6 +50,7 @@ protected:
         editor.reset();
         Q_Parametros.close();
         leitor.reset(); // its session rows go once no cursor of ours holds the database
+        falha.reset();
         EditorFixture::TearDown();
     }
 
@@ -74,13 +73,7 @@ protected:
     // again after the trigger: a schema change under a pending cursor aborts it.
     void falhaAoGravarParametros()
     {
-        char* erro = nullptr;
-        ASSERT_EQ(sqlite3_exec(session->handle(),
-                               "CREATE TEMP TRIGGER falha_parametros BEFORE UPDATE ON ZELTA_MAT.PARAMETRO_MATERIAIS "
-                               "BEGIN SELECT RAISE(ABORT, 'falha simulada'); END",
-                               nullptr, nullptr, &erro),
-                  SQLITE_OK)
-            << (erro ? erro : "");
+        falha = failingWrites("UPDATE", "ZELTA_MAT.PARAMETRO_MATERIAIS", "falha simulada");
         Q_Parametros.close();
         Q_Parametros.open();
     }
@@ -89,6 +82,7 @@ protected:
     Grupo_CodigoBarrasSaida& codBarras() { return *editor->abaRequisicoes->grupoCodigoBarrasSaida; }
 
     std::shared_ptr<sql::Connection> leitor; // sees only what was committed
+    std::unique_ptr<demo_database::FailingWrites> falha;
 };
 
 // ---- numeric ranges of the system configuration ---------------------------------------
@@ -413,9 +407,8 @@ class CodigoBarras : public EditorBrc {
 protected:
     std::string listados(int empresa)
     {
-        return gravado("select group_concat(item, ',') from (select codigo_material || ':' || tipo_codigo_barra "
-                       "item from zelta_mat.material_saida_codbarras where codigo_empresa = " +
-                       std::to_string(empresa) + " order by codigo_material)");
+        return joined(*leitor, "select codigo_material || ':' || tipo_codigo_barra from zelta_mat.material_saida_codbarras "
+                               "where codigo_empresa = " + std::to_string(empresa) + " order by codigo_material");
     }
 };
 

@@ -126,9 +126,8 @@ TEST_F(Devolucao, OpensWithTheFieldsOfTheStoredOptionsAndTheDefaultsTheyAllow)
         EXPECT_EQ(controle<QComboBox>("cmbDevolucaoFinanceiraDefault").currentText(), QStringLiteral("Título a Receber"));
         EXPECT_EQ(controle<QComboBox>("cmbDevolucaoFinanceiraDefaultMP").currentText(), QStringLiteral("Título a Receber"));
         EXPECT_TRUE(controle<ui::DataLookupComboBox>("cmbDevolucaoFinanceiraDefault").isReadOnly());
-        EXPECT_EQ(std::get<std::string>(scalar("SELECT GROUP_CONCAT(CARACTER, ',') FROM ZELTA.CLAUSULA_IN "
-                                               "WHERE CHAVE = 10")),
-                  "TR,SD");
+        EXPECT_EQ(joined(*session, "SELECT CARACTER FROM ZELTA.CLAUSULA_IN WHERE CHAVE = 10 ORDER BY CARACTER"),
+                  "SD,TR");
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
 }

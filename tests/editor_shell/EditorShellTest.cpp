@@ -25,8 +25,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -399,29 +397,15 @@ TEST_F(EditorShell, TypedTimesAreKeptAsFractionsOfADay)
     EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
-// The change counter in the header of every database file of the folder: SQLite moves
-// it at each commit that writes the file.
-std::map<std::string, std::string> changeCounters(const std::string& folder)
-{
-    std::map<std::string, std::string> counters;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        std::ifstream file(entry.path(), std::ios::binary);
-        std::string header(28, '\0');
-        file.read(header.data(), static_cast<std::streamsize>(header.size()));
-        counters[entry.path().filename().string()] = header.substr(24, 4);
-    }
-    return counters;
-}
-
 // The scratch rows the show writes (the allowed financial-return kinds, the barcode
-// materials) are the session's own and never reach the files.
-TEST_F(EditorShell, ShowingTheEditorWritesNothingToTheDatabaseFiles)
+// materials) are the session's own and never reach the database's tables.
+TEST_F(EditorShell, ShowingTheEditorWritesNothingToTheDatabase)
 {
-    const auto before = changeCounters(dir());
+    const std::string before = writesSoFar();
     altera(3, [&] {
-        EXPECT_GT(std::get<std::int64_t>(scalar("SELECT COUNT(*) FROM temp.CLAUSULA_IN")), 0);
+        EXPECT_GT(std::get<std::int64_t>(scalar("SELECT COUNT(*) FROM ZELTA.CLAUSULA_IN")), 0);
     });
-    EXPECT_EQ(changeCounters(dir()), before);
+    EXPECT_EQ(writesSoFar(), before);
     EXPECT_EQ(erros, std::vector<std::string>{});
 }
 

@@ -40,7 +40,7 @@ TEST_F(PesquisaGlobal5Report, FieldsBeyondTheGridsColumnsEndWithoutAListOrAMessa
             EXPECT_EQ(*list, std::vector<std::string>{c.selection ? "2" : "1"});
         EXPECT_TRUE(F_PesquisaGlobal5Report->parametrosPesquisa.Sql.empty()) << "parameters reset";
     }
-    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 void useGroups(TParametrosPesquisa& parametros)

@@ -105,7 +105,7 @@ TEST_F(PesquisaGlobal5, EmptyContendoSearchHidesNulls)
     });
     F_PesquisaGlobal5->Open("SELECT CODIGO_MATERIAL, CODIGO_ALMOXARIFADO FROM ZELTA_MAT.MATERIAL", 1, 2, 3,
                             pgWordSearch);
-    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 TEST_F(PesquisaGlobal5, RowidIsNeverShownNorSearchable)

@@ -3,8 +3,6 @@
 #include "src/lookup/C_PesquisaGlobal.h"
 #include "src/lookup/U_PesquisaMaterialFamiliaGrupo.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <set>
 
@@ -130,29 +128,6 @@ TEST_F(PesquisaMaterial, AfterInvertingTheListHoldsExactlyTheMarkedRows)
     EXPECT_TRUE(marked().empty());
 }
 
-// Counts the statements the session runs that delete from the scratch list.
-class ScratchDeletes {
-public:
-    explicit ScratchDeletes(sql::Connection& session) : handle_(session.handle())
-    {
-        sqlite3_trace_v2(handle_, SQLITE_TRACE_STMT, &ScratchDeletes::seen, this);
-    }
-    ~ScratchDeletes() { sqlite3_trace_v2(handle_, 0, nullptr, nullptr); }
-    int count() const { return count_; }
-
-private:
-    static int seen(unsigned, void* self, void*, void* text)
-    {
-        const QString statement = QString::fromUtf8(static_cast<const char*>(text)).toUpper();
-        if (statement.startsWith("DELETE") && statement.contains("CLAUSULA_IN"))
-            ++static_cast<ScratchDeletes*>(self)->count_;
-        return 0;
-    }
-
-    sqlite3* handle_;
-    int count_ = 0;
-};
-
 TEST_F(PesquisaMaterial, UnmarkingAllClearsTheListInOneStatement)
 {
     enter(*form->ui.Edit2, "1");
@@ -160,7 +135,7 @@ TEST_F(PesquisaMaterial, UnmarkingAllClearsTheListInOneStatement)
     ui::click(*form->ui.b_SelecionarTodos);
     ASSERT_GT(recorded().size(), 3u);
 
-    const ScratchDeletes deletes(*session);
+    const demo_database::PrivateTableDeletes deletes(*session, "CLAUSULA_IN");
     ui::click(*form->ui.b_DesmarcarTodos);
     EXPECT_EQ(deletes.count(), 1);
     EXPECT_TRUE(recorded().empty());

@@ -6,8 +6,6 @@
 #include <QJsonObject>
 #include <QProcess>
 
-#include <sqlite3.h>
-
 #include <functional>
 #include <string>
 
@@ -31,6 +29,9 @@ protected:
     Outcome tool(QStringList arguments)
     {
         QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ZELTA_ROLE_PASSWORD", demo_database::kRolePassword); // the deployment's setting
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(ZELTA_PARAMS_PROGRAM), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
         return {process.exitCode(), process.readAllStandardOutput().toStdString(),
@@ -75,7 +76,7 @@ protected:
     {
         return snapshotOf({"ZELTA_MAT.PARAMETRO_MATERIAIS", "ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE",
                            "ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP", "ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS",
-                           "main.DBA_JOBS"});
+                           "DBA_JOBS"});
     }
 
     TempFolder folder_;
@@ -172,13 +173,9 @@ TEST_F(ParamsTool, AnImportFailingInTheMiddleOfTheSaveLeavesEverythingAsItWas)
     ASSERT_EQ(tool({"export", db(), "--company", "1", "-o", one, "--user", "ZELTA"}).exitCode, 0);
     const std::string before = snapshot();
     // The bands are written last, after the record and its new delivery-notice job.
-    ASSERT_EQ(sqlite3_exec(session->handle(),
-                           "CREATE TRIGGER ZELTA_MAT.FALHA BEFORE INSERT ON PARAMETRO_COTACAO_PARTICIPANTE"
-                           " BEGIN SELECT RAISE(ABORT, 'falha forçada'); END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    auto falha = failingWrites("INSERT", "ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE", "falha forçada");
     const Outcome run = tool({"import", db(), one, "--company", "4", "--user", "ZELTA"});
-    sqlite3_exec(session->handle(), "DROP TRIGGER ZELTA_MAT.FALHA", nullptr, nullptr, nullptr);
+    falha->remove();
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("falha forçada"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("Nada foi gravado."), std::string::npos) << run.err;

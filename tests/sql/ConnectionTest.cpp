@@ -275,6 +275,22 @@ TEST_P(ConnectionTest, ReadsEmptyTextAsNullAndComparesCaseSensitively)
     EXPECT_EQ(scalar("select count(*) from dual where 'a' = 'A'"), Value{std::int64_t{0}});
 }
 
+// The lookups select ROWID and search any column with UPPER(column) LIKE, numbers included.
+TEST_P(ConnectionTest, ReadsRowIdsAndMatchesNumbersWithLike)
+{
+    sql::Statement st = db->prepare("select * from (select codigo_empresa, rowid from zelta_fis.empresa) "
+                                    "where codigo_empresa like :p order by 1");
+    st.bind("p", std::string("%"));
+    EXPECT_EQ(st.columnName(1), "ROWID");
+    std::vector<std::string> rowIds;
+    while (st.step())
+        rowIds.push_back(textOf(st.column(1)));
+    ASSERT_EQ(rowIds.size(), 2u);
+    EXPECT_FALSE(rowIds[0].empty());
+    EXPECT_NE(rowIds[0], rowIds[1]);
+    EXPECT_EQ(scalar("select count(*) from zelta_fis.empresa where upper(codigo_empresa) like '1%'"), Value{std::int64_t{1}});
+}
+
 // The server settles some parameter types only from the values bound: trying the text
 // first must not abort the transaction it runs in.
 TEST_P(ConnectionTest, ParametersTypedByTheirValuesKeepTheOpenTransaction)

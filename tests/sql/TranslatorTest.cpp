@@ -144,6 +144,25 @@ TEST(Translator, NamesTheServersUnnamedSubqueriesAndKeepsItsTableLocks)
               std::vector<std::string>{"SELECT * FROM (SELECT A FROM T)"});
 }
 
+// The server has no ROWID and takes only texts in LIKE, UPPER and LOWER; the embedded engine has both.
+TEST(Translator, GivesTheServerARowIdAndTextWhereTheOriginalReadsAnyValueAsText)
+{
+    const sql::Translator server(catalog, sql::postgresTarget());
+    EXPECT_EQ(server.translate("select a \"Código\", rowid, x.rowid r, nvl(a, rowid) from t x").statements,
+              std::vector<std::string>{"select a \"Código\", CAST(ctid AS TEXT) AS ROWID, CAST(x.ctid AS TEXT) r, "
+                                       "nvl(a, CAST(ctid AS TEXT)) from t x"});
+    EXPECT_EQ(server.translate("select * from (select distinct rowid from t) where n like :p and n * 2 not like '4%'"
+                               " and to_date(:d) like '01%' and upper(n) like :p and a || b like :p and lower(:d) = 'x'")
+                  .statements,
+              std::vector<std::string>{
+                  "select * from (select distinct CAST(ctid AS TEXT) AS ROWID from t) ZELTA_SUBQUERY_1 where "
+                  "CAST(n AS TEXT) like :P and CAST(n * 2 AS TEXT) not like '4%' and "
+                  "TO_CHAR(to_date(:D), 'DD/MM/YYYY HH24:MI:SS') like '01%' and upper(CAST(n AS TEXT)) like :P and "
+                  "NULLIF(CONCAT(a , b), '') like :P and lower(CAST(:D AS TEXT)) = 'x'"});
+    EXPECT_EQ(translator.translate("select rowid, t.rowid from t where n like :p").statements,
+              std::vector<std::string>{"SELECT ROWID, T.ROWID FROM T WHERE N LIKE :P"});
+}
+
 TEST(Translator, ListsParametersOnceInOrderOfAppearance)
 {
     const auto t = translator.translate(" where m.codigo_familia = decode(:codigo_familia,0,m.codigo_familia,"

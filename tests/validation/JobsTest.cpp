@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-#include <sqlite3.h>
-
 #include <cmath>
 #include <set>
 
@@ -17,13 +15,16 @@ namespace {
 
 class Jobs : public SaveFixture {
 protected:
-    // Moves the server clock to `hhmm` today and returns that day as "YYYY-MM-DD".
+    // Moves the server clock to `hhmm` today and returns that day as "YYYY-MM-DD". A
+    // server's sessions take the clock when they open, so the user starts over each time.
     std::string serverTimeToday(int hours, int minutes)
     {
         suite::setClockOffsetMinutes(dir(), 0);
+        logInAgain();
         const auto now = std::get<std::string>(scalar("SELECT TO_CHAR(SYSDATE, 'HH24:MI') FROM DUAL"));
         const int current = std::stoi(now.substr(0, 2)) * 60 + std::stoi(now.substr(3, 2));
         suite::setClockOffsetMinutes(dir(), hours * 60 + minutes - current);
+        logInAgain();
         return std::get<std::string>(scalar("SELECT TO_CHAR(SYSDATE, 'YYYY-MM-DD') FROM DUAL"));
     }
     std::string nextDate(long long job)
@@ -295,15 +296,16 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
 {
     const struct {
         const char* write;
-        const char* trigger;
+        const char* event;
+        const char* table;
+        const char* condition;
         bool afterQuestion;
     } faults[] = {
-        {"job creation", "BEFORE INSERT ON main.DBA_JOBS", false},
-        {"job drop", "BEFORE DELETE ON main.DBA_JOBS", true},
-        {"reservation hour of the others", "BEFORE UPDATE ON ZELTA_MAT.PARAMETRO_MATERIAIS WHEN OLD.CODIGO_EMPRESA <> 2",
-         true},
-        {"monitoring job after the post", "BEFORE INSERT ON main.DBA_JOBS WHEN NEW.JOB = 200000", true},
-        {"apply of the record", "BEFORE UPDATE ON ZELTA_MAT.PARAMETRO_MATERIAIS WHEN OLD.CODIGO_EMPRESA = 2", true},
+        {"job creation", "INSERT", "DBA_JOBS", "", false},
+        {"job drop", "DELETE", "DBA_JOBS", "", true},
+        {"reservation hour of the others", "UPDATE", "ZELTA_MAT.PARAMETRO_MATERIAIS", "OLD.CODIGO_EMPRESA <> 2", true},
+        {"monitoring job after the post", "INSERT", "DBA_JOBS", "NEW.JOB = 200000", true},
+        {"apply of the record", "UPDATE", "ZELTA_MAT.PARAMETRO_MATERIAIS", "OLD.CODIGO_EMPRESA = 2", true},
     };
     TF_Erro F_Erro;
     ui::Application::instance().setExceptionHandler([&](const std::exception& erro) { F_Erro.Translate(erro); });
@@ -326,7 +328,7 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
         SCOPED_TRACE(fault.write);
         TearDown();
         SetUp();
-        session->execute("DELETE FROM DBA_JOBS WHERE JOB = 200000"); // the save creates it again
+        asOwner("DELETE FROM DBA_JOBS WHERE JOB = 200000"); // the save creates it again
         // Company 2 takes over the delivery-notice job 1, which the save moves to 08:00.
         session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET NUMERO_JOB_PRAZO_ENTREGA = NULL WHERE CODIGO_EMPRESA = 1");
         session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ENVIA_NOTIF_PRAZO_ENTREGA = 1,"
@@ -335,12 +337,7 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
         Q().close();
         Q().open();
         const std::string before = snapshot();
-        ASSERT_EQ(sqlite3_exec(session->handle(),
-                               ("CREATE TEMP TRIGGER falha " + std::string(fault.trigger) +
-                                " BEGIN SELECT RAISE(ABORT, 'falha forçada'); END")
-                                   .c_str(),
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        auto falha = failingWrites(fault.event, fault.table, "falha forçada", fault.condition);
         dialogs().answer(ui::Answer::Yes); // checking cancellation asks first
         if (fault.afterQuestion)
             dialogs().answer(ui::Answer::Yes);
@@ -361,7 +358,7 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
                 EXPECT_EQ(editor.findChild<QLabel*>(label)->text(), expected) << column;
             }
 
-            sqlite3_exec(session->handle(), "DROP TRIGGER temp.falha", nullptr, nullptr, nullptr);
+            falha->remove();
             dialogs().answer(ui::Answer::Yes);
             editor.findChild<QToolButton*>("B_Grava")->click();
             savedOnRetry = !editor.isVisible();

@@ -40,6 +40,18 @@ protected:
         ParamsDatabase::TearDown(); // a table of cases sets up again in the same test
     }
 
+    // A new session on the same database, as when the user starts the host again.
+    void logInAgain()
+    {
+        form.reset();
+        Data_Base.close();
+        Data_Base.detach();
+        session.reset();
+        login("ZELTA");
+        form = std::make_unique<TF_Parametros_Materiais>();
+        form->show();
+    }
+
     ui::TestDialogs& dialogs() { return static_cast<ui::TestDialogs&>(ui::dialogs()); }
     data::Query& Q() { return form->Q_Parametros; }
 
