@@ -13,8 +13,11 @@
 #include "suite/ServerRoutines.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <stdlib.h>
@@ -245,6 +248,34 @@ void requireScheduler(ServerDb& server)
     }
 }
 
+// Everything of the suite in the database, in one transaction.
+void writeSuite(ServerDb& server, const std::string& embeddedFolder, const CreateOptions& options)
+{
+    server.execute("BEGIN");
+    server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;"
+                   "CREATE EXTENSION IF NOT EXISTS dblink WITH SCHEMA public");
+    revokeDblinkFromLogins(server);
+    createSchemas(server);
+    requireScheduler(server);
+    copyRows(server, embeddedFolder);
+    indexSearches(server);
+    createSequences(server, options.demo);
+    storeRolePassword(server, options.rolePassword);
+    grantRole(server);
+    grantRights(server);
+    server.execute("COMMENT ON SCHEMA zelta IS '" + serverVersionStamp() + "'");
+    server.execute("COMMIT");
+}
+
+void rollBack(ServerDb& server)
+{
+    try {
+        server.execute("ROLLBACK");
+    } catch (const sql::Error&) {
+        // The connection closes without a commit: the server drops the work anyway.
+    }
+}
+
 bool suiteExists(ServerDb& server)
 {
     return !server.query("SELECT 1 FROM pg_namespace WHERE nspname = 'zelta'").empty();
@@ -266,27 +297,22 @@ void createServerDatabase(const std::string& uri, const CreateOptions& options)
         createDatabase(scratch.sub("banco"), embedded);
         createLogins(server, scratch.sub("banco"));
 
-        server.execute("BEGIN");
-        server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;"
-                       "CREATE EXTENSION IF NOT EXISTS dblink WITH SCHEMA public");
-        revokeDblinkFromLogins(server);
-        createSchemas(server);
-        requireScheduler(server);
-        copyRows(server, scratch.sub("banco"));
-        indexSearches(server);
-        createSequences(server, options.demo);
-        storeRolePassword(server, options.rolePassword);
-        grantRole(server);
-        grantRights(server);
-        server.execute("COMMENT ON SCHEMA zelta IS '" + serverVersionStamp() + "'");
-        server.execute("COMMIT");
+        // The roles are the whole server's: a create running at the same time in another
+        // database may change the same role row, and the server then refuses one of them.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                writeSuite(server, scratch.sub("banco"), options);
+                break;
+            } catch (const sql::Error& error) {
+                if (attempt == 3 || error.message().find("tuple concurrently updated") == std::string::npos)
+                    throw;
+                rollBack(server);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100 * attempt));
+            }
+        }
         server.execute("ANALYZE"); // the planner's figures for the rows just copied
     } catch (const std::exception& failure) {
-        try {
-            server.execute("ROLLBACK");
-        } catch (const sql::Error&) {
-            // The connection closes without a commit: the server drops the work anyway.
-        }
+        rollBack(server);
         const auto* error = dynamic_cast<const sql::Error*>(&failure);
         throwServerError(uri, "a criação falhou (" + (error ? error->message() : std::string(failure.what())) + ").");
     }

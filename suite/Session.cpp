@@ -2,6 +2,7 @@
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
 #include "platform/sql/PrivateTables.h"
+#include "platform/sql/RolePassword.h"
 #include "suite/Clock.h"
 #include "suite/Folder.h"
 #include "suite/RawDb.h"
@@ -11,6 +12,7 @@
 #include "suite/Suite.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 // A session of the suite database. The hand-off table zelta.zelta_session is a view
 // filtered by ZELTA_SESSAO_ID(), a function each session installs on its own handle
@@ -126,6 +128,27 @@ std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::
                     purgeSessionRows(session->handle());
                 connection.reset();
             }};
+}
+
+void requireSuiteRole(sql::Connection& session)
+{
+    if (session.engine() == sql::Engine::Postgresql) {
+        const char* password = std::getenv("ZELTA_ROLE_PASSWORD");
+        if (!password || !*password)
+            throw sql::Error("num servidor, a senha do papel ZELTA_USER é necessária: defina ZELTA_ROLE_PASSWORD");
+        if (!sql::isValidRolePassword(password))
+            throw sql::Error("ZELTA_ROLE_PASSWORD tem caracteres inválidos: use apenas letras e dígitos");
+        try {
+            session.execute(std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + password);
+        } catch (const sql::Error& error) {
+            throw sql::Error(error.message()); // the reason, without the (masked) statement
+        }
+    }
+    sql::Statement holder = session.prepare(
+        "SELECT 1 FROM sys.sysauth$ privs JOIN sys.user$ usuario ON usuario.user# = privs.grantee# "
+        "JOIN sys.user$ papel ON papel.user# = privs.privilege# WHERE usuario.name = USER AND papel.name = 'ZELTA_USER'");
+    if (!holder.step())
+        throw sql::Error("O papel ZELTA_USER não foi concedido ao usuário " + session.user() + ".");
 }
 
 } // namespace suite

@@ -34,6 +34,12 @@ void createDatabase(const std::string& dir, const CreateOptions& options);
 // a session as the given database user.
 std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::string& user);
 
+// The suite is for the holders of its role ZELTA_USER, on either engine. On a server,
+// whose tables answer only to the role, enables it with the deployment's role password
+// (the environment variable ZELTA_ROLE_PASSWORD), as the suite's login does; refuses,
+// with sql::Error saying why, a session whose user does not hold the role.
+void requireSuiteRole(sql::Connection& session);
+
 // Makes the suite's stored routines known to the dialect layer. Idempotent.
 void registerRoutines();
 

@@ -22,7 +22,6 @@
 #include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
-#include "platform/sql/RolePassword.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Language.h"
 #include "suite/Folder.h"
@@ -156,35 +155,6 @@ void requireCompany(sql::Connection& session, const Options& options)
                                  + std::to_string(options.company));
 }
 
-// A server's tables answer only to the suite's role, which the host enables as the
-// suite's login does, with the deployment's role password.
-void enableServerRole(sql::Connection& session)
-{
-    const char* password = std::getenv("ZELTA_ROLE_PASSWORD");
-    if (!password || !*password)
-        throw std::runtime_error("num servidor, a senha do papel ZELTA_USER é necessária: defina ZELTA_ROLE_PASSWORD");
-    if (!sql::isValidRolePassword(password))
-        throw std::runtime_error("ZELTA_ROLE_PASSWORD tem caracteres inválidos: use apenas letras e dígitos");
-    try {
-        session.execute(std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + password);
-    } catch (const sql::Error& error) {
-        throw std::runtime_error(error.message()); // the reason, without the (masked) statement
-    }
-}
-
-// The suite is for the holders of its role, on either engine: a server refuses its
-// tables to anyone else, so the embedded database turns them away alike.
-void requireSuiteRole(sql::Connection& session, const std::string& user)
-{
-    if (session.engine() == sql::Engine::Postgresql)
-        enableServerRole(session);
-    sql::Statement holder = session.prepare(
-        "SELECT 1 FROM sys.sysauth$ privs JOIN sys.user$ usuario ON usuario.user# = privs.grantee# "
-        "JOIN sys.user$ papel ON papel.user# = privs.privilege# WHERE usuario.name = USER AND papel.name = 'ZELTA_USER'");
-    if (!holder.step())
-        throw std::runtime_error("O papel ZELTA_USER não foi concedido ao usuário " + sql::upperAscii(user) + ".");
-}
-
 // The host prepares its own session; the plug-in uses it as it is.
 void prepareSession(sql::Connection& session, int company)
 {
@@ -252,7 +222,7 @@ int run(QApplication& app)
 
     createDemoDatabaseIfMissing(options);
     std::shared_ptr<sql::Connection> session = suite::openSession(options.database, options.user);
-    requireSuiteRole(*session, options.user);
+    suite::requireSuiteRole(*session);
     requireCompany(*session, options);
     prepareSession(*session, options.company);
     writeHandOff(*session, options);

@@ -2,34 +2,20 @@
 
 #include "platform/data/Query.h"
 #include "platform/sql/Connection.h"
-#include "platform/sql/RolePassword.h"
+#include "platform/sql/Error.h"
 #include "suite/Suite.h"
 
-#include <cstdlib>
 
 namespace params {
-
-namespace {
-
-// A server's tables answer only to the suite's role, which the tool enables as the
-// host does, with the deployment's role password.
-void enableServerRole(sql::Connection& connection)
-{
-    const char* password = std::getenv("ZELTA_ROLE_PASSWORD");
-    if (!password || !*password)
-        throw ToolError("num servidor, a senha do papel ZELTA_USER é necessária: defina ZELTA_ROLE_PASSWORD");
-    if (!sql::isValidRolePassword(password))
-        throw ToolError("ZELTA_ROLE_PASSWORD tem caracteres inválidos: use apenas letras e dígitos");
-    connection.execute(std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + password);
-}
-
-} // namespace
 
 ToolSession::ToolSession(const std::string& folder, const std::string& user)
     : user_(user), connection_(suite::openSession(folder, user))
 {
-    if (connection_->engine() == sql::Engine::Postgresql)
-        enableServerRole(*connection_);
+    try {
+        suite::requireSuiteRole(*connection_);
+    } catch (const sql::Error& error) {
+        throw ToolError(error.message());
+    }
     Data_Base.attach(connection_);
 }
 

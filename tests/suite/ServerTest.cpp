@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -121,6 +123,28 @@ TEST_F(ServerSuite, RefusesWhatItCannotUseAndLeavesNothingHalfWritten)
 }
 
 // The tables answer only through ZELTA_USER, whose rights apply once the role is set.
+// The logins belong to the whole server: two creates in two databases at once change
+// the same role rows, and both must land.
+TEST_F(ServerSuite, TwoCreatesAtOnceInTwoDatabasesBothLand)
+{
+    test_engines::ServerDatabase first, second;
+    std::exception_ptr failure;
+    std::thread other([&] {
+        try {
+            suite::createDatabase(first.uri(), {.demo = true});
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    EXPECT_NO_THROW(suite::createDatabase(second.uri(), {.demo = true}));
+    other.join();
+    EXPECT_FALSE(failure);
+    for (const auto* database : {&first, &second}) {
+        suite::ServerDb server(database->uri());
+        EXPECT_NO_THROW(suite::checkServerDatabase(database->uri(), server)) << database->name();
+    }
+}
+
 TEST_F(ServerSuite, TablesAnswerOnlyOnceTheRoleIsSet)
 {
     test_engines::ServerDatabase database;
