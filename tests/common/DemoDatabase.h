@@ -41,14 +41,22 @@ using Preparation = void (*)(const std::string& location);
 
 // A model demo database per program, engine and preparation, made on first use and
 // removed with the program.
+struct Model {
+    std::unique_ptr<test_engines::ServerDatabase> server;
+    std::string location;
+};
+
+// Emptied when the tests end (Environment), while the connections still work.
+inline std::map<Preparation, Model>& models()
+{
+    static std::map<Preparation, Model> made;
+    return made;
+}
+
 inline const std::string& model(Preparation prepare)
 {
-    struct Model {
-        std::unique_ptr<test_engines::ServerDatabase> server;
-        std::string location;
-    };
     static TempFolder folder;
-    static std::map<Preparation, Model> models;
+    auto& models = demo_database::models();
     if (auto found = models.find(prepare); found != models.end())
         return found->second.location;
     Model made;
@@ -288,7 +296,8 @@ private:
     int count_ = 0;
 };
 
-// Skips every test of a server run when no server is running, saying why.
+// Skips every test of a server run when no server is running, saying why; drops the
+// models at the end.
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override
@@ -297,6 +306,7 @@ public:
             GTEST_SKIP() << "no PostgreSQL test server (ZELTA_TEST_PG unset): run scripts/pg_test_server.sh start, "
                             "or ./test.sh";
     }
+    void TearDown() override { models().clear(); }
 };
 
 inline ::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new Environment);

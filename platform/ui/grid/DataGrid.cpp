@@ -635,10 +635,11 @@ void DataGrid::onButtonClicked(const QModelIndex& index)
 }
 
 // The columns share the viewport, whose width settles only after the grid's own resize
-// (a scroll bar may come or go).
+// (a scroll bar may come or go). The event's type comes first: the filter also sees the
+// viewport's last events while the view around it is being destroyed.
 bool DataGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view_->viewport() && event->type() == QEvent::Resize && autoWidth_)
+    if (event->type() == QEvent::Resize && autoWidth_ && watched == view_->viewport())
         applyAutoWidth();
     return QWidget::eventFilter(watched, event);
 }
