@@ -5,7 +5,6 @@
 #include "platform/sql/Error.h"
 #include "suite/Suite.h"
 
-
 namespace params {
 
 ToolSession::ToolSession(const std::string& folder, const std::string& user)

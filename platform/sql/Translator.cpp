@@ -480,8 +480,13 @@ private:
         const std::string mask = target_.dateMaskWhereNoneIsGiven();
         if (mask.empty()) return;
         const auto operand = types.termAt(first);
-        if (operand && operand->last == last && operand->kind == ValueKind::Date)
-            wraps_.push_back({first, last, "TO_CHAR(", ", " + mask + ")"});
+        if (operand && operand->last == last && operand->kind == ValueKind::Date) wrapDateAsText(first, last);
+    }
+
+    // Tokens [first, last], a date, written as text in the session's format.
+    void wrapDateAsText(std::size_t first, std::size_t last)
+    {
+        wraps_.push_back({first, last, "TO_CHAR(", ", " + target_.dateMaskWhereNoneIsGiven() + ")"});
     }
 
     // TO_CHAR(date) without a mask: the session's format, where the engine would not use it.
@@ -524,7 +529,7 @@ private:
         const auto operand = types.expressionAt(first);
         if (!operand || operand->last != last || operand->kind == ValueKind::Text) return;
         if (operand->kind == ValueKind::Date)
-            wraps_.push_back({first, last, "TO_CHAR(", ", " + target_.dateMaskWhereNoneIsGiven() + ")"});
+            wrapDateAsText(first, last);
         else
             wraps_.push_back({first, last, "CAST(", " AS TEXT)"});
     }
