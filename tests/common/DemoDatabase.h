@@ -53,12 +53,12 @@ inline std::map<Preparation, Model>& models()
     return made;
 }
 
-inline const std::string& model(Preparation prepare)
+inline const Model& modelOf(Preparation prepare)
 {
     static TempFolder folder;
     auto& models = demo_database::models();
     if (auto found = models.find(prepare); found != models.end())
-        return found->second.location;
+        return found->second;
     Model made;
     if (engine() == sql::Engine::Postgresql) {
         made.server = std::make_unique<test_engines::ServerDatabase>();
@@ -69,8 +69,11 @@ inline const std::string& model(Preparation prepare)
     suite::createDatabase(made.location, {.demo = true, .rolePassword = kRolePassword});
     if (prepare)
         prepare(made.location);
-    return models.emplace(prepare, std::move(made)).first->second.location;
+    return models.emplace(prepare, std::move(made)).first->second;
 }
+
+// The model's folder, or its server database's URI.
+inline const std::string& model(Preparation prepare) { return modelOf(prepare).location; }
 
 // A session of `user` as the host hands it to the plug-in: the suite's role enabled
 // (a server's tables answer only to it) for every user who holds it.
@@ -96,11 +99,11 @@ class Copy {
 public:
     explicit Copy(Preparation prepare = nullptr)
     {
-        const std::string& source = model(prepare);
-        if (engine() == sql::Engine::Postgresql)
-            server_.emplace(databaseName(source));
+        const Model& source = modelOf(prepare);
+        if (source.server)
+            server_.emplace(source.server->name());
         else
-            std::filesystem::copy(source, folder_.sub("db"));
+            std::filesystem::copy(source.location, folder_.sub("db"));
     }
 
     // The folder, or the server database's URI.
@@ -112,12 +115,6 @@ public:
     }
 
 private:
-    static std::string databaseName(const std::string& uri)
-    {
-        const std::size_t path = uri.find('/', uri.find("://") + 3);
-        return uri.substr(path + 1, uri.find('?', path) - path - 1);
-    }
-
     TempFolder folder_;
     std::optional<test_engines::ServerDatabase> server_;
 };
