@@ -51,11 +51,18 @@ void guard(Handler&& handler)
     }
 }
 
-// connect() whose slot runs through guard().
+// connect() whose slot runs through guard(). The slot stays quiet while the context is
+// being destroyed below the class that connected it: a dialog destroyed while shown
+// hides itself, and its editors finish their editing when the form's own members are
+// already gone.
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, QObject* context, Handler handler)
 {
-    return QObject::connect(sender, signal, context, [handler](auto&&...) { guard(handler); });
+    const QMetaObject* connectedAs = context->metaObject();
+    return QObject::connect(sender, signal, context, [context, connectedAs, handler](auto&&...) {
+        if (context->metaObject()->inherits(connectedAs))
+            guard(handler);
+    });
 }
 
 // Shows the hourglass while alive; the cursor comes back on every path out of the scope.

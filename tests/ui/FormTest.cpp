@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <memory>
+
 namespace {
 
 class FormTest : public ::testing::Test {
@@ -152,6 +154,32 @@ TEST_F(FormTest, KeyPreviewStartsOnlyOnceTheFormIsWholeAndShown)
     EXPECT_EQ(probe.calls, whileShown);
 }
 
+// A form that hears its editor finish, as the lookups' code boxes do.
+class EditingForm : public TestForm {
+    Q_OBJECT
+public:
+    explicit EditingForm(int& edits)
+    {
+        ui::connectGuarded(ui.DBEdit1, &QLineEdit::editingFinished, this, [&edits] { ++edits; });
+    }
+};
+
+TEST_F(FormTest, HandlersStayQuietWhileTheFormIsDestroyedShown)
+{
+    int edits = 0;
+    auto form = std::make_unique<EditingForm>(edits);
+    show(*form);
+    focus(*form->ui.DBEdit1);
+    QTest::keyClicks(form->ui.DBEdit1, "12");
+    focus(*form->ui.DBEdit2);
+    EXPECT_EQ(edits, 1) << "a whole form hears its editor";
+
+    focus(*form->ui.DBEdit1);
+    QTest::keyClicks(form->ui.DBEdit1, "3");
+    form.reset(); // hides itself on the way, and the editor loses the focus
+    EXPECT_EQ(edits, 1);
+}
+
 TEST_F(FormTest, MissingComponentIsReportedByName)
 {
     TestForm form;
@@ -192,3 +220,5 @@ TEST(ToolBarTest, DisabledCommandLooksDisabled)
 }
 
 } // namespace
+
+#include "FormTest.moc"
