@@ -145,26 +145,17 @@ Variant RowStore::value(std::size_t row, std::size_t column) const
     return value;
 }
 
-const Variant& RowStore::current(std::size_t row, std::size_t column) const
-{
-    if (currentRowOf_[column] != row) {
-        read(row * columns_ + column, currentValues_[column]);
-        currentRowOf_[column] = row;
-    }
-    return currentValues_[column];
-}
-
 void RowStore::read(std::size_t at, Variant& into) const
 {
     const Payload& payload = payloads_[at];
     switch (types_[at]) {
-    case VariantType::Integer: into = payload.integer; return;
-    case VariantType::Float: into = payload.number; return;
+    case VariantType::Integer: into.assignInteger(payload.integer); return;
+    case VariantType::Float: into.assignFloat(payload.number); return;
     case VariantType::Text:
         into.assignText(std::string_view(payload.bytes + sizeof(Length), lengthAt(payload.bytes)));
         return;
-    case VariantType::DateTime: into = Variant::dateTime(payload.number); return;
-    case VariantType::Boolean: into = payload.integer != 0; return;
+    case VariantType::DateTime: into.assignDateTime(payload.number); return;
+    case VariantType::Boolean: into.assignBoolean(payload.integer != 0); return;
     case VariantType::Blob: {
         const char* bytes = payload.bytes + sizeof(Length);
         into = Blob(bytes, bytes + lengthAt(payload.bytes));

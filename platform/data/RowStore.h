@@ -41,7 +41,14 @@ public:
 
     std::size_t rowCount() const { return columns_ == 0 ? 0 : types_.size() / columns_; }
     Variant value(std::size_t row, std::size_t column) const;
-    const Variant& current(std::size_t row, std::size_t column) const;
+    const Variant& current(std::size_t row, std::size_t column) const
+    {
+        if (currentRowOf_[column] != row) {
+            read(row * columns_ + column, currentValues_[column]);
+            currentRowOf_[column] = row;
+        }
+        return currentValues_[column];
+    }
 
 private:
     union Payload {

@@ -47,6 +47,12 @@ public:
     // Makes this a text, reusing the buffer of the text it holds: a reader
     // that refills one Variant row after row allocates nothing.
     void assignText(std::string_view text);
+    // The same for the other kinds such a reader refills: a Variant that
+    // already holds the kind only takes the new value.
+    void assignInteger(std::int64_t value) { refill(value); }
+    void assignFloat(double value) { refill(value); }
+    void assignDateTime(double dayNumber) { refill(DateTimeValue{dayNumber}); }
+    void assignBoolean(bool value) { refill(value); }
 
     // Same type and value; Null equals only Null.
     bool operator==(const Variant& other) const = default;
@@ -60,6 +66,14 @@ private:
         Blob bytes;
         bool operator==(const BlobValue&) const = default;
     };
+
+    template <class T> void refill(T value)
+    {
+        if (auto* kept = std::get_if<T>(&value_))
+            *kept = value;
+        else
+            value_.template emplace<T>(value);
+    }
 
     std::variant<std::monostate, std::int64_t, double, std::string, DateTimeValue, bool, BlobValue>
         value_;

@@ -167,7 +167,12 @@ void SqliteResult::columnViews(std::span<ValueView> into) const
 {
     sqlite3_stmt* step = resultStep();
     if (into.size() > static_cast<std::size_t>(columnCount())) fail("row has fewer columns than asked for");
+    // The connection's lock is recursive: held once for the row, the accessors
+    // below only count it instead of taking it column after column.
+    sqlite3_mutex* lock = sqlite3_db_mutex(connection_->handle());
+    sqlite3_mutex_enter(lock);
     for (std::size_t i = 0; i < into.size(); ++i) into[i] = viewOf(sqlite3_column_value(step, static_cast<int>(i)));
+    sqlite3_mutex_leave(lock);
 }
 
 } // namespace sql
