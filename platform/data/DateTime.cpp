@@ -39,7 +39,7 @@ template <std::size_t Count> int digitsAt(std::string_view text, std::size_t pos
 bool isValidDate(int year, int month, int day)
 {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= daysInMonth(year, month);
+           (day <= 28 || day <= daysInMonth(year, month));
 }
 
 bool isValidTime(int hour, int minute, int second, int millisecond)
@@ -51,8 +51,10 @@ bool isValidTime(int hour, int minute, int second, int millisecond)
 double encodeDateTime(const DateTimeParts& p)
 {
     const double date = static_cast<double>(daysFromCivil(p.year, p.month, p.day) + unixEpochDay);
-    const double time =
-        ((p.hour * 60.0 + p.minute) * 60.0 + p.second + p.millisecond / 1000.0) / 86400.0;
+    // One exact count divided once: the nearest double to the time of day.
+    const std::int64_t millisecondOfDay =
+        ((p.hour * std::int64_t{60} + p.minute) * 60 + p.second) * 1000 + p.millisecond;
+    const double time = static_cast<double>(millisecondOfDay) / millisecondsPerDay;
     // Days before day 0 keep the time as a positive fraction counted away from zero.
     return date < 0 ? date - time : date + time;
 }
