@@ -631,7 +631,7 @@ void Query::beginInsert(bool append)
     Row row;
     row.own = std::make_unique<RowValues>();
     row.own->values.resize(fields_.size());
-    rows_.insert(rows_.begin() + static_cast<std::ptrdiff_t>(position), std::move(row));
+    rows_.insert(position, std::move(row));
     leaveRecord();
     current_ = position;
     eof_ = bof_ = false;
@@ -656,7 +656,7 @@ void Query::beginInsert(bool append)
 
 void Query::abandonInsert(std::size_t previous)
 {
-    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
+    rows_.erase(current_);
     current_ = rows_.empty() ? 0 : std::min(previous, rows_.size() - 1);
     eof_ = bof_ = rows_.empty();
     modified_ = false;
@@ -711,7 +711,7 @@ void Query::cancel()
         return;
     fire(beforeCancel);
     if (state_ == DataSetState::Insert) {
-        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
+        rows_.erase(current_);
         if (current_ >= rows_.size() && current_ > 0)
             --current_;
         eof_ = bof_ = rows_.empty();
@@ -755,7 +755,7 @@ void Query::deleteRecord()
             values.changeOrder = ++changeCounter_;
         deleted_.push_back(std::move(row));
     }
-    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
+    rows_.erase(current_);
     fetchUpTo(current_); // the next record takes the place
     if (current_ >= rows_.size() && current_ > 0)
         --current_;
@@ -954,7 +954,7 @@ void Query::cancelUpdates()
     if (!active())
         return;
     cancel();
-    std::erase_if(rows_, [](const Row& row) { return row.status() == UpdateStatus::Inserted; });
+    rows_.eraseIf([](const Row& row) { return row.status() == UpdateStatus::Inserted; });
     for (Row& row : rows_) {
         if (!row.own)
             continue;
@@ -992,7 +992,7 @@ void Query::revertRecord()
         return;
     Row& row = rows_[current_];
     if (row.status() == UpdateStatus::Inserted) {
-        rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(current_));
+        rows_.erase(current_);
         if (current_ >= rows_.size() && current_ > 0)
             --current_;
         eof_ = bof_ = rows_.empty();

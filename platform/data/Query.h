@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <memory_resource>
@@ -13,6 +12,7 @@
 #include "platform/data/BlockMemory.h"
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
+#include "platform/data/RowList.h"
 #include "platform/data/RowStore.h"
 #include "platform/data/UpdateSQL.h"
 #include "platform/data/Variant.h"
@@ -239,7 +239,7 @@ private:
     RowStore store_;
     // The rows' nodes share big blocks; those freed are reused by this query's later rows.
     std::pmr::unsynchronized_pool_resource rowMemory_{&blockMemoryResource()};
-    std::pmr::deque<Row> rows_{&rowMemory_}; // rows shown, in order; a deque never moves a million of them to grow
+    RowList<Row> rows_{&rowMemory_}; // rows shown, in order
     std::vector<Row> deleted_;  // cached deletes
     std::size_t skipped_ = 0; // rows a unidirectional query has left behind
     bool fetchedAll_ = true;
