@@ -106,4 +106,29 @@ TEST_F(FetchedRowsTest, TheFieldsOfARecordHoldTogetherAndFollowTheCursor)
     EXPECT_EQ(q.field(1).asString(), "outro");
 }
 
+// The rows move under the cursor's place: an insertion and a deletion there, both undone.
+TEST_F(FetchedRowsTest, TheFieldsFollowTheRowsThatComeToTheCursorsPlace)
+{
+    Query q;
+    q.setSqlText("SELECT ID FROM ITEM WHERE ID <= 5 ORDER BY ID");
+    q.setCachedUpdates(true);
+    q.open();
+    q.last(); // all fetched: the rows before the cursor's place move too
+    q.first();
+    q.next();
+    EXPECT_EQ(q.field(0).value(), Variant(std::int64_t{2}));
+
+    q.insert();
+    EXPECT_TRUE(q.field(0).value().isNull());
+    q.cancel();
+    EXPECT_EQ(q.field(0).value(), Variant(std::int64_t{2}));
+
+    q.deleteRecord();
+    EXPECT_EQ(q.field(0).value(), Variant(std::int64_t{3}));
+    q.cancelUpdates();
+    q.first();
+    q.next();
+    EXPECT_EQ(q.field(0).value(), Variant(std::int64_t{2}));
+}
+
 } // namespace
