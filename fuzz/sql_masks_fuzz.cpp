@@ -12,16 +12,17 @@ namespace {
 
 sql::Value call(const FuzzInput& in)
 {
+    const sql::Nls nls; // the session's defaults
     const sql::Value text = in.value;
     const sql::Value mask = in.mask;
     switch (in.call) {
-    case 0: return oracle::toChar({text, mask});
-    case 1: return oracle::toChar({sql::Value{in.number()}, mask});
-    case 2: return oracle::toDate({text, mask});
-    case 3: return oracle::toNumber({text, mask});
-    case 4: return oracle::toChar({oracle::toDate({text, mask}), mask});
+    case 0: return oracle::toChar(nls, {text, mask});
+    case 1: return oracle::toChar(nls, {sql::Value{in.number()}, mask});
+    case 2: return oracle::toDate(nls, {text, mask});
+    case 3: return oracle::toNumber(nls, {text, mask});
+    case 4: return oracle::toChar(nls, {oracle::toDate(nls, {text, mask}), mask});
     case 5: return oracle::trunc({text, mask});
-    default: return oracle::toDate({text});
+    default: return oracle::toDate(nls, {text});
     }
 }
 
