@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "apps/common/Arguments.h"
 #include "platform/data/Database.h"
 #include "platform/data/Error.h"
 #include "platform/data/Query.h"
@@ -29,7 +30,7 @@ void bindArgument(data::Query& query, const std::string& argument)
 {
     const std::size_t equals = argument.find('=');
     if (equals == std::string::npos)
-        throw data::Error("argumento sem '=': " + argument);
+        throw tool::UsageError("um parâmetro se escreve NOME=VALOR, não \"" + argument + "\"");
     data::Param& param = query.paramByName(argument.substr(0, equals));
     const std::string value = argument.substr(equals + 1);
     try {
@@ -75,12 +76,14 @@ int runStatement(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> args = arguments;
     std::optional<std::string> user;
-    if (args.size() >= 2 && args[0] == "--user") {
-        user = args[1];
+    if (!args.empty() && args[0] == "--user") {
+        std::size_t i = 0;
+        user = tool::valueOf(args, i);
         args.erase(args.begin(), args.begin() + 2);
     }
     if (args.size() < 2)
-        return 2;
+        throw tool::UsageError(args.empty() ? "run espera a pasta ou o URI do banco e a instrução"
+                                            : "run espera a instrução depois do banco");
     data::Database database("Data_Base");
     // Without --user a server's URI logs in as it says; a folder opens as ZELTA.
     const bool server = sql::Connection::namesServer(args[0]);
