@@ -138,14 +138,27 @@ bool WindowCapture::eventFilter(QObject* watched, QEvent* event)
         auto* window = static_cast<QWidget*>(watched);
         if (isTopLevelWindow(*window)) {
             seen_.insert(watched);
-            QPointer<QWidget> guarded(window);
-            QTimer::singleShot(kSettleMilliseconds, this, [this, guarded] {
-                if (guarded)
-                    captureAndClose(guarded);
-            });
+            captureWhenOnTop(window);
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+// A window opened from inside another's first show (an error box while a list opens
+// its query) is on top until it closes: the one beneath is closed only when its own
+// modal loop runs, since a dialog hidden before its loop starts would wait for ever.
+void WindowCapture::captureWhenOnTop(QWidget* window)
+{
+    QPointer<QWidget> guarded(window);
+    QTimer::singleShot(kSettleMilliseconds, this, [this, guarded] {
+        if (!guarded)
+            return;
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != guarded)
+            captureWhenOnTop(guarded);
+        else
+            captureAndClose(guarded);
+    });
 }
 
 void WindowCapture::captureAndClose(QWidget* window)

@@ -34,6 +34,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void captureWhenOnTop(QWidget* window);
     void captureAndClose(QWidget* window);
     void captureEveryPage(QWidget& window, const QString& name);
     void capturePages(QWidget& window, QTabWidget& tabs, const QString& path);

@@ -29,8 +29,6 @@ std::string padded(const std::string& text, std::size_t width)
 void bindArgument(data::Query& query, const std::string& argument)
 {
     const std::size_t equals = argument.find('=');
-    if (equals == std::string::npos)
-        throw tool::UsageError("um parâmetro se escreve NOME=VALOR, não \"" + argument + "\"");
     data::Param& param = query.paramByName(argument.substr(0, equals));
     const std::string value = argument.substr(equals + 1);
     try {
@@ -84,6 +82,9 @@ int runStatement(const std::vector<std::string>& arguments)
     if (args.size() < 2)
         throw tool::UsageError(args.empty() ? "run espera a pasta ou o URI do banco e a instrução"
                                             : "run espera a instrução depois do banco");
+    for (std::size_t i = 2; i < args.size(); ++i)
+        if (args[i].find('=') == std::string::npos)
+            throw tool::UsageError("um parâmetro se escreve NOME=VALOR, não \"" + args[i] + "\"");
     data::Database database("Data_Base");
     // Without --user a server's URI logs in as it says; a folder opens as ZELTA.
     const bool server = sql::Connection::namesServer(args[0]);
