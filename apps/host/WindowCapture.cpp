@@ -144,9 +144,9 @@ bool WindowCapture::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-// A window opened from inside another's first show (an error box while a list opens
-// its query) is on top until it closes: the one beneath is closed only when its own
-// modal loop runs, since a dialog hidden before its loop starts would wait for ever.
+// A window opened from inside a modal window's first show (an error box while a list
+// opens its query) is on top until it closes: the modal one beneath is closed only
+// when its own loop runs, since a dialog hidden before its loop starts waits for ever.
 void WindowCapture::captureWhenOnTop(QWidget* window)
 {
     QPointer<QWidget> guarded(window);
@@ -154,7 +154,7 @@ void WindowCapture::captureWhenOnTop(QWidget* window)
         if (!guarded)
             return;
         const QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != guarded)
+        if (guarded->isModal() && modal && modal != guarded)
             captureWhenOnTop(guarded);
         else
             captureAndClose(guarded);

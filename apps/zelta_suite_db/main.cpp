@@ -7,6 +7,7 @@
 #include "suite/Suite.h"
 
 #include <cstdlib>
+#include <limits>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,8 +16,6 @@ namespace {
 
 // The demo data grows by ten companies and 2,000 materials a unit of scale.
 constexpr long long kMaxScale = 10000;
-// A year either way.
-constexpr long long kMaxOffsetMinutes = 366LL * 24 * 60;
 
 void printUsage(std::ostream& out)
 {
@@ -69,8 +68,10 @@ int clock(const std::string& dir, const std::vector<std::string>& options)
     if (options[0] != "--offset-minutes")
         tool::unexpected(options[0]);
     std::size_t i = 0;
-    const long long minutes =
-        tool::integerArgument("--offset-minutes", tool::valueOf(options, i), -kMaxOffsetMinutes, kMaxOffsetMinutes);
+    // The suite itself refuses an offset beyond its limit, naming it.
+    const long long minutes = tool::integerArgument("--offset-minutes", tool::valueOf(options, i),
+                                                    std::numeric_limits<long long>::min(),
+                                                    std::numeric_limits<long long>::max());
     if (options.size() > 2)
         tool::unexpected(options[2]);
     suite::setClockOffsetMinutes(dir, minutes);

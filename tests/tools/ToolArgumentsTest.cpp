@@ -80,7 +80,7 @@ TEST(ToolArguments, EveryToolSaysWhatIsWrongAndExitsWithItsStatus)
         {"zelta_suite_db", {"create", folder, "--demo", "extra"}, 2, "zelta_suite_db: argumento inesperado: \"extra\""},
         {"zelta_suite_db", {"clock", folder}, 2, "zelta_suite_db: clock espera --offset-minutes M"},
         {"zelta_suite_db", {"clock", folder, "--offset-minutes"}, 2, "zelta_suite_db: --offset-minutes espera um valor"},
-        {"zelta_suite_db", {"clock", folder, "--offset-minutes", "9999999"}, 2, "zelta_suite_db: --offset-minutes espera"},
+        {"zelta_suite_db", {"clock", folder, "--offset-minutes", "99999999999999999999"}, 2, "zelta_suite_db: --offset-minutes espera"},
         {"zelta_suite_db", {"jobs", folder, "extra"}, 2, "zelta_suite_db: argumento inesperado: \"extra\""},
         {"zelta_sql", {"--help"}, 0, "uso:"},
         {"zelta_sql", {}, 2, "zelta_sql: falta o comando (run ou translate)"},
