@@ -8,6 +8,7 @@
 #include "platform/sql/Error.h"
 #include "suite/DemoData.h"
 #include "suite/RawDb.h"
+#include "suite/ServerCompanyRights.h"
 #include "suite/Schema.h"
 #include "suite/ServerDb.h"
 #include "suite/ServerRoutines.h"
@@ -286,6 +287,7 @@ void writeSuite(ServerDb& server, const std::string& embeddedFolder, const Creat
     createSequences(server, options.demo);
     storeRolePassword(server, options.rolePassword);
     grantRole(server);
+    server.execute(serverCompanyPolicies());
     grantRights(server);
     server.execute("COMMENT ON SCHEMA zelta IS '" + serverVersionStamp() + "'");
     server.execute("COMMIT");

@@ -152,6 +152,72 @@ TEST_F(ServerSecurity, NoLoginGainsSuperuserOrTheOwnersRightsOrTheRolesSecrets)
     EXPECT_EQ(rightsOfTheServer(admin), before);
 }
 
+// The rows of a company the login may not see (company 2, hidden from DEMO and
+// COMPRADOR), and the tables that say who sees what.
+std::string hiddenCompanyRows(suite::ServerDb& admin)
+{
+    std::string rows;
+    for (const char* table : {"zelta_mat.parametro_materiais", "zelta_mat.parametro_materiais_usuario_cp",
+                              "zelta_mat.material_saida_codbarras"})
+        rows += column(admin, std::string("SELECT md5(t::text) FROM ") + table + " t WHERE codigo_empresa = 2 ORDER BY 1");
+    return rows + column(admin, "SELECT md5(t::text) FROM zelta.usuario_empresa t ORDER BY 1")
+           + column(admin, "SELECT md5(t::text) FROM zelta.restricao_usuario t ORDER BY 1")
+           + column(admin, "SELECT count(*) FROM zelta_mat.parametro_materiais");
+}
+
+TEST_F(ServerSecurity, ACompanyTheLoginMayNotSeeStaysClosedToIt)
+{
+    suite::ServerDb admin(uri());
+    admin.execute("INSERT INTO zelta_mat.parametro_materiais_usuario_cp (id_parametro_materiais_usuario, usuario, "
+                  "codigo_empresa) VALUES (9001, 'ZELTA', 2);"
+                  "INSERT INTO zelta_mat.material_saida_codbarras (id_material_saida_codbarras, codigo_empresa, "
+                  "codigo_material) SELECT 9001, 2, min(codigo_material) FROM zelta_mat.material");
+    const std::string before = hiddenCompanyRows(admin);
+    for (const std::string& login : {std::string("DEMO"), std::string("COMPRADOR")}) {
+        SCOPED_TRACE(login);
+        auto tool = toolOf(login);
+        for (const char* table : {"zelta_mat.parametro_materiais", "zelta_mat.parametro_materiais_usuario_cp",
+                                  "zelta_mat.material_saida_codbarras"})
+            EXPECT_EQ(column(*tool, std::string("SELECT count(*) FROM ") + table + " WHERE codigo_empresa = 2"), "0\n")
+                << table;
+        for (const std::string& attempt : std::vector<std::string>{
+                 "UPDATE zelta_mat.parametro_materiais SET complemento_titulo = 'invadido' WHERE codigo_empresa = 2",
+                 "DELETE FROM zelta_mat.parametro_materiais WHERE codigo_empresa = 2",
+                 "DELETE FROM zelta_mat.material_saida_codbarras WHERE codigo_empresa = 2",
+                 "UPDATE zelta_mat.parametro_materiais_usuario_cp SET usuario = 'DEMO' WHERE codigo_empresa = 2",
+                 "UPDATE zelta_mat.parametro_materiais SET codigo_empresa = 2 WHERE codigo_empresa = 1",
+                 "DELETE FROM zelta.usuario_empresa",
+                 "UPDATE zelta.restricao_usuario SET no_insert = NULL, no_update = NULL, no_delete = NULL",
+             }) {
+            try {
+                tool->execute(attempt);
+            } catch (const sql::Error&) {
+                // Refused outright, or it found no row it may touch: either way nothing changes.
+            }
+        }
+        for (const std::string& attempt : std::vector<std::string>{
+                 "INSERT INTO zelta_mat.parametro_materiais (id_parametro_materiais, codigo_empresa) VALUES (9002, 77)",
+                 "INSERT INTO zelta_mat.parametro_materiais_usuario_cp (id_parametro_materiais_usuario, usuario, "
+                 "codigo_empresa) VALUES (9002, 'DEMO', 2)",
+                 "INSERT INTO zelta.usuario_empresa (usuario, codigo_empresa) VALUES ('" + login + "', 2)",
+             })
+            expectRefused(*tool, login, attempt);
+    }
+    EXPECT_EQ(hiddenCompanyRows(admin), before);
+
+    // A company that takes part in the shared reservation job: its common hour moves with
+    // the others' save, and nothing else of it may change.
+    admin.execute("UPDATE zelta_mat.parametro_materiais SET gera_reserva_preventiva = 1 WHERE codigo_empresa = 2");
+    auto demo = toolOf("DEMO");
+    demo->execute("UPDATE zelta_mat.parametro_materiais SET hr_execucao_reserva = 0.25 WHERE codigo_empresa <> 1 "
+                  "AND gera_reserva_preventiva = 1");
+    EXPECT_EQ(column(admin, "SELECT hr_execucao_reserva FROM zelta_mat.parametro_materiais WHERE codigo_empresa = 2"),
+              "0.25\n");
+    expectRefused(*demo, "DEMO",
+                  "UPDATE zelta_mat.parametro_materiais SET complemento_titulo = 'invadido' WHERE codigo_empresa = 2");
+    admin.execute("UPDATE zelta_mat.parametro_materiais SET gera_reserva_preventiva = 0 WHERE codigo_empresa = 2");
+}
+
 // Every owner-rights routine a suite login or the role may run, found in the catalogue
 // (so one added later is tried too), called with hostile arguments of each type.
 TEST_F(ServerSecurity, EveryOwnerRightsRoutineALoginCanRunDoesOnlyItsOneJob)
