@@ -1,6 +1,7 @@
 // What a suite login can reach on a server, tried as each demo login would in its
 // own SQL tool: the role set without its password where the login holds it, then
 // every way up it might try.
+#include "tests/common/ProgramRun.h"
 #include "tests/common/TestEngines.h"
 
 #include "platform/sql/Connection.h"
@@ -10,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -19,8 +19,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
 
 namespace {
 
@@ -330,18 +328,12 @@ TEST_F(ServerSecurity, TheRoleIsEnabledOnlyForMembersWithThePassword)
     }
     for (const std::string& login : kLogins) {
         SCOPED_TRACE(login);
-        const std::string command = std::string(ZELTA_SQL) + " run --user " + login + " '" + uri()
-                                    + "' \"SELECT COUNT(*) N FROM ZELTA_FIS.EMPRESA\" 2>&1";
-        std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-        std::string output;
-        std::array<char, 256> buffer{};
-        while (fgets(buffer.data(), buffer.size(), pipe.get()))
-            output += buffer.data();
-        const int status = pclose(pipe.release());
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, isMember(login) ? 0 : 1) << output;
-        EXPECT_NE(output.find(isMember(login) ? "(1 linha)" : "não foi concedido ao usuário SEM_PAPEL"),
+        const Outcome run = runProgram(ZELTA_SQL, "run --user " + login + " '" + uri()
+                                                      + "' \"SELECT COUNT(*) N FROM ZELTA_FIS.EMPRESA\"");
+        EXPECT_EQ(run.exitCode, isMember(login) ? 0 : 1) << run.output;
+        EXPECT_NE(run.output.find(isMember(login) ? "(1 linha)" : "não foi concedido ao usuário SEM_PAPEL"),
                   std::string::npos)
-            << output;
+            << run.output;
     }
     setenv("ZELTA_ROLE_PASSWORD", kWrongPassword, 1);
     auto demo = suite::openSession(uri(), "DEMO");
