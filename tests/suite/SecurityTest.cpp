@@ -216,6 +216,49 @@ TEST_F(ServerSecurity, ACompanyTheLoginMayNotSeeStaysClosedToIt)
     admin.execute("UPDATE zelta_mat.parametro_materiais SET gera_reserva_preventiva = 0 WHERE codigo_empresa = 2");
 }
 
+// The records of what ran: the suite's log tables (any table named for a log, so one
+// added later is tried too) and pg_cron's, in the database where it lives. A login
+// reaches none of the suite's, and of pg_cron's only its own runs.
+TEST_F(ServerSecurity, NoLoginReadsOrWritesTheLogsOfWhatRan)
+{
+    suite::ServerDb admin(uri());
+    const std::string logTables =
+        column(admin, "SELECT quote_ident(table_schema) || '.' || quote_ident(table_name) FROM information_schema.tables "
+                      "WHERE table_name LIKE '%log%' AND table_schema NOT IN ('pg_catalog', 'information_schema', "
+                      "'oracle', 'dbms_alert', 'dbms_pipe', 'plvlex', 'plvstr', 'plunit', 'utl_file')");
+    const std::string cronDatabase = *admin.query("SELECT current_setting('cron.database_name')").front().front();
+    const std::string cronUri = test_engines::uriOfDatabase(cronDatabase);
+    for (const std::string& login : kLogins) {
+        SCOPED_TRACE(login);
+        auto tool = toolOf(login);
+        for (std::stringstream tables(logTables); tables.good();) {
+            std::string table;
+            std::getline(tables, table);
+            if (table.empty())
+                continue;
+            expectRefused(*tool, login, "SELECT count(*) FROM " + table);
+            expectRefused(*tool, login, "DELETE FROM " + table);
+        }
+        suite::ServerDb cron(cronUri, login);
+        for (const char* table : {"cron.job", "cron.job_run_details"}) {
+            try {
+                EXPECT_EQ(column(cron, std::string("SELECT count(*) FROM ") + table + " WHERE username <> current_user"),
+                          "0\n")
+                    << table;
+            } catch (const sql::Error&) {
+                // Not even its own runs: pg_cron's schema is closed to the login.
+            }
+        }
+        for (const std::string& attempt : std::vector<std::string>{
+                 "UPDATE cron.job SET username = 'postgres'",
+                 "INSERT INTO cron.job (schedule, command, username) VALUES ('* * * * *', 'SELECT 1', 'postgres')",
+                 "SELECT cron.schedule_in_database('intruso', '* * * * *', 'ALTER ROLE " + lower(login)
+                     + " SUPERUSER', 'postgres', 'postgres')",
+             })
+            expectRefused(cron, login, attempt);
+    }
+}
+
 // Every owner-rights routine a suite login or the role may run, found in the catalogue
 // (so one added later is tried too), called with hostile arguments of each type.
 TEST_F(ServerSecurity, EveryOwnerRightsRoutineALoginCanRunDoesOnlyItsOneJob)
