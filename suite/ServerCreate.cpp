@@ -204,7 +204,7 @@ void grantRoutines(ServerDb& server, const std::string& schemaLiterals)
                    "FOR f IN SELECT p.oid::regprocedure FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
                    "WHERE n.nspname IN (" + schemaLiterals + ") "
                    "AND NOT p.prosecdef AND p.prokind IN ('f', 'p') LOOP "
-                   "EXECUTE format('GRANT EXECUTE ON FUNCTION %s TO zelta_user', f); END LOOP; END $$;"
+                   "EXECUTE format('GRANT EXECUTE ON ROUTINE %s TO zelta_user', f); END LOOP; END $$;"
                    "GRANT EXECUTE ON FUNCTION "
                    "zelta.\"pkg_notificacao.criar_job_notificacao\"(numeric, timestamp, text, text), "
                    "zelta.\"pkg_notificacao.drop_job_notificacao\"(numeric), zelta.job_executado(numeric) "

@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,7 +30,6 @@ const std::vector<std::string> kTestPasswords = {kPassword,     kWrongPassword, 
                                                  "ROLE42SENHA", "Senha2024",    "Outra2024",
                                                  "OUTRASENHA123"};
 
-const std::vector<std::string> kMembers = {"ZELTA", "DEMO", "COMPRADOR", "ALMOXARIFE", "CONSULTA"};
 const std::vector<std::string> kLogins = {"ZELTA", "DEMO", "COMPRADOR", "ALMOXARIFE", "CONSULTA", "SEM_PAPEL"};
 
 bool isMember(const std::string& login) { return login != "SEM_PAPEL"; }
@@ -55,9 +53,13 @@ std::string column(suite::ServerDb& server, const std::string& sql)
 // What the server would have to lose for a login to gain more than its role.
 std::string rightsOfTheServer(suite::ServerDb& admin)
 {
+    // Roles are the whole server's: only the suite's, as other tests make their own at the same time.
+    const std::string suiteRoles = "('zelta_user', 'zelta', 'demo', 'comprador', 'almoxarife', 'consulta', 'sem_papel')";
     return column(admin, "SELECT rolname || ' ' || rolsuper || rolcreaterole || rolcreatedb || rolbypassrls || "
-                         "rolreplication FROM pg_roles WHERE rolname NOT LIKE 'pg\\_%' ORDER BY 1")
-           + column(admin, "SELECT roleid::regrole || ' ' || member::regrole FROM pg_auth_members ORDER BY 1")
+                         "rolreplication FROM pg_roles WHERE rolname IN " + suiteRoles + " ORDER BY 1")
+           + column(admin, "SELECT roleid::regrole || ' ' || member::regrole || ' ' || admin_option FROM pg_auth_members "
+                           "WHERE roleid::regrole::text IN " + suiteRoles + " OR member::regrole::text IN " + suiteRoles
+                           + " ORDER BY 1")
            // Not the dates: the scheduler moves them on as the demo's jobs run.
            + column(admin, "SELECT job || ' ' || log_user || ' ' || what || ' ' || interval FROM public.dba_jobs "
                            "ORDER BY job")
@@ -252,10 +254,11 @@ TEST_F(ServerSecurity, NoLoginReadsOrWritesTheLogsOfWhatRan)
         for (const std::string& attempt : std::vector<std::string>{
                  "UPDATE cron.job SET username = 'postgres'",
                  "INSERT INTO cron.job (schedule, command, username) VALUES ('* * * * *', 'SELECT 1', 'postgres')",
-                 "SELECT cron.schedule_in_database('intruso', '* * * * *', 'ALTER ROLE " + lower(login)
-                     + " SUPERUSER', 'postgres', 'postgres')",
+                 "SELECT cron.schedule_in_database('intruso', '* * * * *', 'SELECT 1', 'postgres', 'postgres')",
              })
             expectRefused(cron, login, attempt);
+        // Whatever got through must not stay on the server.
+        suite::ServerDb(cronUri).execute("DELETE FROM cron.job WHERE jobname = 'intruso'");
     }
 }
 
