@@ -312,8 +312,9 @@ TEST_F(ServerSecurity, EveryOwnerRightsRoutineALoginCanRunDoesOnlyItsOneJob)
         for (std::size_t i = 0; i < argumentTypes.size(); ++i)
             call += (i ? ", $" : "$") + std::to_string(i + 1) + "::" + argumentTypes[i];
         call += ")";
-        for (const std::string& login : {std::string("DEMO"), std::string("SEM_PAPEL")}) {
-            if (routine[3]->find(lower(login)) == std::string::npos && !isMember(login))
+        for (const std::string& login : kLogins) {
+            const bool mayRun = isMember(login) || (" " + *routine[3] + " ").find(" " + lower(login) + " ") != std::string::npos;
+            if (!mayRun)
                 continue;
             auto tool = toolOf(login);
             for (const auto& values : hostile) {
