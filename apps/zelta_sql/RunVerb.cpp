@@ -88,7 +88,12 @@ int runStatement(const std::vector<std::string>& arguments)
     data::Database database("Data_Base");
     // Without --user a server's URI logs in as it says; a folder opens as ZELTA.
     const bool server = sql::Connection::namesServer(args[0]);
-    database.attach(suite::openSession(args[0], user.value_or(server ? "" : "ZELTA")));
+    const auto session = suite::openSession(args[0], user.value_or(server ? "" : "ZELTA"));
+    // A suite user's session has the user's role, enabled as the plug-in enables it;
+    // a server's URI without --user is its own login's, as an administrator uses it.
+    if (user || !server)
+        suite::requireSuiteRole(*session);
+    database.attach(session);
     data::Query query;
     query.setSqlText(args[1]);
     for (std::size_t i = 2; i < args.size(); ++i)
