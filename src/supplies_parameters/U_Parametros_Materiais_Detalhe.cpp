@@ -18,8 +18,9 @@
 #include "src/supplies_parameters/Aba_TipoMovimentacao.h"
 #include "src/supplies_parameters/Grupo_CodigoBarrasSaida.h"
 #include "src/supplies_parameters/Grupo_FaixasNumericas.h"
+#include "src/supplies_parameters/JanelaGravacao.h"
+#include "src/supplies_parameters/model/RegistroParametros.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais.h"
 
 #include <QCheckBox>
 #include <QLayout>
@@ -159,11 +160,7 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
 // The tolerance is stored once and shown in the edit of its kind.
 void TF_Parametros_Materiais_Detalhe::CopiaToleranciaPrazoPagto()
 {
-    data::Query& registro = Parametros();
-    const char* destino = registro.fieldByName("TIPO_TOLERANCIA_PRAZO_PAGTO").asString() == "P"
-                              ? "PERC_TOLERANCIA_PRAZO_PAGTO"
-                              : "DIAS_TOLERANCIA_PRAZO_PAGTO";
-    registro.fieldByName(destino).setValue(registro.fieldByName("VALOR_TOLERANCIA_PRAZO_PAGTO").value());
+    ::CopiaToleranciaPrazoPagto(Parametros());
 }
 
 void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
@@ -210,31 +207,21 @@ void TF_Parametros_Materiais_Detalhe::PageControl1Change()
         abaRequisicoes->grupoCodigoBarrasSaida->ExpandeGrupos();
 }
 
-bool TF_Parametros_Materiais_Detalhe::NotificacaoSemAutoTexto(const char* notifica, const char* autoTexto) const
-{
-    return ui::component<QCheckBox>(*this, notifica).isChecked()
-           && ui::component<QLineEdit>(*this, autoTexto).text().isEmpty();
-}
-
-// The jobs a refused save created or dropped are rolled back with it.
+// The record's own save (rules, questions, then one short transaction); the lists the
+// base's commit hook writes go into that transaction.
 void TF_Parametros_Materiais_Detalhe::Grava()
 {
-    try {
-        TF_DetailGrid2::Grava();
-    } catch (...) {
-        VoltaNumerosJobGravados(Parametros());
-        throw;
-    }
+    ExecutaOnExit();
+    MainTable = &Parametros();
+    JanelaGravacao janela(*this);
+    CaixasGravacao caixas;
+    Gravacao.Grava(Parametros(), {janela, caixas, [this] { OnCommit(false); }});
 }
 
 void TF_Parametros_Materiais_Detalhe::B_GravaClick()
 {
-    if (NotificacaoSemAutoTexto("cxSCompraReprovada", "edtSCompraR")
-        || NotificacaoSemAutoTexto("cxOrdemCompraR", "edtOCompraR")) {
-        ui::dialogs().warning(
-            QStringLiteral("Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"));
-        throw data::EAbort();
-    }
+    JanelaGravacao janela(*this);
+    ValidaNotificacoesReprovacao(Parametros(), janela);
     abaGeral->grupoFaixasNumericas->GravaConfiguracaoAlterada();
     if (abaRequisicoes->tela.DBCheckBox10->isChecked()) {
         abaRequisicoes->tela.edtHoraExecCancelaRequisicoes->writeText();

@@ -5,6 +5,7 @@
 #include "platform/data/Variant.h"
 #include "platform/ui/DataBinder.h"
 #include "src/framework/C_DetailGrid2.h"
+#include "src/supplies_parameters/model/GravacaoParametros.h"
 #include "ui_U_Parametros_Materiais_Detalhe.h"
 
 class Aba_Geral;
@@ -47,6 +48,8 @@ public:
 
     data::Query Q_Empresa;
     data::DataSource DS_Empresa;
+    // The save of the record, with its job routines.
+    GravacaoParametros Gravacao;
     int plano_contas_unificado = 0;
     bool ValidaObjetoCustoDaContaContabil = true;
 
@@ -72,7 +75,6 @@ private:
     void MontaQ_Empresa();
     void RecusaEmpresaDuplicada();
     bool EmpresaJaCadastrada(const data::Variant& empresa);
-    bool NotificacaoSemAutoTexto(const char* notifica, const char* autoTexto) const;
 
     data::DataSource& DS_Parametros_;
     ui::DataBinder binder_; // after the sources it binds
