@@ -203,4 +203,57 @@ TEST_F(Validacao, ASaveIsRefusedWhenAnotherUserSavedTheRecordSinceItWasOpened)
     EXPECT_EQ(stored(2, "VALOR_TOLERANCIA_PRAZO_PAGTO"), tolerance) << "nothing of the refused save is written";
 }
 
+// A stored NULL in a column the record reads through NVL is shown as its default; saving
+// is no other user's change: it goes through and stores the default.
+TEST_F(Validacao, AStoredNullInADefaultedColumnSavesAndStoresTheDefault)
+{
+    const struct {
+        const char* column;
+        std::string stored; // as text
+    } defaulted[] = {
+        {"FORMATO_CONDICAO_PAGAMENTO", "0"},     {"MARCAR_AUTO_NOTA_ENTRADA_DIFAL", "0"},
+        {"GERAR_TITULO_PAGAR_DIFAL", "0"},       {"BUSCA_TIPO_IMPOSTO_DIFAL", "N"},
+        {"PREFIXO_DOCUMENTO_DIFAL", "DIFAL NF:"}, {"DIA_VENCIMENTO_DIFAL", "10"},
+        {"FATO_GERADOR_VENCIMENTO_DIFAL", "C"},  {"VENCIMENTO_PROXIMO_MES_DIFAL", "1"},
+        {"ANTECIPA_VENCIMENTO_DIFAL", "0"},      {"CODIGO_BARRAS_SAIDA_MATERIAL", "0"},
+        {"BLOQUEAR_REQUISI_ERRO_LEITURA", "0"},
+    };
+    const auto asText = [](const sql::Value& value) -> std::string {
+        if (const auto* text = std::get_if<std::string>(&value))
+            return *text;
+        return sql::isNull(value) ? "NULL" : QString::number(number(value)).toStdString();
+    };
+    for (const auto& column : defaulted) {
+        SCOPED_TRACE(column.column);
+        session->execute(std::string("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ") + column.column +
+                         " = NULL WHERE CODIGO_EMPRESA = 2");
+        Q().close();
+        Q().open();
+        const Attempt attempt = save(2, [](data::Query& record) { set(record, "COMPLEMENTO_TITULO", s("NVL")); });
+        EXPECT_TRUE(attempt.saved) << shownTexts();
+        EXPECT_EQ(asText(stored(2, column.column)), column.stored);
+    }
+}
+
+// A save that moves the common reservation hour writes it into the other reserving
+// companies' rows; the list reads those rows again, so saving one of them next from the
+// same list is no conflict with another user.
+TEST_F(Validacao, TheOtherCompaniesRowsASaveWroteAreReadBackIntoTheList)
+{
+    const double seven = 7.0 / 24;
+    dialogs().answer(ui::Answer::Yes); // move the others' hour
+    ASSERT_TRUE(save(2, [&](data::Query& record) {
+        set(record, "GERA_RESERVA_PREVENTIVA", n(1));
+        set(record, "ALMOXARIFADO_RESERVA", n(21));
+        set(record, "DIAS_EXECUCAO_RESERVA", n(7));
+        set(record, "HR_EXECUCAO_RESERVA", n(seven));
+    }).saved) << shownTexts();
+    ASSERT_NEAR(number(stored(3, "HR_EXECUCAO_RESERVA")), seven, 1e-9);
+
+    const Attempt next = save(3, [](data::Query& record) { set(record, "COMPLEMENTO_TITULO", s("depois")); });
+    EXPECT_TRUE(next.saved) << shownTexts();
+    EXPECT_EQ(std::get<std::string>(stored(3, "COMPLEMENTO_TITULO")), "depois");
+    EXPECT_NEAR(number(stored(3, "HR_EXECUCAO_RESERVA")), seven, 1e-9);
+}
+
 } // namespace
