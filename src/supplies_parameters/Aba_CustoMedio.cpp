@@ -4,9 +4,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Properties.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
-Aba_CustoMedio::Aba_CustoMedio(TF_Parametros_Materiais_Detalhe& editor)
+Aba_CustoMedio::Aba_CustoMedio(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {

@@ -8,7 +8,7 @@
 #include "platform/ui/Properties.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <QKeyEvent>
 
@@ -203,7 +203,7 @@ struct Aba_Devolucao::ContaContabil {
     bool adiantamento;
 };
 
-Aba_Devolucao::Aba_Devolucao(TF_Parametros_Materiais_Detalhe& editor)
+Aba_Devolucao::Aba_Devolucao(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -441,7 +441,7 @@ std::string Aba_Devolucao::PrimeiraOpcaoMarcada() const
 // chosen one becomes both defaults; with it the defaults stay the user's choice.
 void Aba_Devolucao::RegraDaOpcao(const Opcao& opcao)
 {
-    if (!editor_.isVisible())
+    if (!editor_.Mostrado())
         return;
     const bool marcada = opcao.caixa->isChecked();
     std::string padrao = ChaveComoTexto(*tela.cmbDevolucaoFinanceiraDefault);
@@ -466,7 +466,7 @@ void Aba_Devolucao::RegraDaOpcao(const Opcao& opcao)
 
 void Aba_Devolucao::ckbPermiteAlterarDevFinanceiraClick()
 {
-    if (editor_.isVisible())
+    if (editor_.Mostrado())
         AplicaPermiteAlterarDevFinanceira();
 }
 

@@ -8,7 +8,7 @@
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/Grupo_FaixasNumericas.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <vector>
 
@@ -79,7 +79,7 @@ std::vector<TCampoCodigo> CamposCodigo()
 
 } // namespace
 
-Aba_Geral::Aba_Geral(TF_Parametros_Materiais_Detalhe& editor)
+Aba_Geral::Aba_Geral(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -96,7 +96,7 @@ Aba_Geral::Aba_Geral(TF_Parametros_Materiais_Detalhe& editor)
 // Without the workflow the motives mean nothing, so they are not kept.
 void Aba_Geral::ckbUtilizaWorkflowProdutoClick()
 {
-    if (!editor_.isVisible())
+    if (!editor_.Mostrado())
         return;
     HabilitaMotivos();
     if (tela.ckbUtilizaWorkflowProduto->isChecked() || !editor_.EmEdicao())

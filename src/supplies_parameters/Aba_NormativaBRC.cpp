@@ -7,7 +7,7 @@
 #include "src/host/U_RotinasBanco.h"
 #include "src/lookup/C_PesquisaGlobal5.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <QEvent>
 
@@ -64,7 +64,7 @@ std::vector<TCampoCodigo> CamposBloqueioRecepcao()
 
 } // namespace
 
-Aba_NormativaBRC::Aba_NormativaBRC(TF_Parametros_Materiais_Detalhe& editor)
+Aba_NormativaBRC::Aba_NormativaBRC(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -78,7 +78,7 @@ Aba_NormativaBRC::Aba_NormativaBRC(TF_Parametros_Materiais_Detalhe& editor)
     ui::connectGuarded(tela.ckbEnviaItensRecepcionadosControleQualidade, &QCheckBox::toggled, this,
                        [this] { ckbEnviaItensRecepcionadosControleQualidadeClick(); });
     ui::connectGuarded(tela.btnAlterarConfiguracoes, &QToolButton::clicked, this,
-                       [this] { editor_.btnAlterarConfiguracoesClick(); });
+                       [this] { btnAlterarConfiguracoesClick(); });
 }
 
 Aba_NormativaBRC::~Aba_NormativaBRC() = default;
@@ -174,6 +174,15 @@ void Aba_NormativaBRC::ReabreMateriaisBRC()
     Q_MateriaisBRC.open();
 }
 
+void Aba_NormativaBRC::btnAlterarConfiguracoesClick()
+{
+    if (editor_.EmEdicao()) {
+        editor_.Grava();
+        editor_.Parametros().edit();
+    }
+    EditaMateriaisBRC();
+}
+
 void Aba_NormativaBRC::EditaMateriaisBRC()
 {
     if (Q_MateriaisBRC.active() && !Q_MateriaisBRC.isEmpty())
@@ -196,7 +205,7 @@ void Aba_NormativaBRC::HabilitaBRC(bool habilita)
 
 void Aba_NormativaBRC::chkUtilizaBRCClick()
 {
-    if (!editor_.isVisible())
+    if (!editor_.Mostrado())
         return;
     const bool brc = tela.chkUtilizaBRC->isChecked();
     HabilitaBRC(brc);
@@ -218,7 +227,7 @@ void Aba_NormativaBRC::LimpaRecepcao()
 // Without quality control there is nobody to block a reception for, and no motive.
 void Aba_NormativaBRC::ckbEnviaItensRecepcionadosControleQualidadeClick()
 {
-    if (!editor_.isVisible())
+    if (!editor_.Mostrado())
         return;
     const bool controleQualidade = tela.ckbEnviaItensRecepcionadosControleQualidade->isChecked();
     if (!controleQualidade) {

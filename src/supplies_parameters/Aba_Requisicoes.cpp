@@ -9,7 +9,7 @@
 #include "src/supplies_parameters/Grupo_CodigoBarrasSaida.h"
 #include "src/supplies_parameters/HoraDoDia.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <exception>
 #include <string>
@@ -24,7 +24,7 @@ void ficaEditavel(QLineEdit& edit, bool editavel)
 
 } // namespace
 
-Aba_Requisicoes::Aba_Requisicoes(TF_Parametros_Materiais_Detalhe& editor)
+Aba_Requisicoes::Aba_Requisicoes(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -51,7 +51,7 @@ Aba_Requisicoes::Aba_Requisicoes(TF_Parametros_Materiais_Detalhe& editor)
 
 void Aba_Requisicoes::ckbGerarReservaMateriaisExecucaoPreventivasClick()
 {
-    if (!editor_.isVisible())
+    if (!editor_.Mostrado())
         return;
     const bool reserva = tela.ckbGerarReservaMateriaisExecucaoPreventivas->isChecked();
     ficaEditavel(*tela.edtAlmoxarifadoReserva, reserva);
@@ -63,7 +63,7 @@ void Aba_Requisicoes::ckbGerarReservaMateriaisExecucaoPreventivasClick()
 // Checking asks once; answering No leaves the box unchecked with no days.
 void Aba_Requisicoes::DBCheckBox10Click()
 {
-    if (!editor_.EmEdicao() || !editor_.isVisible())
+    if (!editor_.EmEdicao() || !editor_.Mostrado())
         return;
     if (tela.DBCheckBox10->isChecked()) {
         const bool confirma = ui::dialogs().confirmation(QStringLiteral(

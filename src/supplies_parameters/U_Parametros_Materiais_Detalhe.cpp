@@ -22,9 +22,9 @@
 #include "src/supplies_parameters/model/RegistroParametros.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 
-#include <QCheckBox>
 #include <QLayout>
-#include <QLineEdit>
+
+#include <functional>
 
 namespace {
 
@@ -116,14 +116,52 @@ bool TF_Parametros_Materiais_Detalhe::EmEdicao() const
     return estado == data::DataSetState::Edit || estado == data::DataSetState::Insert;
 }
 
+// What a show prepares, in order; every re-open closes its query first, so each showing
+// reads fresh data.
 void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
+{
+    const std::function<void()> passos[] = {
+        [this] { MostraPrimeirasPaginas(); },
+        [this] { PreparaSeletorEmpresa(); },
+        [&] { TF_DetailGrid2::FormShow(Sender); },
+        [this] { MainTable = &Parametros(); },
+        [this] { Reabre(Q_Empresa); },
+        [this] { abaCustoMedio->DBCheckBox3Click(); },
+        // Switches left by the previous showing must not lock (or free) this record's fields.
+        [this] { abaRequisicoes->HabilitaEditsCancelamento(); },
+        [this] { abaGeral->HabilitaMotivos(); },
+        [this] { abaNotaEnergia->AbreListas(); },
+        [this] { CopiaToleranciaPrazoPagto(Parametros()); },
+        [this] { abaCompras->FormShow(); },
+        [this] { abaDevolucao->FormShow(); },
+        [this] { abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick(); },
+        [this] { abaNormativaBRC->ReabreMateriaisBRC(); },
+        [this] { abaGeral->grupoFaixasNumericas->ReabreConfiguracao(); },
+        [this] { abaNormativaBRC->chkUtilizaBRCClick(); },
+        [this] { abaNormativaBRC->ckbEnviaItensRecepcionadosControleQualidadeClick(); },
+        [this] { abaDIFAL->FormShow(); },
+        [this] { abaRequisicoes->grupoCodigoBarrasSaida->ReabreMateriais(); },
+        [this] {
+            abaRequisicoes->grupoCodigoBarrasSaida->HabilitaLeituraCodBarras(
+                Parametros().fieldByName("CODIGO_BARRAS_SAIDA_MATERIAL").asInteger() == 1);
+        },
+    };
+    for (const std::function<void()>& passo : passos)
+        passo();
+}
+
+void TF_Parametros_Materiais_Detalhe::MostraPrimeirasPaginas()
 {
     tela.PageControl1->setCurrentWidget(tela.TabSheet1);
     if (auto* tsGeral = findChild<QWidget*>(QStringLiteral("tsGeral")))
         ui::component<QTabWidget>(*this, "PageControl2").setCurrentWidget(tsGeral);
     if (auto* TabSheet5 = findChild<QWidget*>(QStringLiteral("TabSheet5")))
         ui::component<QTabWidget>(*this, "PageControl3").setCurrentWidget(TabSheet5);
+}
 
+// A new record chooses its company once; an existing one keeps it.
+void TF_Parametros_Materiais_Detalhe::PreparaSeletorEmpresa()
+{
     auto& DBLookupComboBox1 = *tela.DBLookupComboBox1;
     if (Parametros().state() == data::DataSetState::Insert) {
         FirstTabField = &DBLookupComboBox1;
@@ -133,34 +171,6 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
         FirstTabField = &ui::component<QWidget>(*this, "DBComboBox1");
         DBLookupComboBox1.setEnabled(false);
     }
-    TF_DetailGrid2::FormShow(Sender);
-    MainTable = &Parametros();
-    Reabre(Q_Empresa);
-    abaCustoMedio->DBCheckBox3Click();
-    // Switches left by the previous showing must not lock (or free) this record's fields.
-    abaRequisicoes->HabilitaEditsCancelamento();
-    abaGeral->HabilitaMotivos();
-    abaNotaEnergia->AbreListas();
-    CopiaToleranciaPrazoPagto();
-    abaCompras->FormShow();
-    abaDevolucao->FormShow();
-    abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick();
-    abaNormativaBRC->ReabreMateriaisBRC();
-    abaGeral->grupoFaixasNumericas->ReabreConfiguracao();
-    abaNormativaBRC->chkUtilizaBRCClick();
-    abaNormativaBRC->ckbEnviaItensRecepcionadosControleQualidadeClick();
-    plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").toInteger());
-    ValidaObjetoCustoDaContaContabil = true;
-    abaDIFAL->FormShow();
-    abaRequisicoes->grupoCodigoBarrasSaida->ReabreMateriais();
-    abaRequisicoes->grupoCodigoBarrasSaida->HabilitaLeituraCodBarras(
-        Parametros().fieldByName("CODIGO_BARRAS_SAIDA_MATERIAL").asInteger() == 1);
-}
-
-// The tolerance is stored once and shown in the edit of its kind.
-void TF_Parametros_Materiais_Detalhe::CopiaToleranciaPrazoPagto()
-{
-    ::CopiaToleranciaPrazoPagto(Parametros());
 }
 
 void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
@@ -228,13 +238,4 @@ void TF_Parametros_Materiais_Detalhe::B_GravaClick()
         abaRequisicoes->edtHoraExecCancelaRequisicoesExit();
     }
     TF_DetailGrid2::B_GravaClick();
-}
-
-void TF_Parametros_Materiais_Detalhe::btnAlterarConfiguracoesClick()
-{
-    if (EmEdicao()) {
-        Grava();
-        Parametros().edit();
-    }
-    abaNormativaBRC->EditaMateriaisBRC();
 }

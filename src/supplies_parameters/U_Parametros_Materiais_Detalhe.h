@@ -5,6 +5,7 @@
 #include "platform/data/Variant.h"
 #include "platform/ui/DataBinder.h"
 #include "src/framework/C_DetailGrid2.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 #include "src/supplies_parameters/model/GravacaoParametros.h"
 #include "ui_U_Parametros_Materiais_Detalhe.h"
 
@@ -22,7 +23,8 @@ class Aba_DIFAL;
 // The editor of one parameter record, over the list form's own query: the company
 // selector, the tabs (each one its own widget class) and what runs when it shows and
 // saves. Every data-aware control of every tab is bound to the list's DS_Parametros.
-class TF_Parametros_Materiais_Detalhe : public TF_DetailGrid2 {
+// The tabs see it only as their editor context.
+class TF_Parametros_Materiais_Detalhe : public TF_DetailGrid2, public ContextoEditor {
     Q_OBJECT
 
 public:
@@ -33,25 +35,18 @@ public:
     void B_GravaClick() override;
     void DBLookupComboBox1CloseUp();
     void PageControl1Change();
-    void btnAlterarConfiguracoesClick();
 
-    // The record being edited (the list's query).
-    data::Query& Parametros() const;
-    // The company chosen in the selector; -1 when none.
-    data::Variant EmpresaSelecionada() const;
-    bool EmEdicao() const;
-    // The stored tolerance into the edit of its kind, as a show does.
-    void CopiaToleranciaPrazoPagto();
-    // Tabs whose own queries feed lookup combos add their sources before the
-    // constructor binds the window.
-    ui::DataBinder& Binder() { return binder_; }
+    data::Query& Parametros() const override;
+    data::Variant EmpresaSelecionada() const override;
+    bool EmEdicao() const override;
+    bool Mostrado() const override { return isVisible(); }
+    ui::DataBinder& Binder() override { return binder_; }
+    QMenu& MenuSubGrades() override { return *PopupMenu2; }
 
     data::Query Q_Empresa;
     data::DataSource DS_Empresa;
     // The save of the record, with its job routines.
     GravacaoParametros Gravacao;
-    int plano_contas_unificado = 0;
-    bool ValidaObjetoCustoDaContaContabil = true;
 
     Ui::TF_Parametros_Materiais_Detalhe tela;
     Aba_Geral* abaGeral = nullptr;
@@ -72,6 +67,8 @@ protected:
 private:
     template <class Aba>
     Aba* ColocaAba(QWidget& pagina);
+    void MostraPrimeirasPaginas();
+    void PreparaSeletorEmpresa();
     void MontaQ_Empresa();
     void RecusaEmpresaDuplicada();
     bool EmpresaJaCadastrada(const data::Variant& empresa);
