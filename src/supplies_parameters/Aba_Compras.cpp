@@ -109,7 +109,7 @@ Aba_Compras::~Aba_Compras() = default;
 
 data::Query& Aba_Compras::Registro() const
 {
-    return editor_.Parametros();
+    return editor_.Registro();
 }
 
 void Aba_Compras::MontaParticipantes()
@@ -648,7 +648,7 @@ void Aba_Compras::GravaRegistroEmEdicao()
 {
     if (!editor_.EmEdicao())
         return;
-    editor_.Grava();
+    editor_.GravaRegistro();
     Registro().edit();
 }
 

@@ -24,5 +24,5 @@ void Aba_CustoMedio::DBCheckBox3Click()
     tela.DBEdit5->setEnabled(desconta);
     ui::setColour(*tela.DBEdit5, desconta ? ui::Colour::Window : ui::Colour::Menu);
     if (!desconta)
-        editor_.Parametros().fieldByName("PERCENTUAL_DESCONTO_CUSTO").setAsFloat(0);
+        editor_.Registro().fieldByName("PERCENTUAL_DESCONTO_CUSTO").setAsFloat(0);
 }

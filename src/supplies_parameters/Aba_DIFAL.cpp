@@ -77,7 +77,7 @@ Aba_DIFAL::Aba_DIFAL(ContextoEditor& editor)
         verifica();
     };
 
-    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Registro(); },
                                       {fornecedor, conta, objeto});
 
     ui::connectGuarded(tela.Ckb_GerarTituloPagarDifal, &QCheckBox::toggled, this,
@@ -88,7 +88,7 @@ Aba_DIFAL::Aba_DIFAL(ContextoEditor& editor)
 
 data::Query& Aba_DIFAL::Registro() const
 {
-    return editor_.Parametros();
+    return editor_.Registro();
 }
 
 void Aba_DIFAL::FormShow()

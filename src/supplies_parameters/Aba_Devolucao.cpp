@@ -215,7 +215,7 @@ Aba_Devolucao::Aba_Devolucao(ContextoEditor& editor)
     DeclaraCamposTituloReceber(campos);
     DeclaraCamposAdiantamento(campos);
     DeclaraCamposAbatimentoEOcorrencia(campos);
-    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Registro(); },
                                       std::move(campos));
     LigaHandlers();
 }
@@ -345,7 +345,7 @@ void Aba_Devolucao::DeclaraCamposAbatimentoEOcorrencia(std::vector<TCampoCodigo>
 
 data::Query& Aba_Devolucao::Registro() const
 {
-    return editor_.Parametros();
+    return editor_.Registro();
 }
 
 void Aba_Devolucao::MontaListasPadrao()

@@ -87,7 +87,7 @@ Aba_Geral::Aba_Geral(ContextoEditor& editor)
     new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
     grupoFaixasNumericas = new Grupo_FaixasNumericas(editor);
     tela.layoutAba_Geral->insertWidget(tela.layoutAba_Geral->count() - 1, grupoFaixasNumericas);
-    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Registro(); },
                                       CamposCodigo());
     ui::connectGuarded(tela.ckbUtilizaWorkflowProduto, &QCheckBox::toggled, this,
                        [this] { ckbUtilizaWorkflowProdutoClick(); });
@@ -101,7 +101,7 @@ void Aba_Geral::ckbUtilizaWorkflowProdutoClick()
     HabilitaMotivos();
     if (tela.ckbUtilizaWorkflowProduto->isChecked() || !editor_.EmEdicao())
         return;
-    data::Query& registro = editor_.Parametros();
+    data::Query& registro = editor_.Registro();
     for (const char* coluna : {"ID_MOTIVO_INATIVAR_INCLUSAO", "ID_MOTIVO_INATIVAR_ALTERACAO",
                                "DESC_MOTIVO_INATIVAR_INCLUSAO", "DESC_MOTIVO_INATIVAR_ALTERACAO"})
         registro.fieldByName(coluna).clear();

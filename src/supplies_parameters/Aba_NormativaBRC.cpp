@@ -153,7 +153,7 @@ void Aba_NormativaBRC::MontaPesquisas()
                                             return std::to_string(editor_.EmpresaSelecionada().toInteger());
                                         }));
     pesquisas_ = std::make_unique<PesquisaCampoCodigo>(
-        *this, [this]() -> data::Query& { return editor_.Parametros(); }, std::move(campos));
+        *this, [this]() -> data::Query& { return editor_.Registro(); }, std::move(campos));
 }
 
 // The texts the Designer file does not hold.
@@ -177,8 +177,8 @@ void Aba_NormativaBRC::ReabreMateriaisBRC()
 void Aba_NormativaBRC::btnAlterarConfiguracoesClick()
 {
     if (editor_.EmEdicao()) {
-        editor_.Grava();
-        editor_.Parametros().edit();
+        editor_.GravaRegistro();
+        editor_.Registro().edit();
     }
     EditaMateriaisBRC();
 }
@@ -216,10 +216,10 @@ void Aba_NormativaBRC::chkUtilizaBRCClick()
 // Without BRC nothing is received under its rules: no reception warehouse, no quality control.
 void Aba_NormativaBRC::LimpaRecepcao()
 {
-    editor_.Parametros().fieldByName("ALMOXARIFADO_RECEP_MATERIAL").clear();
+    editor_.Registro().fieldByName("ALMOXARIFADO_RECEP_MATERIAL").clear();
     pesquisas_->VerificaSaida("edtAlmoxarifadoRecepcao");
     if (tela.ckbEnviaItensRecepcionadosControleQualidade->isChecked())
-        editor_.Parametros().fieldByName("BRC_CONTROLE_QUALIDADE").setAsString("0"); // its click handler follows
+        editor_.Registro().fieldByName("BRC_CONTROLE_QUALIDADE").setAsString("0"); // its click handler follows
     else
         ckbEnviaItensRecepcionadosControleQualidadeClick();
 }
@@ -231,7 +231,7 @@ void Aba_NormativaBRC::ckbEnviaItensRecepcionadosControleQualidadeClick()
         return;
     const bool controleQualidade = tela.ckbEnviaItensRecepcionadosControleQualidade->isChecked();
     if (!controleQualidade) {
-        data::Query& registro = editor_.Parametros();
+        data::Query& registro = editor_.Registro();
         if (!editor_.EmEdicao())
             registro.edit();
         for (const char* coluna : {"BRC_BLOQUEIO_RECEPCAO_MOTIVO", "CODIGO_BRC_BLOQ_REC_MOTIVO",

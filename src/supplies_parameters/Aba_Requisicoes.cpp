@@ -39,7 +39,7 @@ Aba_Requisicoes::Aba_Requisicoes(ContextoEditor& editor)
     TCampoCodigo almoxarifado = AlmoxarifadoDaEmpresa("edtAlmoxarifadoReserva", "btnAlmoxarifadoReserva",
                                                       "ALMOXARIFADO_RESERVA", "DESCRICAO_ALMOXARIFADO_RESERVA",
                                                       daEmpresa);
-    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Registro(); },
                                       {almoxarifado});
 
     ui::connectGuarded(tela.ckbGerarReservaMateriaisExecucaoPreventivas, &QCheckBox::toggled, this,
@@ -70,11 +70,11 @@ void Aba_Requisicoes::DBCheckBox10Click()
             "As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. "
             "Confirma a operação ?"));
         if (!confirma)
-            editor_.Parametros().fieldByName("CANCELAR_REQUISICAO_AUTOMATIC").setAsString("0");
+            editor_.Registro().fieldByName("CANCELAR_REQUISICAO_AUTOMATIC").setAsString("0");
     }
     HabilitaEditsCancelamento();
     if (!tela.DBCheckBox10->isChecked())
-        editor_.Parametros().fieldByName("DIAS_REQUISICAO").setAsInteger(0);
+        editor_.Registro().fieldByName("DIAS_REQUISICAO").setAsInteger(0);
     else if (ui::canFocus(*tela.DBEdit20))
         tela.DBEdit20->setFocus();
 }
@@ -103,7 +103,7 @@ void Aba_Requisicoes::edtHoraExecCancelaRequisicoesExit()
 // from it.
 void Aba_Requisicoes::ConverteHora(ui::DataEdit& edit, const char* coluna)
 {
-    data::Field& hora = editor_.Parametros().fieldByName(coluna);
+    data::Field& hora = editor_.Registro().fieldByName(coluna);
     const std::string texto = edit.text().trimmed().toStdString();
     if (texto == ":") {
         hora.clear();

@@ -133,6 +133,6 @@ Aba_TipoMovimentacao::Aba_TipoMovimentacao(ContextoEditor& editor)
 {
     tela.setupUi(this);
     new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
-    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Registro(); },
                                       CamposCodigo());
 }

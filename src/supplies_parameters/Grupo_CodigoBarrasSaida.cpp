@@ -125,7 +125,7 @@ void Grupo_CodigoBarrasSaida::HabilitaLeituraCodBarras(bool ligado)
     // Blocking on a wrong reading means nothing without the reading. Scrolling the list
     // with the editor closed runs this too, on a record nobody is editing.
     if (!ligado && tela.cbBloquearRequisicaoCodBarras->isChecked() && editor_.EmEdicao())
-        editor_.Parametros().fieldByName("BLOQUEAR_REQUISI_ERRO_LEITURA").setAsString("0");
+        editor_.Registro().fieldByName("BLOQUEAR_REQUISI_ERRO_LEITURA").setAsString("0");
     QPalette paleta = tela.gbMateriaisLeituraCodBarrasObrigatorio->palette();
     paleta.setColor(QPalette::WindowText, ligado ? palette().color(QPalette::WindowText) : QColor(Qt::gray));
     tela.gbMateriaisLeituraCodBarrasObrigatorio->setPalette(paleta);

@@ -56,6 +56,9 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSourc
     setObjectName(QStringLiteral("F_Parametros_Materiais_Detalhe"));
     MontaAreaCliente(ClientArea(), tela);
     MontaQ_Empresa();
+    contexto_ = std::make_unique<ContextoEditor>(ContextoEditor::Partes{
+        DS_Parametros_, *this, [this] { return tela.DBLookupComboBox1->keyValue(); }, [this] { Grava(); }, binder_,
+        *PopupMenu2});
     binder_.addSource(QStringLiteral("DS_Parametros"), DS_Parametros_);
     abaGeral = ColocaAba<Aba_Geral>(*tela.TabSheet1);
     abaTipoMovimentacao = ColocaAba<Aba_TipoMovimentacao>(*tela.TabSheet2);
@@ -83,7 +86,7 @@ TF_Parametros_Materiais_Detalhe::~TF_Parametros_Materiais_Detalhe() = default;
 template <class Aba>
 Aba* TF_Parametros_Materiais_Detalhe::ColocaAba(QWidget& pagina)
 {
-    auto* aba = new Aba(*this);
+    auto* aba = new Aba(*contexto_);
     pagina.layout()->addWidget(aba);
     return aba;
 }
@@ -98,22 +101,6 @@ void TF_Parametros_Materiais_Detalhe::retranslate()
 {
     TF_DetailGrid2::retranslate();
     TraduzAreaCliente(ClientArea(), tela);
-}
-
-data::Query& TF_Parametros_Materiais_Detalhe::Parametros() const
-{
-    return *DS_Parametros_.dataSet();
-}
-
-data::Variant TF_Parametros_Materiais_Detalhe::EmpresaSelecionada() const
-{
-    return tela.DBLookupComboBox1->keyValue();
-}
-
-bool TF_Parametros_Materiais_Detalhe::EmEdicao() const
-{
-    const data::DataSetState estado = Parametros().state();
-    return estado == data::DataSetState::Edit || estado == data::DataSetState::Insert;
 }
 
 // What a show prepares, in order; every re-open closes its query first, so each showing
@@ -179,7 +166,7 @@ void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
     // list is open; the user chose nothing there.
     if (!tela.DBLookupComboBox1->isEnabled())
         return;
-    if (EmpresaSelecionada().toFloat() > 0) {
+    if (contexto_->EmpresaSelecionada().toFloat() > 0) {
         const data::Variant empresa = Q_Empresa.fieldByName("CODIGO_EMPRESA").value();
         if (EmpresaJaCadastrada(empresa))
             RecusaEmpresaDuplicada();

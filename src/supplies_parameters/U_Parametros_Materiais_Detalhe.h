@@ -9,6 +9,8 @@
 #include "src/supplies_parameters/model/GravacaoParametros.h"
 #include "ui_U_Parametros_Materiais_Detalhe.h"
 
+#include <memory>
+
 class Aba_Geral;
 class Aba_TipoMovimentacao;
 class Aba_CustoMedio;
@@ -24,7 +26,7 @@ class Aba_DIFAL;
 // selector, the tabs (each one its own widget class) and what runs when it shows and
 // saves. Every data-aware control of every tab is bound to the list's DS_Parametros.
 // The tabs see it only as their editor context.
-class TF_Parametros_Materiais_Detalhe : public TF_DetailGrid2, public ContextoEditor {
+class TF_Parametros_Materiais_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
 
 public:
@@ -36,12 +38,10 @@ public:
     void DBLookupComboBox1CloseUp();
     void PageControl1Change();
 
-    data::Query& Parametros() const override;
-    data::Variant EmpresaSelecionada() const override;
-    bool EmEdicao() const override;
-    bool Mostrado() const override { return isVisible(); }
-    ui::DataBinder& Binder() override { return binder_; }
-    QMenu& MenuSubGrades() override { return *PopupMenu2; }
+    // The record being edited (the list's query).
+    data::Query& Parametros() const { return *DS_Parametros_.dataSet(); }
+    // What the tabs see of the editor.
+    ContextoEditor& Contexto() { return *contexto_; }
 
     data::Query Q_Empresa;
     data::DataSource DS_Empresa;
@@ -75,4 +75,5 @@ private:
 
     data::DataSource& DS_Parametros_;
     ui::DataBinder binder_; // after the sources it binds
+    std::unique_ptr<ContextoEditor> contexto_;
 };
