@@ -76,7 +76,7 @@ int runCheck(const Options& options)
     std::vector<CompanyFinding> findings;
     int checked = 0;
     for (record.first(); !record.eof(); record.next()) {
-        const std::int64_t company = record.fieldByName("CODIGO_EMPRESA").asInteger();
+        const std::int64_t company = registro.Valor("CODIGO_EMPRESA").toInteger();
         if (options.company && company != *options.company)
             continue;
         ++checked;

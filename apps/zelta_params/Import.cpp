@@ -107,12 +107,12 @@ bool openRecord(RegistroParametros& registro, std::int64_t company, const std::s
     return exists;
 }
 
-void fill(data::Query& record, const ParameterSet& set)
+void fill(RegistroParametros& registro, const ParameterSet& set)
 {
     for (const auto& [column, value] : set.columns)
-        record.fieldByName(column).setValue(value);
-    refreshDescriptions(record);
-    CopiaToleranciaPrazoPagto(record);
+        registro.DefineValor(column, value);
+    refreshDescriptions(registro.Q_Parametros);
+    CopiaToleranciaPrazoPagto(registro.Q_Parametros);
 }
 
 std::vector<CompanyFinding> inCompany(std::int64_t company, std::vector<AchadoValidacao> findings)
@@ -143,12 +143,12 @@ int runImport(const Options& options)
     bool exists = false;
     try {
         exists = openRecord(registro, company, options.user);
-        fill(record, set);
+        fill(registro, set);
         ValidaNotificacoesReprovacao(record, findings);
         if (!findings.achados.empty())
             throw data::EAbort();
         const GravacaoParametros::Contexto context{findings, console, [&] {
-            writeLists(set, record.fieldByName("ID_PARAMETRO_MATERIAIS").value(), company);
+            writeLists(set, registro.Valor("ID_PARAMETRO_MATERIAIS"), company);
         }};
         if (options.dryRun)
             gravacao.Ensaia(record, context);
