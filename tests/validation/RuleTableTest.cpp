@@ -319,8 +319,9 @@ TEST_F(RuleTable, TheModelAndTheEditorRefuseAlike)
         ASSERT_EQ(shown.size(), 1u) << shownTexts();
         EXPECT_EQ(shown[0].text.toStdString(), model.message.toStdString());
         EXPECT_EQ(shown[0].kind, model.kind);
-        if (focusable)
+        if (focusable) {
             EXPECT_EQ(focus, model.focus);
+        }
     }
     EXPECT_EQ(snapshot(), before) << "a refused save writes nothing";
 }
