@@ -210,14 +210,14 @@ void TF_Parametros_Materiais_Detalhe::Grava()
 {
     ExecutaOnExit();
     MainTable = &Parametros();
-    JanelaGravacao janela(*this);
+    JanelaGravacao janela(*this, Q_Empresa);
     CaixasGravacao caixas;
     Gravacao.Grava(Parametros(), {janela, caixas, [this] { OnCommit(false); }});
 }
 
 void TF_Parametros_Materiais_Detalhe::B_GravaClick()
 {
-    JanelaGravacao janela(*this);
+    JanelaGravacao janela(*this, Q_Empresa);
     ValidaNotificacoesReprovacao(Parametros(), janela);
     abaGeral->grupoFaixasNumericas->GravaConfiguracaoAlterada();
     if (abaRequisicoes->tela.DBCheckBox10->isChecked()) {
