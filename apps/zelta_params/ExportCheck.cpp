@@ -33,7 +33,7 @@ std::vector<AchadoValidacao> findingsOf(data::Query& record, JobsParametros& job
     record.edit();
     try {
         ValidaNotificacoesReprovacao(record, coleta);
-        ValidaParametros(record, coleta, jobs.Rotinas(JobsParametros::Modo::Confere, coleta, yes));
+        Q_ParametrosBeforePost(record, coleta, jobs.Rotinas(JobsParametros::Modo::Confere, coleta, yes));
     } catch (...) {
         record.cancel();
         throw;

@@ -120,7 +120,7 @@ bool GravacaoParametros::Tenta(data::Query& registro, const Contexto& contexto, 
     Respostas respostas(contexto.perguntas);
     {
         ContaRecusas recusas(contexto.destino);
-        ValidaParametros(registro, recusas, Jobs.Rotinas(JobsParametros::Modo::Confere, recusas, respostas));
+        Q_ParametrosBeforePost(registro, recusas, Jobs.Rotinas(JobsParametros::Modo::Confere, recusas, respostas));
         if (recusas.recusas > 0)
             throw data::EAbort();
     }
@@ -131,7 +131,7 @@ bool GravacaoParametros::Tenta(data::Query& registro, const Contexto& contexto, 
     banco.startTransaction();
     try {
         registro.lockForSave();
-        ValidaParametros(registro, recusa, Jobs.Rotinas(JobsParametros::Modo::Aplica, recusa, respostas));
+        Q_ParametrosBeforePost(registro, recusa, Jobs.Rotinas(JobsParametros::Modo::Aplica, recusa, respostas));
         registro.post();
         Jobs.Q_ParametrosAfterPost(registro);
         registro.applyUpdates();

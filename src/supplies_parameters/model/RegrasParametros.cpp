@@ -654,7 +654,7 @@ void ValidaNotificacoesReprovacao(data::Query& DataSet, DestinoValidacao& destin
     });
 }
 
-void ValidaParametros(data::Query& DataSet, DestinoValidacao& destino, const JobsValidacao& jobs)
+void Q_ParametrosBeforePost(data::Query& DataSet, DestinoValidacao& destino, const JobsValidacao& jobs)
 {
     const auto passo = [&](int numero, void (*regra)(data::Query&, DestinoValidacao&)) {
         destino.Passo(numero, [&] { regra(DataSet, destino); });
