@@ -6,6 +6,7 @@
 #include "apps/zelta_params/RecordColumns.h"
 #include "apps/zelta_params/ToolSession.h"
 #include "platform/data/EAbort.h"
+#include "platform/data/Error.h"
 #include "platform/data/Query.h"
 #include "src/framework/RestricoesSessao.h"
 #include "src/supplies_parameters/model/GravacaoParametros.h"
@@ -162,6 +163,9 @@ int runImport(const Options& options)
             std::cout << "Gravação abandonada na pergunta acima.\n";
         std::cout << "Nada foi gravado.\n";
         return 1;
+    } catch (const data::ChangedByAnotherUser& error) { // the message says it all; the statement does not help
+        registro.Abandona();
+        throw ToolError(error.message() + "\nNada foi gravado.");
     } catch (const std::exception& error) {
         registro.Abandona();
         throw ToolError(std::string(error.what()) + "\nNada foi gravado.");
