@@ -310,5 +310,39 @@ TEST_F(Validacao, NoSaveWaitsOnABoxAnotherUserHasOpen)
     ui::installDialogs(std::move(fixtures));
 }
 
+// The reservation question is asked on what was read, before the write transaction. When
+// another user moves the common hour while the question is open, the save asks again
+// about the hour that now stands before it writes.
+TEST_F(Validacao, AQuestionOverTakenByAnotherUsersSaveIsAskedAgain)
+{
+    auto* reading = new ReadingDialogs;
+    auto fixtures = ui::installDialogs(std::unique_ptr<ui::Dialogs>(reading));
+    int asked = 0;
+    reading->whileOpen = [&] {
+        if (++asked == 1)
+            session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET HR_EXECUCAO_RESERVA = 0.375"
+                             " WHERE CODIGO_EMPRESA = 3");
+    };
+    reading->answer(ui::Answer::Yes);
+    reading->answer(ui::Answer::Yes);
+    const double seven = 7.0 / 24;
+    const Attempt attempt = save(2, [&](data::Query& record) {
+        set(record, "GERA_RESERVA_PREVENTIVA", n(1));
+        set(record, "ALMOXARIFADO_RESERVA", n(21));
+        set(record, "DIAS_EXECUCAO_RESERVA", n(7));
+        set(record, "HR_EXECUCAO_RESERVA", n(seven));
+    });
+    EXPECT_TRUE(attempt.saved) << shownTexts();
+    std::vector<QString> questions;
+    for (const auto& call : reading->calls())
+        if (call.kind == Kind::Confirmation)
+            questions.push_back(call.text);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("06:00"))) << questions[0].toStdString();
+    EXPECT_TRUE(questions[1].contains(QStringLiteral("09:00"))) << questions[1].toStdString();
+    EXPECT_NEAR(number(stored(3, "HR_EXECUCAO_RESERVA")), seven, 1e-9);
+    ui::installDialogs(std::move(fixtures));
+}
+
 } // namespace
 
