@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The load test on a throwaway server (Unix socket only): the demo suite in a fresh
-# database, then build/bin/load_test with SESSIONS users for SECONDS seconds.
+# database, then build/bin/load_test with SESSIONS users for SECONDS seconds, and one more
+# user who keeps a refusal box or the reservation question open while the others save.
 #   scripts/load_test.sh [SESSIONS] [SECONDS]      (8 and 60 unless given)
 set -euo pipefail
 cd "$(dirname "$0")/.."

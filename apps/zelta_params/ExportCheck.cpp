@@ -5,7 +5,9 @@
 #include "apps/zelta_params/ToolSession.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSQL.h"
-#include "src/supplies_parameters/U_Parametros_Materiais.h"
+#include "apps/zelta_params/ConsoleQuestions.h"
+#include "src/supplies_parameters/model/GravacaoParametros.h"
+#include "src/supplies_parameters/model/RegistroParametros.h"
 
 #include <QSaveFile>
 
@@ -15,13 +17,23 @@ namespace params {
 
 namespace {
 
-// Every rule the record breaks; the record itself is left as it was read.
-std::vector<AchadoValidacao> findingsOf(data::Query& record)
+// A check answers Yes: the reservation question asks, it refuses nothing.
+class AnswersYes : public PerguntasGravacao {
+public:
+    bool Confirma(const QString&) override { return true; }
+    void Informa(const QString&) override {}
+};
+
+// Every refusal the editor's save would make, its job routines' checks included; the
+// record itself is left as it was read.
+std::vector<AchadoValidacao> findingsOf(data::Query& record, JobsParametros& jobs)
 {
     ColetaAchados coleta;
+    AnswersYes yes;
     record.edit();
     try {
-        ValidaParametros(record, coleta);
+        ValidaNotificacoesReprovacao(record, coleta);
+        Q_ParametrosBeforePost(record, coleta, jobs.Rotinas(JobsParametros::Modo::Confere, coleta, yes));
     } catch (...) {
         record.cancel();
         throw;
@@ -57,18 +69,18 @@ int runCheck(const Options& options)
     ToolSession session(options.folder, options.user);
     if (options.company)
         session.useCompany(*options.company);
-    data::Query record;
-    data::UpdateSQL update;
-    MontaQ_Parametros(record, update);
+    RegistroParametros registro;
+    data::Query& record = registro.Q_Parametros;
     record.open();
+    JobsParametros jobs;
     std::vector<CompanyFinding> findings;
     int checked = 0;
     for (record.first(); !record.eof(); record.next()) {
-        const std::int64_t company = record.fieldByName("CODIGO_EMPRESA").asInteger();
+        const std::int64_t company = registro.Valor("CODIGO_EMPRESA").toInteger();
         if (options.company && company != *options.company)
             continue;
         ++checked;
-        for (AchadoValidacao& finding : findingsOf(record))
+        for (AchadoValidacao& finding : findingsOf(record, jobs))
             findings.push_back({company, std::move(finding)});
     }
     if (options.company && checked == 0)

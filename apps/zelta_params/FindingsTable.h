@@ -1,6 +1,6 @@
 #pragma once
 
-#include "src/supplies_parameters/U_Parametros_Materiais_Validacao.h"
+#include "src/supplies_parameters/model/RegrasParametros.h"
 
 #include <cstdint>
 #include <ostream>

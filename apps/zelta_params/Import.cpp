@@ -1,62 +1,22 @@
 #include "apps/zelta_params/Commands.h"
 
-#include "apps/zelta_params/ConsoleDialogs.h"
+#include "apps/zelta_params/ConsoleQuestions.h"
 #include "apps/zelta_params/FindingsTable.h"
 #include "apps/zelta_params/ParameterFile.h"
 #include "apps/zelta_params/RecordColumns.h"
 #include "apps/zelta_params/ToolSession.h"
 #include "platform/data/EAbort.h"
+#include "platform/data/Error.h"
 #include "platform/data/Query.h"
 #include "src/framework/RestricoesSessao.h"
-#include "src/supplies_parameters/U_Parametros_Materiais.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
-
-#include <QApplication>
+#include "src/supplies_parameters/model/GravacaoParametros.h"
+#include "src/supplies_parameters/model/RegistroParametros.h"
 
 #include <iostream>
-#include <memory>
 
 namespace params {
 
 namespace {
-
-// The list form and its editor are widgets: they need an application, never a screen.
-class HeadlessApplication {
-public:
-    HeadlessApplication()
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-
-private:
-    int argc_ = 1;
-    char name_[13] = "zelta_params";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-class DialogsInstalled {
-public:
-    explicit DialogsInstalled(std::unique_ptr<ui::Dialogs> dialogs) : previous_(ui::installDialogs(std::move(dialogs)))
-    {
-    }
-    ~DialogsInstalled() { ui::installDialogs(std::move(previous_)); }
-
-private:
-    std::unique_ptr<ui::Dialogs> previous_;
-};
-
-// The save's own run stops at the first refusal, as the editor does; the import has
-// already listed every refusal before it.
-class StopsAtFirst : public ColetaAchados {
-public:
-    void Recusa(const AchadoValidacao& achado) override
-    {
-        ColetaAchados::Recusa(achado);
-        throw data::EAbort();
-    }
-};
 
 void execute(data::Query& statement)
 {
@@ -131,32 +91,29 @@ void writeLists(const ParameterSet& set, const data::Variant& recordId, std::int
 }
 
 // Puts the company's record into edit or insert state, as the list's commands do.
-bool openRecord(TF_Parametros_Materiais& form, std::int64_t company, const std::string& user)
+bool openRecord(RegistroParametros& registro, std::int64_t company, const std::string& user)
 {
-    data::Query& record = form.Q_Parametros;
-    if (!record.active())
-        record.open();
+    if (!registro.Q_Parametros.active())
+        registro.Q_Parametros.open();
     const TRestricoesSessao restricoes = LeRestricoesSessao();
-    const bool exists = record.locate("CODIGO_EMPRESA", {data::Variant(static_cast<double>(company))});
+    const bool exists =
+        registro.Q_Parametros.locate("CODIGO_EMPRESA", {data::Variant(static_cast<double>(company))});
     if (exists ? restricoes.NO_Update : restricoes.NO_Insert)
         throw ToolError("o usuário " + user + (exists ? " não pode alterar" : " não pode incluir") +
                         " parâmetros do módulo suprimentos");
-    if (exists) {
-        record.edit();
-    } else {
-        record.insert();
-        record.fieldByName("CODIGO_EMPRESA").setAsFloat(static_cast<double>(company));
-    }
+    if (exists)
+        registro.EditaEmpresa(company);
+    else
+        registro.NovoDaEmpresa(company);
     return exists;
 }
 
-void fill(TF_Parametros_Materiais& form, const ParameterSet& set)
+void fill(RegistroParametros& registro, const ParameterSet& set)
 {
-    data::Query& record = form.Q_Parametros;
     for (const auto& [column, value] : set.columns)
-        record.fieldByName(column).setValue(value);
-    refreshDescriptions(record);
-    form.Detalhe().CopiaToleranciaPrazoPagto();
+        registro.DefineValor(column, value);
+    refreshDescriptions(registro.Q_Parametros);
+    CopiaToleranciaPrazoPagto(registro.Q_Parametros);
 }
 
 std::vector<CompanyFinding> inCompany(std::int64_t company, std::vector<AchadoValidacao> findings)
@@ -169,6 +126,9 @@ std::vector<CompanyFinding> inCompany(std::int64_t company, std::vector<AchadoVa
 
 } // namespace
 
+// The record goes through the editor's own save, with the console for its boxes: every
+// refusal is listed, and only a record no rule refuses is written (or, with --dry-run,
+// written and rolled back, jobs included).
 int runImport(const Options& options)
 {
     const std::int64_t company = *options.company;
@@ -176,64 +136,44 @@ int runImport(const Options& options)
     session.useCompany(company);
     const ParameterSet set = readParameterFile(options.file);
 
-    HeadlessApplication application;
-    auto console = std::make_unique<ConsoleDialogs>(options.yes);
-    const ConsoleDialogs& dialogs = *console;
-    DialogsInstalled installed(std::move(console));
-    TF_Parametros_Materiais form;
-    data::Query& record = form.Q_Parametros;
-    data::Database& database = session.database();
-
-    // The record's new key comes from a sequence: one transaction covers it too.
-    database.startTransaction();
-    const auto abandon = [&] {
-        if (record.state() == data::DataSetState::Edit || record.state() == data::DataSetState::Insert)
-            record.cancel();
-        record.cancelUpdates();
-        if (database.inTransaction())
-            database.rollback();
-    };
+    ConsoleQuestions console(options.yes);
+    RegistroParametros registro;
+    data::Query& record = registro.Q_Parametros;
+    GravacaoParametros gravacao;
+    ColetaAchados findings;
     bool exists = false;
     try {
-        exists = openRecord(form, company, options.user);
-        fill(form, set);
-        ColetaAchados coleta;
-        ValidaParametros(record, coleta);
-        if (!coleta.achados.empty()) {
-            printFindings(std::cout, inCompany(company, std::move(coleta.achados)));
-            std::cout << "Nada foi gravado.\n";
-            abandon();
-            return 1;
-        }
-        if (options.dryRun) {
-            std::cout << "Nenhuma regra falhou; nada foi gravado (--dry-run).\n";
-            abandon();
-            return 0;
-        }
-    } catch (...) {
-        abandon();
-        throw;
-    }
-
-    StopsAtFirst firstRefusal;
-    form.DestinoSemEditor = &firstRefusal;
-    form.Detalhe().MainTable = &record;
-    form.Detalhe().OnCommit = [&](bool) {
-        writeLists(set, record.fieldByName("ID_PARAMETRO_MATERIAIS").value(), company);
-    };
-    try {
-        form.Detalhe().Grava();
+        exists = openRecord(registro, company, options.user);
+        fill(registro, set);
+        ValidaNotificacoesReprovacao(record, findings);
+        if (!findings.achados.empty())
+            throw data::EAbort();
+        const GravacaoParametros::Contexto context{findings, console, [&] {
+            writeLists(set, registro.Valor("ID_PARAMETRO_MATERIAIS"), company);
+        }};
+        if (options.dryRun)
+            gravacao.Ensaia(record, context);
+        else
+            gravacao.Grava(record, context);
     } catch (const data::EAbort&) {
-        abandon();
-        if (!firstRefusal.achados.empty())
-            printFindings(std::cout, inCompany(company, firstRefusal.achados));
-        else if (dialogs.declinedQuestion())
+        registro.Abandona();
+        if (!findings.achados.empty())
+            printFindings(std::cout, inCompany(company, std::move(findings.achados)));
+        else if (console.declinedQuestion())
             std::cout << "Gravação abandonada na pergunta acima.\n";
         std::cout << "Nada foi gravado.\n";
         return 1;
+    } catch (const data::ChangedByAnotherUser& error) { // the message says it all; the statement does not help
+        registro.Abandona();
+        throw ToolError(error.message() + "\nNada foi gravado.");
     } catch (const std::exception& error) {
-        abandon();
+        registro.Abandona();
         throw ToolError(std::string(error.what()) + "\nNada foi gravado.");
+    }
+    if (options.dryRun) {
+        registro.Abandona();
+        std::cout << "Nenhuma regra falhou; nada foi gravado (--dry-run).\n";
+        return 0;
     }
     std::cout << "Parâmetros da empresa " << company << (exists ? " atualizados.\n" : " incluídos.\n");
     return 0;

@@ -5,7 +5,7 @@
 #include "platform/data/Error.h"
 #include "platform/data/Query.h"
 #include "platform/data/UpdateSQL.h"
-#include "src/supplies_parameters/U_Parametros_Materiais.h"
+#include "src/supplies_parameters/model/RegistroParametros.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,7 @@
 #include "apps/zelta_params/ParameterFile.h"
 
 #include "apps/zelta_params/RecordColumns.h"
+#include "src/supplies_parameters/model/RegrasParametros.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/Query.h"
 
@@ -153,7 +154,7 @@ std::vector<std::pair<std::string, data::Variant>> readColumns(const QJsonObject
             continue;
         }
         const CodeColumn* code = findCodeColumn(column->name);
-        if (code && !value->isNull() && !lookUpCode(*code, *value)) {
+        if (code && !value->isNull() && !CodigoJulgadoPelasRegras(column->name) && !lookUpCode(*code, *value)) {
             problems.add(place, path,
                          QStringLiteral("o código %1 não existe em %2").arg(entry.value().toVariant().toString(),
                                                                             QString::fromUtf8(code->table)));

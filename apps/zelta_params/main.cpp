@@ -7,6 +7,8 @@
 #include "apps/zelta_params/ParameterFile.h"
 #include "apps/zelta_params/ToolSession.h"
 
+#include <QCoreApplication>
+
 #include <charconv>
 #include <iostream>
 #include <stdexcept>
@@ -123,6 +125,8 @@ int run(Parsed parsed)
 
 int main(int argc, char** argv)
 {
+    // No window and no display: the record's model is all the tool uses.
+    QCoreApplication application(argc, argv);
     try {
         const Parsed parsed = parse(std::vector<std::string>(argv + 1, argv + argc));
         if (parsed.help) {

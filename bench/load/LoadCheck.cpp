@@ -55,6 +55,17 @@ std::string jobHour(sql::Connection& session, const sql::Value& job)
     return next.step() ? text(next.column(0)).substr(11, 5) : "";
 }
 
+// The saves that ran, wholly or in part, while a box was held open.
+std::vector<double> savesDuringHolds(const SessionLogs& logs)
+{
+    std::vector<double> during;
+    for (const Span& save : logs.saveSpans)
+        if (std::any_of(logs.holds.begin(), logs.holds.end(),
+                        [&](const Span& hold) { return save.start < hold.end && save.end > hold.start; }))
+            during.push_back(save.end - save.start);
+    return during;
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty())
@@ -163,6 +174,16 @@ SessionLogs readLogs(const std::vector<std::string>& files)
                 fields >> save.company >> save.read >> save.written >> save.hour >> save.outcome >> save.ms;
                 std::getline(fields, save.message);
                 logs.saves.push_back(save);
+            } else if (kind == "SAVEAT") {
+                Span span;
+                double ms = 0;
+                fields >> span.start >> ms;
+                span.end = span.start + ms;
+                logs.saveSpans.push_back(span);
+            } else if (kind == "HOLD") {
+                Span hold;
+                fields >> hold.start >> hold.end;
+                logs.holds.push_back(hold);
             } else {
                 double ms = 0;
                 fields >> ms;
@@ -199,6 +220,12 @@ std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs
                                const std::vector<long long>& initialJobs)
 {
     std::vector<std::string> faults;
+    if (logs.holds.empty())
+        faults.push_back("the holding session held no box open");
+    // Waiting half a hold or more is waiting on the person reading the box.
+    for (double ms : savesDuringHolds(logs))
+        if (ms >= kHoldSeconds * 500.0)
+            faults.push_back("a save waited " + std::to_string(static_cast<long>(ms)) + " ms for a box held open");
     std::map<int, std::vector<const SaveRecord*>> landed;
     for (const SaveRecord& save : logs.saves) {
         if (save.outcome == "landed")
@@ -230,6 +257,10 @@ void printFigures(const SessionLogs& logs, double seconds)
     printLatencies("save", saves);
     printLatencies("list", logs.lists);
     printLatencies("lookup", logs.lookups);
+    const std::vector<double> during = savesDuringHolds(logs);
+    const double worst = during.empty() ? 0 : *std::max_element(during.begin(), during.end());
+    std::printf("  boxes held open %zu times for %d s; %zu saves of the others ran meanwhile, worst %.1f ms (%s)\n",
+                logs.holds.size(), kHoldSeconds, during.size(), worst, worst < 1000 ? "under 1 s" : "NOT under 1 s");
 }
 
 } // namespace load

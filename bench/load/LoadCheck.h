@@ -16,9 +16,15 @@ struct SaveRecord {
     double ms = 0;
 };
 
+struct Span {
+    double start = 0, end = 0; // ms since the epoch
+};
+
 struct SessionLogs {
     std::vector<SaveRecord> saves;
     std::vector<double> lists, lookups;
+    std::vector<Span> saveSpans; // every save's start and end
+    std::vector<Span> holds;     // a box held open by the holding session
 };
 
 SessionLogs readLogs(const std::vector<std::string>& files);
@@ -30,12 +36,14 @@ std::vector<long long> jobNumbers(sql::Connection& session);
 // Every fault found: a save neither landed nor refused with the message; two landed
 // saves over the same stored row (one overwrote the other); a landed save whose
 // token is not where the chain of saves leads; a row holding one save's token with
-// another's hour; a job missing, at the wrong hour, or left behind.
+// another's hour; a job missing, at the wrong hour, or left behind; a save that waited
+// for a box another session held open.
 std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs,
                                const std::map<int, std::string>& initialTokens,
                                const std::vector<long long>& initialJobs);
 
-// Saves a second, median and worst latency of each action.
+// Saves a second, median and worst latency of each action, and the worst save while a
+// box was held open.
 void printFigures(const SessionLogs& logs, double seconds);
 
 } // namespace load

@@ -18,6 +18,7 @@
 #include <iostream>
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace load {
 namespace {
@@ -51,6 +52,39 @@ public:
     }
 };
 
+double epochMilliseconds()
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+// A user who reads every box for a while: the refusal, then the reservation question,
+// answered No, so the holding session never writes.
+class HoldingDialogs : public YesDialogs {
+public:
+    std::ofstream* log = nullptr;
+
+    void warning(const QString& text) override
+    {
+        hold("refusal");
+        YesDialogs::warning(text);
+    }
+    bool confirmation(const QString&) override
+    {
+        hold("question");
+        return false;
+    }
+
+private:
+    void hold(const char* what)
+    {
+        const double start = epochMilliseconds();
+        std::this_thread::sleep_for(std::chrono::seconds(kHoldSeconds));
+        *log << "HOLD " << static_cast<long long>(start) << " " << static_cast<long long>(epochMilliseconds()) << " "
+             << what << "\n";
+        log->flush();
+    }
+};
+
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -63,6 +97,8 @@ std::string twoDigits(int value)
 
 class Session {
 public:
+    std::ofstream& log() { return log_; }
+
     Session(const SessionOptions& options, YesDialogs& dialogs)
         : options_(options), dialogs_(dialogs), random_(static_cast<unsigned>(options.index) * 7919u + 17u),
           log_(options.log)
@@ -75,6 +111,8 @@ public:
     {
         const auto end = Clock::now() + std::chrono::seconds(options_.seconds);
         form_.show(); // opens the list
+        while (options_.holdsBoxes && Clock::now() < end)
+            holdBoxes();
         while (Clock::now() < end) {
             switch (random_() % 4) {
             case 0: list(); break;
@@ -85,6 +123,31 @@ public:
     }
 
 private:
+    // A refusal box (no attachment size), then the reservation question (an hour no other
+    // session uses), each held open while the other sessions save.
+    void holdBoxes()
+    {
+        data::Query& record = form_.Q_Parametros;
+        record.close();
+        record.open();
+        if (!record.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{kCompanies[0]})}))
+            throw std::runtime_error("company " + std::to_string(kCompanies[0]) + " has no record");
+        const bool question = ++saves_ % 2 == 0;
+        dialogs_.script = [&](QDialog& editor) {
+            if (question) {
+                record.fieldByName("GERA_RESERVA_PREVENTIVA").setAsInteger(1);
+                record.fieldByName("ALMOXARIFADO_RESERVA").setAsInteger(11);
+                record.fieldByName("DIAS_EXECUCAO_RESERVA").setAsInteger(7);
+                record.fieldByName("HR_EXECUCAO_RESERVA").setAsFloat(5.0 / 24);
+            } else {
+                record.fieldByName("TAMANHO_MAXIMO_ANEXO").setAsInteger(0);
+            }
+            editor.findChild<QToolButton*>("B_Grava")->click();
+        };
+        form_.findChild<QToolButton*>("B_Altera")->click();
+        dialogs_.script = nullptr;
+    }
+
     void list()
     {
         const auto start = Clock::now();
@@ -128,6 +191,7 @@ private:
         const std::string read = record.fieldByName(kTokenField).asString();
         dialogs_.lastMessage.clear();
         bool landed = false;
+        const double startedAt = epochMilliseconds();
         const auto start = Clock::now();
         dialogs_.script = [&](QDialog& editor) {
             record.fieldByName(kTokenField).setAsString(token);
@@ -152,6 +216,7 @@ private:
                                                                                                              : "failed";
         log_ << "SAVE " << company << " " << (read.empty() ? "-" : read) << " " << token << " " << hour << " "
              << outcome << " " << ms << (landed ? "" : " " + message.toStdString()) << "\n";
+        log_ << "SAVEAT " << static_cast<long long>(startedAt) << " " << ms << "\n";
         log_.flush();
     }
 
@@ -167,7 +232,7 @@ private:
 
 int runSession(const SessionOptions& options)
 {
-    auto* dialogs = new YesDialogs;
+    auto* dialogs = options.holdsBoxes ? new HoldingDialogs : new YesDialogs;
     auto previous = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs));
     // An error a handler leaves unhandled is what the user would see in the error dialog.
     ui::Application::instance().setExceptionHandler(
@@ -180,6 +245,8 @@ int runSession(const SessionOptions& options)
         database.attach(connection);
         {
             Session session(options, *dialogs);
+            if (auto* holding = dynamic_cast<HoldingDialogs*>(dialogs))
+                holding->log = &session.log();
             session.run();
         }
         database.close();

@@ -8,14 +8,21 @@ namespace load {
 // run a material lookup, or save a company's record through the editor's own button.
 // Every save goes to the log, one line each:
 //   SAVE <company> <token read> <token written> <delivery hour> <landed|refused|failed> <ms> [message]
-// and every other action as LIST <ms> or LOOKUP <ms>.
+// and every other action as LIST <ms> or LOOKUP <ms>; each save also as
+//   SAVEAT <start, ms since the epoch> <ms>
+// A holding session saves refused records only and keeps each refusal box or reservation
+// question open for kHoldSeconds, as a user who reads it; it logs
+//   HOLD <start, ms since the epoch> <end> <refusal|question>
 struct SessionOptions {
     std::string database; // the server database's URI
     std::string rolePassword;
     int index = 0;        // makes the session's tokens its own
     int seconds = 60;
     std::string log;
+    bool holdsBoxes = false;
 };
+
+inline constexpr int kHoldSeconds = 10;
 
 // Returns the process's exit code: 0 when the session could run its actions.
 int runSession(const SessionOptions& options);

@@ -4,6 +4,8 @@
 // database holds, and the figures are printed.
 //
 //   ZELTA_ROLE_PASSWORD=... load_test URI [--sessions N] [--seconds S]
+// Besides the N sessions one more keeps a refusal box or the reservation question open
+// for seconds at a time: the others' saves must not wait for it.
 #include "bench/load/LoadCheck.h"
 #include "bench/load/SessionLoop.h"
 #include "platform/sql/Connection.h"
@@ -30,6 +32,7 @@ struct Options {
     int seconds = 60;
     int session = -1; // a worker's own index (Qt takes -session for itself)
     std::string log;
+    bool holds = false; // the worker holds boxes open
 };
 
 int positive(const char* text, const char* option)
@@ -55,6 +58,8 @@ Options parse(int argc, char** argv)
             options.session = positive(argv[++i], "--worker");
         else if (arg == "--log" && hasValue)
             options.log = argv[++i];
+        else if (arg == "--holds")
+            options.holds = true;
         else if (options.database.empty() && arg.rfind("--", 0) != 0)
             options.database = arg;
         else
@@ -80,14 +85,15 @@ std::shared_ptr<sql::Connection> openSession(const std::string& database)
     return session;
 }
 
-pid_t startSession(const char* program, const Options& options, int index, const std::string& log)
+pid_t startSession(const char* program, const Options& options, int index, const std::string& log, bool holds)
 {
     const pid_t child = fork();
     if (child == 0) {
         setenv("ZELTA_LOAD_WORKER", "1", 1);
         const std::string indexText = std::to_string(index), secondsText = std::to_string(options.seconds);
         execl(program, program, options.database.c_str(), "--worker", indexText.c_str(), "--seconds",
-              secondsText.c_str(), "--log", log.c_str(), static_cast<char*>(nullptr));
+              secondsText.c_str(), "--log", log.c_str(), holds ? "--holds" : static_cast<char*>(nullptr),
+              static_cast<char*>(nullptr));
         std::perror("load_test");
         _exit(127);
     }
@@ -105,13 +111,14 @@ int runAll(const char* program, const Options& options)
     const auto initialJobs = load::jobNumbers(*session);
 
     std::cout << options.sessions << " sessions for " << options.seconds << " s on "
-              << "one server database" << std::endl;
+              << "one server database, and one more that holds a refusal box or the reservation question open "
+              << load::kHoldSeconds << " s at a time" << std::endl;
     std::vector<std::string> logs;
     std::vector<pid_t> children;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 1; i <= options.sessions; ++i) {
+    for (int i = 1; i <= options.sessions + 1; ++i) {
         logs.push_back(folder + "/session_" + std::to_string(i) + ".log");
-        children.push_back(startSession(program, options, i, logs.back()));
+        children.push_back(startSession(program, options, i, logs.back(), i > options.sessions));
     }
     int failedSessions = 0;
     for (pid_t child : children) {
@@ -155,7 +162,8 @@ int main(int argc, char** argv)
                 throw std::runtime_error("a worker was started without its index");
             return runAll(argv[0], options);
         }
-        return load::runSession({options.database, rolePassword(), options.session, options.seconds, options.log});
+        return load::runSession(
+            {options.database, rolePassword(), options.session, options.seconds, options.log, options.holds});
     } catch (const std::exception& error) {
         std::cerr << "load_test: " << error.what() << std::endl;
         return 1;

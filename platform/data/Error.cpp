@@ -17,4 +17,9 @@ Error::Error(const std::string& message, const std::string& statement)
 {
 }
 
+ChangedByAnotherUser::ChangedByAnotherUser(const std::string& statement)
+    : Error("O registro foi alterado ou excluído por outro usuário", statement)
+{
+}
+
 } // namespace data

@@ -20,4 +20,11 @@ private:
     std::string statement_;
 };
 
+// A save found its row no longer stored as it was read: another user changed or
+// deleted it. Callers tell it from other failures by its type, never by its text.
+class ChangedByAnotherUser : public Error {
+public:
+    explicit ChangedByAnotherUser(const std::string& statement = {});
+};
+
 } // namespace data

@@ -16,7 +16,6 @@ namespace {
 
 const Variant nullValue;
 
-constexpr const char* kChangedByAnotherUser = "O registro foi alterado ou excluído por outro usuário";
 
 // Declared length of "VARCHAR2(60)" and the like; 0 when none.
 int declaredSize(const std::string& declaredType)
@@ -835,7 +834,7 @@ long long Query::runUpdate(const RowValues& row, UpdateKind kind)
     };
     const long long changed = requireUpdateObject().execute(database().connection(), kind, valueOf);
     if (kind != UpdateKind::Insert && changed == 0)
-        throw Error(kChangedByAnotherUser, requireUpdateObject().sqlText(kind));
+        throw ChangedByAnotherUser(requireUpdateObject().sqlText(kind));
     return changed;
 }
 
@@ -894,7 +893,7 @@ void Query::lockForSave()
         return !field || sameStoredValue(column->value(), originalValue(field->index()));
     });
     if (!unchanged)
-        throw Error(kChangedByAnotherUser, stored.sqlText());
+        throw ChangedByAnotherUser(stored.sqlText());
 }
 
 // Without cached updates a post or delete writes at once.
@@ -931,6 +930,22 @@ void Query::applyUpdates()
         runUpdate(*row, kind);
     }
     savepoint.release();
+}
+
+void Query::takeStoredValue(std::size_t row, std::string_view fieldName, Variant value)
+{
+    requireActive();
+    if (!fetchUpTo(row))
+        return;
+    const std::size_t field = fieldByName(fieldName).index();
+    RowValues& values = ownValues(rows_[row]);
+    if (!values.original.empty())
+        values.original[field] = value;
+    if (row == current_ && state_ == DataSetState::Edit)
+        savedValues_[field] = std::move(value); // what the user typed stays
+    else
+        values.values[field] = std::move(value);
+    notifySources([](DataSource& s) { s.notifyDataChanged(); });
 }
 
 void Query::commitUpdates()

@@ -145,6 +145,10 @@ public:
     // statement is empty.
     void lockForSave();
     void commitUpdates();
+    // A value this session stored into row `row` (0-based) with another statement: the
+    // row shows it and takes it as read, so a later save of that row does not mistake
+    // it for another user's change.
+    void takeStoredValue(std::size_t row, std::string_view field, Variant value);
     // Every row back as read: inserted rows go, modified and deleted ones return.
     void cancelUpdates();
     bool updatesPending() const;

@@ -1,15 +1,14 @@
 #include "src/supplies_parameters/HoraDoDia.h"
 
 #include "platform/data/EAbort.h"
-#include "platform/data/Error.h"
-#include "platform/data/TextConversion.h"
 #include "platform/ui/Dialogs.h"
+#include "src/supplies_parameters/model/JobsParametros.h"
 
 namespace {
 
 [[noreturn]] void RecusaHora()
 {
-    ui::dialogs().message(QStringLiteral("não é uma hora válida!"));
+    ui::dialogs().message(TraduzRegra("não é uma hora válida!"));
     throw data::EAbort();
 }
 
@@ -17,15 +16,12 @@ namespace {
 
 void ExigeHoraDoDia(const std::string& texto)
 {
-    try {
-        data::textToTime(texto);
-    } catch (const data::Error&) {
+    if (!EhHoraDoDia(texto))
         RecusaHora();
-    }
 }
 
 void ExigeFracaoDoDia(double fracao)
 {
-    if (!(fracao >= 0 && fracao < 1))
+    if (!EhFracaoDoDia(fracao))
         RecusaHora();
 }

@@ -18,12 +18,13 @@
 #include "src/supplies_parameters/Aba_TipoMovimentacao.h"
 #include "src/supplies_parameters/Grupo_CodigoBarrasSaida.h"
 #include "src/supplies_parameters/Grupo_FaixasNumericas.h"
+#include "src/supplies_parameters/JanelaGravacao.h"
+#include "src/supplies_parameters/model/RegistroParametros.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais.h"
 
-#include <QCheckBox>
 #include <QLayout>
-#include <QLineEdit>
+
+#include <functional>
 
 namespace {
 
@@ -55,6 +56,9 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSourc
     setObjectName(QStringLiteral("F_Parametros_Materiais_Detalhe"));
     MontaAreaCliente(ClientArea(), tela);
     MontaQ_Empresa();
+    contexto_ = std::make_unique<ContextoEditor>(ContextoEditor::Partes{
+        DS_Parametros_, *this, [this] { return tela.DBLookupComboBox1->keyValue(); }, [this] { Grava(); }, binder_,
+        *PopupMenu2});
     binder_.addSource(QStringLiteral("DS_Parametros"), DS_Parametros_);
     abaGeral = ColocaAba<Aba_Geral>(*tela.TabSheet1);
     abaTipoMovimentacao = ColocaAba<Aba_TipoMovimentacao>(*tela.TabSheet2);
@@ -82,7 +86,7 @@ TF_Parametros_Materiais_Detalhe::~TF_Parametros_Materiais_Detalhe() = default;
 template <class Aba>
 Aba* TF_Parametros_Materiais_Detalhe::ColocaAba(QWidget& pagina)
 {
-    auto* aba = new Aba(*this);
+    auto* aba = new Aba(*contexto_);
     pagina.layout()->addWidget(aba);
     return aba;
 }
@@ -99,30 +103,52 @@ void TF_Parametros_Materiais_Detalhe::retranslate()
     TraduzAreaCliente(ClientArea(), tela);
 }
 
-data::Query& TF_Parametros_Materiais_Detalhe::Parametros() const
-{
-    return *DS_Parametros_.dataSet();
-}
-
-data::Variant TF_Parametros_Materiais_Detalhe::EmpresaSelecionada() const
-{
-    return tela.DBLookupComboBox1->keyValue();
-}
-
-bool TF_Parametros_Materiais_Detalhe::EmEdicao() const
-{
-    const data::DataSetState estado = Parametros().state();
-    return estado == data::DataSetState::Edit || estado == data::DataSetState::Insert;
-}
-
+// What a show prepares, in order; every re-open closes its query first, so each showing
+// reads fresh data.
 void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
+{
+    const std::function<void()> passos[] = {
+        [this] { MostraPrimeirasPaginas(); },
+        [this] { PreparaSeletorEmpresa(); },
+        [&] { TF_DetailGrid2::FormShow(Sender); },
+        [this] { MainTable = &Parametros(); },
+        [this] { Reabre(Q_Empresa); },
+        [this] { abaCustoMedio->DBCheckBox3Click(); },
+        // Switches left by the previous showing must not lock (or free) this record's fields.
+        [this] { abaRequisicoes->HabilitaEditsCancelamento(); },
+        [this] { abaGeral->HabilitaMotivos(); },
+        [this] { abaNotaEnergia->AbreListas(); },
+        [this] { CopiaToleranciaPrazoPagto(Parametros()); },
+        [this] { abaCompras->FormShow(); },
+        [this] { abaDevolucao->FormShow(); },
+        [this] { abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick(); },
+        [this] { abaNormativaBRC->ReabreMateriaisBRC(); },
+        [this] { abaGeral->grupoFaixasNumericas->ReabreConfiguracao(); },
+        [this] { abaNormativaBRC->chkUtilizaBRCClick(); },
+        [this] { abaNormativaBRC->ckbEnviaItensRecepcionadosControleQualidadeClick(); },
+        [this] { abaDIFAL->FormShow(); },
+        [this] { abaRequisicoes->grupoCodigoBarrasSaida->ReabreMateriais(); },
+        [this] {
+            abaRequisicoes->grupoCodigoBarrasSaida->HabilitaLeituraCodBarras(
+                Parametros().fieldByName("CODIGO_BARRAS_SAIDA_MATERIAL").asInteger() == 1);
+        },
+    };
+    for (const std::function<void()>& passo : passos)
+        passo();
+}
+
+void TF_Parametros_Materiais_Detalhe::MostraPrimeirasPaginas()
 {
     tela.PageControl1->setCurrentWidget(tela.TabSheet1);
     if (auto* tsGeral = findChild<QWidget*>(QStringLiteral("tsGeral")))
         ui::component<QTabWidget>(*this, "PageControl2").setCurrentWidget(tsGeral);
     if (auto* TabSheet5 = findChild<QWidget*>(QStringLiteral("TabSheet5")))
         ui::component<QTabWidget>(*this, "PageControl3").setCurrentWidget(TabSheet5);
+}
 
+// A new record chooses its company once; an existing one keeps it.
+void TF_Parametros_Materiais_Detalhe::PreparaSeletorEmpresa()
+{
     auto& DBLookupComboBox1 = *tela.DBLookupComboBox1;
     if (Parametros().state() == data::DataSetState::Insert) {
         FirstTabField = &DBLookupComboBox1;
@@ -132,38 +158,6 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
         FirstTabField = &ui::component<QWidget>(*this, "DBComboBox1");
         DBLookupComboBox1.setEnabled(false);
     }
-    TF_DetailGrid2::FormShow(Sender);
-    MainTable = &Parametros();
-    Reabre(Q_Empresa);
-    abaCustoMedio->DBCheckBox3Click();
-    // Switches left by the previous showing must not lock (or free) this record's fields.
-    abaRequisicoes->HabilitaEditsCancelamento();
-    abaGeral->HabilitaMotivos();
-    abaNotaEnergia->AbreListas();
-    CopiaToleranciaPrazoPagto();
-    abaCompras->FormShow();
-    abaDevolucao->FormShow();
-    abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick();
-    abaNormativaBRC->ReabreMateriaisBRC();
-    abaGeral->grupoFaixasNumericas->ReabreConfiguracao();
-    abaNormativaBRC->chkUtilizaBRCClick();
-    abaNormativaBRC->ckbEnviaItensRecepcionadosControleQualidadeClick();
-    plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").toInteger());
-    ValidaObjetoCustoDaContaContabil = true;
-    abaDIFAL->FormShow();
-    abaRequisicoes->grupoCodigoBarrasSaida->ReabreMateriais();
-    abaRequisicoes->grupoCodigoBarrasSaida->HabilitaLeituraCodBarras(
-        Parametros().fieldByName("CODIGO_BARRAS_SAIDA_MATERIAL").asInteger() == 1);
-}
-
-// The tolerance is stored once and shown in the edit of its kind.
-void TF_Parametros_Materiais_Detalhe::CopiaToleranciaPrazoPagto()
-{
-    data::Query& registro = Parametros();
-    const char* destino = registro.fieldByName("TIPO_TOLERANCIA_PRAZO_PAGTO").asString() == "P"
-                              ? "PERC_TOLERANCIA_PRAZO_PAGTO"
-                              : "DIAS_TOLERANCIA_PRAZO_PAGTO";
-    registro.fieldByName(destino).setValue(registro.fieldByName("VALOR_TOLERANCIA_PRAZO_PAGTO").value());
 }
 
 void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
@@ -172,7 +166,7 @@ void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
     // list is open; the user chose nothing there.
     if (!tela.DBLookupComboBox1->isEnabled())
         return;
-    if (EmpresaSelecionada().toFloat() > 0) {
+    if (contexto_->EmpresaSelecionada().toFloat() > 0) {
         const data::Variant empresa = Q_Empresa.fieldByName("CODIGO_EMPRESA").value();
         if (EmpresaJaCadastrada(empresa))
             RecusaEmpresaDuplicada();
@@ -210,44 +204,25 @@ void TF_Parametros_Materiais_Detalhe::PageControl1Change()
         abaRequisicoes->grupoCodigoBarrasSaida->ExpandeGrupos();
 }
 
-bool TF_Parametros_Materiais_Detalhe::NotificacaoSemAutoTexto(const char* notifica, const char* autoTexto) const
-{
-    return ui::component<QCheckBox>(*this, notifica).isChecked()
-           && ui::component<QLineEdit>(*this, autoTexto).text().isEmpty();
-}
-
-// The jobs a refused save created or dropped are rolled back with it.
+// The record's own save (rules, questions, then one short transaction); the lists the
+// base's commit hook writes go into that transaction.
 void TF_Parametros_Materiais_Detalhe::Grava()
 {
-    try {
-        TF_DetailGrid2::Grava();
-    } catch (...) {
-        VoltaNumerosJobGravados(Parametros());
-        throw;
-    }
+    ExecutaOnExit();
+    MainTable = &Parametros();
+    JanelaGravacao janela(*this, Q_Empresa);
+    CaixasGravacao caixas;
+    Gravacao.Grava(Parametros(), {janela, caixas, [this] { OnCommit(false); }});
 }
 
 void TF_Parametros_Materiais_Detalhe::B_GravaClick()
 {
-    if (NotificacaoSemAutoTexto("cxSCompraReprovada", "edtSCompraR")
-        || NotificacaoSemAutoTexto("cxOrdemCompraR", "edtOCompraR")) {
-        ui::dialogs().warning(
-            QStringLiteral("Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"));
-        throw data::EAbort();
-    }
+    JanelaGravacao janela(*this, Q_Empresa);
+    ValidaNotificacoesReprovacao(Parametros(), janela);
     abaGeral->grupoFaixasNumericas->GravaConfiguracaoAlterada();
     if (abaRequisicoes->tela.DBCheckBox10->isChecked()) {
         abaRequisicoes->tela.edtHoraExecCancelaRequisicoes->writeText();
         abaRequisicoes->edtHoraExecCancelaRequisicoesExit();
     }
     TF_DetailGrid2::B_GravaClick();
-}
-
-void TF_Parametros_Materiais_Detalhe::btnAlterarConfiguracoesClick()
-{
-    if (EmEdicao()) {
-        Grava();
-        Parametros().edit();
-    }
-    abaNormativaBRC->EditaMateriaisBRC();
 }

@@ -31,6 +31,9 @@ protected:
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ZELTA_ROLE_PASSWORD", demo_database::kRolePassword); // the deployment's setting
+        // A terminal with no display, as on a server: the tool needs none.
+        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(display);
         process.setProcessEnvironment(environment);
         process.start(QStringLiteral(ZELTA_PARAMS_PROGRAM), arguments);
         EXPECT_TRUE(process.waitForFinished(60000));
@@ -255,4 +258,77 @@ TEST_F(ParamsTool, BadInputNamesItsPlaceAndWritesNothing)
     }
 }
 
+// The tool saves through the editor's own save: it refuses what the editor refuses (the
+// save's own check of the rejection notices too), its dry run runs the job routines'
+// checks, and codes the rules judge reach the rules.
+TEST_F(ParamsTool, ImportCheckAndDryRunRefuseWhatTheEditorRefuses)
+{
+    const std::string before = snapshot();
+    const struct {
+        const char* name;
+        std::function<void(QJsonObject&)> change;
+        std::vector<const char*> listed; // empty: nothing refused
+        std::vector<const char*> absent;
+    } cases[] = {
+        {"rejection notice without its text",
+         [](QJsonObject& c) {
+             c["NOTIF_SOLICITACAO_REPROVADA"] = 1;
+             c["ID_AUTO_TEXTO_SOL_REPROVADA"] = QJsonValue::Null;
+         },
+         {"Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"},
+         {}},
+        {"delivery notices at an hour outside the day",
+         [](QJsonObject& c) {
+             c["ENVIA_NOTIF_PRAZO_ENTREGA"] = 1;
+             c["ID_AUTO_TEXTO_PRAZO_ENTREGA"] = 6;
+             c["HR_EXECUCAO_PRAZO_ENTREGA"] = "25:00";
+         },
+         {"HR_EXECUCAO_PRAZO_ENTREGA", "não é uma hora válida!"},
+         {}},
+        {"DIFAL title without an account",
+         [](QJsonObject& c) {
+             c["GERAR_TITULO_PAGAR_DIFAL"] = 1;
+             c["CODIGO_FORNECEDOR_DIFAL"] = 1;
+             c["CONTA_CONTABIL_DIFAL"] = QJsonValue::Null;
+             c["PREFIXO_DOCUMENTO_DIFAL"] = QJsonValue::Null;
+             c["VENCIMENTO_PROXIMO_MES_DIFAL"] = 0;
+         },
+         {"a Conta Contábil torna-se obrigatória!", "o Prefixo Documento torna-se obrigatória!",
+          "o Vencimento no Próximo Mês torna-se obrigatório!"},
+         {"não é um valor de ponto flutuante válido"}},
+        {"unknown label layout, judged by the rule", [](QJsonObject& c) { c["ID_LAYOUT_ETQ_MATERIAL"] = 999; },
+         {"O Layout (999) encontra-se inativo! Por favor, verifique!"},
+         {"não existe em"}},
+        {"unknown referenced-invoice movement, which the rule lets pass",
+         [](QJsonObject& c) { c["TIPO_MOV_NOTA_REFERENCIADA"] = 99999; }, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = fileWith(c.change);
+        for (const bool dryRun : {true, false}) {
+            QStringList arguments{"import", db(), path, "--company", "2", "--user", "ZELTA"};
+            if (dryRun)
+                arguments << "--dry-run";
+            const Outcome run = tool(arguments);
+            EXPECT_EQ(run.exitCode, c.listed.empty() ? 0 : 1) << run.out << run.err;
+            for (const char* text : c.listed)
+                EXPECT_NE(run.out.find(text), std::string::npos) << run.out << run.err;
+            for (const char* text : c.absent)
+                EXPECT_EQ(run.out.find(text) + run.err.find(text), 2 * std::string::npos) << run.out << run.err;
+            if (!c.listed.empty() || dryRun)
+                EXPECT_EQ(snapshot(), before);
+        }
+        if (!c.listed.empty()) { // the record as a user left it in the table: check finds the same
+            const Outcome check = tool({"check", db(), "--company", "2", "--user", "ZELTA"});
+            EXPECT_EQ(check.exitCode, 0) << "the refused import wrote nothing to check";
+        }
+    }
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET NOTIF_COMPRA_REPROVADA = 1,"
+                     " ID_AUTOTEXTO_COMPRAREPROVADA = NULL WHERE CODIGO_EMPRESA = 2");
+    const Outcome check = tool({"check", db(), "--company", "2", "--user", "ZELTA"});
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.out.find("2       | 0     | ID_AUTOTEXTO_COMPRAREPROVADA"), std::string::npos) << check.out;
+}
+
 } // namespace
+

@@ -299,13 +299,12 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
         const char* event;
         const char* table;
         const char* condition;
-        bool afterQuestion;
     } faults[] = {
-        {"job creation", "INSERT", "DBA_JOBS", "", false},
-        {"job drop", "DELETE", "DBA_JOBS", "", true},
-        {"reservation hour of the others", "UPDATE", "ZELTA_MAT.PARAMETRO_MATERIAIS", "OLD.CODIGO_EMPRESA <> 2", true},
-        {"monitoring job after the post", "INSERT", "DBA_JOBS", "NEW.JOB = 200000", true},
-        {"apply of the record", "UPDATE", "ZELTA_MAT.PARAMETRO_MATERIAIS", "OLD.CODIGO_EMPRESA = 2", true},
+        {"job creation", "INSERT", "DBA_JOBS", ""},
+        {"job drop", "DELETE", "DBA_JOBS", ""},
+        {"reservation hour of the others", "UPDATE", "ZELTA_MAT.PARAMETRO_MATERIAIS", "OLD.CODIGO_EMPRESA <> 2"},
+        {"monitoring job after the post", "INSERT", "DBA_JOBS", "NEW.JOB = 200000"},
+        {"apply of the record", "UPDATE", "ZELTA_MAT.PARAMETRO_MATERIAIS", "OLD.CODIGO_EMPRESA = 2"},
     };
     TF_Erro F_Erro;
     ui::Application::instance().setExceptionHandler([&](const std::exception& erro) { F_Erro.Translate(erro); });
@@ -339,8 +338,7 @@ TEST_F(Jobs, AFailingWriteRollsTheWholeSaveBack)
         const std::string before = snapshot();
         auto falha = failingWrites(fault.event, fault.table, "falha forçada", fault.condition);
         dialogs().answer(ui::Answer::Yes); // checking cancellation asks first
-        if (fault.afterQuestion)
-            dialogs().answer(ui::Answer::Yes);
+        dialogs().answer(ui::Answer::Yes); // the reservation question, before anything is written
 
         errorShown.clear();
         bool savedOnRetry = false;

@@ -2,6 +2,8 @@
 
 #include <QTabWidget>
 
+#include <chrono>
+#include <future>
 #include <optional>
 
 namespace {
@@ -203,4 +205,144 @@ TEST_F(Validacao, ASaveIsRefusedWhenAnotherUserSavedTheRecordSinceItWasOpened)
     EXPECT_EQ(stored(2, "VALOR_TOLERANCIA_PRAZO_PAGTO"), tolerance) << "nothing of the refused save is written";
 }
 
+// A stored NULL in a column the record reads through NVL is shown as its default; saving
+// is no other user's change: it goes through and stores the default.
+TEST_F(Validacao, AStoredNullInADefaultedColumnSavesAndStoresTheDefault)
+{
+    const struct {
+        const char* column;
+        std::string stored; // as text
+    } defaulted[] = {
+        {"FORMATO_CONDICAO_PAGAMENTO", "0"},     {"MARCAR_AUTO_NOTA_ENTRADA_DIFAL", "0"},
+        {"GERAR_TITULO_PAGAR_DIFAL", "0"},       {"BUSCA_TIPO_IMPOSTO_DIFAL", "N"},
+        {"PREFIXO_DOCUMENTO_DIFAL", "DIFAL NF:"}, {"DIA_VENCIMENTO_DIFAL", "10"},
+        {"FATO_GERADOR_VENCIMENTO_DIFAL", "C"},  {"VENCIMENTO_PROXIMO_MES_DIFAL", "1"},
+        {"ANTECIPA_VENCIMENTO_DIFAL", "0"},      {"CODIGO_BARRAS_SAIDA_MATERIAL", "0"},
+        {"BLOQUEAR_REQUISI_ERRO_LEITURA", "0"},
+    };
+    const auto asText = [](const sql::Value& value) -> std::string {
+        if (const auto* text = std::get_if<std::string>(&value))
+            return *text;
+        return sql::isNull(value) ? "NULL" : QString::number(number(value)).toStdString();
+    };
+    for (const auto& column : defaulted) {
+        SCOPED_TRACE(column.column);
+        session->execute(std::string("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET ") + column.column +
+                         " = NULL WHERE CODIGO_EMPRESA = 2");
+        Q().close();
+        Q().open();
+        const Attempt attempt = save(2, [](data::Query& record) { set(record, "COMPLEMENTO_TITULO", s("NVL")); });
+        EXPECT_TRUE(attempt.saved) << shownTexts();
+        EXPECT_EQ(asText(stored(2, column.column)), column.stored);
+    }
+}
+
+// A save that moves the common reservation hour writes it into the other reserving
+// companies' rows; the list reads those rows again, so saving one of them next from the
+// same list is no conflict with another user.
+TEST_F(Validacao, TheOtherCompaniesRowsASaveWroteAreReadBackIntoTheList)
+{
+    const double seven = 7.0 / 24;
+    dialogs().answer(ui::Answer::Yes); // move the others' hour
+    ASSERT_TRUE(save(2, [&](data::Query& record) {
+        set(record, "GERA_RESERVA_PREVENTIVA", n(1));
+        set(record, "ALMOXARIFADO_RESERVA", n(21));
+        set(record, "DIAS_EXECUCAO_RESERVA", n(7));
+        set(record, "HR_EXECUCAO_RESERVA", n(seven));
+    }).saved) << shownTexts();
+    ASSERT_NEAR(number(stored(3, "HR_EXECUCAO_RESERVA")), seven, 1e-9);
+
+    const Attempt next = save(3, [](data::Query& record) { set(record, "COMPLEMENTO_TITULO", s("depois")); });
+    EXPECT_TRUE(next.saved) << shownTexts();
+    EXPECT_EQ(std::get<std::string>(stored(3, "COMPLEMENTO_TITULO")), "depois");
+    EXPECT_NEAR(number(stored(3, "HR_EXECUCAO_RESERVA")), seven, 1e-9);
+}
+
+// A user who reads a box: while it is open another user saves another company's record.
+class ReadingDialogs : public ui::TestDialogs {
+public:
+    std::function<void()> whileOpen;
+
+    void warning(const QString& text) override
+    {
+        whileOpen();
+        TestDialogs::warning(text);
+    }
+    bool confirmation(const QString& text) override
+    {
+        whileOpen();
+        return TestDialogs::confirmation(text);
+    }
+};
+
+// Nothing waits on a person inside a transaction: while one user reads a refusal or the
+// reservation question, another user's save of another company goes through at once.
+TEST_F(Validacao, NoSaveWaitsOnABoxAnotherUserHasOpen)
+{
+    auto* reading = new ReadingDialogs;
+    auto fixtures = ui::installDialogs(std::unique_ptr<ui::Dialogs>(reading));
+    int saved = 0;
+    reading->whileOpen = [&] {
+        auto other = std::async(std::launch::async, [&] {
+            session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET COMPLEMENTO_TITULO = 'outro " +
+                             std::to_string(++saved) + "' WHERE CODIGO_EMPRESA = 1");
+        });
+        // Were the box shown inside the save's transaction, the other save would wait for it.
+        if (other.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+            ADD_FAILURE() << "the other save waits while the box is open";
+            if (Data_Base.inTransaction())
+                Data_Base.rollback(); // lets it go, so the test ends
+        }
+        other.get();
+    };
+    const Attempt refused = save(2, [](data::Query& record) { set(record, "TAMANHO_MAXIMO_ANEXO", n(0)); });
+    EXPECT_FALSE(refused.saved);
+    reading->answer(ui::Answer::No);
+    const Attempt declined = save(2, [](data::Query& record) {
+        set(record, "GERA_RESERVA_PREVENTIVA", n(1));
+        set(record, "ALMOXARIFADO_RESERVA", n(21));
+        set(record, "DIAS_EXECUCAO_RESERVA", n(7));
+        set(record, "HR_EXECUCAO_RESERVA", n(7.0 / 24));
+    });
+    EXPECT_FALSE(declined.saved);
+    EXPECT_EQ(saved, 2);
+    EXPECT_EQ(std::get<std::string>(stored(1, "COMPLEMENTO_TITULO")), "outro 2");
+    ui::installDialogs(std::move(fixtures));
+}
+
+// The reservation question is asked on what was read, before the write transaction. When
+// another user moves the common hour while the question is open, the save asks again
+// about the hour that now stands before it writes.
+TEST_F(Validacao, AQuestionOverTakenByAnotherUsersSaveIsAskedAgain)
+{
+    auto* reading = new ReadingDialogs;
+    auto fixtures = ui::installDialogs(std::unique_ptr<ui::Dialogs>(reading));
+    int asked = 0;
+    reading->whileOpen = [&] {
+        if (++asked == 1)
+            session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET HR_EXECUCAO_RESERVA = 0.375"
+                             " WHERE CODIGO_EMPRESA = 3");
+    };
+    reading->answer(ui::Answer::Yes);
+    reading->answer(ui::Answer::Yes);
+    const double seven = 7.0 / 24;
+    const Attempt attempt = save(2, [&](data::Query& record) {
+        set(record, "GERA_RESERVA_PREVENTIVA", n(1));
+        set(record, "ALMOXARIFADO_RESERVA", n(21));
+        set(record, "DIAS_EXECUCAO_RESERVA", n(7));
+        set(record, "HR_EXECUCAO_RESERVA", n(seven));
+    });
+    EXPECT_TRUE(attempt.saved) << shownTexts();
+    std::vector<QString> questions;
+    for (const auto& call : reading->calls())
+        if (call.kind == Kind::Confirmation)
+            questions.push_back(call.text);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("06:00"))) << questions[0].toStdString();
+    EXPECT_TRUE(questions[1].contains(QStringLiteral("09:00"))) << questions[1].toStdString();
+    EXPECT_NEAR(number(stored(3, "HR_EXECUCAO_RESERVA")), seven, 1e-9);
+    ui::installDialogs(std::move(fixtures));
+}
+
 } // namespace
+

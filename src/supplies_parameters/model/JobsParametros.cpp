@@ -1,14 +1,14 @@
-#include "src/supplies_parameters/U_Parametros_Materiais.h"
+#include "src/supplies_parameters/model/JobsParametros.h"
 
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/EAbort.h"
+#include "platform/data/Error.h"
 #include "platform/data/TextConversion.h"
-#include "platform/ui/Dialogs.h"
 #include "src/host/U_RotinasBanco.h"
-#include "src/supplies_parameters/HoraDoDia.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -30,17 +30,21 @@ std::string CodigoEmpresa(data::Query& DataSet)
     return std::to_string(DataSet.fieldByName("CODIGO_EMPRESA").asInteger());
 }
 
-bool TemLinha(const std::string& sql)
+bool JobExiste(std::int64_t numero)
 {
     data::Query consulta;
-    consulta.setSqlText(sql);
+    consulta.setSqlText("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = :JOB");
+    consulta.paramByName("JOB").setAsFloat(static_cast<double>(numero));
     consulta.open();
     return !consulta.isEmpty();
 }
 
-bool JobExiste(std::int64_t numero)
+void DropJob(std::int64_t numero)
 {
-    return TemLinha("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = " + std::to_string(numero));
+    data::Query bloco;
+    bloco.setSql({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); ", "END;"});
+    bloco.paramByName("JOB").setAsFloat(static_cast<double>(numero));
+    bloco.execSql();
 }
 
 // The job to drop or reuse is the one the row names, also after a rolled-back attempt.
@@ -63,81 +67,6 @@ void ExecutaBloco(std::vector<std::string> linhas)
     data::Query bloco;
     bloco.setSql(std::move(linhas));
     bloco.execSql();
-}
-
-// One job per company that runs a package routine daily at the record's hour.
-struct JobDiario {
-    const char* ativo;
-    const char* hora;
-    const char* numero;
-    const char* rotina;
-    // The hour is "HH:MM" text for one job and a fraction of a day for the other.
-    bool horaEmTexto;
-};
-
-// An hour that is not a time of day (cleared with its switch and never typed again, or
-// 25:00) stops the save instead of scheduling the job at another hour.
-double HoraDoJob(const data::Field& hora, bool horaEmTexto)
-{
-    if (horaEmTexto) {
-        ExigeHoraDoDia(hora.asString());
-        return data::textToTime(hora.asString());
-    }
-    ExigeFracaoDoDia(hora.isNull() ? -1 : hora.asFloat());
-    return hora.asFloat();
-}
-
-bool JobDiarioAlterado(data::Query& DataSet, const JobDiario& job)
-{
-    if (RegistroNovo(DataSet))
-        return true;
-    const data::Field& hora = DataSet.fieldByName(job.hora);
-    if (hora.value().toText() != hora.oldValue().toText())
-        return true;
-    const data::Field& ativo = DataSet.fieldByName(job.ativo);
-    return ativo.value().toText() != ativo.oldValue().toText();
-}
-
-// The next time the clock reaches the hour: today, or tomorrow once it has passed.
-double PrimeiraExecucao(double hora)
-{
-    const double agora = DataHoraServidor();
-    const double hoje = std::floor(agora) + std::fmod(hora, 1.0);
-    return agora > hoje ? hoje + 1 : hoje;
-}
-
-void CriaJobDiario(data::Query& DataSet, const JobDiario& job, std::int64_t numero)
-{
-    const std::string primeira =
-        data::formatDateTime("dd/mm/yyyy hh:nn:ss", PrimeiraExecucao(HoraDoJob(DataSet.fieldByName(job.hora), job.horaEmTexto)));
-    data::Query bloco;
-    bloco.setSql({"  BEGIN",
-                  "     ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job ,     to_date( '" + primeira +
-                      "', 'dd-mm-yyyy hh24:mi:ss'), ' sysdate + 1', :p_what); ",
-                  "  END;"});
-    bloco.paramByName("job").setAsFloat(static_cast<double>(numero));
-    bloco.paramByName("p_what").setAsString(" begin   zelta.set_nls_parameters;     " + std::string(job.rotina) + "(" +
-                                            CodigoEmpresa(DataSet) + ");" + "    COMMIT;       " + " end;             ");
-    bloco.execSql();
-}
-
-void AtualizaJobDiario(data::Query& DataSet, const JobDiario& job)
-{
-    data::Field& numero = DataSet.fieldByName(job.numero);
-    VoltaNumeroGravado(numero);
-    if (!JobDiarioAlterado(DataSet, job))
-        return;
-    if (!numero.isNull() && JobExiste(numero.asInteger())) {
-        ExecutaBloco({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(" + std::to_string(numero.asInteger()) + "); ",
-                      "END;"});
-        numero.clear();
-    }
-    if (!Ligado(DataSet.fieldByName(job.ativo)))
-        return;
-    // A number whose job has vanished is used again.
-    const std::int64_t novo = numero.isNull() ? NovoNumeroJob() : numero.asInteger();
-    CriaJobDiario(DataSet, job, novo);
-    numero.setAsInteger(novo);
 }
 
 double Arredonda4(double hora)
@@ -189,15 +118,43 @@ bool OutraEmpresaMonitora(data::Query& DataSet)
     return !consulta.isEmpty();
 }
 
-} // namespace
-
-void VoltaNumerosJobGravados(data::Query& DataSet)
+// The next time the clock reaches the hour: today, or tomorrow once it has passed.
+double PrimeiraExecucao(double hora)
 {
-    for (const char* numero : {"NUMERO_JOB_PRAZO_ENTREGA", "NUMERO_JOB_CANCELAMENTO_REQ", "NUMERO_JOB_RESERVA"})
-        VoltaNumeroGravado(DataSet.fieldByName(numero));
+    const double agora = DataHoraServidor();
+    const double hoje = std::floor(agora) + std::fmod(hora, 1.0);
+    return agora > hoje ? hoje + 1 : hoje;
 }
 
-void TF_Parametros_Materiais::MontaQueriesJob()
+} // namespace
+
+bool EhHoraDoDia(const std::string& texto)
+{
+    try {
+        data::textToTime(texto);
+        return true;
+    } catch (const data::Error&) {
+        return false;
+    }
+}
+
+bool EhFracaoDoDia(double fracao)
+{
+    return fracao >= 0 && fracao < 1;
+}
+
+// One job per company that runs a package routine daily at the record's hour.
+struct JobsParametros::JobDiario {
+    const char* ativo;
+    const char* hora;
+    const char* numero;
+    const char* rotina;
+    // The hour is "HH:MM" text for one job and a fraction of a day for the other.
+    bool horaEmTexto;
+    int passo;
+};
+
+JobsParametros::JobsParametros()
 {
     Q_ValidaJob.setSql({"SELECT P.HR_EXECUCAO_RESERVA HORARIO_JOB ,",
                         "       substr(ZELTA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_RESERVA),1,10)  DESC_HR_EXECUCAO_JOB",
@@ -212,27 +169,91 @@ void TF_Parametros_Materiais::MontaQueriesJob()
                                         "     AND (HR_EXECUCAO_RESERVA IS NULL OR HR_EXECUCAO_RESERVA <> :HR_EXECUCAO_RESERVA",
                                         "          OR NUMERO_JOB_RESERVA IS NULL OR NUMERO_JOB_RESERVA <> :NUMERO_JOB_RESERVA);",
                                         "END;"});
-    Q_Parametros.beforePost = [this](data::Query& DataSet) { Q_ParametrosBeforePost(DataSet); };
-    Q_Parametros.afterPost = [this](data::Query& DataSet) { Q_ParametrosAfterPost(DataSet); };
 }
 
-void TF_Parametros_Materiais::AtualizaJobCancelamentoRequisicao(data::Query& DataSet)
+JobsValidacao JobsParametros::Rotinas(Modo modo, DestinoValidacao& destino, PerguntasGravacao& perguntas)
+{
+    modo_ = modo;
+    destino_ = &destino;
+    perguntas_ = &perguntas;
+    Avisos.clear();
+    ReescreveuOutrasEmpresas = false;
+    return {[this](data::Query& registro) { AtualizaJobCancelamentoRequisicao(registro); },
+            [this](data::Query& registro) { AtualizaJobPrazoEntrega(registro); },
+            [this](data::Query& registro) { AtualizaJobReserva(registro); }};
+}
+
+void JobsParametros::VoltaNumerosJobGravados(data::Query& DataSet)
+{
+    for (const char* numero : {"NUMERO_JOB_PRAZO_ENTREGA", "NUMERO_JOB_CANCELAMENTO_REQ", "NUMERO_JOB_RESERVA"})
+        VoltaNumeroGravado(DataSet.fieldByName(numero));
+}
+
+// An hour that is not a time of day (cleared with its switch and never typed again, or
+// 25:00) stops the save instead of scheduling the job at another hour.
+bool JobsParametros::HoraValida(const data::Field& hora, bool valida, int passo)
+{
+    if (!valida)
+        destino_->Recusa({passo, hora.fieldName(),
+                          QCoreApplication::translate("TF_Parametros_Materiais", "não é uma hora válida!"),
+                          CaixaValidacao::Mensagem});
+    return valida;
+}
+
+void JobsParametros::AtualizaJobDiario(data::Query& DataSet, const JobDiario& job)
+{
+    data::Field& numero = DataSet.fieldByName(job.numero);
+    VoltaNumeroGravado(numero);
+    const data::Field& hora = DataSet.fieldByName(job.hora);
+    const data::Field& ativo = DataSet.fieldByName(job.ativo);
+    const bool alterado = RegistroNovo(DataSet) || hora.value().toText() != hora.oldValue().toText() ||
+                          ativo.value().toText() != ativo.oldValue().toText();
+    if (!alterado)
+        return;
+    const bool horaDoDia = job.horaEmTexto ? EhHoraDoDia(hora.asString()) : !hora.isNull() && EhFracaoDoDia(hora.asFloat());
+    if (Ligado(ativo) && !HoraValida(hora, horaDoDia, job.passo))
+        return;
+    if (modo_ == Modo::Confere)
+        return;
+    if (!numero.isNull() && JobExiste(numero.asInteger())) {
+        DropJob(numero.asInteger());
+        numero.clear();
+    }
+    if (!Ligado(ativo))
+        return;
+    // A number whose job has vanished is used again.
+    const std::int64_t novo = numero.isNull() ? NovoNumeroJob() : numero.asInteger();
+    const double horaDoJob = job.horaEmTexto ? data::textToTime(hora.asString()) : hora.asFloat();
+    data::Query bloco;
+    bloco.setSql({"  BEGIN",
+                  "     ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job ,     to_date( :p_primeira, "
+                  "'dd-mm-yyyy hh24:mi:ss'), ' sysdate + 1', :p_what); ",
+                  "  END;"});
+    bloco.paramByName("job").setAsFloat(static_cast<double>(novo));
+    bloco.paramByName("p_primeira").setAsString(data::formatDateTime("dd/mm/yyyy hh:nn:ss", PrimeiraExecucao(horaDoJob)));
+    bloco.paramByName("p_what").setAsString(" begin   zelta.set_nls_parameters;     " + std::string(job.rotina) + "(" +
+                                            CodigoEmpresa(DataSet) + ");" + "    COMMIT;       " + " end;             ");
+    bloco.execSql();
+    numero.setAsInteger(novo);
+}
+
+void JobsParametros::AtualizaJobCancelamentoRequisicao(data::Query& DataSet)
 {
     AtualizaJobDiario(DataSet, {"CANCELAR_REQUISICAO_AUTOMATIC", "HR_EXECUCAO_CANCELAMENTO_REQ",
                                 "NUMERO_JOB_CANCELAMENTO_REQ", "zelta_mat.pkg_requisicao.cancelar_requisicao_automatica",
-                                false});
+                                false, 24});
 }
 
-void TF_Parametros_Materiais::AtualizaJobPrazoEntrega(data::Query& DataSet)
+void JobsParametros::AtualizaJobPrazoEntrega(data::Query& DataSet)
 {
     AtualizaJobDiario(DataSet, {"ENVIA_NOTIF_PRAZO_ENTREGA", "HR_EXECUCAO_PRAZO_ENTREGA", "NUMERO_JOB_PRAZO_ENTREGA",
-                                "zelta_mat.pkg_ordem_compra.notificar_prazo_oc", true});
+                                "zelta_mat.pkg_ordem_compra.notificar_prazo_oc", true, 26});
 }
 
 // One reservation job and one hour for every company that reserves. The job runs at
 // the common hour: a save that moves the hour replaces the job, and every reserving
 // company then holds the new hour and the new job's number.
-void TF_Parametros_Materiais::AtualizaJobReserva(data::Query& DataSet)
+void JobsParametros::AtualizaJobReserva(data::Query& DataSet)
 {
     const bool novo = RegistroNovo(DataSet);
     const bool reserva = Ligado(DataSet.fieldByName("GERA_RESERVA_PREVENTIVA"));
@@ -244,6 +265,8 @@ void TF_Parametros_Materiais::AtualizaJobReserva(data::Query& DataSet)
     // else this record's own.
     double horaDoJob = !novo && !hora.oldValue().isNull() ? hora.oldValue().toFloat() : 0;
 
+    if (reserva && !HoraValida(hora, EhFracaoDoDia(hora.asFloat()), 26))
+        return;
     Q_ValidaJob.close();
     Q_ValidaJob.paramByName("CODIGO_EMPRESA").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
     Q_ValidaJob.paramByName("TIPO").setAsString("R");
@@ -251,33 +274,28 @@ void TF_Parametros_Materiais::AtualizaJobReserva(data::Query& DataSet)
     const bool outraEmpresaReserva = !Q_ValidaJob.isEmpty();
     if (!reserva) {
         // The job is kept while another company still reserves.
-        if (numero.asInteger() != 0 && !outraEmpresaReserva) {
-            data::Query bloco;
-            bloco.setSql({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); ", "END;"});
-            bloco.paramByName("JOB").setAsFloat(numero.asFloat());
-            bloco.execSql();
+        if (modo_ == Modo::Aplica && numero.asInteger() != 0 && !outraEmpresaReserva) {
+            DropJob(numero.asInteger());
             numero.clear();
         }
         return;
     }
-    ExigeFracaoDoDia(hora.asFloat());
     if (outraEmpresaReserva) {
         const double horaComum = Q_ValidaJob.fieldByName("HORARIO_JOB").asFloat();
-        if (hora.asFloat() != horaComum
-            && !ui::dialogs().confirmation(
-                tr("Atenção! Já existe um outro JOB cadastrado no horário: ")
-                + QString::fromStdString(Q_ValidaJob.fieldByName("DESC_HR_EXECUCAO_JOB").asString())
-                + tr("  , deseja realmente alterar o horário do JOB?")))
+        const QString pergunta =
+            QCoreApplication::translate("TF_Parametros_Materiais", "Atenção! Já existe um outro JOB cadastrado no horário: ")
+            + QString::fromStdString(Q_ValidaJob.fieldByName("DESC_HR_EXECUCAO_JOB").asString())
+            + QCoreApplication::translate("TF_Parametros_Materiais", "  , deseja realmente alterar o horário do JOB?");
+        if (hora.asFloat() != horaComum && !perguntas_->Confirma(pergunta))
             throw data::EAbort();
         horaDoJob = horaComum;
     }
+    if (modo_ == Modo::Confere)
+        return;
 
     JobReservaCompartilhado compartilhado = BuscaJobReserva();
     if (compartilhado.existe && Arredonda4(hora.asFloat()) != Arredonda4(horaDoJob)) {
-        data::Query bloco;
-        bloco.setSql({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:numero_job); ", "END;"});
-        bloco.paramByName("NUMERO_JOB").setAsFloat(static_cast<double>(compartilhado.numero));
-        bloco.execSql();
+        DropJob(compartilhado.numero);
         compartilhado.existe = false;
     }
     if (compartilhado.existe) {
@@ -291,14 +309,18 @@ void TF_Parametros_Materiais::AtualizaJobReserva(data::Query& DataSet)
         Q_AtualizaParametrosReserva.paramByName("HR_EXECUCAO_RESERVA").setAsFloat(hora.asFloat());
         Q_AtualizaParametrosReserva.paramByName("NUMERO_JOB_RESERVA").setAsFloat(numero.asFloat());
         Q_AtualizaParametrosReserva.execSql();
+        ReescreveuOutrasEmpresas = true;
     }
 }
 
 // Job 200000 watches purchase processes for every company: it exists while any company
 // monitors them.
-void TF_Parametros_Materiais::Q_ParametrosAfterPost(data::Query& DataSet)
+void JobsParametros::Q_ParametrosAfterPost(data::Query& DataSet)
 {
-    const bool existe = TemLinha("  SELECT 1              FROM DBA_JOBS      WHERE JOB = 200000");
+    data::Query teste;
+    teste.setSqlText("  SELECT 1              FROM DBA_JOBS      WHERE JOB = 200000");
+    teste.open();
+    const bool existe = !teste.isEmpty();
     const bool monitora = Ligado(DataSet.fieldByName("MONITORAR_PROCESSA_COMPRA"));
     if (!existe && monitora)
         ExecutaBloco({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO; ", "END;"});
@@ -306,6 +328,8 @@ void TF_Parametros_Materiais::Q_ParametrosAfterPost(data::Query& DataSet)
         ExecutaBloco({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO; ", "END;"});
     else
         return;
-    ui::dialogs().information(monitora ? tr("Serviço de monitoramento CRIADO com sucesso! (Job 200000)")
-                                       : tr("Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)"));
+    Avisos.push_back(
+        monitora ? QCoreApplication::translate("TF_Parametros_Materiais", "Serviço de monitoramento CRIADO com sucesso! (Job 200000)")
+                 : QCoreApplication::translate("TF_Parametros_Materiais",
+                                               "Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)"));
 }
