@@ -166,9 +166,9 @@ int runImport(const Options& options)
     } catch (const data::ChangedByAnotherUser& error) { // the message says it all; the statement does not help
         registro.Abandona();
         throw ToolError(error.message() + "\nNada foi gravado.");
-    } catch (const std::exception& error) {
-        registro.Abandona();
-        throw ToolError(std::string(error.what()) + "\nNada foi gravado.");
+    } catch (...) {
+        registro.Abandona(); // an error of the engine is reported as one the save could not get past
+        throw;
     }
     if (options.dryRun) {
         registro.Abandona();
