@@ -4,6 +4,7 @@
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
 #include "platform/sql/PgConnection.h"
+#include "platform/sql/PgReconnect.h"
 #include "suite/Schema.h"
 #include "suite/ServerDb.h"
 #include "suite/Suite.h"
@@ -19,6 +20,10 @@ namespace suite {
 
 void prepareServerSession(sql::Connection& connection)
 {
+    // What the session holds on the server comes back when it connects again: its id
+    // (so its hand-off rows are its own again) and its company.
+    sql::registerSessionSetting("zelta.sessao_id");
+    sql::registerSessionSetting("zelta.empresa");
     auto& server = dynamic_cast<sql::PgConnection&>(connection);
     server.command("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = 'zelta') THEN "
                    "PERFORM pg_catalog.set_config('zelta.sessao_id', "
