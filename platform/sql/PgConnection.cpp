@@ -104,16 +104,25 @@ void PgConnection::reconnectIfLost()
 void PgConnection::exchange(bool runsAgain, const std::function<void()>& run)
 {
     if (transactionLost_) throw saveNotCompleted({}, {}, {});
-    reconnectIfLost();
     const bool inTransactionBefore = inTransaction();
+    const auto noteLoss = [&] {
+        lost_ = true;
+        implicitTransaction_.clear();
+        transactionLost_ = inTransactionBefore;
+    };
+    // A server that ended the session while it was idle has said so already: seen
+    // before anything is sent, the loss leaves nothing in doubt outside a transaction.
+    // (The first read takes its farewell message, the second finds the socket closed.)
+    for (int read = 0; read < 2 && !streaming_ && !lost(); ++read)
+        if (!PQconsumeInput(conn_)) noteLoss();
+    if (transactionLost_) throw saveNotCompleted(trimmed(PQerrorMessage(conn_)), {}, {});
+    reconnectIfLost();
     try {
         run();
         return;
     } catch (const Error& error) {
         if (error.kind() != ErrorKind::Failure || !connectionLost(conn_, error.code())) throw;
-        lost_ = true;
-        implicitTransaction_.clear();
-        transactionLost_ = inTransactionBefore;
+        noteLoss();
         if (inTransactionBefore || !runsAgain) throw saveNotCompleted(error.message(), error.statement(), error.code());
     }
     reconnectIfLost();

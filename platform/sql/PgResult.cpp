@@ -205,7 +205,7 @@ bool PgResult::step()
         if (setsSessionState(translation())) connection_->captureSessionState();
         return false;
     }
-    const bool row = phase_ == Phase::Idle ? firstRow() : nextRow();
+    const bool row = phase_ == Phase::Idle ? firstRow() : phase_ == Phase::Streaming ? streamedRow() : nextRow();
     if (!row) {
         endSavepointCommand();
         if (setsSessionState(translation())) connection_->captureSessionState();
@@ -223,6 +223,14 @@ bool PgResult::firstRow()
         send(parts_.front());
         row = nextRow();
     });
+    return row;
+}
+
+// Rows handed over already: a connection lost now ends the read (and any transaction).
+bool PgResult::streamedRow()
+{
+    bool row = false;
+    connection_->exchange(false, [&] { row = nextRow(); });
     return row;
 }
 
@@ -345,9 +353,11 @@ void PgResult::clearRow()
 // Runs one server statement of a block to its end.
 void PgResult::runToEnd(Part& part)
 {
-    send(part);
-    while (nextRow()) {
-    }
+    connection_->exchange(false, [&] {
+        send(part);
+        while (nextRow()) {
+        }
+    });
 }
 
 // All parts or none: inside the caller's transaction through a savepoint, otherwise

@@ -53,6 +53,7 @@ private:
     void prepareWithValueTypes(Part& part) const;
     void send(Part& part);
     bool firstRow();
+    bool streamedRow();
     void runToEnd(Part& part);
     void runBlock();
     void beginSavepointCommand();
