@@ -3,7 +3,11 @@
 // the same few companies for a while; then every save is checked against what the
 // database holds, and the figures are printed.
 //
-//   ZELTA_ROLE_PASSWORD=... load_test URI [--sessions N] [--seconds S]
+//   ZELTA_ROLE_PASSWORD=... load_test URI [--sessions N] [--seconds S] [--server-lost-at FILE]
+//
+// With --server-lost-at, a failover test stops the server on the way and writes the
+// moment (wall clock, ms) into FILE: reads cut short are expected then, and the
+// figures around that moment are printed.
 #include "bench/load/LoadCheck.h"
 #include "bench/load/SessionLoop.h"
 #include "platform/sql/Connection.h"
@@ -18,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,6 +35,7 @@ struct Options {
     int seconds = 60;
     int session = -1; // a worker's own index (Qt takes -session for itself)
     std::string log;
+    std::string serverLostAt;
 };
 
 int positive(const char* text, const char* option)
@@ -55,6 +61,8 @@ Options parse(int argc, char** argv)
             options.session = positive(argv[++i], "--worker");
         else if (arg == "--log" && hasValue)
             options.log = argv[++i];
+        else if (arg == "--server-lost-at" && hasValue)
+            options.serverLostAt = argv[++i];
         else if (options.database.empty() && arg.rfind("--", 0) != 0)
             options.database = arg;
         else
@@ -123,7 +131,12 @@ int runAll(const char* program, const Options& options)
 
     const load::SessionLogs read = load::readLogs(logs);
     load::printFigures(read, seconds);
-    std::vector<std::string> faults = load::check(*session, read, initialTokens, initialJobs);
+    long long serverLostAt = 0;
+    if (!options.serverLostAt.empty() && (std::ifstream(options.serverLostAt) >> serverLostAt))
+        load::printFailoverFigures(*session, read, serverLostAt);
+    else if (!options.serverLostAt.empty())
+        std::cout << "  the server was not stopped during the run\n";
+    std::vector<std::string> faults = load::check(*session, read, initialTokens, initialJobs, serverLostAt != 0);
     if (failedSessions)
         faults.push_back(std::to_string(failedSessions) + " session(s) stopped with an error");
     std::filesystem::remove_all(folder);
