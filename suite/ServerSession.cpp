@@ -74,8 +74,9 @@ std::shared_ptr<sql::Connection> openServerSession(const std::string& uri, const
     auto connection = sql::Connection::connect(uri, name);
     return {connection.get(), [connection](sql::Connection* session) mutable {
                 try {
-                    // The server forgets the TEMP table; the hand-off rows are the session's to remove.
-                    if (!session->inTransaction())
+                    // The server forgets the TEMP table; the hand-off rows are the session's to remove,
+                    // unless the server went away: closing does not wait for it to come back.
+                    if (!session->inTransaction() && !static_cast<sql::PgConnection&>(*session).hasGoneAway())
                         session->execute("DELETE FROM ZELTA.ZELTA_SESSION");
                 } catch (const sql::Error&) {
                     // Closing must not fail; the rows stay invisible to every other session.

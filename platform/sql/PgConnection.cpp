@@ -101,6 +101,15 @@ void PgConnection::reconnectIfLost()
     }
 }
 
+// A server that ended the session while it was idle has said so already. (The first
+// read takes its farewell message, the second finds the socket closed.)
+bool PgConnection::hasGoneAway()
+{
+    for (int read = 0; read < 2 && !streaming_ && !lost(); ++read)
+        if (!PQconsumeInput(conn_)) lost_ = true;
+    return lost();
+}
+
 void PgConnection::exchange(bool runsAgain, const std::function<void()>& run)
 {
     if (transactionLost_) throw saveNotCompleted({}, {}, {});
@@ -110,11 +119,8 @@ void PgConnection::exchange(bool runsAgain, const std::function<void()>& run)
         implicitTransaction_.clear();
         transactionLost_ = inTransactionBefore;
     };
-    // A server that ended the session while it was idle has said so already: seen
-    // before anything is sent, the loss leaves nothing in doubt outside a transaction.
-    // (The first read takes its farewell message, the second finds the socket closed.)
-    for (int read = 0; read < 2 && !streaming_ && !lost(); ++read)
-        if (!PQconsumeInput(conn_)) noteLoss();
+    // Seen before anything is sent, the loss leaves nothing in doubt outside a transaction.
+    if (hasGoneAway()) noteLoss();
     if (transactionLost_) throw saveNotCompleted(trimmed(PQerrorMessage(conn_)), {}, {});
     reconnectIfLost();
     try {

@@ -63,6 +63,9 @@ public:
     // never replayed, and the session connects again at its next statement. Until the
     // caller rolls back, the lost transaction refuses every statement the same way.
     void exchange(bool runsAgain, const std::function<void()>& run);
+    // Whether the server is known to have ended this connection, read without waiting;
+    // only the next statement connects again.
+    bool hasGoneAway();
     // After a statement that set the session's state: reads it, to bring it back later.
     void captureSessionState();
     // The result about to send a command becomes the streaming one; any other
