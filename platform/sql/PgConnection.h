@@ -5,7 +5,6 @@
 #include "platform/sql/StatementPool.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
