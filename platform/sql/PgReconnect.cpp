@@ -116,15 +116,24 @@ pg_conn* PgReconnect::connectOnce() const
 
 pg_conn* PgReconnect::connectAgain() const
 {
-    const auto deadline = std::chrono::steady_clock::now() + reconnectWindow();
+    // Just after the server stayed away through a whole window, the statements that
+    // follow (the rest of the same action) try once each rather than wait again.
+    constexpr auto kOneTryAfterGivingUp = std::chrono::seconds(10);
+    const auto now = std::chrono::steady_clock::now();
+    const bool justGaveUp = gaveUpAt_ && now - *gaveUpAt_ < kOneTryAfterGivingUp;
+    const auto deadline = now + (justGaveUp ? std::chrono::milliseconds(0) : reconnectWindow());
     auto pause = std::chrono::milliseconds(100);
     for (;;) {
         try {
-            return connectOnce();
+            pg_conn* conn = connectOnce();
+            gaveUpAt_.reset();
+            return conn;
         } catch (const Error& error) {
-            if (std::chrono::steady_clock::now() + pause > deadline)
+            if (std::chrono::steady_clock::now() + pause > deadline) {
+                if (!justGaveUp) gaveUpAt_ = std::chrono::steady_clock::now();
                 throw Error(std::string(kServerUnavailableText) + " (" + error.message() + ")", {}, {},
                             ErrorKind::ServerUnavailable);
+            }
         }
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(1000));

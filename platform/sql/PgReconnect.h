@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,7 +28,8 @@ public:
     // One try; sql::Error with libpq's reason when it fails.
     pg_conn* connectOnce() const;
     // Tries until the reconnection window (ZELTA_RECONNECT_SECONDS, 30 unless set) has
-    // passed; sql::Error of kind ServerUnavailable when the server stayed away.
+    // passed, or once within 10 s of a window that ended so; sql::Error of kind
+    // ServerUnavailable when the server stayed away.
     pg_conn* connectAgain() const;
 
     // Reads the session's settings, to bring them back on a new connection.
@@ -39,6 +41,7 @@ private:
     std::string conninfo_;
     std::string login_;
     std::vector<std::pair<std::string, std::optional<std::string>>> settings_;
+    mutable std::optional<std::chrono::steady_clock::time_point> gaveUpAt_;
 };
 
 // The server closed the session or the connection broke: libpq's state, or the
