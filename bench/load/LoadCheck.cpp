@@ -80,7 +80,7 @@ void checkChain(sql::Connection& session, int company, const std::string& initia
     std::string current = initial.empty() ? "-" : initial;
     const SaveRecord* last = nullptr;
     std::size_t followed = 0;
-    for (;;) {
+    for (std::size_t steps = 0; steps <= landed.size() + interrupted.size(); ++steps) {
         const auto [first, end] = byRead.equal_range(current);
         if (first == end) {
             // A save reported as not completed may have committed all the same: it is in the
@@ -100,8 +100,7 @@ void checkChain(sql::Connection& session, int company, const std::string& initia
                              + "): one overwrote the other");
         last = first->second;
         current = last->written;
-        if (++followed > landed.size() + interrupted.size())
-            break;
+        ++followed;
     }
     if (followed != landed.size())
         faults.push_back("company " + std::to_string(company) + ": " + std::to_string(landed.size() - followed)
