@@ -18,10 +18,12 @@ chmod 755 "$top"
 primary="$top/primary"
 standby="$top/standby"
 load_pid=""
+# Every step runs, whatever the one before did (the primary is stopped already).
 cleanup() {
+  set +e
   [ -n "$load_pid" ] && kill "$load_pid" 2>/dev/null && wait "$load_pid" 2>/dev/null
   for dir in "$primary" "$standby"; do
-    [ -d "$dir/data" ] && pg_as_owner "$PG_BIN/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1
+    pg_cluster_running "$dir" && pg_as_owner "$PG_BIN/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1
   done
   rm -rf "$top"
 }
