@@ -2,7 +2,8 @@
 // from the same description as the embedded files; the rows come from an embedded
 // database built with the same options, so both engines hold the same demo data.
 // Everything but the logins (server-wide, see createLogins) happens in one
-// transaction: a failure leaves the database as it was.
+// transaction: a failure leaves the database as it was. Creates of several databases
+// of one server take turns (ServerWideTurn), as they share the logins and the role.
 #include "suite/ServerCreate.h"
 
 #include "platform/sql/Error.h"
@@ -13,12 +14,13 @@
 #include "suite/ServerDb.h"
 #include "suite/ServerRoutines.h"
 
+#include <libpq-fe.h>
+
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include <stdlib.h>
@@ -49,6 +51,41 @@ public:
 
 private:
     std::string path_;
+};
+
+// The logins and the role belong to the whole server, while an advisory lock belongs
+// to one database: the creates of one server take their turn on a lock held in its
+// maintenance database, on a connection of its own that releases it as it closes.
+class ServerWideTurn {
+public:
+    explicit ServerWideTurn(const std::string& uri)
+    {
+        for (const char* maintenance : {"postgres", "template1"}) {
+            // Only the first dbname is read as an address; the second names the database.
+            const char* keywords[] = {"dbname", "dbname", nullptr};
+            const char* values[] = {uri.c_str(), maintenance, nullptr};
+            conn_ = PQconnectdbParams(keywords, values, 1);
+            if (conn_ && PQstatus(conn_) == CONNECTION_OK)
+                break;
+            PQfinish(std::exchange(conn_, nullptr));
+        }
+        if (!conn_)
+            throwServerError(uri, "não foi possível conectar ao banco de manutenção do servidor (postgres).");
+        PGresult* locked = PQexec(conn_, "SELECT pg_catalog.pg_advisory_lock(pg_catalog.hashtext('zelta.create'))");
+        const bool ok = PQresultStatus(locked) == PGRES_TUPLES_OK;
+        PQclear(locked);
+        if (!ok) {
+            const std::string reason = PQerrorMessage(conn_);
+            PQfinish(conn_);
+            throwServerError(uri, "não foi possível aguardar a vez da criação (" + reason + ").");
+        }
+    }
+    ~ServerWideTurn() { PQfinish(conn_); }
+    ServerWideTurn(const ServerWideTurn&) = delete;
+    ServerWideTurn& operator=(const ServerWideTurn&) = delete;
+
+private:
+    PGconn* conn_ = nullptr;
 };
 
 void createSchemas(ServerDb& server)
@@ -321,20 +358,10 @@ void createServerDatabase(const std::string& uri, const CreateOptions& options)
         CreateOptions embedded = options;
         embedded.rolePassword.clear();
         createDatabase(scratch.sub("banco"), embedded);
-        createLogins(server, scratch.sub("banco"));
-
-        // The roles are the whole server's: a create running at the same time in another
-        // database may change the same role row, and the server then refuses one of them.
-        for (int attempt = 1;; ++attempt) {
-            try {
-                writeSuite(server, scratch.sub("banco"), options);
-                break;
-            } catch (const sql::Error& error) {
-                if (attempt == 3 || error.message().find("tuple concurrently updated") == std::string::npos)
-                    throw;
-                rollBack(server);
-                std::this_thread::sleep_for(std::chrono::milliseconds(100 * attempt));
-            }
+        {
+            const ServerWideTurn turn(uri);
+            createLogins(server, scratch.sub("banco"));
+            writeSuite(server, scratch.sub("banco"), options);
         }
         server.execute("ANALYZE"); // the planner's figures for the rows just copied
     } catch (const std::exception& failure) {

@@ -1223,6 +1223,14 @@
 <context>
     <name>TF_Erro</name>
     <message>
+        <source>A gravação não foi concluída: a conexão com o servidor foi perdida. Os valores continuam na tela; grave novamente.</source>
+        <translation>The save did not complete: the connection to the server was lost. Your values are still on the screen; save again.</translation>
+    </message>
+    <message>
+        <source>Sem conexão com o servidor do banco de dados. Tente novamente em alguns instantes.</source>
+        <translation>No connection to the database server. Try again in a few moments.</translation>
+    </message>
+    <message>
         <source>Mensagem</source>
         <translation>Message</translation>
     </message>

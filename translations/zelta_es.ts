@@ -1223,6 +1223,14 @@
 <context>
     <name>TF_Erro</name>
     <message>
+        <source>A gravação não foi concluída: a conexão com o servidor foi perdida. Os valores continuam na tela; grave novamente.</source>
+        <translation>La grabación no se completó: se perdió la conexión con el servidor. Los valores siguen en la pantalla; grabe nuevamente.</translation>
+    </message>
+    <message>
+        <source>Sem conexão com o servidor do banco de dados. Tente novamente em alguns instantes.</source>
+        <translation>Sin conexión con el servidor de la base de datos. Inténtelo de nuevo en unos instantes.</translation>
+    </message>
+    <message>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>

@@ -52,9 +52,9 @@ std::string redactSecrets(std::string_view text)
     return out;
 }
 
-Error::Error(const std::string& message, const std::string& statement, const std::string& code)
+Error::Error(const std::string& message, const std::string& statement, const std::string& code, ErrorKind kind)
     : std::runtime_error(describe(message, redactSecrets(statement))), message_(message),
-      statement_(redactSecrets(statement)), code_(code)
+      statement_(redactSecrets(statement)), code_(code), kind_(kind)
 {
 }
 
