@@ -10,6 +10,7 @@
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
 #include "suite/ServerDb.h"
+#include "suite/ServerJobs.h"
 #include "suite/ServerRoutines.h"
 
 #include <algorithm>
@@ -155,9 +156,9 @@ void storeRolePassword(ServerDb& server, const std::string& password)
                  {password});
 }
 
-// The suite's users are login roles. Roles belong to the whole server, and pg_cron
-// takes a job only for a login it can see: they are created, committed, before the
-// suite's transaction; logins that exist already are taken as they are.
+// The suite's users are login roles. Roles belong to the whole server: they are
+// created, committed, before the suite's transaction; logins that exist already are
+// taken as they are.
 void createLogins(ServerDb& server, const std::string& embeddedDir)
 {
     std::vector<std::string> roles = {"ZELTA_USER"};
@@ -204,7 +205,7 @@ void grantRights(ServerDb& server)
             schemas += (schemas.empty() ? "" : ", ") + serverSchemaName(file.name);
     server.execute("GRANT USAGE ON SCHEMA " + schemas + " TO zelta_user;"
                    "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schemas + " TO zelta_user;"
-                   "GRANT SELECT ON public.dba_jobs TO zelta_user;"
+                   "GRANT SELECT ON public.dba_jobs, public.log_execucao_job TO zelta_user;"
                    "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + schemas + " TO zelta_user;"
                    "REVOKE ALL ON zelta.zelta_session_linhas FROM zelta_user;"
                    "REVOKE ALL ON ALL FUNCTIONS IN SCHEMA " + schemas + " FROM PUBLIC;"
@@ -217,7 +218,7 @@ void grantRights(ServerDb& server)
                    "zelta.\"pkg_zelta.get_no_insert\"(), zelta.\"pkg_zelta.get_no_update\"(), "
                    "zelta.\"pkg_zelta.get_no_delete\"(), zelta.set_nls_parameters(), zelta.permissao_empresa(numeric), "
                    "zelta.\"pkg_erro.mensagem_erro\"(text), sys.zelta_senha_papel_confere(text, text), "
-                   "sys.\"dbms_session.set_role\"(text, text), zelta.executar_job(numeric) TO PUBLIC;");
+                   "sys.\"dbms_session.set_role\"(text, text) TO PUBLIC;");
 }
 
 // A lookup searching material names for a text they contain reads a trigram index
@@ -228,35 +229,12 @@ void indexSearches(ServerDb& server)
                    "CREATE INDEX material_nome_trigramas ON zelta_mat.material USING gin (upper(nome) public.gin_trgm_ops)");
 }
 
-// dblink connects as whoever calls it, and the job routines keep a connection open
-// as the owner in each session: its functions answer to the owner alone.
-void revokeDblinkFromLogins(ServerDb& server)
-{
-    server.execute("DO $$ DECLARE f regprocedure; BEGIN "
-                   "FOR f IN SELECT d.objid::regprocedure FROM pg_depend d JOIN pg_extension e ON e.oid = d.refobjid "
-                   "WHERE e.extname = 'dblink' AND d.classid = 'pg_proc'::regclass AND d.deptype = 'e' LOOP "
-                   "EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', f); END LOOP; END $$");
-}
-
-// The jobs go to pg_cron as the transaction commits; without it the suite could not keep them.
-void requireScheduler(ServerDb& server)
-{
-    try {
-        server.execute("SELECT * FROM public.dblink(zelta.conexao_cron(), 'SELECT 1 FROM cron.job LIMIT 0') AS t(x integer)");
-    } catch (const sql::Error& error) {
-        throw sql::Error("o agendador pg_cron não está disponível neste servidor: " + error.message());
-    }
-}
-
 // Everything of the suite in the database, in one transaction.
 void writeSuite(ServerDb& server, const std::string& embeddedFolder, const CreateOptions& options)
 {
     server.execute("BEGIN");
-    server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;"
-                   "CREATE EXTENSION IF NOT EXISTS dblink WITH SCHEMA public");
-    revokeDblinkFromLogins(server);
+    server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public");
     createSchemas(server);
-    requireScheduler(server);
     copyRows(server, embeddedFolder);
     indexSearches(server);
     createSequences(server, options.demo);
@@ -296,6 +274,8 @@ void createServerDatabase(const std::string& uri, const CreateOptions& options)
         embedded.rolePassword.clear();
         createDatabase(scratch.sub("banco"), embedded);
         createLogins(server, scratch.sub("banco"));
+        // Before the suite: a suite never exists without the entry that runs its jobs.
+        scheduleJobRunner(uri, server);
 
         // The roles are the whole server's: a create running at the same time in another
         // database may change the same role row, and the server then refuses one of them.
@@ -313,6 +293,7 @@ void createServerDatabase(const std::string& uri, const CreateOptions& options)
         server.execute("ANALYZE"); // the planner's figures for the rows just copied
     } catch (const std::exception& failure) {
         rollBack(server);
+        unscheduleJobRunner(uri, server);
         const auto* error = dynamic_cast<const sql::Error*>(&failure);
         throwServerError(uri, "a criação falhou (" + (error ? error->message() : std::string(failure.what())) + ").");
     }

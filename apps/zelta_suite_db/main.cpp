@@ -1,5 +1,5 @@
 // zelta_suite_db: creates a suite database (a folder or a database on a PostgreSQL
-// server), lists its jobs and sets the server clock offset.
+// server), lists and runs its jobs and sets the server clock offset.
 #include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
 #include "suite/ServerDb.h"
@@ -17,6 +17,7 @@ int usage()
     std::cerr << "uso:\n"
                  "  zelta_suite_db create PASTA|URI [--demo] [--scale N]\n"
                  "  zelta_suite_db jobs PASTA|URI\n"
+                 "  zelta_suite_db jobs run PASTA|URI\n"
                  "  zelta_suite_db clock PASTA|URI --offset-minutes M\n"
                  "URI: postgresql://... ou palavras-chave da libpq (host=... dbname=...).\n"
                  "A senha do papel ZELTA_USER vem da variável de ambiente ZELTA_ROLE_PASSWORD (opcional).\n";
@@ -58,10 +59,17 @@ int create(const std::string& dir, const std::vector<std::string>& options)
 int jobs(const std::string& dir)
 {
     const auto list = suite::listJobs(dir);
-    std::cout << "JOB\tNEXT_DATE\tLAST_DATE\tINTERVAL\tWHAT\n";
+    std::cout << "JOB\tLAST_DATE\tNEXT_DATE\tLAST_OUTCOME\tINTERVAL\tWHAT\n";
     for (const auto& job : list)
-        std::cout << job.job << '\t' << job.nextDate << '\t' << job.lastDate << '\t' << job.interval << '\t'
-                  << job.what << '\n';
+        std::cout << job.job << '\t' << job.lastDate << '\t' << job.nextDate << '\t' << job.lastOutcome << '\t'
+                  << job.interval << '\t' << job.what << '\n';
+    return 0;
+}
+
+// Every due job once, for a cron line or a timer; each run's outcome is in the log.
+int runJobs(const std::string& dir)
+{
+    std::cout << suite::runDueJobs(dir) << " job(s) executado(s).\n";
     return 0;
 }
 
@@ -89,6 +97,8 @@ int main(int argc, char** argv)
             return create(dir, options);
         if (command == "jobs" && options.empty())
             return jobs(dir);
+        if (command == "jobs" && dir == "run" && options.size() == 1)
+            return runJobs(options[0]);
         if (command == "clock")
             return clock(dir, options);
         return usage();
