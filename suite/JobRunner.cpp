@@ -9,6 +9,7 @@
 #include "suite/ServerDb.h"
 #include "suite/Suite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace suite {
@@ -62,11 +63,16 @@ Outcome runBody(sqlite3* db, const DueJob& job, const std::string& now)
 
 // The next run after `end`: the previous one moved on by whole intervals, so the
 // job keeps its time of day and an overdue one runs once.
+// Counted in whole seconds, as the dates are stored.
 double nextRunAfter(double nextDate, double days, double end)
 {
-    if (nextDate > end)
+    const auto seconds = [](double dayNumber) { return std::llround(dayNumber * 86400); };
+    const long long next = seconds(nextDate);
+    const long long last = seconds(end);
+    const long long step = std::max(seconds(days), 1LL);
+    if (next > last)
         return nextDate;
-    return nextDate + (std::floor((end - nextDate) / days) + 1) * days;
+    return static_cast<double>(next + ((last - next) / step + 1) * step) / 86400;
 }
 
 void runJob(sqlite3* db, const DueJob& job)

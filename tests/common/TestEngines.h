@@ -78,8 +78,7 @@ public:
     {
         try {
             admin_->execute("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
-            // The scheduled jobs of a suite created in it (pg_cron lives in this database).
-            admin_->execute("DELETE FROM cron.job WHERE database = '" + name_ + "'");
+            stopScheduler();
         } catch (const sql::Error&) {
             // A database left behind goes with the throwaway cluster.
         }
@@ -88,6 +87,10 @@ public:
     ServerDatabase& operator=(const ServerDatabase&) = delete;
 
     std::string uri() const { return uriOfDatabase(name_); }
+
+    // Removes the pg_cron entry of a suite created in it (pg_cron lives in the
+    // postgres database): nothing connects to it each minute any more.
+    void stopScheduler() const { admin_->execute("DELETE FROM cron.job WHERE database = '" + name_ + "'"); }
     const std::string& name() const { return name_; }
 
     // Runs a script in the server's own language, as the suite's PL/pgSQL files are.
