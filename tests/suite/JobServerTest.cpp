@@ -1,5 +1,6 @@
 // The job queue on the PostgreSQL test server: the one pg_cron entry of a suite, the
 // rights on the queue and its log, and saves cut off as they commit.
+#include "tests/suite/SuiteTestSupport.h"
 #include "tests/common/TestEngines.h"
 
 #include "platform/sql/Error.h"
@@ -21,24 +22,10 @@
 
 namespace {
 
+using suite_test::failureOf;
+using suite_test::uriAs;
+
 constexpr const char* kRolePassword = "Senha2024";
-
-std::string failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const sql::Error& error) {
-        return error.message();
-    }
-    return "(no error)";
-}
-
-// The test server's URI for a database, logged in as `user`.
-std::string uriAs(const test_engines::ServerDatabase& database, const std::string& user)
-{
-    std::string uri = database.uri();
-    return uri.replace(uri.find("user=postgres"), 13, "user=" + user);
-}
 
 // A script run as a suite user, the suite's role enabled as the host enables it.
 std::string asSuiteUser(const test_engines::ServerDatabase& database, const std::string& script)

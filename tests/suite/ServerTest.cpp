@@ -1,5 +1,6 @@
 // The suite on the PostgreSQL test server: what creation writes, what it refuses,
 // and the rights the server enforces.
+#include "tests/suite/SuiteTestSupport.h"
 #include "tests/common/TempFolder.h"
 #include "tests/common/TestEngines.h"
 
@@ -17,25 +18,11 @@
 
 namespace {
 
+using suite_test::failureOf;
+using suite_test::uriAs;
+
 // Where the embedded engine keeps its sequences.
 constexpr const char* kEmbeddedSequences = "SQL_SEQUENCE";
-
-std::string failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const sql::Error& error) {
-        return error.message();
-    }
-    return "(no error)";
-}
-
-// The test server's URI for a database, logged in as `user`.
-std::string uriAs(const test_engines::ServerDatabase& database, const std::string& user)
-{
-    std::string uri = database.uri();
-    return uri.replace(uri.find("user=postgres"), 13, "user=" + user);
-}
 
 bool holdsSuiteSchema(const test_engines::ServerDatabase& database)
 {
