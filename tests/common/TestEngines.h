@@ -72,7 +72,17 @@ public:
         static std::atomic<int> counter{0};
         name_ = "zelta_t" + std::to_string(getpid()) + "_" + std::to_string(++counter);
         admin_ = sql::Connection::connect(uriOfDatabase("postgres"), "");
-        admin_->execute("CREATE DATABASE " + name_ + " TEMPLATE " + templateName);
+        // A scheduler's run that had just started in the template may still hold it a moment.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                admin_->execute("CREATE DATABASE " + name_ + " TEMPLATE " + templateName);
+                break;
+            } catch (const sql::Error& error) {
+                if (attempt == 5 || error.message().find("is being accessed by other users") == std::string::npos)
+                    throw;
+                usleep(200000);
+            }
+        }
     }
     ~ServerDatabase()
     {
