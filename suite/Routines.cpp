@@ -6,6 +6,7 @@
 #include "platform/sql/Routines.h"
 #include "suite/Clock.h"
 #include "suite/ErrorText.h"
+#include "suite/Jobs.h"
 #include "suite/RawDb.h"
 #include "suite/RolePassword.h"
 #include "suite/Suite.h"
@@ -175,9 +176,12 @@ std::string jobDate(const Value& value)
     return isoDate(requireNumber(value, "ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO"));
 }
 
+// The body is stored as text for the scheduler, which recognises it and never runs it.
 void submitJob(Connection& connection, long long job, const std::string& nextDate, const std::string& interval,
                const std::string& what)
 {
+    if (!jobIntervalDays(interval))
+        throw sql::Error(unsupportedIntervalMessage(interval));
     RawStatement insert(connection.handle(),
                         "INSERT INTO main.DBA_JOBS (JOB, LOG_USER, WHAT, NEXT_DATE, INTERVAL) VALUES (?, ?, ?, ?, ?)");
     insert.bind(1, static_cast<std::int64_t>(job)).bind(2, connection.user()).bind(3, what).bind(4, nextDate)
@@ -257,6 +261,7 @@ void registerAll()
     sql::registerProcedure("ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO", -1, criarJobNotificacao);
     sql::registerProcedure("ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO", -1, dropJobNotificacao);
     sql::registerProcedure(sql::kSetRoleProcedure, 2, setRole);
+    registerJobRoutines();
     registerSessionSetup();
 }
 

@@ -12,6 +12,7 @@
 #include "suite/ServerCompanyRights.h"
 #include "suite/Schema.h"
 #include "suite/ServerDb.h"
+#include "suite/ServerJobs.h"
 #include "suite/ServerRoutines.h"
 
 #include <libpq-fe.h>
@@ -193,9 +194,9 @@ void storeRolePassword(ServerDb& server, const std::string& password)
                  {password});
 }
 
-// The suite's users are login roles. Roles belong to the whole server, and pg_cron
-// takes a job only for a login it can see: they are created, committed, before the
-// suite's transaction; logins that exist already are taken as they are.
+// The suite's users are login roles. Roles belong to the whole server: they are
+// created, committed, before the suite's transaction; logins that exist already are
+// taken as they are.
 void createLogins(ServerDb& server, const std::string& embeddedDir)
 {
     std::vector<std::string> roles = {"ZELTA_USER"};
@@ -244,7 +245,7 @@ void grantRoutines(ServerDb& server, const std::string& schemaLiterals)
                    "EXECUTE format('GRANT EXECUTE ON ROUTINE %s TO zelta_user', f); END LOOP; END $$;"
                    "GRANT EXECUTE ON FUNCTION "
                    "zelta.\"pkg_notificacao.criar_job_notificacao\"(numeric, timestamp, text, text), "
-                   "zelta.\"pkg_notificacao.drop_job_notificacao\"(numeric), zelta.job_executado(numeric) "
+                   "zelta.\"pkg_notificacao.drop_job_notificacao\"(numeric) "
                    "TO zelta_user;");
 }
 
@@ -262,7 +263,7 @@ void grantRights(ServerDb& server)
     }
     server.execute("GRANT USAGE ON SCHEMA " + schemas + " TO zelta_user;"
                    "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schemas + " TO zelta_user;"
-                   "GRANT SELECT ON public.dba_jobs TO zelta_user;"
+                   "GRANT SELECT ON public.dba_jobs, public.log_execucao_job TO zelta_user;"
                    "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + schemas + " TO zelta_user;"
                    "REVOKE ALL ON zelta.zelta_session_linhas FROM zelta_user;"
                    "REVOKE ALL ON ALL FUNCTIONS IN SCHEMA " + schemas + " FROM PUBLIC;"
@@ -278,7 +279,7 @@ void grantRights(ServerDb& server)
                    "zelta.\"pkg_zelta.get_no_insert\"(), zelta.\"pkg_zelta.get_no_update\"(), "
                    "zelta.\"pkg_zelta.get_no_delete\"(), zelta.set_nls_parameters(), zelta.permissao_empresa(numeric), "
                    "zelta.\"pkg_erro.mensagem_erro\"(text), sys.zelta_senha_papel_confere(text, text), "
-                   "sys.\"dbms_session.set_role\"(text, text), zelta.executar_job(numeric) TO PUBLIC;");
+                   "sys.\"dbms_session.set_role\"(text, text) TO PUBLIC;");
     grantRoutines(server, schemaLiterals);
 }
 
@@ -290,35 +291,12 @@ void indexSearches(ServerDb& server)
                    "CREATE INDEX material_nome_trigramas ON zelta_mat.material USING gin (upper(nome) public.gin_trgm_ops)");
 }
 
-// dblink connects as whoever calls it, and the job routines keep a connection open
-// as the owner in each session: its functions answer to the owner alone.
-void revokeDblinkFromLogins(ServerDb& server)
-{
-    server.execute("DO $$ DECLARE f regprocedure; BEGIN "
-                   "FOR f IN SELECT d.objid::regprocedure FROM pg_depend d JOIN pg_extension e ON e.oid = d.refobjid "
-                   "WHERE e.extname = 'dblink' AND d.classid = 'pg_proc'::regclass AND d.deptype = 'e' LOOP "
-                   "EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', f); END LOOP; END $$");
-}
-
-// The jobs go to pg_cron as the transaction commits; without it the suite could not keep them.
-void requireScheduler(ServerDb& server)
-{
-    try {
-        server.execute("SELECT * FROM public.dblink(zelta.conexao_cron(), 'SELECT 1 FROM cron.job LIMIT 0') AS t(x integer)");
-    } catch (const sql::Error& error) {
-        throw sql::Error("o agendador pg_cron não está disponível neste servidor: " + error.message());
-    }
-}
-
 // Everything of the suite in the database, in one transaction.
 void writeSuite(ServerDb& server, const std::string& embeddedFolder, const CreateOptions& options)
 {
     server.execute("BEGIN");
-    server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;"
-                   "CREATE EXTENSION IF NOT EXISTS dblink WITH SCHEMA public");
-    revokeDblinkFromLogins(server);
+    server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public");
     createSchemas(server);
-    requireScheduler(server);
     copyRows(server, embeddedFolder);
     indexSearches(server);
     createSequences(server, options.demo);
@@ -361,11 +339,14 @@ void createServerDatabase(const std::string& uri, const CreateOptions& options)
         {
             const ServerWideTurn turn(uri);
             createLogins(server, scratch.sub("banco"));
+            // Before the suite: a suite never exists without the entry that runs its jobs.
+            scheduleJobRunner(uri, server);
             writeSuite(server, scratch.sub("banco"), options);
         }
         server.execute("ANALYZE"); // the planner's figures for the rows just copied
     } catch (const std::exception& failure) {
         rollBack(server);
+        unscheduleJobRunner(uri, server);
         const auto* error = dynamic_cast<const sql::Error*>(&failure);
         throwServerError(uri, "a criação falhou (" + (error ? error->message() : std::string(failure.what())) + ").");
     }

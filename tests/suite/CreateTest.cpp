@@ -1,3 +1,4 @@
+#include "tests/suite/SuiteTestSupport.h"
 #include "tests/common/TempFolder.h"
 
 #include "platform/sql/Error.h"
@@ -20,22 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using suite_test::failureOf;
+
 long long count(const std::string& dir, const std::string& schema, const std::string& table)
 {
     suite::RawDb db(suite::schemaFilePath(dir, schema), suite::RawDb::Mode::ReadWrite);
     suite::RawStatement statement(db.handle(), "SELECT COUNT(*) FROM " + table);
     statement.step();
     return statement.integer(0);
-}
-
-std::string failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const sql::Error& error) {
-        return error.message();
-    }
-    return "(no error)";
 }
 
 TEST(CreateDatabase, DemoAtScaleMultipliesBulkTablesAndPassesTheFolderCheck)
