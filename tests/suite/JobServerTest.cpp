@@ -27,11 +27,11 @@ using suite_test::uriAs;
 
 constexpr const char* kRolePassword = "Senha2024";
 
-// A script run as a suite user, the suite's role enabled as the host enables it.
+// A script run as a suite user under the suite's role. A member login may set the role
+// itself (the server's logins are the gate); the password is never in a script's text.
 std::string asSuiteUser(const test_engines::ServerDatabase& database, const std::string& script)
 {
-    return test_engines::runScript(uriAs(database, "demo"), std::string("SELECT sys.\"dbms_session.set_role\"('ZELTA_USER', '")
-                                                                + kRolePassword + "'); " + script);
+    return test_engines::runScript(uriAs(database, "demo"), "SET ROLE zelta_user; " + script);
 }
 
 std::set<std::string> column(suite::ServerDb& server, const std::string& query)
@@ -117,8 +117,9 @@ TEST_F(ServerJobs, SavesCutOffAsTheyCommitScheduleExactlyWhatTheQueueLists)
     // A user's session, the suite's role enabled.
     const auto login = [&] {
         PGconn* session = PQconnectdb(uriAs(database(), "zelta").c_str());
-        const std::string role = "SELECT sys.\"dbms_session.set_role\"('ZELTA_USER', '" + std::string(kRolePassword) + "')";
-        PQclear(PQexec(session, role.c_str()));
+        const char* values[] = {kRolePassword};
+        PQclear(PQexecParams(session, "SELECT sys.\"dbms_session.set_role\"('ZELTA_USER', $1)", 1, nullptr, values,
+                             nullptr, nullptr, 0));
         return session;
     };
     // The kill lands anywhere from the save's start to a while after its commit.
