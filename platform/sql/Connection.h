@@ -58,6 +58,11 @@ public:
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
 
+    // Statements stopped part-way through their rows let go of what they hold on the
+    // database and carry on where they were at their next step. For whenever the
+    // program waits for its user; a server session holds nothing that blocks others.
+    virtual void releaseIdleReads() {}
+
     // Creates `schema.name` (or `name` in the main file) so that NAME.NEXTVAL works.
     virtual void createSequence(const std::string& qualifiedName, long long startWith = 1, long long incrementBy = 1) = 0;
 

@@ -6,12 +6,25 @@
 
 namespace sql {
 
+// What callers branch on; the texts are for people.
+enum class ErrorKind {
+    Other,
+    // Another session held the files or rows longer than the bounded wait; nothing of
+    // the statement was done and the same action may simply be tried again.
+    Busy,
+};
+
 // A failure of the engine or of the dialect translation. Carries the driver's
 // text and the statement that failed, so a caller can show one and log both.
 // The statement is kept with any role password masked.
 class Error : public std::runtime_error {
 public:
     explicit Error(const std::string& message, const std::string& statement = {}, const std::string& code = {});
+    // A Busy error's text is the one sentence the user reads, in the session's language;
+    // the statement stays for the technical details.
+    static Error busy(const std::string& statement, const std::string& code = {});
+
+    ErrorKind kind() const noexcept { return kind_; }
 
     const std::string& message() const noexcept { return message_; }
     const std::string& statement() const noexcept { return statement_; }
@@ -22,6 +35,7 @@ private:
     std::string message_;
     std::string statement_;
     std::string code_;
+    ErrorKind kind_ = ErrorKind::Other;
 };
 
 // The text with the word after every IDENTIFIED BY replaced by "***".

@@ -48,6 +48,8 @@ std::pair<std::string, std::string> splitQualified(const std::string& qualifiedN
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
+bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
 } // namespace
 
 SqliteConnection::SqliteConnection(Token, const std::string& user) : Connection(Engine::Sqlite, user, Translator()) {}
@@ -110,11 +112,24 @@ void SqliteConnection::attach(const Schema& schema)
 void SqliteConnection::run(const std::string& sqliteText, const std::string& shownText)
 {
     char* message = nullptr;
-    if (sqlite3_exec(db_.get(), sqliteText.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db_.get(), sqliteText.c_str(), nullptr, nullptr, &message); rc != SQLITE_OK) {
         const std::string text = message ? message : sqlite3_errmsg(db_.get());
         sqlite3_free(message);
-        throw Error(text, shownText.empty() ? sqliteText : shownText);
+        const std::string statement = shownText.empty() ? sqliteText : shownText;
+        fail(rc, text, statement);
     }
+}
+
+void SqliteConnection::fail(int rc, const std::string& message, const std::string& statement)
+{
+    if (isBusy(rc)) throw Error::busy(statement);
+    throw Error(message, statement);
+}
+
+void SqliteConnection::releaseIdleReads()
+{
+    if (inTransaction()) return;
+    for (SqliteResult* result : std::set<SqliteResult*>(reading_)) result->park();
 }
 
 void SqliteConnection::installRoutines(const Translation& translation)
@@ -136,7 +151,13 @@ std::unique_ptr<Result> SqliteConnection::newResult(const std::string& oracleTex
     return std::make_unique<SqliteResult>(std::move(self), oracleText, std::move(translation), *pool_);
 }
 
-void SqliteConnection::begin() { run("BEGIN IMMEDIATE", {}); }
+// A read lock of this session's own would make the engine refuse the write lock at
+// once, without the bounded wait, while another program is committing.
+void SqliteConnection::begin()
+{
+    releaseIdleReads();
+    run("BEGIN IMMEDIATE", {});
+}
 void SqliteConnection::commit() { run("COMMIT", {}); }
 void SqliteConnection::rollback() { run("ROLLBACK", {}); }
 bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(db_.get()) == 0; }
