@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include "platform/sql/Error.h"
+#include "platform/ui/Language.h"
 
 #include <sqlite3.h>
 
@@ -117,6 +118,29 @@ TEST_F(IdleReadTest, StatementsThatDrawSequenceValuesOrRunInsideATransactionKeep
     db->releaseIdleReads(); // the transaction holds the files anyway
     EXPECT_EQ(readRest(list).size(), 5u);
     db->commit();
+}
+
+TEST_F(IdleReadTest, ALockHeldPastTheWaitIsOneSentenceInTheSessionsLanguage)
+{
+    const std::pair<ui::Language, std::string> sentences[] = {
+        {ui::Language::Spanish, "Otro programa está guardando; inténtelo de nuevo."},
+        {ui::Language::English, "Another program is saving; try again."},
+        {ui::Language::Portuguese, "Outro programa está gravando; tente novamente."},
+    };
+    db->begin();
+    db->execute("UPDATE ZELTA.ITEM SET NOME = 'gravando' WHERE CODIGO = 10");
+    for (const auto& [language, sentence] : sentences) {
+        ui::LanguageDispatcher::instance().setActiveLanguage(language);
+        try {
+            saveElsewhere("UPDATE ZELTA.ITEM SET NOME = 'outro' WHERE CODIGO = 20");
+            ADD_FAILURE() << "two sessions saved at once";
+        } catch (const sql::Error& e) {
+            EXPECT_EQ(e.kind(), sql::ErrorKind::Busy);
+            EXPECT_EQ(std::string(e.what()), sentence);
+            EXPECT_EQ(e.statement(), "BEGIN IMMEDIATE");
+        }
+    }
+    db->rollback();
 }
 
 } // namespace
