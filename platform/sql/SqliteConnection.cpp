@@ -94,7 +94,32 @@ std::shared_ptr<SqliteConnection> SqliteConnection::openFolder(const std::string
     }
     if (ec) throw Error("cannot list database folder " + dir + ": " + ec.message());
     std::sort(schemas.begin(), schemas.end(), [](const Schema& a, const Schema& b) { return a.name < b.name; });
-    return open((fs::path(dir) / "MAIN.db").string(), schemas, user);
+    const std::string mainFile = (fs::path(dir) / "MAIN.db").string();
+    auto connection = open(mainFile, schemas, user);
+    connection->removeStaleSuperJournals(mainFile);
+    return connection;
+}
+
+// A save over several files writes a super-journal beside the main file, naming the
+// files' journals. A program killed at the wrong moment leaves it behind for good,
+// though the data are whole (a later reader rolls the journals back). While this
+// session holds every file's write lock nobody else can be committing, and the
+// journals a crash left are rolled back, so any super-journal left then is stale.
+// A save under way elsewhere only postpones the clean-up to a later open.
+void SqliteConnection::removeStaleSuperJournals(const std::string& mainFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path main(mainFile);
+    const std::string prefix = main.filename().string() + "-mj";
+    std::vector<fs::path> stale;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(main.parent_path(), ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) stale.push_back(entry.path());
+    if (stale.empty()) return;
+    const int held = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (held != SQLITE_OK) return;
+    for (const fs::path& path : stale) fs::remove(path, ec);
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void SqliteConnection::attach(const Schema& schema)

@@ -57,6 +57,7 @@ private:
     };
 
     void attach(const Schema& schema);
+    void removeStaleSuperJournals(const std::string& mainFile);
     void run(const std::string& sqliteText, const std::string& shownText);
     void installRoutines(const Translation& translation);
 
