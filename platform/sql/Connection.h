@@ -77,6 +77,20 @@ public:
     void setSessionValue(const std::string& key, Value v);
     Value sessionValue(const std::string& key) const;
 
+    // While one of the registered routines runs on this session: what it reads and
+    // writes is the routine's own business, as with a server's owner-rights function.
+    bool insideRoutine() const { return routineDepth_ > 0; }
+    class RoutineCall {
+    public:
+        explicit RoutineCall(Connection& connection) : connection_(connection) { ++connection_.routineDepth_; }
+        ~RoutineCall() { --connection_.routineDepth_; }
+        RoutineCall(const RoutineCall&) = delete;
+        RoutineCall& operator=(const RoutineCall&) = delete;
+
+    private:
+        Connection& connection_;
+    };
+
     // The embedded engine's handle, for the suite's internals and benchmarks only;
     // sql::Error on a server.
     virtual sqlite3* handle() const;
@@ -109,6 +123,7 @@ private:
     Translator translator_;
     std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
     unsigned cacheGeneration_ = 0;
+    int routineDepth_ = 0;
 };
 
 } // namespace sql

@@ -179,6 +179,7 @@ void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         const Routine& r = bound->current();
         if (r.arity >= 0 && r.arity != argc)
             throw Error(r.name + " takes " + std::to_string(r.arity) + " argument(s), not " + std::to_string(argc));
+        Connection::RoutineCall call(*bound->connection);
         return r.fn(*bound->connection, argumentValues(argc, argv));
     });
 }
