@@ -203,7 +203,7 @@ std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs
     for (const SaveRecord& save : logs.saves) {
         if (save.outcome == "landed")
             landed[save.company].push_back(&save);
-        else if (save.outcome != "refused")
+        else if (save.outcome != "refused" && save.outcome != "busy")
             faults.push_back("save " + save.written + " of company " + std::to_string(save.company)
                              + " failed:" + save.message);
     }
@@ -218,15 +218,17 @@ std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs
 void printFigures(const SessionLogs& logs, double seconds)
 {
     std::vector<double> saves;
-    std::size_t landed = 0, refused = 0;
+    std::size_t landed = 0, refused = 0, busy = 0;
     for (const SaveRecord& save : logs.saves) {
         saves.push_back(save.ms);
         landed += save.outcome == "landed";
         refused += save.outcome == "refused";
+        busy += save.outcome == "busy";
     }
     std::printf("  saves: %zu in %.0f s (%.1f a second): %zu landed, %zu refused as changed by another user, "
-                "%zu failed\n",
-                saves.size(), seconds, saves.size() / seconds, landed, refused, saves.size() - landed - refused);
+                "%zu refused as another program saving, %zu failed\n",
+                saves.size(), seconds, saves.size() / seconds, landed, refused, busy,
+                saves.size() - landed - refused - busy);
     printLatencies("save", saves);
     printLatencies("list", logs.lists);
     printLatencies("lookup", logs.lookups);

@@ -9,6 +9,8 @@
 #include "suite/Suite.h"
 
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -81,10 +83,19 @@ public:
             case 1: lookup(); break;
             default: save(); break;
             }
+            waitForTheUser();
         }
     }
 
 private:
+    // The shortest pause a user makes between two actions: the event loop sleeps once.
+    static void waitForTheUser()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
     void list()
     {
         const auto start = Clock::now();
@@ -149,7 +160,8 @@ private:
         const QString message = dialogs_.lastMessage.simplified();
         const char* outcome = landed ? "landed"
                               : message.contains(QStringLiteral("alterado ou excluído por outro usuário")) ? "refused"
-                                                                                                             : "failed";
+                              : message.contains(QStringLiteral("Outro programa está gravando")) ? "busy"
+                                                                                                 : "failed";
         log_ << "SAVE " << company << " " << (read.empty() ? "-" : read) << " " << token << " " << hour << " "
              << outcome << " " << ms << (landed ? "" : " " + message.toStdString()) << "\n";
         log_.flush();

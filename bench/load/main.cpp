@@ -1,9 +1,10 @@
-// load_test: several users of one server database at once, each in a process of its
-// own with the plug-in's list and editor: they open the list, run lookups and save
-// the same few companies for a while; then every save is checked against what the
-// database holds, and the figures are printed.
+// load_test: several users of one suite database at once (a server's, or the embedded
+// folder that programs on one machine share), each in a process of its own with the
+// plug-in's list and editor: they open the list, run lookups and save the same few
+// companies for a while; then every save is checked against what the database holds,
+// and the figures are printed.
 //
-//   ZELTA_ROLE_PASSWORD=... load_test URI [--sessions N] [--seconds S]
+//   ZELTA_ROLE_PASSWORD=... load_test URI|DBDIR [--sessions N] [--seconds S]
 #include "bench/load/LoadCheck.h"
 #include "bench/load/SessionLoop.h"
 #include "platform/sql/Connection.h"
@@ -60,8 +61,8 @@ Options parse(int argc, char** argv)
         else
             throw std::runtime_error("unexpected argument " + arg);
     }
-    if (!sql::Connection::namesServer(options.database))
-        throw std::runtime_error("usage: load_test URI [--sessions N] [--seconds S] (a suite database on a server)");
+    if (options.database.empty())
+        throw std::runtime_error("usage: load_test URI|DBDIR [--sessions N] [--seconds S] (a suite database)");
     return options;
 }
 
@@ -105,7 +106,8 @@ int runAll(const char* program, const Options& options)
     const auto initialJobs = load::jobNumbers(*session);
 
     std::cout << options.sessions << " sessions for " << options.seconds << " s on "
-              << "one server database" << std::endl;
+              << (sql::Connection::namesServer(options.database) ? "one server database" : "one embedded folder")
+              << std::endl;
     std::vector<std::string> logs;
     std::vector<pid_t> children;
     const auto start = std::chrono::steady_clock::now();

@@ -63,6 +63,7 @@ void guarded(sqlite3_context* ctx, Body body)
         setResult(ctx, body());
     } catch (const Error& e) {
         sqlite3_result_error(ctx, e.message().c_str(), -1);
+        if (e.kind() == ErrorKind::Busy) sqlite3_result_error_code(ctx, SQLITE_BUSY); // the statement may run again
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }

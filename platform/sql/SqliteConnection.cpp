@@ -52,6 +52,28 @@ bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE
 
 } // namespace
 
+// Waits for another program's lock as SQLite's own timeout does, in growing steps, but
+// never while this session holds files of its own: a save commits its files one after
+// another, and may be waiting for one this session reads while holding the one this
+// session wants. Then the statement gives up at once, lets go of every file and runs
+// again (SqliteResult::step), so the save commits. Such a hold comes from another
+// statement part-way through its rows, or from the statement around a routine.
+int SqliteConnection::waitForLock(void* data, int attempt)
+{
+    static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    static constexpr int kStepCount = sizeof kSteps / sizeof kSteps[0];
+    const auto* connection = static_cast<const SqliteConnection*>(data);
+    const bool inTransaction = connection->committing_ || connection->inTransaction();
+    if (!inTransaction && (connection->insideRoutine() || !connection->reading_.empty())) return 0;
+    int waited = 0;
+    for (int i = 0; i < std::min(attempt, kStepCount); ++i) waited += kSteps[i];
+    if (attempt >= kStepCount) waited += (attempt - kStepCount) * kSteps[kStepCount - 1];
+    if (waited >= kBusyTimeoutMs) return 0;
+    const int step = std::min(attempt < kStepCount ? kSteps[attempt] : kSteps[kStepCount - 1], kBusyTimeoutMs - waited);
+    sqlite3_sleep(step);
+    return 1;
+}
+
 SqliteConnection::SqliteConnection(Token, const std::string& user) : Connection(Engine::Sqlite, user, Translator()) {}
 
 // Statements hold a shared_ptr to their connection, so none is left open here.
@@ -73,7 +95,7 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const std::string& main
     }
     connection->pool_ = std::make_unique<StatementPool>(db);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_handler(db, waitForLock, connection.get());
     for (const Schema& schema : schemas) connection->attach(schema);
     // The original engine compares text case-sensitively, LIKE included.
     connection->run("PRAGMA case_sensitive_like = ON", {});
@@ -145,6 +167,8 @@ void SqliteConnection::run(const std::string& sqliteText, const std::string& sho
     }
 }
 
+int SqliteConnection::busyTimeoutMs() { return kBusyTimeoutMs; }
+
 void SqliteConnection::fail(int rc, const std::string& message, const std::string& statement)
 {
     if (isBusy(rc)) throw Error::busy(statement);
@@ -183,7 +207,18 @@ void SqliteConnection::begin()
     releaseIdleReads();
     run("BEGIN IMMEDIATE", {});
 }
-void SqliteConnection::commit() { run("COMMIT", {}); }
+// While COMMIT runs the engine already counts the session as out of its transaction.
+void SqliteConnection::commit()
+{
+    committing_ = true;
+    try {
+        run("COMMIT", {});
+    } catch (...) {
+        committing_ = false;
+        throw;
+    }
+    committing_ = false;
+}
 void SqliteConnection::rollback() { run("ROLLBACK", {}); }
 bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(db_.get()) == 0; }
 

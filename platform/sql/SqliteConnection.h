@@ -47,6 +47,8 @@ public:
     // The engine's failure `rc` as an Error: a lock still held by another program after
     // the bounded wait is the Busy sentence, never the engine's text.
     [[noreturn]] static void fail(int rc, const std::string& message, const std::string& statement);
+    // How long a statement waits for another program's lock before it fails as Busy.
+    static int busyTimeoutMs();
 
 private:
     std::unique_ptr<Result> newResult(const std::string& oracleText,
@@ -56,6 +58,7 @@ private:
         void operator()(sqlite3* db) const;
     };
 
+    static int waitForLock(void* connection, int attempt);
     void attach(const Schema& schema);
     void removeStaleSuperJournals(const std::string& mainFile);
     void run(const std::string& sqliteText, const std::string& shownText);
@@ -67,6 +70,7 @@ private:
     std::set<std::string> installed_; // routine names callable on this connection
     std::map<std::string, long long> currentValues_; // CURRVAL of this session
     std::set<SqliteResult*> reading_;
+    bool committing_ = false;
 };
 
 } // namespace sql

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace sql {
 
@@ -118,9 +119,43 @@ void SqliteResult::clearBindings()
 
 bool SqliteResult::step()
 {
-    if (!translation().block) return stepSingle();
-    runBlock();
-    return false;
+    const auto deadline = std::chrono::steady_clock::now()
+                          + std::chrono::milliseconds(SqliteConnection::busyTimeoutMs());
+    for (;;) {
+        try {
+            if (!translation().block) return stepSingle();
+            runBlock();
+            return false;
+        } catch (const Error& e) {
+            // A statement that has handed out no row yet runs again as a whole, all or
+            // nothing as each statement and block is; one part-way through its rows only
+            // when it may be run again.
+            const bool fresh = rowsRead_ == 0 && !parked_;
+            const bool mayRetry = e.kind() == ErrorKind::Busy && !connection_->inTransaction()
+                                  && (fresh || mayRunAgain_) && std::chrono::steady_clock::now() < deadline;
+            if (!mayRetry) {
+                stopReading();
+                throw;
+            }
+        }
+        letGoUntilRetry();
+    }
+}
+
+// The statement gave up its wait (SqliteConnection::waitForLock): it and the session's
+// other statements part-way through their rows let go of every file, so the save they
+// were holding back commits, and it runs again from where it was.
+void SqliteResult::letGoUntilRetry()
+{
+    constexpr int kRetryPauseMs = 5;
+    if (!parked_) {
+        parkedRow_.clear(); // found again by count only
+        parked_ = rowsRead_ > 0;
+    }
+    if (reading_) connection_->stoppedReading(*this);
+    reading_ = false;
+    connection_->releaseIdleReads();
+    sqlite3_sleep(kRetryPauseMs);
 }
 
 bool SqliteResult::stepSingle()
@@ -143,6 +178,7 @@ bool SqliteResult::stepSingle()
     return false;
 }
 
+// The statement is reset on failure; what it was reading is step()'s to decide.
 bool SqliteResult::advance(sqlite3_stmt* step)
 {
     const int rc = sqlite3_step(step);
@@ -150,7 +186,6 @@ bool SqliteResult::advance(sqlite3_stmt* step)
     if (rc == SQLITE_DONE) return false;
     const std::string message = sqlite3_errmsg(connection_->handle());
     sqlite3_reset(step);
-    stopReading();
     connection_->fail(rc, message, text());
 }
 
@@ -172,16 +207,24 @@ bool SqliteResult::resume(sqlite3_stmt* step)
 {
     parked_ = false;
     const long long read = rowsRead_;
-    bool positioned = skip(step, read - 1) && advance(step) && onParkedRow(step);
-    if (positioned) {
-        rowsRead_ = read;
-    } else {
-        sqlite3_reset(step);
-        positioned = findParkedRow(step);
-        if (!positioned) { // changed or deleted: what now stands in its place comes next
+    bool positioned = false;
+    try {
+        positioned = skip(step, read - 1) && advance(step) && onParkedRow(step);
+        if (positioned) {
+            rowsRead_ = read;
+        } else {
             sqlite3_reset(step);
-            positioned = skip(step, read - 1);
+            positioned = findParkedRow(step);
+            if (!positioned) { // changed or deleted: what now stands in its place comes next
+                sqlite3_reset(step);
+                positioned = skip(step, read - 1);
+            }
         }
+    } catch (...) {
+        sqlite3_reset(step);
+        rowsRead_ = read; // still parked where it was
+        parked_ = true;
+        throw;
     }
     parkedRow_.clear();
     return positioned;

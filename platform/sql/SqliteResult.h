@@ -50,6 +50,7 @@ private:
     };
 
     bool stepSingle();
+    void letGoUntilRetry();
     // One step of the result statement: true on a row; the error, reset, on failure.
     bool advance(sqlite3_stmt* step);
     bool resume(sqlite3_stmt* step);

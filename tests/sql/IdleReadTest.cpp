@@ -5,7 +5,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -118,6 +120,41 @@ TEST_F(IdleReadTest, StatementsThatDrawSequenceValuesOrRunInsideATransactionKeep
     db->releaseIdleReads(); // the transaction holds the files anyway
     EXPECT_EQ(readRest(list).size(), 5u);
     db->commit();
+}
+
+// The other session's save takes ZELTA's file, then waits for ZELTA_FIS's, which this
+// session's part-read list holds, while this session starts reading ZELTA: each would
+// wait for the other until the bounded wait ran out.
+TEST_F(IdleReadTest, AReaderThatMeetsASaveHalfCommittedLetsGoOfWhatItHoldsAndBothGoOn)
+{
+    db->execute("CREATE TABLE ZELTA_FIS.OUTRA (N NUMBER); INSERT INTO ZELTA_FIS.OUTRA VALUES (1);"
+                "INSERT INTO ZELTA_FIS.OUTRA VALUES (2); INSERT INTO ZELTA_FIS.OUTRA VALUES (3)");
+    other = sql::Connection::openFolder(folder(), "BIA"); // waiting as every session does
+    sql::Statement held = db->prepare("SELECT N FROM ZELTA_FIS.OUTRA ORDER BY N");
+    ASSERT_EQ(readSome(held, 1), std::vector<long long>{1});
+
+    std::string saveFailure;
+    std::thread save([&] {
+        try {
+            saveElsewhere("UPDATE ZELTA.ITEM SET NOME = 'salvo' WHERE CODIGO = 10;"
+                          "UPDATE ZELTA_FIS.OUTRA SET N = N + 10 WHERE N = 3");
+        } catch (const sql::Error& e) {
+            saveFailure = e.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the save now waits in its commit
+    std::string name;
+    try {
+        sql::Statement read = db->prepare("SELECT NOME FROM ZELTA.ITEM WHERE CODIGO = 10");
+        ASSERT_TRUE(read.step());
+        name = textOf(read.column(0));
+    } catch (const sql::Error& e) {
+        ADD_FAILURE() << e.what();
+    }
+    save.join();
+    EXPECT_EQ(saveFailure, "");
+    EXPECT_EQ(name, "salvo");
+    EXPECT_EQ(readRest(held), (std::vector<long long>{2, 13}));
 }
 
 TEST_F(IdleReadTest, ALockHeldPastTheWaitIsOneSentenceInTheSessionsLanguage)
