@@ -16,4 +16,6 @@ echo "PostgreSQL test server at $ZELTA_TEST_PG_DIR (sql, data and suite tests ho
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
 echo "Load test: 8 users of one server database for 60 s"
 scripts/load_test.sh 8 60
+echo "Load test: 4 programs on one embedded folder for 10 s (the README has the 60 s figures)"
+scripts/load_test.sh --embedded 4 10
 scripts/check_package.sh
