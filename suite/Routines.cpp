@@ -258,7 +258,7 @@ void registerAll()
     sql::registerProcedure("ZELTA.SET_NLS_PARAMETERS", 0, setNlsParameters);
     sql::registerFunction("ZELTA.PERMISSAO_EMPRESA", 1, permissaoEmpresa);
     sql::registerFunction("ZELTA.CONVERTE_NUMERO_EM_HORAS", 1, converteNumeroEmHoras);
-    sql::registerFunction("ZELTA.TEXTO_PESQUISA", 1, textoPesquisa);
+    sql::registerFunction("ZELTA.TEXTO_PESQUISA", 1, textoPesquisa, searchTextFunction);
     sql::registerFunction("ZELTA.PKG_ERRO.MENSAGEM_ERRO", 1, mensagemErro);
     sql::registerProcedure("ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0, gravaInconsistencia);
     sql::registerProcedure("ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, zeraInconsistencia);

@@ -2,6 +2,9 @@
 
 #include <string>
 
+struct sqlite3_context;
+struct sqlite3_value;
+
 namespace suite {
 
 // ZELTA.TEXTO_PESQUISA: what lookups compare, on both engines, so a name is found
@@ -10,7 +13,10 @@ namespace suite {
 // server's translate() of the same two texts).
 std::string searchText(const std::string& text);
 
-inline constexpr const char* kAccented = "ÁÀÂÃÄÅáàâãäåÉÈÊËéèêëÍÌÎÏíìîïÓÒÔÕÖóòôõöÚÙÛÜúùûüÇçÑñÝýÿ";
-inline constexpr const char* kPlain = "AAAAAAAAAAAAEEEEEEEEIIIIIIIIOOOOOOOOOOUUUUUUUUCCNNYYY";
+// The same as the embedded engine's function, called on every row a lookup reads.
+void searchTextFunction(sqlite3_context* context, int argc, sqlite3_value** argv);
+
+inline constexpr const char* kAccented = "ÁÀÂÃÄÅáàâãäåÉÈÊËéèêëÍÌÎÏíìîïÓÒÔÕÖóòôõöÚÙÛÜúùûüÇçÑñÝýÿŸ";
+inline constexpr const char* kPlain = "AAAAAAAAAAAAEEEEEEEEIIIIIIIIOOOOOOOOOOUUUUUUUUCCNNYYYY";
 
 } // namespace suite

@@ -1,4 +1,4 @@
-// Time from a lookup search over 100,000 materials until its first row is painted, on
+// Time from a lookup search over 1,000,000 materials until its first row is painted, on
 // the embedded files and on a PostgreSQL server.
 #include <benchmark/benchmark.h>
 
@@ -25,9 +25,9 @@
 namespace {
 
 // 200 materials per unit of scale.
-constexpr int kScale = 500;
+constexpr int kScale = 5000;
 
-// Kept between runs: creating 100,000 materials takes far longer than the searches.
+// Kept between runs: creating 1,000,000 materials takes far longer than the searches.
 std::string benchDatabase()
 {
     const auto dir = std::filesystem::temp_directory_path() / ("zelta_lookup_bench_" + std::to_string(kScale) + "_role");

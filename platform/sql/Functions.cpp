@@ -228,6 +228,10 @@ void installFunctions(sqlite3* db, Connection& connection)
 void installRoutine(sqlite3* db, Connection& connection, std::shared_ptr<const Routine> routine)
 {
     const std::string name = routine->name;
+    if (routine->sqlite) {
+        create(db, name.c_str(), routine->arity, SQLITE_DETERMINISTIC, nullptr, routine->sqlite);
+        return;
+    }
     auto* bound = new BoundRoutine{&connection, std::move(routine), routineGeneration()};
     // SQLite owns `bound` from here and frees it with the function, also on failure.
     create(db, name.c_str(), -1, 0, bound, callRoutine, [](void* p) { delete static_cast<BoundRoutine*>(p); });
