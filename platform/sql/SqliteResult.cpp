@@ -209,12 +209,15 @@ bool SqliteResult::resume(sqlite3_stmt* step)
     const long long read = rowsRead_;
     bool positioned = false;
     try {
-        positioned = skip(step, read - 1) && advance(step) && onParkedRow(step);
-        if (positioned) {
-            rowsRead_ = read;
+        if (parkedRow_.empty()) { // let go after a failed step: found again by count only
+            positioned = skip(step, read);
         } else {
-            sqlite3_reset(step);
-            positioned = findParkedRow(step);
+            positioned = skip(step, read - 1) && advance(step) && onParkedRow(step);
+            rowsRead_ = read;
+            if (!positioned) {
+                sqlite3_reset(step);
+                positioned = findParkedRow(step);
+            }
             if (!positioned) { // changed or deleted: what now stands in its place comes next
                 sqlite3_reset(step);
                 positioned = skip(step, read - 1);
