@@ -47,7 +47,7 @@ const std::vector<ErrorTextRule>& errorTextRules()
          "O registro foi alterado ou excluído por outro usuário. Atualize os dados e tente novamente.",
          false},
         {{"not authorized", "is prohibited", "permission denied", "ora-01031"},
-         "O usuário não tem permissão para esta operação", true},
+         "O usuário não tem permissão para esta operação.", false},
         {{"no such table", "ora-00942", "relation \""}, "A tabela ou visão não existe no banco de dados", true},
         {{"no such function", "unknown routine", "pls-00201"}, "A rotina não existe no banco de dados", true},
     };

@@ -131,6 +131,8 @@ TEST_P(Routines, ReadableErrorTextForTheEngineErrors)
                                            "Atualize os dados e tente novamente."},
         {"unknown routine ZELTA.PKG_X.Y at 8", "A rotina não existe no banco de dados (ZELTA.PKG_X.Y at 8)."},
         {"Falha de comunicação com o servidor", "Falha de comunicação com o servidor"},
+        {"access to SYS.USER$.NAME is prohibited", "O usuário não tem permissão para esta operação."},
+        {"permission denied for table empresa", "O usuário não tem permissão para esta operação."},
     };
     for (const auto& [technical, readable] : texts)
         EXPECT_EQ(scalar("select zelta.pkg_erro.mensagem_erro(:1) mensagem from dual", {{"1", technical}}),
