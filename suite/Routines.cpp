@@ -9,6 +9,7 @@
 #include "suite/Jobs.h"
 #include "suite/RawDb.h"
 #include "suite/RolePassword.h"
+#include "suite/SearchText.h"
 #include "suite/Suite.h"
 
 #include <cmath>
@@ -112,6 +113,13 @@ Value permissaoEmpresa(Connection& connection, const Args& args)
                       "SELECT 1 FROM ZELTA.USUARIO_EMPRESA WHERE USUARIO = ? AND CODIGO_EMPRESA = ?");
     read.bind(1, connection.user()).bind(2, company);
     return std::int64_t{read.step() ? 1 : 0};
+}
+
+Value textoPesquisa(Connection&, const Args& args)
+{
+    if (sql::isNull(args.at(0)))
+        return {};
+    return searchText(asText(args.at(0)));
 }
 
 Value converteNumeroEmHoras(Connection&, const Args& args)
@@ -254,6 +262,7 @@ void registerAll()
     sql::registerProcedure("ZELTA.SET_NLS_PARAMETERS", 0, setNlsParameters);
     sql::registerFunction("ZELTA.PERMISSAO_EMPRESA", 1, permissaoEmpresa);
     sql::registerFunction("ZELTA.CONVERTE_NUMERO_EM_HORAS", 1, converteNumeroEmHoras);
+    sql::registerFunction("ZELTA.TEXTO_PESQUISA", 1, textoPesquisa, searchTextFunction);
     sql::registerFunction("ZELTA.PKG_ERRO.MENSAGEM_ERRO", 1, mensagemErro);
     sql::registerProcedure("ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0, gravaInconsistencia);
     sql::registerProcedure("ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, zeraInconsistencia);

@@ -283,12 +283,14 @@ void grantRights(ServerDb& server)
     grantRoutines(server, schemaLiterals);
 }
 
-// A lookup searching material names for a text they contain reads a trigram index
-// instead of every material (built after the rows are in, which is faster).
+// A lookup searching material names for a text they contain, or start with, reads a
+// trigram index of the names as lookups compare them (zelta.texto_pesquisa) instead of
+// every material (built after the rows are in, which is faster).
 void indexSearches(ServerDb& server)
 {
     server.execute("CREATE EXTENSION IF NOT EXISTS pg_trgm WITH SCHEMA public;"
-                   "CREATE INDEX material_nome_trigramas ON zelta_mat.material USING gin (upper(nome) public.gin_trgm_ops)");
+                   "CREATE INDEX material_nome_trigramas ON zelta_mat.material "
+                   "USING gin (zelta.texto_pesquisa(nome) public.gin_trgm_ops)");
 }
 
 // Everything of the suite in the database, in one transaction.

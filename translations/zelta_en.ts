@@ -1057,6 +1057,13 @@
     </message>
 </context>
 <context>
+    <name>sql::Error</name>
+    <message>
+        <source>Outro programa está gravando; tente novamente.</source>
+        <translation>Another program is saving; try again.</translation>
+    </message>
+</context>
+<context>
     <name>ui::DataGrid</name>
     <message>
         <source>Registro %1 de %2</source>

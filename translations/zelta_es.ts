@@ -1057,6 +1057,13 @@
     </message>
 </context>
 <context>
+    <name>sql::Error</name>
+    <message>
+        <source>Outro programa está gravando; tente novamente.</source>
+        <translation>Otro programa está guardando; inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>ui::DataGrid</name>
     <message>
         <source>Registro %1 de %2</source>

@@ -261,7 +261,7 @@ std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs
             landed[save.company].push_back(&save);
         else if (save.outcome == "interrupted" && serverWentAway)
             interrupted[save.company].push_back(&save);
-        else if (save.outcome != "refused")
+        else if (save.outcome != "refused" && save.outcome != "busy")
             faults.push_back("save " + save.written + " of company " + std::to_string(save.company)
                              + " failed:" + save.message);
     }
@@ -280,17 +280,18 @@ std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs
 void printFigures(const SessionLogs& logs, double seconds)
 {
     std::vector<double> saves;
-    std::size_t landed = 0, refused = 0, interrupted = 0;
+    std::size_t landed = 0, refused = 0, interrupted = 0, busy = 0;
     for (const SaveRecord& save : logs.saves) {
         saves.push_back(save.ms);
         landed += save.outcome == "landed";
         refused += save.outcome == "refused";
         interrupted += save.outcome == "interrupted";
+        busy += save.outcome == "busy";
     }
     std::printf("  saves: %zu in %.0f s (%.1f a second): %zu landed, %zu refused as changed by another user, "
-                "%zu reported not completed, %zu failed\n",
-                saves.size(), seconds, saves.size() / seconds, landed, refused, interrupted,
-                saves.size() - landed - refused - interrupted);
+                "%zu refused as another program saving, %zu reported not completed, %zu failed\n",
+                saves.size(), seconds, saves.size() / seconds, landed, refused, busy, interrupted,
+                saves.size() - landed - refused - busy - interrupted);
     printLatencies("save", saves);
     printLatencies("list", logs.lists);
     printLatencies("lookup", logs.lookups);

@@ -41,7 +41,8 @@ SessionLogs readLogs(const std::vector<std::string>& files);
 std::map<int, std::string> storedTokens(sql::Connection& session);
 std::vector<long long> jobNumbers(sql::Connection& session);
 
-// Every fault found: a save neither landed nor refused with the message; two landed
+// Every fault found: a save neither landed nor refused with one of the two messages
+// (changed by another user; another program is saving); two landed
 // saves over the same stored row (one overwrote the other); a landed save whose
 // token is not where the chain of saves leads; a row holding one save's token with
 // another's hour; a job missing, at the wrong hour, or left behind; a save that waited

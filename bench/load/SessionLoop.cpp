@@ -10,6 +10,8 @@
 #include "suite/Suite.h"
 
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -19,7 +21,6 @@
 #include <iostream>
 #include <memory>
 #include <random>
-#include <thread>
 
 namespace load {
 namespace {
@@ -82,7 +83,11 @@ private:
     void hold(const char* what)
     {
         const long long start = wallClockMilliseconds();
-        std::this_thread::sleep_for(std::chrono::seconds(kHoldSeconds));
+        // As a box does: the event loop runs while the user reads, so what the session
+        // holds of the database is let go of meanwhile.
+        QEventLoop reading;
+        QTimer::singleShot(kHoldSeconds * 1000, &reading, &QEventLoop::quit);
+        reading.exec();
         const long long end = wallClockMilliseconds();
         *log << end << " HOLD " << start << " " << end << " " << what << "\n";
         log->flush();
@@ -141,11 +146,20 @@ public:
             case 1: readAction("LOOKUP", [this] { lookup(); }); break;
             default: save(); break;
             }
+            waitForTheUser();
         }
         logMemory("end");
     }
 
 private:
+    // The shortest pause a user makes between two actions: the event loop sleeps once.
+    static void waitForTheUser()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
     // A refusal box (no attachment size), then the reservation question (an hour no other
     // session uses), each held open while the other sessions save.
     void holdBoxes()
@@ -257,6 +271,7 @@ private:
         const char* outcome = landed ? "landed"
                               : message.contains(QStringLiteral("alterado ou excluído por outro usuário")) ? "refused"
                               : dialogs_.lastKind == sql::ErrorKind::SaveNotCompleted                      ? "interrupted"
+                              : message.contains(QStringLiteral("Outro programa está gravando"))            ? "busy"
                                                                                                              : "failed";
         log_ << wallClockMilliseconds() << " SAVE " << company << " " << (read.empty() ? "-" : read) << " " << token << " " << hour << " "
              << outcome << " " << ms << (landed ? "" : " " + message.toStdString()) << "\n";

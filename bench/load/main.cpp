@@ -1,12 +1,12 @@
-// load_test: several users of one server database at once, each in a process of its
-// own with the plug-in's list and editor: they open the list, run lookups and save
-// the same few companies for a while; then every save is checked against what the
-// database holds, and the figures are printed.
+// load_test: several users of one suite database at once (a server's, or the embedded
+// folder that programs on one machine share), each in a process of its own with the
+// plug-in's list and editor: they open the list, run lookups and save the same few
+// companies for a while; then every save is checked against what the database holds,
+// and the figures are printed.
 //
-//   ZELTA_ROLE_PASSWORD=... load_test URI [--sessions N] [--seconds S]
+//   ZELTA_ROLE_PASSWORD=... load_test URI|DBDIR [--sessions N] [--seconds S] [--server-lost-at FILE]
 // Besides the N sessions one more keeps a refusal box or the reservation question open
 // for seconds at a time: the others' saves must not wait for it.
-//   ZELTA_ROLE_PASSWORD=... load_test URI [--sessions N] [--seconds S] [--server-lost-at FILE]
 //
 // With --server-lost-at, a failover test stops the server on the way and writes the
 // moment (wall clock, ms) into FILE: reads cut short are expected then, and the
@@ -74,8 +74,8 @@ Options parse(int argc, char** argv)
         else
             throw std::runtime_error("unexpected argument " + arg);
     }
-    if (!sql::Connection::namesServer(options.database))
-        throw std::runtime_error("usage: load_test URI [--sessions N] [--seconds S] (a suite database on a server)");
+    if (options.database.empty())
+        throw std::runtime_error("usage: load_test URI|DBDIR [--sessions N] [--seconds S] (a suite database)");
     return options;
 }
 
@@ -120,7 +120,8 @@ int runAll(const char* program, const Options& options)
     const auto initialJobs = load::jobNumbers(*session);
 
     std::cout << options.sessions << " sessions for " << options.seconds << " s on "
-              << "one server database, and one more that holds a refusal box or the reservation question open "
+              << (sql::Connection::namesServer(options.database) ? "one server database" : "one embedded folder")
+              << ", and one more that holds a refusal box or the reservation question open "
               << load::kHoldSeconds << " s at a time" << std::endl;
     std::vector<std::string> logs;
     std::vector<pid_t> children;

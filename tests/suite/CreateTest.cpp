@@ -237,3 +237,24 @@ TEST(CreateDatabase, RefusesWithoutWritingAReadOnlyFolderOrAPasswordThePluginCan
 }
 
 } // namespace
+
+namespace {
+
+TEST(CreateDatabase, ANewFolderAndItsFilesAreTheOwnersAloneAndAnExistingFolderKeepsItsPermissions)
+{
+    TempFolder parent;
+    const std::string fresh = parent.sub("novo");
+    suite::createDatabase(fresh, {});
+    EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(fresh))
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+
+    const std::string shared = parent.sub("grupo");
+    fs::create_directory(shared);
+    const fs::perms group = fs::perms::owner_all | fs::perms::group_all;
+    fs::permissions(shared, group);
+    suite::createDatabase(shared, {});
+    EXPECT_EQ(fs::status(shared).permissions(), group);
+}
+
+} // namespace

@@ -155,3 +155,29 @@ TEST_F(ServerSuite, TablesAnswerOnlyOnceTheRoleIsSet)
 }
 
 } // namespace
+
+namespace {
+
+// A lookup over a subquery of the material names, compared as every lookup compares
+// them, can read the names' trigram index instead of every material.
+TEST_F(ServerSuite, ALookupByContainedOrStartingTextCanReadTheTrigramIndexOfTheNames)
+{
+    test_engines::ServerDatabase database;
+    suite::createDatabase(database.uri(), {.demo = true});
+    suite::ServerDb server(database.uri());
+    server.execute("SET enable_seqscan = off");
+    for (const char* pattern : {"%CANETA AZUL%", "CANETA%"}) {
+        SCOPED_TRACE(pattern);
+        std::string plan;
+        for (const auto& row : server.query("EXPLAIN SELECT * FROM (SELECT codigo_material, nome FROM zelta_mat.material) x "
+                                            "WHERE zelta.texto_pesquisa(x.nome) LIKE zelta.texto_pesquisa('"
+                                            + std::string(pattern) + "')"))
+            plan += row.at(0).value_or("") + "\n";
+        EXPECT_NE(plan.find("material_nome_trigramas"), std::string::npos) << plan;
+    }
+    const auto folded = server.query("SELECT zelta.texto_pesquisa('Matéria-prima química ÇÃO'), zelta.texto_pesquisa(12.5)");
+    EXPECT_EQ(folded.at(0).at(0).value_or(""), "MATERIA-PRIMA QUIMICA CAO");
+    EXPECT_EQ(folded.at(0).at(1).value_or(""), "12.5");
+}
+
+} // namespace
