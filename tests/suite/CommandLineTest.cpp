@@ -135,18 +135,20 @@ TEST(CommandLine, SqlRunsInASessionOfTheSuite)
         const char* options;
         const char* statement;
         const char* expected;
+        int exitCode = 0;
     } cases[] = {
         {"", "\"BEGIN ZELTA.SET_NLS_PARAMETERS; END;\"", "afetada"},
         {"", "\"INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5)\"", "1 linha afetada"},
         {"", "\"SELECT ZELTA.PERMISSAO_EMPRESA(2) P FROM DUAL\"", "\n1\n(1 linha)"},
         {"--user DEMO ", "\"SELECT ZELTA.PERMISSAO_EMPRESA(2) P FROM DUAL\"", "\n0\n(1 linha)"},
-        {"--user SEM_PAPEL ", "\"SELECT ZELTA.PKG_ZELTA.GET_NO_UPDATE N FROM DUAL\"", "(1 linha)"},
-        {"--user SEM_PAPEL ", "\"UPDATE ZELTA.CLAUSULA_IN SET NUMERO = 1\"", "0 linhas afetadas"},
+        // The tool enables the suite's role as the host does: a user without it gets no session.
+        {"--user SEM_PAPEL ", "\"SELECT ZELTA.PKG_ZELTA.GET_NO_UPDATE N FROM DUAL\"",
+         "O papel ZELTA_USER não foi concedido ao usuário SEM_PAPEL.", 1},
     };
     for (const auto& c : cases) {
         const std::string arguments = "run " + std::string(c.options) + dir + " " + c.statement;
         const Outcome run = runSql(arguments);
-        EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.output;
+        EXPECT_EQ(run.exitCode, c.exitCode) << arguments << "\n" << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << arguments << "\n" << run.output;
     }
     EXPECT_NE(runSql("run --user NINGUEM " + dir + " \"SELECT 1 FROM DUAL\"").output.find("NINGUEM"), std::string::npos);
