@@ -302,8 +302,9 @@ void printFigures(const SessionLogs& logs, double seconds)
     if (!logs.failedReads.empty())
         std::printf("  reads cut short: %zu\n", logs.failedReads.size());
     for (std::size_t i = 0; i < logs.memory.size(); ++i)
-        std::printf("  session %zu server memory: %.1f MB at the start, %.1f MB at the end\n", i + 1,
-                    logs.memory[i].startKb / 1024.0, logs.memory[i].endKb / 1024.0);
+        if (logs.memory[i].startKb >= 0)
+            std::printf("  session %zu server memory: %.1f MB at the start, %.1f MB at the end\n", i + 1,
+                        logs.memory[i].startKb / 1024.0, logs.memory[i].endKb / 1024.0);
 }
 
 void printFailoverFigures(sql::Connection& session, const SessionLogs& logs, long long serverLostAt)

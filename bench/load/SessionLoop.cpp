@@ -99,6 +99,8 @@ private:
 // server is not on this machine.
 long long serverMemoryKb(sql::Connection& connection)
 {
+    if (connection.engine() != sql::Engine::Postgresql)
+        return -1; // the embedded engine is this process itself
     sql::Statement pid = connection.prepare("SELECT pg_backend_pid() FROM DUAL");
     if (!pid.step())
         return -1;
