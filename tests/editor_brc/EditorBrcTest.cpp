@@ -20,9 +20,11 @@
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 #include "tests/common/EditorFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -294,14 +296,32 @@ TEST_F(EditorBrc, TheBrcTableFollowsTheChosenCompany)
 
 class LinhaProduto : public EditorBrc {
 protected:
-    // Types `texto` into the product-line cell of the group (1, 1), which the grid posts at once.
+    // Types `texto` into the product-line cell of the group (1, 1) as a user does: F2 opens
+    // the cell's editor, Enter closes it, and the grid posts the row.
     void digitaLinha(const QString& texto)
     {
         ui::DataGrid& grade = controle<ui::DataGrid>("cxGrid2");
+        mostraAbaDe(grade);
         ASSERT_TRUE(brc().Q_MateriaisBRC.locate("CODIGO_FAMILIA;CODIGO_GRUPO", {data::Variant(1), data::Variant(1)}));
         const int coluna = grade.columnIndex("grdMateriaisBRCCodigoLinha");
-        const QModelIndex celula = grade.model()->index(int(brc().Q_MateriaisBRC.recNo()) - 1, coluna);
-        grade.model()->setData(celula, texto, Qt::EditRole);
+        QAbstractItemView& vista = *grade.view();
+        vista.setFocus();
+        vista.setCurrentIndex(vista.model()->index(int(brc().Q_MateriaisBRC.recNo()) - 1, coluna));
+        QTest::keyClick(&vista, Qt::Key_F2);
+        auto* celula = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!celula) { // a read-only cell opens no editor
+            EXPECT_FALSE(vista.model()->flags(vista.currentIndex()) & Qt::ItemIsEditable);
+            return;
+        }
+        celula->selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(celula, Qt::Key_Delete);
+        else
+            QTest::keyClicks(celula, texto);
+        QTest::keyClick(celula, Qt::Key_Return);
+        QApplication::processEvents(); // the grid posts once the editor closed
+        for (const QLineEdit* aberto : vista.viewport()->findChildren<QLineEdit*>())
+            EXPECT_FALSE(aberto->isVisible()) << "the cell's editor closed";
     }
 
     std::string linhaDoGrupo() { return gravado(linhaDoGrupoSql); }

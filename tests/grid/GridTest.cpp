@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -196,6 +198,63 @@ TEST_F(GridTest, CheckBoxColumnPostsEachClickAtOnce)
     grid.setReadOnly(true);
     clickCell(cell(5, boxColumn));
     EXPECT_EQ(query_.fieldByName("SELECIONA").asString(), "0");
+}
+
+// The form's handlers may ask the user something (a nested event loop) or read the rows
+// again (destroying every editor), so a cell typed into posts only once its editor closed.
+TEST_F(GridTest, TypedCellPostsAfterItsEditorClosed)
+{
+    addItems(5);
+    query_.setCachedUpdates(true);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.setPostTypedAtOnce(true);
+    grid.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid.window()));
+    std::vector<std::string> posted;
+    bool editorOpenAtPost = false;
+    const auto editorOpen = [&] {
+        const auto editors = grid.view()->viewport()->findChildren<QLineEdit*>();
+        return std::any_of(editors.begin(), editors.end(), [](QLineEdit* editor) { return editor->isVisible(); });
+    };
+    query_.beforePost = [&](data::Query& query) {
+        editorOpenAtPost = editorOpenAtPost || editorOpen();
+        if (query.fieldByName("NOME").asString() == "XX") {
+            query.cancel();
+            throw data::EAbort();
+        }
+    };
+    query_.afterPost = [&](data::Query& query) {
+        posted.push_back(query.fieldByName("NOME").asString());
+        const data::Variant id = query.fieldByName("ID").value();
+        query.close();
+        query.open();
+        query.locate("ID", {id});
+    };
+    const auto typeInto = [&](const QModelIndex& index, const QString& text) {
+        grid.view()->setCurrentIndex(index);
+        QTest::keyClick(grid.view(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "F2 opens the cell's editor";
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+
+    typeInto(cell(1, 1), "XX");
+    EXPECT_FALSE(editorOpenAtPost);
+    EXPECT_TRUE(posted.empty());
+    EXPECT_EQ(query_.state(), data::DataSetState::Browse);
+    EXPECT_EQ(query_.fieldByName("NOME").asString(), "Item 2") << "the refused text is gone";
+
+    typeInto(cell(2, 1), "Arruela");
+    EXPECT_FALSE(editorOpenAtPost);
+    EXPECT_EQ(posted, std::vector<std::string>{"Arruela"});
+    EXPECT_EQ(query_.recNo(), 3u) << "the grid stays on the row it read again";
+    EXPECT_EQ(grid.view()->currentIndex().row(), 2);
+    EXPECT_FALSE(editorOpen());
+    EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(GridTest, RefusedPostKeepsTheGridOnTheEditedRow)
@@ -516,6 +575,7 @@ TEST_F(GridTest, DropDownColumnShowsAndPostsTheListKey)
     EXPECT_EQ(combo->currentText().toStdString(), "Prefixo 2");
     combo->setCurrentIndex(combo->findText("Simples"));
     QTest::keyClick(combo, Qt::Key_Return);
+    QApplication::processEvents();  // the post waits for the editor to close
 
     EXPECT_EQ(query_.recNo(), 3u);
     EXPECT_EQ(query_.state(), data::DataSetState::Browse);
