@@ -97,13 +97,14 @@ void DataLookupComboBox::wheelEvent(QWheelEvent* event)
 }
 
 // Qt also hides a list that is not open (when the box is disabled, for one); only a
-// list that was open closes up.
+// list that was open closes up. Qt hides the list before it applies the row picked
+// there, so the close-up waits for the event loop: its handler reads the chosen key.
 void DataLookupComboBox::hidePopup()
 {
     const bool wasOpen = view()->isVisible();
     QComboBox::hidePopup();
     if (wasOpen)
-        emit closeUp();
+        QMetaObject::invokeMethod(this, &DataLookupComboBox::closeUp, Qt::QueuedConnection);
 }
 
 void DataLookupComboBox::focusOutEvent(QFocusEvent* event)

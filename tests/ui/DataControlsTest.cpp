@@ -243,16 +243,25 @@ TEST_F(DataControlsTest, LookupComboShowsTheKeyFollowsTheListAndWritesTheChosenK
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(combo->keyValue().toInteger(), -1);
 
-    int closeUps = 0;
-    QObject::connect(combo, &ui::DataLookupComboBox::closeUp, [&] { ++closeUps; });
+    // The close-up handler sees the row picked from the open list with the keyboard.
+    combo->setKeyValue(2);
+    std::vector<std::string> seenAtCloseUp;
+    QObject::connect(combo, &ui::DataLookupComboBox::closeUp, [&] {
+        seenAtCloseUp.push_back(combo->keyValue().toText() + " " + companies.fieldByName("NOME").asString() + " "
+                                + stored("CODIGO_EMPRESA"));
+    });
+    showWithFocusOn(*combo);
     combo->showPopup();
-    combo->hidePopup();
-    emit combo->activated(0);
-    EXPECT_EQ(closeUps, 1);
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Up);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(seenAtCloseUp, std::vector<std::string>{"1 Matriz 1"});
     combo->setEnabled(false);
-    EXPECT_EQ(closeUps, 1) << "a list that was not open does not close up";
+    QApplication::processEvents();
+    EXPECT_EQ(seenAtCloseUp.size(), 1u) << "a list that was not open does not close up";
     EXPECT_EQ(query.fieldByName("CODIGO_EMPRESA").asInteger(), 1);
-    EXPECT_EQ(companies.fieldByName("NOME").asString(), "Matriz");
     delete combo; // before the list source goes
 }
 
