@@ -369,6 +369,31 @@ TEST_F(DataControlsTest, DateSpinAndMemoShowTheRecordAndWriteWhatTheUserSet)
     EXPECT_EQ(memo->toPlainText(), "");
 }
 
+TEST_F(DataControlsTest, BlankDateTakesATypedDateAndIsBlankedByDelete)
+{
+    query.next(); // no date
+    auto* date = add<ui::DataDateEdit>();
+    date->bind(source, "CADASTRO");
+    ASSERT_TRUE(date->isBlank());
+    for (const QString& typed : {QStringLiteral("31/12/2026"), QStringLiteral("31122026")}) {
+        query.cancel();
+        showWithFocusOn(*date);
+        QTest::keyClicks(date, typed);
+        EXPECT_EQ(date->text(), "31/12/2026") << typed.toStdString();
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), date) << "Tab leaves the date";
+        EXPECT_EQ(stored("CADASTRO").substr(0, 10), "31/12/2026");
+    }
+
+    showWithFocusOn(*date);
+    date->selectAll();
+    QTest::keyClick(date, Qt::Key_Delete);
+    EXPECT_TRUE(date->isBlank());
+    leave();
+    EXPECT_EQ(stored("CADASTRO"), "");
+    EXPECT_TRUE(dialogs().calls().empty());
+}
+
 TEST_F(DataControlsTest, MemoDropsWhatIsTypedBeyondItsMaximumLength)
 {
     auto* memo = add<ui::DataMemo>();
