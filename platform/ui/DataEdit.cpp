@@ -3,6 +3,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Convert.h"
+#include "platform/ui/Properties.h"
 
 #include <QFocusEvent>
 
@@ -115,6 +116,13 @@ void DataEdit::focusOutEvent(QFocusEvent* event)
         Application::instance().handleException(std::current_exception());
         setFocus();
     }
+}
+
+void DataEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        showReadOnly(*this, isReadOnly());
 }
 
 } // namespace ui

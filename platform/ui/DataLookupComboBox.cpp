@@ -3,6 +3,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Convert.h"
+#include "platform/ui/Properties.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
@@ -68,6 +69,12 @@ void DataLookupComboBox::setKeyValue(const data::Variant& key)
     }
     setCurrentIndex(found);
     followInList(found);
+}
+
+void DataLookupComboBox::setReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    showReadOnly(*this, readOnly);
 }
 
 void DataLookupComboBox::showPopup()

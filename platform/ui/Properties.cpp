@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QVariant>
 #include <QWidget>
 
 namespace ui {
@@ -35,6 +36,19 @@ void setColour(QWidget& control, Colour colour)
 void setTabStop(QWidget& control, bool stop)
 {
     control.setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void showReadOnly(QWidget& control, bool readOnly)
+{
+    static const char* const passedBy = "zeltaTabStopWhileEditable";
+    setColour(control, readOnly ? Colour::ButtonFace : Colour::Window);
+    if (readOnly && control.focusPolicy() == Qt::StrongFocus) {
+        control.setProperty(passedBy, true);
+        setTabStop(control, false);
+    } else if (!readOnly && control.property(passedBy).toBool()) {
+        control.setProperty(passedBy, {});
+        setTabStop(control, true);
+    }
 }
 
 bool canFocus(const QWidget& control)

@@ -394,6 +394,35 @@ TEST_F(DataControlsTest, BlankDateTakesATypedDateAndIsBlankedByDelete)
     EXPECT_TRUE(dialogs().calls().empty());
 }
 
+TEST_F(DataControlsTest, ReadOnlyInputsLookReadOnlyAndTabPassesThemBy)
+{
+    auto* name = add<ui::DataEdit>();
+    auto* value = add<ui::DataNumEdit>();
+    auto* memo = add<ui::DataMemo>();
+    auto* after = add<QLineEdit>();
+    QWidget::setTabOrder(other, name);
+    QWidget::setTabOrder(name, value);
+    QWidget::setTabOrder(value, memo);
+    QWidget::setTabOrder(memo, after);
+    const QColor editable = name->palette().color(QPalette::Base);
+    const auto tabFromOther = [&] {
+        showWithFocusOn(*other);
+        QTest::keyClick(other, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    for (QWidget* input : {static_cast<QWidget*>(name), static_cast<QWidget*>(value), static_cast<QWidget*>(memo)})
+        input->setProperty("readOnly", true);
+    for (QWidget* input : {static_cast<QWidget*>(name), static_cast<QWidget*>(value), static_cast<QWidget*>(memo)})
+        EXPECT_NE(input->palette().color(QPalette::Base), editable) << input->metaObject()->className();
+    EXPECT_EQ(tabFromOther(), after);
+
+    value->setReadOnly(false);
+    EXPECT_EQ(tabFromOther(), value);
+    name->setReadOnly(false);
+    EXPECT_EQ(tabFromOther(), name);
+    EXPECT_EQ(name->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+}
+
 TEST_F(DataControlsTest, MemoDropsWhatIsTypedBeyondItsMaximumLength)
 {
     auto* memo = add<ui::DataMemo>();
