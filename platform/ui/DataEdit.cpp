@@ -114,7 +114,7 @@ void DataEdit::focusOutEvent(QFocusEvent* event)
             onExit();
     } catch (...) {
         Application::instance().handleException(std::current_exception());
-        setFocus();
+        showAndFocus(*this);
     }
 }
 

@@ -88,7 +88,7 @@ void DataNumEdit::focusOutEvent(QFocusEvent* event)
         writeNumber();
     } catch (...) {
         Application::instance().handleException(std::current_exception());
-        setFocus();
+        showAndFocus(*this);
     }
 }
 

@@ -21,4 +21,9 @@ void showReadOnly(QWidget& control, bool readOnly);
 // Whether the control can take the focus now: enabled, shown and focusable.
 bool canFocus(const QWidget& control);
 
+// Brings to the front every page (of tab widgets and stacked widgets) that holds the
+// control, then gives it the focus if it can take it; says whether it did. Whatever
+// puts the cursor on a control the user may not be looking at goes through here.
+bool showAndFocus(QWidget& control);
+
 } // namespace ui

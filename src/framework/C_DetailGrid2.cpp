@@ -198,8 +198,7 @@ void TF_DetailGrid2::ExecutaOnExit()
     std::function<void()> saida = std::exchange(edit->onExit, nullptr);
     NaSaida devolve([&] {
         edit->onExit = saida;
-        if (ui::canFocus(*edit))
-            edit->setFocus();
+        ui::showAndFocus(*edit);
     });
     edit->writeText();
     if (saida)
@@ -234,8 +233,8 @@ void TF_DetailGrid2::showEvent(QShowEvent* event)
 
 void TF_DetailGrid2::FormShow(QObject*)
 {
-    if (FirstTabField && ui::canFocus(*FirstTabField))
-        FirstTabField->setFocus();
+    if (FirstTabField)
+        ui::showAndFocus(*FirstTabField);
 }
 
 void TF_DetailGrid2::FormActivate()

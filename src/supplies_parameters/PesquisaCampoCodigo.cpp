@@ -106,7 +106,7 @@ bool emEdicao(const data::Query& registro)
 // Stops the action with the focus in the code edit; the user has been told why.
 [[noreturn]] void recusa(QWidget& edit)
 {
-    edit.setFocus();
+    ui::showAndFocus(edit);
     throw data::EAbort();
 }
 
@@ -262,8 +262,8 @@ void PesquisaCampoCodigo::VerificaObrigatorio(const TCampoCodigo& campo, const d
         limpa();
         if (campo.LimpaCodigo)
             registro.fieldByName(campo.ColunaCodigo).clear();
-        if (rotulo && ui::canFocus(edit))
-            edit.setFocus();
+        if (rotulo)
+            ui::showAndFocus(edit);
         throw data::EAbort();
     }
     if (rotulo) {

@@ -1,5 +1,6 @@
 #include "TestForm.h"
 
+#include "platform/ui/Properties.h"
 #include "platform/ui/ToolBar.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -178,6 +180,33 @@ TEST_F(FormTest, HandlersStayQuietWhileTheFormIsDestroyedShown)
     QTest::keyClicks(form->ui.DBEdit1, "3");
     form.reset(); // hides itself on the way, and the editor loses the focus
     EXPECT_EQ(edits, 1);
+}
+
+TEST(ShowAndFocusTest, BringsEveryPageHoldingTheControlForwardBeforeFocusingIt)
+{
+    QWidget window;
+    auto* outer = new QTabWidget(&window);
+    outer->addTab(new QLineEdit, "Geral");
+    auto* inner = new QTabWidget;
+    outer->addTab(inner, "Compras");
+    inner->addTab(new QWidget, "Cotação");
+    auto* page = new QWidget;
+    inner->addTab(page, "Solicitação");
+    auto* target = new QLineEdit(page);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_FALSE(target->isVisible());
+
+    EXPECT_TRUE(ui::showAndFocus(*target));
+    EXPECT_EQ(outer->currentWidget(), inner);
+    EXPECT_EQ(inner->currentWidget(), page);
+    EXPECT_EQ(QApplication::focusWidget(), target);
+
+    target->setEnabled(false);
+    outer->setCurrentIndex(0);
+    EXPECT_FALSE(ui::showAndFocus(*target)) << "a disabled control takes no focus";
+    EXPECT_EQ(outer->currentWidget(), inner) << "its page is shown all the same";
 }
 
 TEST_F(FormTest, MissingComponentIsReportedByName)
