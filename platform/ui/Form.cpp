@@ -1,5 +1,8 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/Commands.h"
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -79,9 +82,32 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
         return false;
     auto* focused = static_cast<QWidget*>(watched);
-    if (focused->window() != this || !isEnterKey(*static_cast<QKeyEvent*>(event)))
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (focused->window() != this)
         return false;
-    return handleEnter(focused);
+    if (confirm_ && handleDialogKey(focused, key))
+        return true;
+    return isEnterKey(key) && handleEnter(focused);
+}
+
+void Form::setDialogButtons(QAbstractButton& confirm, QAbstractButton& cancel)
+{
+    confirm_ = &confirm;
+    cancel_ = &cancel;
+}
+
+bool Form::handleDialogKey(QWidget* focused, const QKeyEvent& key)
+{
+    QAbstractButton* button = nullptr;
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier)
+        button = cancel_;
+    else if (isEnterKey(key) && !qobject_cast<QPlainTextEdit*>(focused) && !qobject_cast<QTextEdit*>(focused))
+        button = confirm_;
+    if (!button)
+        return false;
+    if (button->isEnabled())
+        click(*button);
+    return true;
 }
 
 bool Form::handleEnter(QWidget* focused)
