@@ -1,6 +1,8 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/AccessibleNames.h"
 #include "platform/ui/Commands.h"
+#include "platform/ui/WindowSize.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -10,6 +12,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+
+#include <utility>
 
 namespace ui {
 
@@ -30,8 +34,12 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &form_ && event->type() == QEvent::Show)
+        if (watched == &form_ && event->type() == QEvent::Show) {
+            if (!std::exchange(sized_, true))
+                fitEveryPage(form_);
+            nameInputsFromLabels(form_);
             qApp->installEventFilter(&form_);
+        }
         else if (watched == &form_ && event->type() == QEvent::Hide)
             qApp->removeEventFilter(&form_);
         return false;
@@ -39,6 +47,7 @@ public:
 
 private:
     Form& form_;
+    bool sized_ = false;
 };
 
 } // namespace
@@ -88,6 +97,13 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (confirm_ && handleDialogKey(focused, key))
         return true;
     return isEnterKey(key) && handleEnter(focused);
+}
+
+// Names taken from labels follow the labels into the new language.
+void Form::retranslateWithNames()
+{
+    retranslate();
+    nameInputsFromLabels(*this);
 }
 
 void Form::setDialogButtons(QAbstractButton& confirm, QAbstractButton& cancel)

@@ -54,12 +54,13 @@ private:
     bool keepsEnter(QWidget* focused) const;
 
     bool handleDialogKey(QWidget* focused, const QKeyEvent& key);
+    void retranslateWithNames();
 
     EnterKey enterKey_ = EnterKey::KeepInGridAndMemo;
     QAbstractButton* confirm_ = nullptr;
     QAbstractButton* cancel_ = nullptr;
     QMenu* contextMenu_ = nullptr;
-    Retranslation* retranslation_ = new Retranslation(*this, [this] { retranslate(); });
+    Retranslation* retranslation_ = new Retranslation(*this, [this] { retranslateWithNames(); });
 };
 
 // A component of a form by its objectName; a missing one is a programming error.
