@@ -194,7 +194,7 @@ bool TF_Parametros_Materiais_Detalhe::EmpresaJaCadastrada(const data::Variant& e
 
 void TF_Parametros_Materiais_Detalhe::RecusaEmpresaDuplicada()
 {
-    ui::dialogs().error(QStringLiteral("Já existe cadastro de Parâmetros Materiais para esta empresa !"));
+    ui::dialogs().error(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Já existe cadastro de Parâmetros Materiais para esta empresa !")));
     Parametros().fieldByName("CODIGO_EMPRESA").clear();
     tela.DBLookupComboBox1->setKeyValue(-1);
     tela.DBLookupComboBox1->setFocus();
@@ -232,7 +232,7 @@ void TF_Parametros_Materiais_Detalhe::B_GravaClick()
     if (NotificacaoSemAutoTexto("cxSCompraReprovada", "edtSCompraR")
         || NotificacaoSemAutoTexto("cxOrdemCompraR", "edtOCompraR")) {
         ui::dialogs().warning(
-            QStringLiteral("Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"));
+            QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!")));
         throw data::EAbort();
     }
     abaGeral->grupoFaixasNumericas->GravaConfiguracaoAlterada();
