@@ -5,6 +5,7 @@
 #include "platform/ui/Commands.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/DataLookupComboBox.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/TestDialogs.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "src/host/U_RotinasBanco.h"
@@ -346,6 +347,12 @@ TEST_F(LinhaProduto, IsTypedOnlyWithBrcAndWrittenToTheGroupAtOnce)
         EXPECT_EQ(chamadas()[0].text, "Atenção! Linha de Produto não Encontrada no Sistema! ");
         EXPECT_EQ(linhaDoGrupo(), antes) << "an unknown line changes nothing";
         EXPECT_EQ(brc().Q_MateriaisBRC.state(), data::DataSetState::Browse);
+
+        ui::LanguageDispatcher::instance().setActiveLanguage(ui::Language::Spanish);
+        digitaLinha("XX");
+        ui::LanguageDispatcher::instance().setActiveLanguage(ui::Language::Portuguese);
+        ASSERT_EQ(chamadas().size(), 2u);
+        EXPECT_EQ(chamadas()[1].text, "¡Atención! ¡Línea de Producto no Encontrada en el Sistema! ") << "in the session's language";
 
         digitaLinha(" L03 ");
         EXPECT_EQ(linhaDoGrupo(), "3");
