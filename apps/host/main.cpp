@@ -24,6 +24,7 @@
 #include "platform/sql/Lexer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Language.h"
+#include "platform/ui/WindowSize.h"
 #include "suite/Folder.h"
 #include "suite/ServerDb.h"
 #include "suite/Suite.h"
@@ -227,6 +228,8 @@ int run(QApplication& app)
             throw std::runtime_error("Não foi possível criar a pasta " + options.screenshots.toStdString());
         capture = std::make_unique<WindowCapture>(options.screenshots, screenshotLanguages(options));
         app.installEventFilter(capture.get());
+    } else {
+        ui::setRemembersWindows(true); // screenshots keep the designed sizes
     }
 
     createDemoDatabaseIfMissing(options);

@@ -35,13 +35,17 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == &form_ && event->type() == QEvent::Show) {
-            if (!std::exchange(sized_, true))
+            if (!std::exchange(sized_, true)) {
                 fitEveryPage(form_);
+                restoreWindow(form_);
+            }
             nameInputsFromLabels(form_);
             qApp->installEventFilter(&form_);
         }
-        else if (watched == &form_ && event->type() == QEvent::Hide)
+        else if (watched == &form_ && event->type() == QEvent::Hide) {
+            rememberWindow(form_);
             qApp->removeEventFilter(&form_);
+        }
         return false;
     }
 

@@ -11,4 +11,14 @@ namespace ui {
 // its tallest page.
 void fitEveryPage(QWidget& window);
 
+// Windows keep the size and place the user gave them, and their grids the width of
+// each column, from one use to the next: per user, in the file windows.ini of the
+// user's configuration folder, under the window's object name. Off until the program
+// turns it on (tests and screenshots start from the designed sizes).
+void setRemembersWindows(bool remembers);
+// The size and place last remembered for the window, within the screens it can be
+// on and never smaller than what it needs, and its grids' column widths.
+void restoreWindow(QWidget& window);
+void rememberWindow(const QWidget& window);
+
 } // namespace ui
