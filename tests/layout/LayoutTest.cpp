@@ -15,6 +15,12 @@
 #include "platform/ui/grid/DataGrid.h"
 #include "platform/ui/grid/GridRoles.h"
 #include "src/accounting/U_ProcessarContabilizacaoInconsistencia.h"
+#include "src/framework/C_FiltroGlobal.h"
+#include "src/host/U_Erro.h"
+#include "src/lookup/C_PesquisaGlobal.h"
+#include "src/lookup/C_PesquisaGlobal2.h"
+#include "src/lookup/C_PesquisaGlobal5.h"
+#include "src/lookup/C_PesquisaGlobal5Report.h"
 #include "src/lookup/U_PesquisaMaterialFamiliaGrupo.h"
 #include "tests/common/EditorFixture.h"
 
@@ -542,6 +548,45 @@ TEST_P(Layout, InconsistencyListingShowsEverythingWhole)
     Inspection found(where("F_ProcessarContabilizacaoInconsistencia"));
     inspectWindow(listing, found);
     EXPECT_TRUE(found.clean()) << found.report();
+}
+
+// The dialogs the editor and the list open, before a lookup fills its grid: their words
+// are whole and translated, and their inputs named, on every page.
+TEST_P(Layout, DialogsShowTheirWordsWholeAndNameTheirInputs)
+{
+    const auto inspect = [&](QWidget& dialog, const char* name) {
+        dialog.show();
+        Inspection found(where(name));
+        const auto words = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+            inspectLabels(dialog, found);
+            inspectButtons(dialog, found);
+            inspectTabs(dialog, found);
+            inspectTranslations(dialog, found);
+            inspectAccessibleNames(dialog, found);
+        };
+        words();
+        for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                found.page(tabs->widget(page)->objectName().toStdString());
+                words();
+            }
+        EXPECT_TRUE(found.clean()) << found.report();
+    };
+    TF_FiltroGlobal filter;
+    inspect(filter, "F_FiltroGlobal");
+    TF_PesquisaGlobal lookup;
+    inspect(lookup, "F_PesquisaGlobal");
+    TF_PesquisaGlobal2 lookup2;
+    inspect(lookup2, "F_PesquisaGlobal2");
+    TF_PesquisaGlobal5 lookup5;
+    inspect(lookup5, "F_PesquisaGlobal5");
+    TF_PesquisaGlobal5Report lookupReport;
+    inspect(lookupReport, "F_PesquisaGlobal5Report");
+    TF_Erro error;
+    inspect(error, "F_Erro");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Layout,
