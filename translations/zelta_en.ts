@@ -1025,6 +1025,14 @@
         <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
         <translation>When the option to send a notification is checked, the auto text becomes mandatory!</translation>
     </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
+    </message>
 </context>
 <context>
     <name>F_Galeria</name>

@@ -1025,6 +1025,14 @@
         <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
         <translation>¡Al marcar la opción de envío de notificación, el auto texto se vuelve obligatorio!</translation>
     </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato inválido!</translation>
+    </message>
 </context>
 <context>
     <name>F_Galeria</name>

@@ -116,7 +116,7 @@ void TF_Erro::MostraMensagem(const std::string& mensagem)
     try {
         while (!aMostrar_.empty()) {
             sMensagemTecnica = QString::fromStdString(aMostrar_.front());
-            ui_->Memo1->setPlainText(TextoLegivel(aMostrar_.front()));
+            ui_->Memo1->setPlainText(ui::shownText(TextoLegivel(aMostrar_.front())));
             ui::showModal(*this);
             aMostrar_.pop_front();
         }
