@@ -3,6 +3,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Convert.h"
+#include "platform/ui/Properties.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -79,6 +80,13 @@ void DataDateEdit::showField()
     else
         setBlank();
     typed_ = false;
+}
+
+void DataDateEdit::changeEvent(QEvent* event)
+{
+    QDateEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        showReadOnly(*this, isReadOnly());
 }
 
 } // namespace ui

@@ -19,6 +19,7 @@ public:
     void setBlank() { setDate(minimumDate()); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showField() override;
     void writePending() override { writeDate(); }

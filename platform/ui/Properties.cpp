@@ -45,14 +45,15 @@ void setTabStop(QWidget& control, bool stop)
 
 void showReadOnly(QWidget& control, bool readOnly)
 {
-    static const char* const passedBy = "zeltaTabStopWhileEditable";
+    static const char* const editablePolicy = "zeltaFocusPolicyWhileEditable";
     setColour(control, readOnly ? Colour::ButtonFace : Colour::Window);
-    if (readOnly && control.focusPolicy() == Qt::StrongFocus) {
-        control.setProperty(passedBy, true);
-        setTabStop(control, false);
-    } else if (!readOnly && control.property(passedBy).toBool()) {
-        control.setProperty(passedBy, {});
-        setTabStop(control, true);
+    const QVariant kept = control.property(editablePolicy);
+    if (readOnly && !kept.isValid() && (control.focusPolicy() & Qt::TabFocus)) {
+        control.setProperty(editablePolicy, int(control.focusPolicy()));
+        control.setFocusPolicy(Qt::ClickFocus);
+    } else if (!readOnly && kept.isValid()) {
+        control.setProperty(editablePolicy, {});
+        control.setFocusPolicy(Qt::FocusPolicy(kept.toInt()));
     }
 }
 

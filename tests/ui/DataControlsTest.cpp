@@ -399,20 +399,23 @@ TEST_F(DataControlsTest, ReadOnlyInputsLookReadOnlyAndTabPassesThemBy)
     auto* name = add<ui::DataEdit>();
     auto* value = add<ui::DataNumEdit>();
     auto* memo = add<ui::DataMemo>();
+    auto* date = add<ui::DataDateEdit>();
     auto* after = add<QLineEdit>();
     QWidget::setTabOrder(other, name);
     QWidget::setTabOrder(name, value);
     QWidget::setTabOrder(value, memo);
-    QWidget::setTabOrder(memo, after);
+    QWidget::setTabOrder(memo, date);
+    QWidget::setTabOrder(date, after);
     const QColor editable = name->palette().color(QPalette::Base);
     const auto tabFromOther = [&] {
         showWithFocusOn(*other);
         QTest::keyClick(other, Qt::Key_Tab);
         return QApplication::focusWidget();
     };
-    for (QWidget* input : {static_cast<QWidget*>(name), static_cast<QWidget*>(value), static_cast<QWidget*>(memo)})
+    QWidget* const inputs[] = {name, value, memo, date};
+    for (QWidget* input : inputs)
         input->setProperty("readOnly", true);
-    for (QWidget* input : {static_cast<QWidget*>(name), static_cast<QWidget*>(value), static_cast<QWidget*>(memo)})
+    for (QWidget* input : inputs)
         EXPECT_NE(input->palette().color(QPalette::Base), editable) << input->metaObject()->className();
     EXPECT_EQ(tabFromOther(), after);
 
