@@ -43,7 +43,7 @@ bool Vazio(const QLineEdit& edit)
 [[noreturn]] void Recusa(QWidget& edit, const char* mensagem)
 {
     ui::dialogs().warning(QString::fromUtf8(mensagem));
-    edit.setFocus();
+    ui::showAndFocus(edit);
     throw data::EAbort();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/data/EAbort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Properties.h"
 #include "platform/ui/Language.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
@@ -186,8 +187,7 @@ void Grupo_FaixasNumericas::VerificaFaixasInformadas()
 void Grupo_FaixasNumericas::RecusaNoEdit(const QString& mensagem, QWidget& edit)
 {
     ui::dialogs().error(mensagem);
-    editor_.tela.PageControl1->setCurrentWidget(editor_.tela.TabSheet1);
-    edit.setFocus();
+    ui::showAndFocus(edit);
     throw data::EAbort();
 }
 

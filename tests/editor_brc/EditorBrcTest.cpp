@@ -114,7 +114,10 @@ TEST_P(FaixasRecusadas, StopTheSaveWithTheirMessageAndKeepWhatWasTyped)
         ASSERT_EQ(chamadas().size(), 1u);
         EXPECT_EQ(chamadas()[0].kind, Kind::Error);
         EXPECT_EQ(chamadas()[0].text, caso.mensagem);
+        EXPECT_EQ(controle<QTabWidget>("PageControl1").currentWidget(), &controle("TabSheet1"))
+            << "the refused edit's page comes forward";
         EXPECT_EQ(editor->focusWidget(), &controle(caso.foco));
+        EXPECT_TRUE(controle(caso.foco).isVisible());
         EXPECT_TRUE(editor->isVisible()) << "the editor stays open";
         EXPECT_EQ(Q_Parametros.state(), data::DataSetState::Edit) << "the record's save did not start";
         auto& config = editor->abaGeral->grupoFaixasNumericas->Q_CONFIG_ZELTA;
