@@ -4,6 +4,7 @@
 #include "platform/data/Query.h"
 #include "platform/sql/Connection.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/QtDialogs.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "platform/ui/grid/GridRoles.h"
 
@@ -11,6 +12,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -254,6 +258,59 @@ TEST_F(GridTest, TypedCellPostsAfterItsEditorClosed)
     EXPECT_EQ(query_.recNo(), 3u) << "the grid stays on the row it read again";
     EXPECT_EQ(grid.view()->currentIndex().row(), 2);
     EXPECT_FALSE(editorOpen());
+    EXPECT_TRUE(errors_.empty());
+}
+
+// The refusal as users meet it: a real message box, with its own event loop, shown by
+// the row's post after a cell was typed into, then the rows read again.
+TEST_F(GridTest, AMessageBoxFromTheTypedRowsPostLeavesTheGridWhole)
+{
+    addItems(5);
+    query_.setCachedUpdates(true);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.setPostTypedAtOnce(true);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(20);
+    int refusals = 0;
+    query_.beforePost = [&](data::Query& query) {
+        if (query.fieldByName("NOME").asString() != "XX")
+            return;
+        ++refusals;
+        ui::QtDialogs().error("Linha não encontrada");
+        query.cancel();
+        throw data::EAbort();
+    };
+    std::vector<std::string> posted;
+    query_.afterPost = [&](data::Query& query) {
+        posted.push_back(query.fieldByName("NOME").asString());
+        const data::Variant id = query.fieldByName("ID").value();
+        query.close();
+        query.open();
+        query.locate("ID", {id});
+    };
+    for (const char* typed : {"XX", "Arruela"}) {
+        grid.window()->activateWindow(); // the box took the activation
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid.window()));
+        grid.view()->setFocus();
+        grid.view()->setCurrentIndex(cell(1, 1));
+        QTest::keyClick(grid.view(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(100);
+    }
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(posted, std::vector<std::string>{"Arruela"});
+    EXPECT_EQ(query_.state(), data::DataSetState::Browse);
+    EXPECT_EQ(query_.recNo(), 2u);
+    EXPECT_TRUE(grid.isVisible());
     EXPECT_TRUE(errors_.empty());
 }
 
