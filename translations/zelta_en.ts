@@ -1002,10 +1002,6 @@
         <translation>Attention! Enter the Numeric Ranges for Supplies, Products and Services!</translation>
     </message>
     <message>
-        <source>não é uma hora válida!</source>
-        <translation>is not a valid time!</translation>
-    </message>
-    <message>
         <source>Atenção! Almoxarifado não localizado. Por favor verifique!</source>
         <translation>Attention! Warehouse not found. Please check!</translation>
     </message>
@@ -1020,10 +1016,6 @@
     <message>
         <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
         <translation>Materials Parameters are already registered for this company!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
-        <translation>When the option to send a notification is checked, the auto text becomes mandatory!</translation>
     </message>
     <message>
         <source>Sequence %1 não existe!</source>

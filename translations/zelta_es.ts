@@ -1002,10 +1002,6 @@
         <translation>¡Atención! ¡Informe los Rangos Numéricos para Suministros, Productos y Servicios!</translation>
     </message>
     <message>
-        <source>não é uma hora válida!</source>
-        <translation>¡no es una hora válida!</translation>
-    </message>
-    <message>
         <source>Atenção! Almoxarifado não localizado. Por favor verifique!</source>
         <translation>¡Atención! Almacén no encontrado. ¡Por favor verifique!</translation>
     </message>
@@ -1020,10 +1016,6 @@
     <message>
         <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
         <translation>¡Ya existe un registro de Parámetros de Materiales para esta empresa!</translation>
-    </message>
-    <message>
-        <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
-        <translation>¡Al marcar la opción de envío de notificación, el auto texto se vuelve obligatorio!</translation>
     </message>
     <message>
         <source>Sequence %1 não existe!</source>

@@ -80,15 +80,6 @@ int positiveNumber(const QCommandLineParser& parser, const QString& name)
     return value;
 }
 
-int languageNumber(const QCommandLineParser& parser)
-{
-    bool ok = false;
-    const int value = parser.value("language").toInt(&ok);
-    if (!ok || value < 1 || value > 3)
-        throw std::runtime_error("--language espera 1 (português), 2 (espanhol) ou 3 (inglês)");
-    return value;
-}
-
 std::string defaultDatabaseFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("demo").toStdString();
@@ -116,7 +107,7 @@ Options parseOptions(const QApplication& app)
     options.database = options.defaultDatabase ? defaultDatabaseFolder() : parser.value("db").toStdString();
     options.user = parser.value("user").toStdString();
     options.company = positiveNumber(parser, "company");
-    options.language = languageNumber(parser);
+    options.language = positiveNumber(parser, "language");
     options.modeless = parser.isSet("modeless");
     options.screenshots = parser.value("screenshot");
     options.languageChosen = parser.isSet("language");

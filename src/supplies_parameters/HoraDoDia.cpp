@@ -9,7 +9,7 @@ namespace {
 
 [[noreturn]] void RecusaHora()
 {
-    ui::dialogs().message(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "não é uma hora válida!")));
+    ui::dialogs().message(QStringLiteral("não é uma hora válida!"));
     throw data::EAbort();
 }
 

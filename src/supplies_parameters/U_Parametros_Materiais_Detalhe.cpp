@@ -232,7 +232,7 @@ void TF_Parametros_Materiais_Detalhe::B_GravaClick()
     if (NotificacaoSemAutoTexto("cxSCompraReprovada", "edtSCompraR")
         || NotificacaoSemAutoTexto("cxOrdemCompraR", "edtOCompraR")) {
         ui::dialogs().warning(
-            QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!")));
+            QStringLiteral("Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"));
         throw data::EAbort();
     }
     abaGeral->grupoFaixasNumericas->GravaConfiguracaoAlterada();

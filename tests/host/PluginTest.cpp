@@ -142,7 +142,7 @@ TEST(ZeltaHost, ReportsAnUnknownUserAndFails)
 
 // A folder the user names is a suite database or is refused and left as it was; a
 // user without the suite's role, a company that does not exist or that the user may
-// not see, are refused like an unknown user; so is a language the program does not speak.
+// not see, are refused like an unknown user.
 TEST(ZeltaHost, RefusesANonSuiteFolderAUserWithoutTheRoleAndACompanyOutOfReach)
 {
     TempFolder out;
@@ -160,8 +160,6 @@ TEST(ZeltaHost, RefusesANonSuiteFolderAUserWithoutTheRoleAndACompanyOutOfReach)
         {{"--db", demo, "--user", "SEM_PAPEL"}, "O papel ZELTA_USER não foi concedido ao usuário SEM_PAPEL."},
         {{"--db", demo, "--company", "99"}, "a empresa 99 não existe"},
         {{"--db", demo, "--company", "2", "--user", "DEMO"}, "o usuário DEMO não tem permissão na empresa 2"},
-        {{"--db", demo, "--language", "7"}, "--language espera 1 (português), 2 (espanhol) ou 3 (inglês)"},
-        {{"--db", demo, "--language", "0"}, "--language espera 1 (português), 2 (espanhol) ou 3 (inglês)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
