@@ -198,7 +198,8 @@ void TF_DetailGrid2::ExecutaOnExit()
     std::function<void()> saida = std::exchange(edit->onExit, nullptr);
     NaSaida devolve([&] {
         edit->onExit = saida;
-        ui::showAndFocus(*edit);
+        if (ui::canFocus(*edit))
+            edit->setFocus();
     });
     edit->writeText();
     if (saida)
@@ -233,8 +234,8 @@ void TF_DetailGrid2::showEvent(QShowEvent* event)
 
 void TF_DetailGrid2::FormShow(QObject*)
 {
-    if (FirstTabField)
-        ui::showAndFocus(*FirstTabField);
+    if (FirstTabField && ui::canFocus(*FirstTabField))
+        FirstTabField->setFocus();
 }
 
 void TF_DetailGrid2::FormActivate()
