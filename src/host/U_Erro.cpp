@@ -138,7 +138,7 @@ void TF_Erro::MostraMensagem(const std::string& mensagem, const QString& legivel
         while (!aMostrar_.empty()) {
             const auto& [tecnica, legivel] = aMostrar_.front();
             sMensagemTecnica = QString::fromStdString(tecnica);
-            ui_->Memo1->setPlainText(legivel.isEmpty() ? TextoLegivel(tecnica) : legivel);
+            ui_->Memo1->setPlainText(legivel.isEmpty() ? ui::shownText(TextoLegivel(tecnica)) : legivel);
             ui::showModal(*this);
             aMostrar_.pop_front();
         }

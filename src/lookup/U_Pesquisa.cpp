@@ -246,7 +246,7 @@ void OrdenaPorTitulo(ui::DataGrid& grade, int coluna)
         query->close();
         query->open();
     } catch (const std::exception&) {
-        ui::dialogs().error(QStringLiteral("Erro no filtro!"));
+        ui::dialogs().error(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Erro no filtro!")));
         query->setSql(anterior);
         devolveParametros(*query, parametros);
         query->close();
