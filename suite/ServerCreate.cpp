@@ -6,6 +6,7 @@
 #include "suite/ServerCreate.h"
 
 #include "platform/sql/Error.h"
+#include "platform/sql/PostgresDialect.h"
 #include "suite/DemoData.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
@@ -254,6 +255,7 @@ void writeSuite(ServerDb& server, const std::string& embeddedFolder, const Creat
     server.execute("BEGIN");
     server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;"
                    "CREATE EXTENSION IF NOT EXISTS dblink WITH SCHEMA public");
+    server.execute(sql::postgresDialectFunctions());
     revokeDblinkFromLogins(server);
     createSchemas(server);
     requireScheduler(server);

@@ -3,6 +3,7 @@
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
 #include "platform/sql/PgResult.h"
+#include "platform/sql/Quoting.h"
 #include "platform/sql/TranslationTarget.h"
 
 #include <libpq-fe.h>
@@ -61,6 +62,7 @@ std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, co
     }
     auto connection = std::make_shared<PgConnection>(Token{}, conn);
     connection->command(kSessionSetup);
+    connection->applyNls(connection->nls());
     connection->setUser([&] {
         std::string name = PQuser(conn);
         return upperAscii(name);
@@ -89,6 +91,15 @@ void PgConnection::command(const std::string& text, const std::string& shownText
 {
     finishStreaming();
     exec(text, shownText);
+}
+
+void PgConnection::applyNls(const Nls& nls)
+{
+    auto setting = [](const char* name, const std::string& value) {
+        return std::string("set_config('dialect.") + name + "', " + singleQuoted(value) + ", false)";
+    };
+    command("SELECT " + setting("date_format", nls.dateFormat) + ", " + setting("decimal", std::string(1, nls.decimal))
+            + ", " + setting("group", std::string(1, nls.group)) + ", " + setting("currency", nls.currency));
 }
 
 void PgConnection::loadTypes()

@@ -77,6 +77,8 @@ private:
 
     OwnedResult exec(const std::string& text, const std::string& shownText) const;
     void loadTypes();
+    // The session's settings that the dialect's server functions read.
+    void applyNls(const Nls& nls) override;
 
     pg_conn* conn_;
     PgResult* streaming_ = nullptr;

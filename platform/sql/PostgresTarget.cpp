@@ -82,26 +82,53 @@ public:
     bool needsSubqueryAlias() const override { return true; }
     bool locksRows() const override { return true; }
 
-    // The server's numbers are exact decimals already, but it divides integers as
-    // integers; dates are orafce's oracle.date (a timestamp), which adds whole days
-    // only on the left and subtracts into a rounded double: days go through intervals
-    // and seconds instead. What the text leaves unknown is the server's to resolve.
+    // The server's numbers are exact decimals, but it divides integers as integers and
+    // keeps every digit of a product or a quotient; dates are orafce's oracle.date (a
+    // timestamp), which adds whole days only on the left and subtracts into a rounded
+    // double; a text operand is a number as the original reads it. What the text leaves
+    // unknown is the server's to resolve.
     Operation arithmetic(const Arithmetic& a) const override
     {
         using enum ValueKind;
-        const std::string op(1, a.op);
-        if (a.op == '/') return {"(CAST(", " AS NUMERIC) / ", ")"};
-        if (a.left == Date && a.right == Date)
-            return {"(EXTRACT(EPOCH FROM CAST(", " AS TIMESTAMP) - CAST(", " AS TIMESTAMP)) / 86400)"};
-        if (a.left == Date && a.right == Number)
-            return {"CAST(CAST(", " AS TIMESTAMP) " + op + " INTERVAL '1 day' * (", ") AS oracle.date)"};
-        if (a.left == Number && a.right == Date)
-            return {"CAST(INTERVAL '1 day' * (", ") + CAST(", " AS TIMESTAMP) AS oracle.date)"};
-        return {"", op, ""};
+        const bool leftText = a.left == Text, rightText = a.right == Text;
+        const std::string lo = leftText ? "dialect.to_number(" : "", lc = leftText ? ")" : "";
+        const std::string ro = rightText ? "dialect.to_number(" : "", rc = rightText ? ")" : "";
+        if (a.op == '/') return {"dialect.divide(" + lo, lc + ", " + ro, rc + ")"};
+        if (a.op == '*') return {"dialect.multiply(" + lo, lc + ", " + ro, rc + ")"};
+        if (a.left == Date && a.right == Date) return {"dialect.days_between(", ", ", ")"};
+        if (a.left == Date && a.right != Date)
+            return a.op == '+' ? Operation{"dialect.add_days(", ", " + ro, rc + ")"}
+                               : Operation{"dialect.add_days(", ", -(" + ro, rc + "))"};
+        if (a.right == Date) return {"dialect.add_days(" + lo, lc + ", ", ")"};
+        if (!leftText && !rightText) return {"", std::string(1, a.op), ""};
+        return {"(" + lo, lc + " " + std::string(1, a.op) + " " + ro, rc + ")"};
     }
-    // The server would write ISO text; the session's format is the original's default
-    // (orafce's own setting for it would also change how TO_DATE reads text).
-    std::string dateMaskWhereNoneIsGiven() const override { return singleQuoted(Nls{}.dateFormat); }
+    // The server would write ISO text; the session's format is a setting of the session.
+    std::string dateMaskWhereNoneIsGiven() const override
+    {
+        return "dialect.setting('date_format', " + singleQuoted(Nls{}.dateFormat) + ")";
+    }
+    // The suite's own where orafce's and the server's answer otherwise (PostgresDialect.sql);
+    // NVL as COALESCE, which takes a literal of either type (orafce's NVL wants one type).
+    std::string function(std::string_view written, int arguments) const override
+    {
+        static constexpr std::string_view kOwn[] = {"TO_CHAR", "TO_DATE", "TO_NUMBER", "SUBSTR", "INSTR", "UPPER", "LOWER"};
+        const std::string upper = upperAscii(written);
+        if (std::find(std::begin(kOwn), std::end(kOwn), upper) != std::end(kOwn)) return "dialect." + lowerAscii(upper);
+        if (upper == "NVL") return arguments == 2 ? "COALESCE" : "dialect.nvl";
+        return word(written);
+    }
+    bool textFunctionsGiveEmptyText() const override { return true; }
+    // A CASE over the suite's match, which compares as the first search value's type.
+    std::string decode(const std::vector<std::string>& a) const override
+    {
+        if (a.size() < 3) return {};
+        std::string out = "CASE";
+        for (std::size_t i = 1; i + 1 < a.size(); i += 2)
+            out += " WHEN dialect.decode_match(" + a[0] + ", " + a[i] + ") THEN " + a[i + 1];
+        if (a.size() % 2 == 0) out += " ELSE " + a.back();
+        return out + " END";
+    }
     std::string wideInteger(std::string_view digits) const override { return std::string(digits); }
     std::string concatOpen() const override { return "NULLIF(CONCAT("; }
     std::string concatClose() const override { return "), '')"; }

@@ -1,0 +1,518 @@
+-- The original engine's functions where the server's own (and orafce's) answer
+-- otherwise, in a schema of their own that the translation names explicitly.
+-- They read the session's national settings (dialect.date_format, dialect.decimal,
+-- dialect.group, dialect.currency), which the driver sets on each session.
+-- Errors carry the original engine's texts. Safe to run again: every object is
+-- created or replaced.
+
+CREATE SCHEMA IF NOT EXISTS dialect;
+GRANT USAGE ON SCHEMA dialect TO PUBLIC;
+
+CREATE OR REPLACE FUNCTION dialect.setting(name text, fallback text) RETURNS text LANGUAGE sql STABLE
+    AS $$ SELECT COALESCE(NULLIF(current_setting('dialect.' || name, true), ''), fallback) $$;
+
+CREATE OR REPLACE FUNCTION dialect.invalid_number() RETURNS void LANGUAGE plpgsql VOLATILE
+    AS $$ BEGIN RAISE EXCEPTION 'ORA-01722: invalid number' USING ERRCODE = '22P02'; END $$;
+
+CREATE OR REPLACE FUNCTION dialect.fail(message text, code text DEFAULT '22007') RETURNS void LANGUAGE plpgsql VOLATILE
+    AS $$ BEGIN RAISE EXCEPTION '%', message USING ERRCODE = code; END $$;
+
+-- ---- numbers ---------------------------------------------------------------
+
+-- A number written as the original engine writes it without a mask: no trailing
+-- zeros, no zero before the point.
+CREATE OR REPLACE FUNCTION dialect.number_text(n numeric) RETURNS text LANGUAGE sql IMMUTABLE
+    AS $$ SELECT regexp_replace(trim_scale(n)::text, '^(-?)0\.', '\1.') $$;
+
+-- Text read as a number: digits with one point (the session's decimal character
+-- where it is not a point) and an optional exponent; anything else is not a number.
+CREATE OR REPLACE FUNCTION dialect.to_number(t text) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    decimal_char text := dialect.setting('decimal', '.');
+    s text := btrim(t, E' \t\n\r\f\v');
+BEGIN
+    IF t IS NULL OR t = '' THEN RETURN NULL; END IF;
+    IF decimal_char <> '.' THEN
+        IF strpos(s, '.') > 0 THEN PERFORM dialect.invalid_number(); END IF;
+        s := replace(s, decimal_char, '.');
+    END IF;
+    IF s !~ '^[+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]{1,3})?$' THEN PERFORM dialect.invalid_number(); END IF;
+    RETURN s::numeric;
+END $$;
+CREATE OR REPLACE FUNCTION dialect.to_number(n numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$ SELECT n $$;
+
+-- A number mask: 9, 0, '.' or D, ',' or G, a leading FM and a leading $ or L.
+CREATE OR REPLACE FUNCTION dialect.number_mask(raw text, OUT fill boolean, OUT currency text, OUT int_part text,
+                                               OUT frac_part text, OUT decimal_char text, OUT width integer)
+    LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    mask text := upper(raw);
+    point integer;
+BEGIN
+    width := length(mask);
+    fill := left(mask, 2) = 'FM';
+    IF fill THEN mask := substr(mask, 3); END IF;
+    currency := '';
+    IF left(mask, 1) IN ('$', 'L') THEN
+        currency := CASE left(mask, 1) WHEN '$' THEN '$' ELSE dialect.setting('currency', 'R$') END;
+        mask := substr(mask, 2);
+    END IF;
+    point := COALESCE(NULLIF(least(NULLIF(strpos(mask, '.'), 0), NULLIF(strpos(mask, 'D'), 0)), 0), 0);
+    decimal_char := '';
+    frac_part := '';
+    int_part := mask;
+    IF point > 0 THEN
+        int_part := left(mask, point - 1);
+        decimal_char := CASE substr(mask, point, 1) WHEN 'D' THEN dialect.setting('decimal', '.') ELSE '.' END;
+        frac_part := substr(mask, point + 1);
+    END IF;
+    IF int_part ~ '[^90,G]' OR frac_part ~ '[^90]' OR left(int_part, 1) IN (',', 'G') OR (int_part = '' AND frac_part = '') THEN
+        PERFORM dialect.fail('ORA-01481: invalid number format model');
+    END IF;
+    int_part := replace(int_part, 'G', dialect.setting('group', ','));
+END $$;
+
+-- The result has one more character than the mask: the sign, blank for positive
+-- numbers. Rounding is on the decimal value, halves away from zero.
+CREATE OR REPLACE FUNCTION dialect.format_number(value numeric, raw text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    m record := dialect.number_mask(raw);
+    rounded numeric := round(value, length(m.frac_part));
+    int_digits text := trunc(abs(rounded))::text;
+    frac_text text;
+    positions integer := length(regexp_replace(m.int_part, '[^90]', '', 'g'));
+    int_text text := '';
+    c text;
+    k integer := 0;
+    from_right integer;
+    started boolean := false;
+    first_shown integer;
+    result text;
+BEGIN
+    IF int_digits = '0' THEN int_digits := ''; END IF;
+    frac_text := rpad(COALESCE(NULLIF(split_part(abs(rounded - trunc(rounded))::text, '.', 2), ''), ''), length(m.frac_part), '0');
+    IF length(int_digits) > positions THEN RETURN repeat('#', m.width + 1); END IF;
+    FOREACH c IN ARRAY regexp_split_to_array(m.int_part, '') LOOP
+        IF c NOT IN ('9', '0') THEN
+            int_text := int_text || CASE WHEN started THEN c ELSE ' ' END;
+            CONTINUE;
+        END IF;
+        from_right := positions - 1 - k;
+        k := k + 1;
+        started := started OR c = '0' OR from_right < length(int_digits) OR (m.frac_part = '' AND from_right = 0);
+        int_text := int_text || CASE WHEN NOT started THEN ' '
+                                     WHEN from_right < length(int_digits) THEN substr(int_digits, length(int_digits) - from_right, 1)
+                                     ELSE '0' END;
+    END LOOP;
+    first_shown := length(int_text) - length(ltrim(int_text, ' '));
+    int_text := left(int_text, first_shown) || CASE WHEN rounded < 0 THEN '-' ELSE ' ' END || m.currency
+                || substr(int_text, first_shown + 1);
+    IF m.fill THEN
+        WHILE frac_text <> '' AND right(frac_text, 1) = '0' AND substr(m.frac_part, length(frac_text), 1) = '9' LOOP
+            frac_text := left(frac_text, -1);
+        END LOOP;
+    END IF;
+    result := int_text || CASE WHEN m.decimal_char <> '' THEN m.decimal_char || frac_text ELSE '' END;
+    IF m.fill THEN result := ltrim(result, ' '); END IF;
+    RETURN result;
+END $$;
+
+-- Text written with a number mask: its currency, group separators in the integer
+-- part and one decimal point, each as the mask and the session say, and no more
+-- digits than the mask holds.
+CREATE OR REPLACE FUNCTION dialect.read_number(t text, raw text) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    m record := dialect.number_mask(raw);
+    s text := btrim(t, E' \t\n\r\f\v');
+    negative boolean := false;
+    group_char text := substring(m.int_part FROM '[^90]');
+    int_digits text := '';
+    frac_digits text := '';
+    in_fraction boolean := false;
+    any_digit boolean := false;
+    c text;
+BEGIN
+    IF left(s, 1) IN ('-', '+') THEN negative := left(s, 1) = '-'; s := substr(s, 2); END IF;
+    IF m.currency <> '' AND left(s, length(m.currency)) = m.currency THEN s := substr(s, length(m.currency) + 1); END IF;
+    IF NOT negative AND left(s, 1) IN ('-', '+') THEN negative := left(s, 1) = '-'; s := substr(s, 2); END IF;
+    FOREACH c IN ARRAY regexp_split_to_array(s, '') LOOP
+        IF c BETWEEN '0' AND '9' THEN
+            IF in_fraction THEN frac_digits := frac_digits || c; ELSE int_digits := int_digits || c; END IF;
+            any_digit := true;
+        ELSIF m.decimal_char <> '' AND c = m.decimal_char AND NOT in_fraction THEN
+            in_fraction := true;
+        ELSIF group_char IS NOT NULL AND c = group_char AND NOT in_fraction AND int_digits <> '' THEN
+            CONTINUE;
+        ELSE
+            PERFORM dialect.invalid_number();
+        END IF;
+    END LOOP;
+    int_digits := ltrim(int_digits, '0');
+    IF NOT any_digit OR length(int_digits) > length(regexp_replace(m.int_part, '[^90]', '', 'g'))
+       OR length(frac_digits) > length(m.frac_part) THEN
+        PERFORM dialect.invalid_number();
+    END IF;
+    RETURN ((CASE WHEN negative THEN '-' ELSE '' END) || COALESCE(NULLIF(int_digits, ''), '0') || '.' || frac_digits || '0')::numeric;
+END $$;
+
+CREATE OR REPLACE FUNCTION dialect.to_number(t text, mask text) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT CASE WHEN t IS NULL OR mask IS NULL THEN NULL ELSE dialect.read_number(t, mask) END $$;
+CREATE OR REPLACE FUNCTION dialect.to_number(n numeric, mask text) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.read_number(dialect.number_text(n), mask) $$;
+
+-- ---- dates -----------------------------------------------------------------
+
+CREATE OR REPLACE FUNCTION dialect.month_names() RETURNS text[] LANGUAGE sql IMMUTABLE
+    AS $$ SELECT ARRAY['Janeiro', 'Fevereiro', 'Março', 'Abril', 'Maio', 'Junho', 'Julho', 'Agosto', 'Setembro',
+                       'Outubro', 'Novembro', 'Dezembro'] $$;
+CREATE OR REPLACE FUNCTION dialect.month_abbreviations() RETURNS text[] LANGUAGE sql IMMUTABLE
+    AS $$ SELECT ARRAY['Jan', 'Fev', 'Mar', 'Abr', 'Mai', 'Jun', 'Jul', 'Ago', 'Set', 'Out', 'Nov', 'Dez'] $$;
+CREATE OR REPLACE FUNCTION dialect.day_names() RETURNS text[] LANGUAGE sql IMMUTABLE
+    AS $$ SELECT ARRAY['Domingo', 'Segunda-feira', 'Terça-feira', 'Quarta-feira', 'Quinta-feira', 'Sexta-feira', 'Sábado'] $$;
+CREATE OR REPLACE FUNCTION dialect.day_abbreviations() RETURNS text[] LANGUAGE sql IMMUTABLE
+    AS $$ SELECT ARRAY['Dom', 'Seg', 'Ter', 'Qua', 'Qui', 'Sex', 'Sáb'] $$;
+
+-- The date mask element at `at`, longest first so MONTH wins over MON and MM.
+CREATE OR REPLACE FUNCTION dialect.date_element(mask text, at integer) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    e text;
+BEGIN
+    FOREACH e IN ARRAY ARRAY['SSSSS', 'MONTH', 'HH24', 'HH12', 'YYYY', 'RRRR', 'A.M.', 'P.M.', 'YYY', 'MON', 'DAY', 'DDD',
+                             'FM', 'YY', 'RR', 'MM', 'DD', 'DY', 'HH', 'MI', 'SS', 'AM', 'PM', 'IW', 'WW', 'Y', 'D', 'Q',
+                             'J', 'W'] LOOP
+        IF upper(substr(mask, at, length(e))) = e THEN RETURN e; END IF;
+    END LOOP;
+    RETURN '';
+END $$;
+
+-- A name element follows the case of the mask: MONTH, Month or month.
+CREATE OR REPLACE FUNCTION dialect.name_like(name text, element text, pad_to integer, fill boolean) RETURNS text
+    LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN fill THEN x ELSE rpad(x, pad_to) END
+      FROM (SELECT CASE WHEN left(element, 1) ~ '[A-Z]'
+                        THEN CASE WHEN length(element) < 2 OR substr(element, 2, 1) ~ '[A-Z]' THEN upper(name) ELSE name END
+                        ELSE lower(name) END AS x) named
+$$;
+
+CREATE OR REPLACE FUNCTION dialect.format_date(d timestamp, mask text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    out text := '';
+    i integer := 1;
+    close_at integer;
+    e text;
+    written text;
+    fill boolean := false;
+    hour12 integer := CASE WHEN extract(hour FROM d)::integer % 12 = 0 THEN 12 ELSE extract(hour FROM d)::integer % 12 END;
+    dow integer := extract(dow FROM d)::integer;
+    doy integer := extract(doy FROM d)::integer;
+BEGIN
+    WHILE i <= length(mask) LOOP
+        IF substr(mask, i, 1) = '"' THEN
+            close_at := strpos(substr(mask, i + 1), '"');
+            IF close_at = 0 THEN PERFORM dialect.fail('ORA-01821: date format not recognized'); END IF;
+            out := out || substr(mask, i + 1, close_at - 1);
+            i := i + close_at + 1;
+            CONTINUE;
+        END IF;
+        e := dialect.date_element(mask, i);
+        IF e = '' THEN
+            IF substr(mask, i, 1) ~ '[A-Za-z0-9]' THEN PERFORM dialect.fail('ORA-01821: date format not recognized'); END IF;
+            out := out || substr(mask, i, 1);
+            i := i + 1;
+            CONTINUE;
+        END IF;
+        written := substr(mask, i, length(e));
+        i := i + length(e);
+        out := out || CASE e
+            WHEN 'FM' THEN ''
+            WHEN 'MONTH' THEN dialect.name_like((dialect.month_names())[extract(month FROM d)::integer], written, 9, fill)
+            WHEN 'MON' THEN dialect.name_like((dialect.month_abbreviations())[extract(month FROM d)::integer], written, 3, true)
+            WHEN 'DAY' THEN dialect.name_like((dialect.day_names())[dow + 1], written, 13, fill)
+            WHEN 'DY' THEN dialect.name_like((dialect.day_abbreviations())[dow + 1], written, 3, true)
+            WHEN 'AM' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'AM' ELSE 'PM' END
+            WHEN 'PM' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'AM' ELSE 'PM' END
+            WHEN 'A.M.' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'A.M.' ELSE 'P.M.' END
+            WHEN 'P.M.' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'A.M.' ELSE 'P.M.' END
+            ELSE (SELECT CASE WHEN fill THEN v::text ELSE lpad(v::text, w, '0') END
+                    FROM (SELECT CASE e
+                        WHEN 'YYYY' THEN extract(year FROM d)::bigint WHEN 'RRRR' THEN extract(year FROM d)::bigint
+                        WHEN 'YYY' THEN extract(year FROM d)::bigint % 1000
+                        WHEN 'YY' THEN extract(year FROM d)::bigint % 100 WHEN 'RR' THEN extract(year FROM d)::bigint % 100
+                        WHEN 'Y' THEN extract(year FROM d)::bigint % 10
+                        WHEN 'MM' THEN extract(month FROM d)::bigint
+                        WHEN 'DD' THEN extract(day FROM d)::bigint
+                        WHEN 'DDD' THEN doy
+                        WHEN 'D' THEN dow + 1
+                        WHEN 'HH24' THEN extract(hour FROM d)::bigint
+                        WHEN 'HH' THEN hour12 WHEN 'HH12' THEN hour12
+                        WHEN 'MI' THEN extract(minute FROM d)::bigint
+                        WHEN 'SS' THEN trunc(extract(second FROM d))::bigint
+                        WHEN 'Q' THEN (extract(month FROM d)::bigint - 1) / 3 + 1
+                        WHEN 'J' THEN to_char(d, 'J')::bigint
+                        WHEN 'WW' THEN (doy - 1) / 7 + 1
+                        WHEN 'W' THEN (extract(day FROM d)::bigint - 1) / 7 + 1
+                        WHEN 'IW' THEN extract(week FROM d)::bigint
+                        WHEN 'SSSSS' THEN extract(hour FROM d)::bigint * 3600 + extract(minute FROM d)::bigint * 60
+                                          + trunc(extract(second FROM d))::bigint
+                        END AS v,
+                        CASE e WHEN 'YYYY' THEN 4 WHEN 'RRRR' THEN 4 WHEN 'YYY' THEN 3 WHEN 'DDD' THEN 3 WHEN 'Y' THEN 1
+                               WHEN 'D' THEN 1 WHEN 'Q' THEN 1 WHEN 'W' THEN 1 WHEN 'J' THEN 7 WHEN 'SSSSS' THEN 5
+                               ELSE 2 END AS w) field)
+            END;
+        IF e = 'FM' THEN fill := NOT fill; END IF;
+    END LOOP;
+    RETURN NULLIF(out, '');
+END $$;
+
+-- Reads a date as the original engine does: mask punctuation matches any
+-- punctuation, numeric fields take up to their width, missing trailing fields
+-- default (the year and month of today, the first day), and nothing may follow.
+CREATE OR REPLACE FUNCTION dialect.parse_date(s text, mask text) RETURNS timestamp(0) LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    y integer := extract(year FROM current_date);
+    mo integer := extract(month FROM current_date);
+    dd integer := 1;
+    hh integer := 0;
+    mi integer := 0;
+    ss integer := 0;
+    pm boolean := false;
+    twelve_hour boolean := false;
+    i integer := 1;
+    p integer := 1;
+    e text;
+    n integer := length(s);
+    field text;
+    seconds integer;
+    names text[];
+    k integer;
+BEGIN
+    WHILE i <= length(mask) AND p <= n LOOP
+        e := dialect.date_element(mask, i);
+        IF e = '' THEN
+            IF substr(mask, i, 1) ~ '[A-Za-z0-9"]' THEN PERFORM dialect.fail('ORA-01821: date format not recognized'); END IF;
+            i := i + 1;
+            WHILE p <= n AND substr(s, p, 1) !~ '[[:alnum:]]' LOOP p := p + 1; END LOOP;
+            CONTINUE;
+        END IF;
+        i := i + length(e);
+        CONTINUE WHEN e = 'FM';
+        WHILE p <= n AND substr(s, p, 1) = ' ' LOOP p := p + 1; END LOOP;
+        IF e IN ('MONTH', 'MON') THEN
+            names := CASE e WHEN 'MONTH' THEN dialect.month_names() ELSE dialect.month_abbreviations() END;
+            k := 0;
+            FOR m IN 1..12 LOOP
+                IF lower(substr(s, p, length(names[m]))) = lower(names[m]) THEN k := m; EXIT; END IF;
+            END LOOP;
+            IF k = 0 THEN PERFORM dialect.fail('ORA-01843: not a valid month'); END IF;
+            mo := k;
+            p := p + length(names[k]);
+            CONTINUE;
+        END IF;
+        IF e IN ('AM', 'PM', 'A.M.', 'P.M.') THEN
+            pm := upper(substr(s, p, 1)) = 'P';
+            WHILE p <= n AND substr(s, p, 1) ~ '[[:alpha:].]' LOOP p := p + 1; END LOOP;
+            CONTINUE;
+        END IF;
+        IF e NOT IN ('YYYY', 'RRRR', 'YY', 'RR', 'MM', 'DD', 'HH24', 'HH', 'HH12', 'MI', 'SS', 'J', 'SSSSS') THEN
+            PERFORM dialect.fail('ORA-01821: date format not recognized');
+        END IF;
+        field := substring(substr(s, p) FROM '^[0-9]{1,' || CASE e WHEN 'YYYY' THEN 4 WHEN 'RRRR' THEN 4 WHEN 'J' THEN 7
+                                                                  WHEN 'SSSSS' THEN 5 ELSE 2 END || '}');
+        IF field IS NULL THEN
+            PERFORM dialect.fail('ORA-01858: a non-numeric character was found where a numeric was expected');
+        END IF;
+        p := p + length(field);
+        CASE e
+            WHEN 'YYYY', 'RRRR' THEN y := field::integer;
+            WHEN 'YY' THEN y := extract(year FROM current_date)::integer / 100 * 100 + field::integer;
+            WHEN 'RR' THEN y := CASE WHEN field::integer < 50 THEN 2000 ELSE 1900 END + field::integer;
+            WHEN 'MM' THEN mo := field::integer;
+            WHEN 'DD' THEN dd := field::integer;
+            WHEN 'HH24' THEN hh := field::integer;
+            WHEN 'HH', 'HH12' THEN hh := field::integer; twelve_hour := true;
+            WHEN 'MI' THEN mi := field::integer;
+            WHEN 'SS' THEN ss := field::integer;
+            WHEN 'J' THEN
+                y := extract(year FROM to_date(field, 'J')); mo := extract(month FROM to_date(field, 'J'));
+                dd := extract(day FROM to_date(field, 'J'));
+            ELSE
+                seconds := field::integer;
+                IF seconds > 86399 THEN PERFORM dialect.fail('ORA-01853: seconds in day must be between 0 and 86399'); END IF;
+                hh := seconds / 3600; mi := seconds / 60 % 60; ss := seconds % 60;
+        END CASE;
+    END LOOP;
+    WHILE p <= n AND substr(s, p, 1) = ' ' LOOP p := p + 1; END LOOP;
+    IF p <= n THEN PERFORM dialect.fail('ORA-01830: date format picture ends before converting entire input string'); END IF;
+    IF twelve_hour THEN
+        IF hh < 1 OR hh > 12 THEN PERFORM dialect.fail('ORA-01849: hour must be between 1 and 12'); END IF;
+        hh := hh % 12 + CASE WHEN pm THEN 12 ELSE 0 END;
+    END IF;
+    IF y < 1 OR y > 9999 THEN PERFORM dialect.fail('ORA-01841: (full) year must be between -4713 and +9999, and not be 0'); END IF;
+    IF mo < 1 OR mo > 12 THEN PERFORM dialect.fail('ORA-01843: not a valid month'); END IF;
+    IF dd < 1 OR dd > extract(day FROM make_date(y, mo, 1) + INTERVAL '1 month' - INTERVAL '1 day') THEN
+        PERFORM dialect.fail('ORA-01847: day of month must be between 1 and last day of month');
+    END IF;
+    IF hh > 23 THEN PERFORM dialect.fail('ORA-01850: hour must be between 0 and 23'); END IF;
+    IF mi > 59 THEN PERFORM dialect.fail('ORA-01851: minutes must be between 0 and 59'); END IF;
+    IF ss > 59 THEN PERFORM dialect.fail('ORA-01852: seconds must be between 0 and 59'); END IF;
+    RETURN make_timestamp(y, mo, dd, hh, mi, ss);
+END $$;
+
+CREATE OR REPLACE FUNCTION dialect.iso_date(t text) RETURNS timestamp(0) LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF t !~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}( [0-9]{2}:[0-9]{2}:[0-9]{2})?$' THEN RETURN NULL; END IF;
+    RETURN t::timestamp(0);
+EXCEPTION WHEN others THEN
+    RETURN NULL;
+END $$;
+
+CREATE OR REPLACE FUNCTION dialect.to_date(t text, mask text) RETURNS oracle.date LANGUAGE sql STABLE
+    AS $$ SELECT CASE WHEN t IS NULL OR mask IS NULL THEN NULL ELSE dialect.parse_date(t, mask)::oracle.date END $$;
+CREATE OR REPLACE FUNCTION dialect.to_date(t text) RETURNS oracle.date LANGUAGE sql STABLE
+    AS $$ SELECT COALESCE(dialect.iso_date(t), dialect.parse_date(t, dialect.setting('date_format', 'DD/MM/YYYY HH24:MI:SS')))::oracle.date $$;
+CREATE OR REPLACE FUNCTION dialect.to_date(d timestamp) RETURNS oracle.date LANGUAGE sql IMMUTABLE
+    AS $$ SELECT d::oracle.date $$;
+
+-- ---- TO_CHAR ---------------------------------------------------------------
+
+CREATE OR REPLACE FUNCTION dialect.to_char(d timestamp, mask text) RETURNS text LANGUAGE sql STABLE
+    AS $$ SELECT dialect.format_date(d, COALESCE(NULLIF(mask, ''), dialect.setting('date_format', 'DD/MM/YYYY HH24:MI:SS'))) $$;
+CREATE OR REPLACE FUNCTION dialect.to_char(d timestamp) RETURNS text LANGUAGE sql STABLE
+    AS $$ SELECT dialect.format_date(d, dialect.setting('date_format', 'DD/MM/YYYY HH24:MI:SS')) $$;
+CREATE OR REPLACE FUNCTION dialect.to_char(n numeric, mask text) RETURNS text LANGUAGE sql STABLE
+    AS $$ SELECT CASE WHEN n IS NULL OR mask IS NULL THEN NULL ELSE dialect.format_number(n, mask) END $$;
+CREATE OR REPLACE FUNCTION dialect.to_char(n numeric) RETURNS text LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.number_text(n) $$;
+-- Text is itself; with a mask it is a date written as ISO text, or a number.
+CREATE OR REPLACE FUNCTION dialect.to_char(t text) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT NULLIF(t, '') $$;
+CREATE OR REPLACE FUNCTION dialect.to_char(t text, mask text) RETURNS text LANGUAGE sql STABLE
+    AS $$ SELECT CASE WHEN t IS NULL OR t = '' OR mask IS NULL THEN NULL
+                      WHEN dialect.iso_date(t) IS NOT NULL THEN dialect.to_char(dialect.iso_date(t), mask)
+                      ELSE dialect.format_number(dialect.to_number(t), mask) END $$;
+
+-- ---- characters ------------------------------------------------------------
+
+-- Positions and counts far beyond any text mean what a position just past it means.
+CREATE OR REPLACE FUNCTION dialect.whole(n numeric) RETURNS bigint LANGUAGE sql IMMUTABLE
+    AS $$ SELECT trunc(greatest(least(n, 1e15), -1e15))::bigint $$;
+
+-- Without a wanted_length, the rest of the text; a wanted_length that is NULL gives NULL.
+CREATE OR REPLACE FUNCTION dialect.substr(s text, start_at numeric, wanted_length numeric) RETURNS text
+    LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    n bigint := length(s);
+    first bigint := dialect.whole(start_at);
+    start bigint;
+BEGIN
+    IF s IS NULL OR start_at IS NULL OR wanted_length IS NULL THEN RETURN NULL; END IF;
+    IF first = 0 THEN first := 1; END IF;
+    start := CASE WHEN first > 0 THEN first - 1 ELSE n + first END;
+    IF start < 0 OR start >= n OR dialect.whole(wanted_length) < 1 THEN RETURN NULL; END IF;
+    RETURN NULLIF(pg_catalog.substr(s, (start + 1)::integer, least(dialect.whole(wanted_length), n)::integer), '');
+END $$;
+CREATE OR REPLACE FUNCTION dialect.substr(s text, start_at numeric) RETURNS text LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.substr(s, start_at, 1e15) $$;
+CREATE OR REPLACE FUNCTION dialect.substr(n numeric, start_at numeric, wanted_length numeric) RETURNS text
+    LANGUAGE sql IMMUTABLE AS $$ SELECT dialect.substr(dialect.number_text(n), start_at, wanted_length) $$;
+CREATE OR REPLACE FUNCTION dialect.substr(n numeric, start_at numeric) RETURNS text
+    LANGUAGE sql IMMUTABLE AS $$ SELECT dialect.substr(dialect.number_text(n), start_at, 1e15) $$;
+
+CREATE OR REPLACE FUNCTION dialect.instr(s text, sub text, start_at numeric DEFAULT 1, occurrence numeric DEFAULT 1)
+    RETURNS integer LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    n bigint := length(s);
+    m bigint := length(sub);
+    from_at bigint := dialect.whole(start_at);
+    wanted bigint := dialect.whole(occurrence);
+    found bigint := 0;
+BEGIN
+    IF s IS NULL OR sub IS NULL OR start_at IS NULL OR occurrence IS NULL THEN RETURN NULL; END IF;
+    IF wanted <= 0 THEN PERFORM dialect.fail('ORA-01428: argument ''' || wanted || ''' is out of range', '22023'); END IF;
+    IF from_at = 0 THEN RETURN 0; END IF;
+    IF from_at > 0 THEN
+        FOR i IN least(from_at, n + 1)..n - m + 1 LOOP
+            IF pg_catalog.substr(s, i::integer, m::integer) = sub THEN
+                found := found + 1;
+                IF found = wanted THEN RETURN i; END IF;
+            END IF;
+        END LOOP;
+    ELSE
+        FOR i IN REVERSE greatest(least(n + from_at, n - m) + 1, 0)..1 LOOP
+            IF pg_catalog.substr(s, i::integer, m::integer) = sub THEN
+                found := found + 1;
+                IF found = wanted THEN RETURN i; END IF;
+            END IF;
+        END LOOP;
+    END IF;
+    RETURN 0;
+END $$;
+CREATE OR REPLACE FUNCTION dialect.instr(n numeric, sub text, start_at numeric DEFAULT 1, occurrence numeric DEFAULT 1)
+    RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT dialect.instr(dialect.number_text(n), sub, start_at, occurrence) $$;
+
+-- The server keeps ß as it is; the original writes SS.
+CREATE OR REPLACE FUNCTION dialect.upper(t text) RETURNS text LANGUAGE sql IMMUTABLE
+    AS $$ SELECT NULLIF(replace(pg_catalog.upper(t), 'ß', 'SS'), '') $$;
+CREATE OR REPLACE FUNCTION dialect.upper(n numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT dialect.number_text(n) $$;
+CREATE OR REPLACE FUNCTION dialect.lower(t text) RETURNS text LANGUAGE sql IMMUTABLE
+    AS $$ SELECT NULLIF(pg_catalog.lower(t), '') $$;
+CREATE OR REPLACE FUNCTION dialect.lower(n numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT dialect.number_text(n) $$;
+
+-- NVL takes two arguments; the translation writes it as COALESCE, and any other
+-- count here.
+CREATE OR REPLACE FUNCTION dialect.nvl(VARIADIC arguments anycompatiblearray) RETURNS anycompatible LANGUAGE plpgsql
+    IMMUTABLE AS $$ BEGIN RAISE EXCEPTION 'ORA-00909: invalid number of arguments to NVL' USING ERRCODE = '42883'; END $$;
+
+-- ---- DECODE ----------------------------------------------------------------
+
+-- Whether DECODE's subject matches a search value: NULL matches NULL, and both
+-- compare as the search value's type (text read as a number where it is a number).
+CREATE OR REPLACE FUNCTION dialect.decode_match(subject numeric, search numeric) RETURNS boolean LANGUAGE sql IMMUTABLE
+    AS $$ SELECT subject IS NOT DISTINCT FROM search $$;
+CREATE OR REPLACE FUNCTION dialect.decode_match(subject text, search numeric) RETURNS boolean LANGUAGE sql STABLE
+    AS $$ SELECT dialect.to_number(subject) IS NOT DISTINCT FROM search $$;
+CREATE OR REPLACE FUNCTION dialect.decode_match(subject numeric, search text) RETURNS boolean LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.number_text(subject) IS NOT DISTINCT FROM NULLIF(search, '') $$;
+CREATE OR REPLACE FUNCTION dialect.decode_match(subject text, search text) RETURNS boolean LANGUAGE sql IMMUTABLE
+    AS $$ SELECT NULLIF(subject, '') IS NOT DISTINCT FROM NULLIF(search, '') $$;
+CREATE OR REPLACE FUNCTION dialect.decode_match(subject timestamp, search timestamp) RETURNS boolean LANGUAGE sql IMMUTABLE
+    AS $$ SELECT subject IS NOT DISTINCT FROM search $$;
+CREATE OR REPLACE FUNCTION dialect.decode_match(subject timestamp, search text) RETURNS boolean LANGUAGE sql IMMUTABLE
+    AS $$ SELECT to_char(subject, 'YYYY-MM-DD HH24:MI:SS') IS NOT DISTINCT FROM NULLIF(search, '') $$;
+CREATE OR REPLACE FUNCTION dialect.decode_match(subject text, search timestamp) RETURNS boolean LANGUAGE sql IMMUTABLE
+    AS $$ SELECT NULLIF(subject, '') IS NOT DISTINCT FROM to_char(search, 'YYYY-MM-DD HH24:MI:SS') $$;
+
+-- ---- arithmetic ------------------------------------------------------------
+
+-- Products and quotients keep 15 significant digits, as the embedded engine's do,
+-- so (a date's fraction of a day) * 24 * 60 comes back whole.
+CREATE OR REPLACE FUNCTION dialect.significant(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT CASE WHEN x IS NULL OR x = trunc(x) THEN trim_scale(x)
+                      ELSE trim_scale(round(x, 14 - floor(log(abs(x)))::integer)) END $$;
+CREATE OR REPLACE FUNCTION dialect.multiply(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.significant(a * b) $$;
+CREATE OR REPLACE FUNCTION dialect.divide(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF b = 0 THEN PERFORM dialect.fail('ORA-01476: divisor is equal to zero', '22012'); END IF;
+    RETURN dialect.significant(a / b);
+END $$;
+
+-- Days between two dates, and a date moved by days to the nearest second, within
+-- the years the original engine keeps.
+CREATE OR REPLACE FUNCTION dialect.days_between(a timestamp, b timestamp) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.significant(EXTRACT(EPOCH FROM a - b) / 86400) $$;
+CREATE OR REPLACE FUNCTION dialect.add_days(d timestamp, days numeric) RETURNS oracle.date LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    moved timestamp;
+BEGIN
+    IF d IS NULL OR days IS NULL THEN RETURN NULL; END IF;
+    IF abs(days) > 1e7 THEN
+        PERFORM dialect.fail('ORA-01841: (full) year must be between -4713 and +9999, and not be 0');
+    END IF;
+    moved := d + make_interval(secs => round(days * 86400));
+    IF extract(year FROM moved) > 9999 OR moved < '0001-01-01' THEN
+        PERFORM dialect.fail('ORA-01841: (full) year must be between -4713 and +9999, and not be 0');
+    END IF;
+    RETURN moved::oracle.date;
+END $$;
+CREATE OR REPLACE FUNCTION dialect.add_days(days numeric, d timestamp) RETURNS oracle.date LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.add_days(d, days) $$;
