@@ -612,13 +612,19 @@ std::string utf8(const std::u32string& s) { return QString::fromStdU32String(s).
 
 } // namespace
 
+// Fifteen significant digits, written out without an exponent as the original engine
+// writes a number (.0000019683, not 1.9683E-06).
 std::string numberText(double value)
 {
     if (std::trunc(value) == value && std::fabs(value) < 1e17) return std::to_string(static_cast<long long>(value));
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
     std::string text = buffer;
-    if (text.find('E') == std::string::npos && text.find('.') != std::string::npos) {
+    if (text.find('E') != std::string::npos)
+        if (const auto digits = Decimal::parse(text))
+            return (digits->isNegative() ? "-" : "") + digits->integerDigits()
+                + (digits->fractionDigits().empty() ? "" : "." + digits->fractionDigits());
+    if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') text.pop_back();
     }

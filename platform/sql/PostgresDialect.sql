@@ -457,10 +457,13 @@ CREATE OR REPLACE FUNCTION dialect.lower(t text) RETURNS text LANGUAGE sql IMMUT
     AS $$ SELECT NULLIF(pg_catalog.lower(t), '') $$;
 CREATE OR REPLACE FUNCTION dialect.lower(n numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT dialect.number_text(n) $$;
 
--- NVL takes two arguments; the translation writes it as COALESCE, and any other
--- count here.
-CREATE OR REPLACE FUNCTION dialect.nvl(VARIADIC arguments anycompatiblearray) RETURNS anycompatible LANGUAGE plpgsql
-    IMMUTABLE AS $$ BEGIN RAISE EXCEPTION 'ORA-00909: invalid number of arguments to NVL' USING ERRCODE = '42883'; END $$;
+-- NVL reads both its arguments, as the original does (COALESCE would stop at the
+-- first); with another count of arguments it is refused.
+CREATE OR REPLACE FUNCTION dialect.nvl(value anycompatible, fallback anycompatible) RETURNS anycompatible
+    LANGUAGE plpgsql IMMUTABLE AS $$ BEGIN RETURN COALESCE(value, fallback); END $$;
+CREATE OR REPLACE FUNCTION dialect.nvl_with_wrong_arguments(VARIADIC arguments anycompatiblearray) RETURNS anycompatible
+    LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN RAISE EXCEPTION 'ORA-00909: invalid number of arguments to NVL' USING ERRCODE = '42883'; END $$;
 
 -- ---- DECODE ----------------------------------------------------------------
 
@@ -483,18 +486,11 @@ CREATE OR REPLACE FUNCTION dialect.decode_match(subject text, search timestamp) 
 
 -- ---- arithmetic ------------------------------------------------------------
 
--- Products and quotients keep 15 significant digits, as the embedded engine's do,
--- so (a date's fraction of a day) * 24 * 60 comes back whole.
+-- Results keep 15 significant digits, as the embedded engine's do, so (a date's
+-- fraction of a day) * 24 * 60 comes back whole and 1/3 has the same digits on both.
 CREATE OR REPLACE FUNCTION dialect.significant(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
     AS $$ SELECT CASE WHEN x IS NULL OR x = trunc(x) THEN trim_scale(x)
                       ELSE trim_scale(round(x, 14 - floor(log(abs(x)))::integer)) END $$;
-CREATE OR REPLACE FUNCTION dialect.multiply(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
-    AS $$ SELECT dialect.significant(a * b) $$;
-CREATE OR REPLACE FUNCTION dialect.divide(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
-BEGIN
-    IF b = 0 THEN PERFORM dialect.fail('ORA-01476: divisor is equal to zero', '22012'); END IF;
-    RETURN dialect.significant(a / b);
-END $$;
 
 -- Days between two dates, and a date moved by days to the nearest second, within
 -- the years the original engine keeps.
@@ -514,5 +510,129 @@ BEGIN
     END IF;
     RETURN moved::oracle.date;
 END $$;
-CREATE OR REPLACE FUNCTION dialect.add_days(days numeric, d timestamp) RETURNS oracle.date LANGUAGE sql IMMUTABLE
-    AS $$ SELECT dialect.add_days(d, days) $$;
+
+-- + - * / as functions (PL/pgSQL, so that the server never folds an operand away
+-- beside a NULL): numbers, dates and days, text read as a number. The translation
+-- refuses what the statement's text already shows to be wrong (a date times a number).
+CREATE OR REPLACE FUNCTION dialect.add(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN RETURN dialect.significant(a + b); END $$;
+CREATE OR REPLACE FUNCTION dialect.add(a timestamp, b numeric) RETURNS oracle.date LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN RETURN dialect.add_days(a, b); END $$;
+CREATE OR REPLACE FUNCTION dialect.add(a numeric, b timestamp) RETURNS oracle.date LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN RETURN dialect.add_days(b, a); END $$;
+CREATE OR REPLACE FUNCTION dialect.add(a timestamp, b timestamp) RETURNS oracle.date LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN PERFORM dialect.fail('ORA-00975: date + date not allowed', '42883'); RETURN NULL; END $$;
+CREATE OR REPLACE FUNCTION dialect.add(a text, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.add(dialect.to_number(a), b); END $$;
+CREATE OR REPLACE FUNCTION dialect.add(a numeric, b text) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.add(a, dialect.to_number(b)); END $$;
+CREATE OR REPLACE FUNCTION dialect.add(a text, b text) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.add(dialect.to_number(a), dialect.to_number(b)); END $$;
+CREATE OR REPLACE FUNCTION dialect.add(a timestamp, b text) RETURNS oracle.date LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.add_days(a, dialect.to_number(b)); END $$;
+CREATE OR REPLACE FUNCTION dialect.add(a text, b timestamp) RETURNS oracle.date LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.add_days(b, dialect.to_number(a)); END $$;
+
+CREATE OR REPLACE FUNCTION dialect.subtract(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN RETURN dialect.significant(a - b); END $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a timestamp, b numeric) RETURNS oracle.date LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN RETURN dialect.add_days(a, -b); END $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a timestamp, b timestamp) RETURNS numeric LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN RETURN dialect.days_between(a, b); END $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a numeric, b timestamp) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    PERFORM dialect.fail('ORA-00932: inconsistent datatypes: expected NUMBER got DATE', '42883');
+    RETURN NULL;
+END $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a text, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.subtract(dialect.to_number(a), b); END $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a numeric, b text) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.subtract(a, dialect.to_number(b)); END $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a text, b text) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.subtract(dialect.to_number(a), dialect.to_number(b)); END $$;
+-- A date less a text is days: bound dates travel as text.
+CREATE OR REPLACE FUNCTION dialect.subtract(a timestamp, b text) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.days_between(a, dialect.to_date(b)); END $$;
+
+CREATE OR REPLACE FUNCTION dialect.multiply(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN RETURN dialect.significant(a * b); END $$;
+CREATE OR REPLACE FUNCTION dialect.multiply(a text, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.multiply(dialect.to_number(a), b); END $$;
+CREATE OR REPLACE FUNCTION dialect.multiply(a numeric, b text) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.multiply(a, dialect.to_number(b)); END $$;
+CREATE OR REPLACE FUNCTION dialect.multiply(a text, b text) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.multiply(dialect.to_number(a), dialect.to_number(b)); END $$;
+
+CREATE OR REPLACE FUNCTION dialect.divide(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF a IS NULL OR b IS NULL THEN RETURN NULL; END IF;
+    IF b = 0 THEN PERFORM dialect.fail('ORA-01476: divisor is equal to zero', '22012'); END IF;
+    RETURN dialect.significant(a / b);
+END $$;
+CREATE OR REPLACE FUNCTION dialect.divide(a text, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.divide(dialect.to_number(a), b); END $$;
+CREATE OR REPLACE FUNCTION dialect.divide(a numeric, b text) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.divide(a, dialect.to_number(b)); END $$;
+CREATE OR REPLACE FUNCTION dialect.divide(a text, b text) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN dialect.divide(dialect.to_number(a), dialect.to_number(b)); END $$;
+
+-- ---- TRUNC and ROUND -------------------------------------------------------
+
+CREATE OR REPLACE FUNCTION dialect.places(p numeric) RETURNS integer LANGUAGE sql IMMUTABLE
+    AS $$ SELECT trunc(greatest(least(p, 400), -400))::integer $$;
+CREATE OR REPLACE FUNCTION dialect.trunc(n numeric, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT trim_scale(pg_catalog.trunc(n, dialect.places(places))) $$;
+CREATE OR REPLACE FUNCTION dialect.round(n numeric, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT trim_scale(pg_catalog.round(n, dialect.places(places))) $$;
+
+-- A date cut to the start of its unit; weeks (DAY) start on Sunday, IW on Monday,
+-- WW on the weekday of January 1st and W on that of the month's first day.
+CREATE OR REPLACE FUNCTION dialect.trunc(d timestamp, unit text DEFAULT 'DD') RETURNS oracle.date LANGUAGE plpgsql
+    IMMUTABLE AS $$
+DECLARE
+    f text := upper(btrim(unit));
+    day timestamp := date_trunc('day', d);
+BEGIN
+    IF d IS NULL OR unit IS NULL THEN RETURN NULL; END IF;
+    RETURN CASE
+        WHEN f IN ('DD', 'DDD', 'J') THEN day
+        WHEN f IN ('MM', 'MON', 'MONTH', 'RM') THEN date_trunc('month', d)
+        WHEN f IN ('YYYY', 'YYY', 'YY', 'Y', 'YEAR', 'RRRR', 'RR') THEN date_trunc('year', d)
+        WHEN f IN ('HH', 'HH12', 'HH24') THEN date_trunc('hour', d)
+        WHEN f = 'MI' THEN date_trunc('minute', d)
+        WHEN f = 'Q' THEN date_trunc('quarter', d)
+        WHEN f IN ('DAY', 'DY', 'D') THEN day - make_interval(days => extract(dow FROM d)::integer)
+        WHEN f = 'IW' THEN day - make_interval(days => extract(isodow FROM d)::integer - 1)
+        WHEN f = 'WW' THEN day - make_interval(days => (extract(doy FROM d)::integer - 1) % 7)
+        WHEN f = 'W' THEN day - make_interval(days => (extract(day FROM d)::integer - 1) % 7)
+        ELSE dialect.fail('ORA-01821: date format not recognized')::text::timestamp
+    END::oracle.date;
+END $$;
+
+-- To the nearest unit: from noon a day rounds up, from the 16th a month, from July a year.
+CREATE OR REPLACE FUNCTION dialect.round(d timestamp, unit text DEFAULT 'DD') RETURNS oracle.date LANGUAGE plpgsql
+    IMMUTABLE AS $$
+DECLARE
+    f text := upper(btrim(unit));
+    start timestamp;
+BEGIN
+    IF d IS NULL OR unit IS NULL THEN RETURN NULL; END IF;
+    IF f NOT IN ('DD', 'DDD', 'J', 'HH', 'HH12', 'HH24', 'MI', 'MM', 'MON', 'MONTH', 'RM', 'YYYY', 'YYY', 'YY', 'Y',
+                 'YEAR', 'RRRR', 'RR') THEN
+        PERFORM dialect.fail('ORA-01821: date format not recognized');
+    END IF;
+    start := dialect.trunc(d, f);
+    RETURN CASE
+        WHEN f IN ('DD', 'DDD', 'J') THEN start + CASE WHEN extract(hour FROM d) >= 12 THEN INTERVAL '1 day' ELSE INTERVAL '0' END
+        WHEN f IN ('HH', 'HH12', 'HH24') THEN start + CASE WHEN extract(minute FROM d) >= 30 THEN INTERVAL '1 hour' ELSE INTERVAL '0' END
+        WHEN f = 'MI' THEN start + CASE WHEN extract(second FROM d) >= 30 THEN INTERVAL '1 minute' ELSE INTERVAL '0' END
+        WHEN f IN ('MM', 'MON', 'MONTH', 'RM') THEN start + CASE WHEN extract(day FROM d) >= 16 THEN INTERVAL '1 month' ELSE INTERVAL '0' END
+        ELSE start + CASE WHEN extract(month FROM d) >= 7 THEN INTERVAL '1 year' ELSE INTERVAL '0' END
+    END::oracle.date;
+END $$;
+
+-- Text is read as a number (the server's dates are of their own type).
+CREATE OR REPLACE FUNCTION dialect.trunc(t text, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.trunc(dialect.to_number(t), places) $$;
+CREATE OR REPLACE FUNCTION dialect.round(t text, places numeric DEFAULT 0) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.round(dialect.to_number(t), places) $$;

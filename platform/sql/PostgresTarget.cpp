@@ -82,40 +82,31 @@ public:
     bool needsSubqueryAlias() const override { return true; }
     bool locksRows() const override { return true; }
 
-    // The server's numbers are exact decimals, but it divides integers as integers and
-    // keeps every digit of a product or a quotient; dates are orafce's oracle.date (a
-    // timestamp), which adds whole days only on the left and subtracts into a rounded
-    // double; a text operand is a number as the original reads it. What the text leaves
-    // unknown is the server's to resolve.
+    // The server divides integers as integers, keeps every digit of a sum, a product or
+    // a quotient, and adds to orafce's dates (timestamps) whole days only on the left: the
+    // dialect's functions compute as the original does, whatever the operands' types.
     Operation arithmetic(const Arithmetic& a) const override
     {
-        using enum ValueKind;
-        const bool leftText = a.left == Text, rightText = a.right == Text;
-        const std::string lo = leftText ? "dialect.to_number(" : "", lc = leftText ? ")" : "";
-        const std::string ro = rightText ? "dialect.to_number(" : "", rc = rightText ? ")" : "";
-        if (a.op == '/') return {"dialect.divide(" + lo, lc + ", " + ro, rc + ")"};
-        if (a.op == '*') return {"dialect.multiply(" + lo, lc + ", " + ro, rc + ")"};
-        if (a.left == Date && a.right == Date) return {"dialect.days_between(", ", ", ")"};
-        if (a.left == Date && a.right != Date)
-            return a.op == '+' ? Operation{"dialect.add_days(", ", " + ro, rc + ")"}
-                               : Operation{"dialect.add_days(", ", -(" + ro, rc + "))"};
-        if (a.right == Date) return {"dialect.add_days(" + lo, lc + ", ", ")"};
-        if (!leftText && !rightText) return {"", std::string(1, a.op), ""};
-        return {"(" + lo, lc + " " + std::string(1, a.op) + " " + ro, rc + ")"};
+        switch (a.op) {
+        case '+': return {"dialect.add(", ",", ")"};
+        case '-': return {"dialect.subtract(", ",", ")"};
+        case '*': return {"dialect.multiply(", ",", ")"};
+        default: return {"dialect.divide(", ",", ")"};
+        }
     }
     // The server would write ISO text; the session's format is a setting of the session.
     std::string dateMaskWhereNoneIsGiven() const override
     {
         return "dialect.setting('date_format', " + singleQuoted(Nls{}.dateFormat) + ")";
     }
-    // The suite's own where orafce's and the server's answer otherwise (PostgresDialect.sql);
-    // NVL as COALESCE, which takes a literal of either type (orafce's NVL wants one type).
+    // The dialect's own where orafce's and the server's answer otherwise (PostgresDialect.sql).
     std::string function(std::string_view written, int arguments) const override
     {
-        static constexpr std::string_view kOwn[] = {"TO_CHAR", "TO_DATE", "TO_NUMBER", "SUBSTR", "INSTR", "UPPER", "LOWER"};
+        static constexpr std::string_view kOwn[] = {"TO_CHAR", "TO_DATE", "TO_NUMBER", "SUBSTR", "INSTR",
+                                                    "UPPER",   "LOWER",   "TRUNC",     "ROUND"};
         const std::string upper = upperAscii(written);
         if (std::find(std::begin(kOwn), std::end(kOwn), upper) != std::end(kOwn)) return "dialect." + lowerAscii(upper);
-        if (upper == "NVL") return arguments == 2 ? "COALESCE" : "dialect.nvl";
+        if (upper == "NVL") return arguments == 2 ? "dialect.nvl" : "dialect.nvl_with_wrong_arguments";
         return word(written);
     }
     bool textFunctionsGiveEmptyText() const override { return true; }

@@ -122,14 +122,13 @@ TEST(Translator, WritesTheServersOwnDateAndNumberArithmetic)
                                "to_date(:a) - 1 from t")
                   .statements,
               std::vector<std::string>{
-                  "select dialect.add_days(dialect.to_date(:A) ,  dialect.divide(1, 24)), "
-                  "dialect.add_days(2 ,  dialect.to_date(:B)), "
-                  "dialect.days_between(dialect.to_date(:A) ,  dialect.to_date(:B)), dialect.multiply(a ,  2) - b, "
-                  "dialect.add_days(dialect.to_date(:A) , -( 1)) from t"});
+                  "select dialect.add(dialect.to_date(:A) , dialect.divide(1,24)), dialect.add(2 , dialect.to_date(:B)), "
+                  "dialect.subtract(dialect.to_date(:A) , dialect.to_date(:B)), dialect.subtract(dialect.multiply(a , 2) , b), "
+                  "dialect.subtract(dialect.to_date(:A) , 1) from t"});
 }
 
 // DECODE becomes a CASE that compares as the first search value's type; text
-// functions read the empty text as NULL; NVL takes literals of either type.
+// functions read the empty text as NULL; NVL reads both its arguments.
 TEST(Translator, WritesDecodeAndTextResultsForTheServer)
 {
     const sql::Translator server(catalog, sql::postgresTarget());
@@ -140,7 +139,7 @@ TEST(Translator, WritesDecodeAndTextResultsForTheServer)
                   "select NULLIF(CONCAT(CASE WHEN dialect.decode_match(:CODIGO, 0) THEN 'zero' WHEN "
                   "dialect.decode_match(:CODIGO, 1) THEN CASE WHEN dialect.decode_match(a, 'x') THEN 'um' END ELSE "
                   "'outro' END , 'x'), ''), "
-                  "NULLIF(lpad(b, 3), ''), COALESCE(null, 5), (dialect.to_number('a' ) +  1) from t"});
+                  "NULLIF(lpad(b, 3), ''), dialect.nvl(null, 5), dialect.add('a' , 1) from t"});
 }
 
 // The server wants a name for every subquery in FROM (one the statement names keeps
@@ -168,13 +167,13 @@ TEST(Translator, GivesTheServerARowIdAndTextWhereTheOriginalReadsAnyValueAsText)
     const sql::Translator server(catalog, sql::postgresTarget());
     EXPECT_EQ(server.translate("select a \"Código\", rowid, x.rowid r, nvl(a, rowid) from t x").statements,
               std::vector<std::string>{"select a \"Código\", CAST(ctid AS TEXT) AS ROWID, CAST(x.ctid AS TEXT) r, "
-                                       "COALESCE(a, CAST(ctid AS TEXT)) from t x"});
+                                       "dialect.nvl(a, CAST(ctid AS TEXT)) from t x"});
     EXPECT_EQ(server.translate("select * from (select distinct rowid from t) where n like :p and n * 2 not like '4%'"
                                " and to_date(:d) like '01%' and upper(n) like :p and a || b like :p and lower(:d) = 'x'")
                   .statements,
               std::vector<std::string>{
                   "select * from (select distinct CAST(ctid AS TEXT) AS ROWID from t) ZELTA_SUBQUERY_1 where "
-                  "dialect.to_char(n) like :P and dialect.to_char(dialect.multiply(n ,  2)) not like '4%' and "
+                  "dialect.to_char(n) like :P and dialect.to_char(dialect.multiply(n , 2)) not like '4%' and "
                   "dialect.to_char(dialect.to_date(:D), dialect.setting('date_format', 'DD/MM/YYYY HH24:MI:SS')) like "
                   "'01%' and dialect.upper(dialect.to_char(n)) like :P and "
                   "NULLIF(CONCAT(a , b), '') like :P and dialect.lower(dialect.to_char(:D)) = 'x'"});
