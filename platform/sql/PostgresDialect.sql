@@ -511,70 +511,87 @@ BEGIN
     RETURN moved::oracle.date;
 END $$;
 
--- + - * / as functions (PL/pgSQL, so that the server never folds an operand away
--- beside a NULL): numbers, dates and days, text read as a number. The translation
--- refuses what the statement's text already shows to be wrong (a date times a number).
-CREATE OR REPLACE FUNCTION dialect.add(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE
-    AS $$ BEGIN RETURN dialect.significant(a + b); END $$;
-CREATE OR REPLACE FUNCTION dialect.add(a timestamp, b numeric) RETURNS oracle.date LANGUAGE plpgsql IMMUTABLE
-    AS $$ BEGIN RETURN dialect.add_days(a, b); END $$;
-CREATE OR REPLACE FUNCTION dialect.add(a numeric, b timestamp) RETURNS oracle.date LANGUAGE plpgsql IMMUTABLE
-    AS $$ BEGIN RETURN dialect.add_days(b, a); END $$;
-CREATE OR REPLACE FUNCTION dialect.add(a timestamp, b timestamp) RETURNS oracle.date LANGUAGE plpgsql IMMUTABLE
-    AS $$ BEGIN PERFORM dialect.fail('ORA-00975: date + date not allowed', '42883'); RETURN NULL; END $$;
-CREATE OR REPLACE FUNCTION dialect.add(a text, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.add(dialect.to_number(a), b); END $$;
-CREATE OR REPLACE FUNCTION dialect.add(a numeric, b text) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.add(a, dialect.to_number(b)); END $$;
-CREATE OR REPLACE FUNCTION dialect.add(a text, b text) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.add(dialect.to_number(a), dialect.to_number(b)); END $$;
-CREATE OR REPLACE FUNCTION dialect.add(a timestamp, b text) RETURNS oracle.date LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.add_days(a, dialect.to_number(b)); END $$;
-CREATE OR REPLACE FUNCTION dialect.add(a text, b timestamp) RETURNS oracle.date LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.add_days(b, dialect.to_number(a)); END $$;
-
-CREATE OR REPLACE FUNCTION dialect.subtract(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE
-    AS $$ BEGIN RETURN dialect.significant(a - b); END $$;
-CREATE OR REPLACE FUNCTION dialect.subtract(a timestamp, b numeric) RETURNS oracle.date LANGUAGE plpgsql IMMUTABLE
-    AS $$ BEGIN RETURN dialect.add_days(a, -b); END $$;
-CREATE OR REPLACE FUNCTION dialect.subtract(a timestamp, b timestamp) RETURNS numeric LANGUAGE plpgsql IMMUTABLE
-    AS $$ BEGIN RETURN dialect.days_between(a, b); END $$;
-CREATE OR REPLACE FUNCTION dialect.subtract(a numeric, b timestamp) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+-- + - * / as functions: numbers, dates and days, text read as a number; integers
+-- stay integers (a counter in a recursive query keeps its type), other numbers keep
+-- 15 significant digits. What the statement's text already shows to be wrong (a date
+-- times a number) the translation refuses.
+CREATE OR REPLACE FUNCTION dialect.divisor_is_zero(b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    PERFORM dialect.fail('ORA-01476: divisor is equal to zero', '22012');
+    RETURN b;
+END $$;
+CREATE OR REPLACE FUNCTION dialect.date_not_allowed(d timestamp) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
     PERFORM dialect.fail('ORA-00932: inconsistent datatypes: expected NUMBER got DATE', '42883');
     RETURN NULL;
 END $$;
-CREATE OR REPLACE FUNCTION dialect.subtract(a text, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.subtract(dialect.to_number(a), b); END $$;
-CREATE OR REPLACE FUNCTION dialect.subtract(a numeric, b text) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.subtract(a, dialect.to_number(b)); END $$;
-CREATE OR REPLACE FUNCTION dialect.subtract(a text, b text) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.subtract(dialect.to_number(a), dialect.to_number(b)); END $$;
--- A date less a text is days: bound dates travel as text.
-CREATE OR REPLACE FUNCTION dialect.subtract(a timestamp, b text) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.days_between(a, dialect.to_date(b)); END $$;
-
-CREATE OR REPLACE FUNCTION dialect.multiply(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE
-    AS $$ BEGIN RETURN dialect.significant(a * b); END $$;
-CREATE OR REPLACE FUNCTION dialect.multiply(a text, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.multiply(dialect.to_number(a), b); END $$;
-CREATE OR REPLACE FUNCTION dialect.multiply(a numeric, b text) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.multiply(a, dialect.to_number(b)); END $$;
-CREATE OR REPLACE FUNCTION dialect.multiply(a text, b text) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.multiply(dialect.to_number(a), dialect.to_number(b)); END $$;
-
-CREATE OR REPLACE FUNCTION dialect.divide(a numeric, b numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+CREATE OR REPLACE FUNCTION dialect.date_plus_date(d timestamp) RETURNS oracle.date LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
-    IF a IS NULL OR b IS NULL THEN RETURN NULL; END IF;
-    IF b = 0 THEN PERFORM dialect.fail('ORA-01476: divisor is equal to zero', '22012'); END IF;
-    RETURN dialect.significant(a / b);
+    PERFORM dialect.fail('ORA-00975: date + date not allowed', '42883');
+    RETURN NULL;
 END $$;
-CREATE OR REPLACE FUNCTION dialect.divide(a text, b numeric) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.divide(dialect.to_number(a), b); END $$;
-CREATE OR REPLACE FUNCTION dialect.divide(a numeric, b text) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.divide(a, dialect.to_number(b)); END $$;
-CREATE OR REPLACE FUNCTION dialect.divide(a text, b text) RETURNS numeric LANGUAGE plpgsql STABLE
-    AS $$ BEGIN RETURN dialect.divide(dialect.to_number(a), dialect.to_number(b)); END $$;
+
+CREATE OR REPLACE FUNCTION dialect.add(a integer, b integer) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT a + b $$;
+CREATE OR REPLACE FUNCTION dialect.add(a bigint, b bigint) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$ SELECT a + b $$;
+CREATE OR REPLACE FUNCTION dialect.add(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.significant(a + b) $$;
+CREATE OR REPLACE FUNCTION dialect.add(a timestamp, b numeric) RETURNS oracle.date LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.add_days(a, b) $$;
+CREATE OR REPLACE FUNCTION dialect.add(a numeric, b timestamp) RETURNS oracle.date LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.add_days(b, a) $$;
+CREATE OR REPLACE FUNCTION dialect.add(a timestamp, b timestamp) RETURNS oracle.date LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.date_plus_date(a) $$;
+CREATE OR REPLACE FUNCTION dialect.add(a text, b numeric) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.add(dialect.to_number(a), b) $$;
+CREATE OR REPLACE FUNCTION dialect.add(a numeric, b text) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.add(a, dialect.to_number(b)) $$;
+CREATE OR REPLACE FUNCTION dialect.add(a text, b text) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.add(dialect.to_number(a), dialect.to_number(b)) $$;
+CREATE OR REPLACE FUNCTION dialect.add(a timestamp, b text) RETURNS oracle.date LANGUAGE sql STABLE
+    AS $$ SELECT dialect.add_days(a, dialect.to_number(b)) $$;
+CREATE OR REPLACE FUNCTION dialect.add(a text, b timestamp) RETURNS oracle.date LANGUAGE sql STABLE
+    AS $$ SELECT dialect.add_days(b, dialect.to_number(a)) $$;
+
+CREATE OR REPLACE FUNCTION dialect.subtract(a integer, b integer) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT a - b $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a bigint, b bigint) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$ SELECT a - b $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.significant(a - b) $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a timestamp, b numeric) RETURNS oracle.date LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.add_days(a, -b) $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a timestamp, b timestamp) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.days_between(a, b) $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a numeric, b timestamp) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.date_not_allowed(b) $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a text, b numeric) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.subtract(dialect.to_number(a), b) $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a numeric, b text) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.subtract(a, dialect.to_number(b)) $$;
+CREATE OR REPLACE FUNCTION dialect.subtract(a text, b text) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.subtract(dialect.to_number(a), dialect.to_number(b)) $$;
+-- A date less a text is days: bound dates travel as text.
+CREATE OR REPLACE FUNCTION dialect.subtract(a timestamp, b text) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.days_between(a, dialect.to_date(b)) $$;
+
+CREATE OR REPLACE FUNCTION dialect.multiply(a integer, b integer) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT a * b $$;
+CREATE OR REPLACE FUNCTION dialect.multiply(a bigint, b bigint) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$ SELECT a * b $$;
+CREATE OR REPLACE FUNCTION dialect.multiply(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT dialect.significant(a * b) $$;
+CREATE OR REPLACE FUNCTION dialect.multiply(a text, b numeric) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.multiply(dialect.to_number(a), b) $$;
+CREATE OR REPLACE FUNCTION dialect.multiply(a numeric, b text) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.multiply(a, dialect.to_number(b)) $$;
+CREATE OR REPLACE FUNCTION dialect.multiply(a text, b text) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.multiply(dialect.to_number(a), dialect.to_number(b)) $$;
+
+CREATE OR REPLACE FUNCTION dialect.divide(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
+    AS $$ SELECT CASE WHEN a IS NULL OR b IS NULL THEN NULL WHEN b = 0 THEN dialect.divisor_is_zero(b)
+                      ELSE dialect.significant(a / b) END $$;
+CREATE OR REPLACE FUNCTION dialect.divide(a text, b numeric) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.divide(dialect.to_number(a), b) $$;
+CREATE OR REPLACE FUNCTION dialect.divide(a numeric, b text) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.divide(a, dialect.to_number(b)) $$;
+CREATE OR REPLACE FUNCTION dialect.divide(a text, b text) RETURNS numeric LANGUAGE sql STABLE
+    AS $$ SELECT dialect.divide(dialect.to_number(a), dialect.to_number(b)) $$;
 
 -- ---- TRUNC and ROUND -------------------------------------------------------
 

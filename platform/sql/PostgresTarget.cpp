@@ -84,15 +84,15 @@ public:
 
     // The server divides integers as integers, keeps every digit of a sum, a product or
     // a quotient, and adds to orafce's dates (timestamps) whole days only on the left: the
-    // dialect's functions compute as the original does, whatever the operands' types.
+    // dialect's functions compute as the original does, by the operands' types. A text
+    // literal is typed as text, so it is read as a number rather than taken for an integer.
     Operation arithmetic(const Arithmetic& a) const override
     {
-        switch (a.op) {
-        case '+': return {"dialect.add(", ",", ")"};
-        case '-': return {"dialect.subtract(", ",", ")"};
-        case '*': return {"dialect.multiply(", ",", ")"};
-        default: return {"dialect.divide(", ",", ")"};
-        }
+        const char* name = a.op == '+' ? "dialect.add(" : a.op == '-' ? "dialect.subtract(" : a.op == '*' ? "dialect.multiply(" : "dialect.divide(";
+        const bool leftText = a.left == ValueKind::Text, rightText = a.right == ValueKind::Text;
+        return {std::string(name) + (leftText ? "CAST(" : ""),
+                std::string(leftText ? " AS TEXT)" : "") + "," + (rightText ? "CAST(" : ""),
+                std::string(rightText ? " AS TEXT)" : "") + ")"};
     }
     // The server would write ISO text; the session's format is a setting of the session.
     std::string dateMaskWhereNoneIsGiven() const override

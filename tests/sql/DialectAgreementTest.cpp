@@ -14,12 +14,14 @@
 // The seed is fixed so that a failure repeats; ZELTA_DIALECT_SEED and
 // ZELTA_DIALECT_CASES explore further.
 //
-// Three differences are left out on purpose, where the embedded engine keeps its
-// values otherwise: it reads every argument of DECODE, so one that cannot be computed
-// fails there even where the server (as the original) never reaches it; it computes
-// with integers wider than 64 bits as doubles; and || rewrites a text that reads as
-// an ISO date in the session's date format. DECODE's arguments here can always be
-// computed, wide integers are only read and written, and no text is an ISO date.
+// Differences left out on purpose, where the engines keep their values otherwise:
+// the embedded engine reads every argument of DECODE, so one that cannot be computed
+// fails there even where the server (as the original) never reaches it; the server
+// folds an operation with a NULL constant to NULL before computing the other operand;
+// the embedded engine computes with integers wider than 64 bits as doubles, and its
+// || rewrites a text that reads as an ISO date in the session's date format. So the
+// arguments of DECODE and the operands of + - * / here can always be computed, wide
+// integers are only read and written, and no text is an ISO date.
 namespace {
 
 class Expressions {
@@ -55,10 +57,10 @@ private:
         if (depth == 0 || pick(4) == 0) return one(literals);
         const int d = depth - 1;
         switch (pick(11)) {
-        case 0: return number(d) + " + " + number(d);
-        case 1: return number(d) + " - " + number(d);
-        case 2: return number(d) + " * " + number(d);
-        case 3: return "(" + number(d) + ") / " + (computable_ ? literals[1 + pick(8)] : one(literals));
+        case 0: return computable([&] { return number(d) + " + " + number(d); });
+        case 1: return computable([&] { return number(d) + " - " + number(d); });
+        case 2: return computable([&] { return number(d) + " * " + number(d); });
+        case 3: return computable([&] { return "(" + number(d) + ") / " + literals[1 + pick(8)]; });
         case 4: return "round(" + number(d) + (pick(2) ? ", " + small(-2, 3) : "") + ")";
         case 5: return "trunc(" + number(d) + (pick(2) ? ", " + small(-2, 3) : "") + ")";
         case 6: return "to_number(" + numericText() + ")";
@@ -68,7 +70,7 @@ private:
             return "decode(" + number(d) + ", " + number(0) + ", " + number(d) + ", " + number(0) + ", " + number(d)
                 + (pick(2) ? ", " + number(d) : "") + ")";
         });
-        default: return "(" + date(d) + " - " + date(d) + ")";
+        default: return computable([&] { return "(" + date(d) + " - " + date(d) + ")"; });
         }
     }
 
@@ -132,14 +134,14 @@ private:
         if (depth == 0 || pick(3) == 0) return computable_ ? literals[pick(8)] : one(literals); // the first 8 read
         const int d = depth - 1;
         switch (pick(4)) {
-        case 0: return date(d) + " + " + one(days);
-        case 1: return date(d) + " - " + one(days);
+        case 0: return computable([&] { return date(d) + " + " + one(days); });
+        case 1: return computable([&] { return date(d) + " - " + one(days); });
         case 2: return "trunc(" + date(d) + (pick(2) ? ", " + one(units) : "") + ")";
         default: return "round(" + date(d) + ", " + (computable_ ? units[pick(4)] : one(units)) + ")";
         }
     }
 
-    // What `build` writes, with arguments that can all be computed.
+    // What `build` writes, with arguments and operands that can all be computed.
     template <typename Build>
     std::string computable(Build build)
     {

@@ -139,7 +139,7 @@ TEST(Translator, WritesDecodeAndTextResultsForTheServer)
                   "select NULLIF(CONCAT(CASE WHEN dialect.decode_match(:CODIGO, 0) THEN 'zero' WHEN "
                   "dialect.decode_match(:CODIGO, 1) THEN CASE WHEN dialect.decode_match(a, 'x') THEN 'um' END ELSE "
                   "'outro' END , 'x'), ''), "
-                  "NULLIF(lpad(b, 3), ''), dialect.nvl(null, 5), dialect.add('a' , 1) from t"});
+                  "NULLIF(lpad(b, 3), ''), dialect.nvl(null, 5), dialect.add(CAST('a'  AS TEXT), 1) from t"});
 }
 
 // The server wants a name for every subquery in FROM (one the statement names keeps
