@@ -9,6 +9,7 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace sql {
@@ -32,6 +33,15 @@ std::string trimmed(std::string text)
 // built-in ones, dates written as ISO text, text in UTF-8.
 constexpr const char* kSessionSetup = "SET search_path TO oracle, pg_catalog, \"$user\", public; "
                                       "SET datestyle TO ISO, YMD; SET client_encoding TO 'UTF8'";
+
+// Names travel joined by commas, which none of them holds.
+template <std::size_t N>
+std::string joinedNames(const std::array<std::string, N>& names)
+{
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ",") + name;
+    return out;
+}
 
 } // namespace
 
@@ -99,7 +109,11 @@ void PgConnection::applyNls(const Nls& nls)
         return std::string("set_config('dialect.") + name + "', " + singleQuoted(value) + ", false)";
     };
     command("SELECT " + setting("date_format", nls.dateFormat) + ", " + setting("decimal", std::string(1, nls.decimal))
-            + ", " + setting("group", std::string(1, nls.group)) + ", " + setting("currency", nls.currency));
+            + ", " + setting("group", std::string(1, nls.group)) + ", " + setting("currency", nls.currency) + ", "
+            + setting("month_names", joinedNames(nls.months)) + ", "
+            + setting("month_abbreviations", joinedNames(nls.monthAbbreviations)) + ", "
+            + setting("day_names", joinedNames(nls.days)) + ", "
+            + setting("day_abbreviations", joinedNames(nls.dayAbbreviations)));
 }
 
 void PgConnection::loadTypes()

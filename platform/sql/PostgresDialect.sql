@@ -162,15 +162,22 @@ CREATE OR REPLACE FUNCTION dialect.to_number(n numeric, mask text) RETURNS numer
 
 -- ---- dates -----------------------------------------------------------------
 
-CREATE OR REPLACE FUNCTION dialect.month_names() RETURNS text[] LANGUAGE sql IMMUTABLE
-    AS $$ SELECT ARRAY['Janeiro', 'Fevereiro', 'Março', 'Abril', 'Maio', 'Junho', 'Julho', 'Agosto', 'Setembro',
-                       'Outubro', 'Novembro', 'Dezembro'] $$;
-CREATE OR REPLACE FUNCTION dialect.month_abbreviations() RETURNS text[] LANGUAGE sql IMMUTABLE
-    AS $$ SELECT ARRAY['Jan', 'Fev', 'Mar', 'Abr', 'Mai', 'Jun', 'Jul', 'Ago', 'Set', 'Out', 'Nov', 'Dez'] $$;
-CREATE OR REPLACE FUNCTION dialect.day_names() RETURNS text[] LANGUAGE sql IMMUTABLE
-    AS $$ SELECT ARRAY['Domingo', 'Segunda-feira', 'Terça-feira', 'Quarta-feira', 'Quinta-feira', 'Sexta-feira', 'Sábado'] $$;
-CREATE OR REPLACE FUNCTION dialect.day_abbreviations() RETURNS text[] LANGUAGE sql IMMUTABLE
-    AS $$ SELECT ARRAY['Dom', 'Seg', 'Ter', 'Qua', 'Qui', 'Sex', 'Sáb'] $$;
+-- The names of the session's date language, as the driver sets them (comma-separated).
+CREATE OR REPLACE FUNCTION dialect.names(setting text, fallback text) RETURNS text[] LANGUAGE sql STABLE
+    AS $$ SELECT string_to_array(dialect.setting(setting, fallback), ',') $$;
+CREATE OR REPLACE FUNCTION dialect.month_names() RETURNS text[] LANGUAGE sql STABLE
+    AS $$ SELECT dialect.names('month_names', 'Janeiro,Fevereiro,Março,Abril,Maio,Junho,Julho,Agosto,Setembro,Outubro,'
+                                              'Novembro,Dezembro') $$;
+CREATE OR REPLACE FUNCTION dialect.month_abbreviations() RETURNS text[] LANGUAGE sql STABLE
+    AS $$ SELECT dialect.names('month_abbreviations', 'Jan,Fev,Mar,Abr,Mai,Jun,Jul,Ago,Set,Out,Nov,Dez') $$;
+CREATE OR REPLACE FUNCTION dialect.day_names() RETURNS text[] LANGUAGE sql STABLE
+    AS $$ SELECT dialect.names('day_names', 'Domingo,Segunda-feira,Terça-feira,Quarta-feira,Quinta-feira,Sexta-feira,'
+                                            'Sábado') $$;
+CREATE OR REPLACE FUNCTION dialect.day_abbreviations() RETURNS text[] LANGUAGE sql STABLE
+    AS $$ SELECT dialect.names('day_abbreviations', 'Dom,Seg,Ter,Qua,Qui,Sex,Sáb') $$;
+-- Names are padded to the longest of their kind.
+CREATE OR REPLACE FUNCTION dialect.longest(names text[]) RETURNS integer LANGUAGE sql IMMUTABLE
+    AS $$ SELECT max(length(name)) FROM unnest(names) name $$;
 
 -- The date mask element at `at`, longest first so MONTH wins over MON and MM.
 CREATE OR REPLACE FUNCTION dialect.date_element(mask text, at integer) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
@@ -205,6 +212,8 @@ DECLARE
     hour12 integer := CASE WHEN extract(hour FROM d)::integer % 12 = 0 THEN 12 ELSE extract(hour FROM d)::integer % 12 END;
     dow integer := extract(dow FROM d)::integer;
     doy integer := extract(doy FROM d)::integer;
+    months text[] := dialect.month_names();
+    days text[] := dialect.day_names();
 BEGIN
     WHILE i <= length(mask) LOOP
         IF substr(mask, i, 1) = '"' THEN
@@ -225,9 +234,9 @@ BEGIN
         i := i + length(e);
         out := out || CASE e
             WHEN 'FM' THEN ''
-            WHEN 'MONTH' THEN dialect.name_like((dialect.month_names())[extract(month FROM d)::integer], written, 9, fill)
+            WHEN 'MONTH' THEN dialect.name_like(months[extract(month FROM d)::integer], written, dialect.longest(months), fill)
             WHEN 'MON' THEN dialect.name_like((dialect.month_abbreviations())[extract(month FROM d)::integer], written, 3, true)
-            WHEN 'DAY' THEN dialect.name_like((dialect.day_names())[dow + 1], written, 13, fill)
+            WHEN 'DAY' THEN dialect.name_like(days[dow + 1], written, dialect.longest(days), fill)
             WHEN 'DY' THEN dialect.name_like((dialect.day_abbreviations())[dow + 1], written, 3, true)
             WHEN 'AM' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'AM' ELSE 'PM' END
             WHEN 'PM' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'AM' ELSE 'PM' END

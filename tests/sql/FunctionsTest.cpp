@@ -42,7 +42,8 @@ TEST_P(FunctionsGive, TheOriginalResult)
 {
     const Case& c = theCase();
     sql::Statement st = db->prepare(std::string("select ") + c.expression + " from dual");
-    const std::map<std::string, Value> binds = {{"ZERO", 0.0}, {"FIVE", 5.0}, {"EMPTY", std::string()}};
+    const std::map<std::string, Value> binds = {
+        {"ZERO", 0.0}, {"FIVE", 5.0}, {"EMPTY", std::string()}, {"CODIGO", std::string("0")}}; // as zelta_sql run binds text
     for (const std::string& name : st.parameterNames()) st.bind(name, binds.at(name));
     ASSERT_TRUE(st.step());
     const Value got = st.column(0);
@@ -138,6 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
         // A date in || and TO_CHAR without a mask use the session's date format.
         Case{"'Data: ' || to_date('2024-03-05', 'YYYY-MM-DD')", text("Data: 05/03/2024 00:00:00")},
         Case{"to_char(to_date('2024-03-05 14:07:09'))", text("05/03/2024 14:07:09")},
+        // The century of a two-digit year: RR the nearest to 2000, YY the current one.
+        Case{"to_char(to_date('05/03/99', 'DD/MM/RR'), 'YYYY-MM-DD')", text("1999-03-05")},
+        Case{"to_char(to_date('05/03/49', 'DD/MM/RR'), 'YYYY-MM-DD')", text("2049-03-05")},
+        Case{"to_char(to_date('05/03/99', 'DD/MM/YY'), 'YYYY')", text("2099")},
+        Case{"to_char(to_date('05/03/1999', 'DD/MM/RRRR'), 'FMDD/MM/YYYY')", text("5/3/1999")},
+        // The empty text is NULL in what functions give, and literals of no declared type
+        // and bound text compare and convert as the original's.
+        Case{"case when substr('abc', 4) is null then 1 else 0 end", integer(1)},
+        Case{"nvl(substr('abc', 5), 'vazio')", text("vazio")},
+        Case{"decode(substr('abc', 5), null, 'nulo', 'outro')", text("nulo")},
+        Case{"nvl('A', 'B')", text("A")}, Case{"decode('a', 'a', 'x')", text("x")},
+        Case{"decode(count(*), 0, 'none', 'some')", text("some")}, Case{"to_char('123abc')", text("123abc")},
+        Case{"decode(:codigo, 0, 'zero', 'outro')", text("zero")}, Case{"instr('abcabc', 'c', 0)", integer(0)},
         // Date masks J, WW, W, IW, SSSSS; TRUNC and ROUND of dates to Q, DAY, IW.
         Case{"to_char(to_date('2000-01-01', 'YYYY-MM-DD'), 'J')", text("2451545")},
         Case{"to_char(to_date('2451545', 'J'), 'YYYY-MM-DD')", text("2000-01-01")},
@@ -181,7 +195,9 @@ TEST_P(FunctionsRefuse, WithTheEngineMessageAndTheStatement)
         FAIL() << statement;
     } catch (const sql::Error& e) {
         EXPECT_EQ(e.message(), theCase().message);
-        if (onServer()) EXPECT_FALSE(e.code().empty()) << "the server's code, for the error dialog";
+        if (onServer()) {
+            EXPECT_FALSE(e.code().empty()) << "the server's code, for the error dialog";
+        }
         EXPECT_EQ(e.statement(), statement);
     }
 }
@@ -206,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Failure{"to_number('12345', '999')", "ORA-01722: invalid number"},
                       Failure{"to_number('1.2.3', '9G999D9')", "ORA-01722: invalid number"},
                       Failure{"decode('a', 1, 'x', 'y')", "ORA-01722: invalid number"},
+                      Failure{"to_number('1.234,56', '9G999D99')", "ORA-01722: invalid number"},
                       Failure{"to_date('9999-12-31', 'YYYY-MM-DD') + 1",
                               "ORA-01841: (full) year must be between -4713 and +9999, and not be 0"})),
     caseName<Failure>);
@@ -272,6 +289,23 @@ TEST_P(SessionSettings, NumberMasksFollowTheSessionSeparators)
             EXPECT_EQ(e.message(), "ORA-01722: invalid number");
         }
     }
+}
+
+// Month and day names, written and read, are the session's language's, padded to the
+// longest name of their kind unless FM says otherwise.
+TEST_P(SessionSettings, NamesMonthsAndDaysInTheSessionLanguage)
+{
+    const std::string written = "select to_char(to_date('2024-03-06', 'YYYY-MM-DD'), 'FMDay, DD \"de\" Month') || '|' || "
+                                "to_char(to_date('2024-03-06', 'YYYY-MM-DD'), 'DY MON Month') || '|' from dual";
+    const std::string read = "select to_char(to_date(:d, 'DD/MONTH/YYYY'), 'YYYY-MM-DD') from dual";
+    EXPECT_EQ(scalar(written), text("Quarta-feira, 6 de Março|QUA MAR Março    |"));
+    db->setNls(sql::nlsOfLanguage("es"));
+    EXPECT_EQ(scalar(written), text("Miércoles, 6 de Marzo|MIÉ MAR Marzo     |"));
+    EXPECT_EQ(scalar(read, {{"D", text("5/septiembre/2024")}}), text("2024-09-05"));
+    db->setNls(sql::nlsOfLanguage("en"));
+    EXPECT_EQ(scalar(written), text("Wednesday, 6 de March|WED MAR March    |"));
+    EXPECT_EQ(scalar(read, {{"D", text("5/September/2024")}}), text("2024-09-05"));
+    EXPECT_THROW(scalar(read, {{"D", text("5/setembro/2024")}}), sql::Error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SessionSettings, ::testing::ValuesIn(test_engines::all()), test_engines::name);
