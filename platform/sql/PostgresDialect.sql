@@ -1,7 +1,8 @@
 -- The original engine's functions where the server's own (and orafce's) answer
 -- otherwise, in a schema of their own that the translation names explicitly.
 -- They read the session's national settings (dialect.date_format, dialect.decimal,
--- dialect.group, dialect.currency), which the driver sets on each session.
+-- dialect.group, dialect.currency and the names of months and days), which the
+-- driver sets on each session.
 -- Errors carry the original engine's texts. Safe to run again: every object is
 -- created or replaced.
 
@@ -179,99 +180,79 @@ CREATE OR REPLACE FUNCTION dialect.day_abbreviations() RETURNS text[] LANGUAGE s
 CREATE OR REPLACE FUNCTION dialect.longest(names text[]) RETURNS integer LANGUAGE sql IMMUTABLE
     AS $$ SELECT max(length(name)) FROM unnest(names) name $$;
 
--- The date mask element at `at`, longest first so MONTH wins over MON and MM.
-CREATE OR REPLACE FUNCTION dialect.date_element(mask text, at integer) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-    e text;
-BEGIN
-    FOREACH e IN ARRAY ARRAY['SSSSS', 'MONTH', 'HH24', 'HH12', 'YYYY', 'RRRR', 'A.M.', 'P.M.', 'YYY', 'MON', 'DAY', 'DDD',
-                             'FM', 'YY', 'RR', 'MM', 'DD', 'DY', 'HH', 'MI', 'SS', 'AM', 'PM', 'IW', 'WW', 'Y', 'D', 'Q',
-                             'J', 'W'] LOOP
-        IF upper(substr(mask, at, length(e))) = e THEN RETURN e; END IF;
-    END LOOP;
-    RETURN '';
-END $$;
-
--- A name element follows the case of the mask: MONTH, Month or month.
-CREATE OR REPLACE FUNCTION dialect.name_like(name text, element text, pad_to integer, fill boolean) RETURNS text
-    LANGUAGE sql IMMUTABLE AS $$
-    SELECT CASE WHEN fill THEN x ELSE rpad(x, pad_to) END
-      FROM (SELECT CASE WHEN left(element, 1) ~ '[A-Z]'
-                        THEN CASE WHEN length(element) < 2 OR substr(element, 2, 1) ~ '[A-Z]' THEN upper(name) ELSE name END
-                        ELSE lower(name) END AS x) named
+-- The elements of a date mask, longest first so MONTH wins over MON and MM, quoted
+-- text, and any other character alone.
+CREATE OR REPLACE FUNCTION dialect.date_mask_tokens(mask text) RETURNS SETOF text LANGUAGE sql IMMUTABLE AS $$
+    SELECT m[1] FROM regexp_matches(mask, '("[^"]*"|SSSSS|MONTH|HH24|HH12|YYYY|RRRR|A\.M\.|P\.M\.|YYY|MON|DAY|DDD|FM|YY|RR|'
+                                          'MM|DD|DY|HH|MI|SS|AM|PM|IW|WW|Y|D|Q|J|W|.)', 'gi') AS m
 $$;
+CREATE OR REPLACE FUNCTION dialect.is_date_element(token text) RETURNS boolean LANGUAGE sql IMMUTABLE
+    AS $$ SELECT length(token) > 1 OR upper(token) IN ('Y', 'D', 'Q', 'J', 'W') $$;
 
-CREATE OR REPLACE FUNCTION dialect.format_date(d timestamp, mask text) RETURNS text LANGUAGE plpgsql STABLE AS $$
+-- A date mask as the server's own TO_CHAR reads it, so that a mask written in the
+-- statement is read once, not for each row: FM applies to every element after it
+-- (the server's to each one), and names of months and days, and SSSSS (which the
+-- server does not pad), are marks that the session's names fill in afterwards.
+CREATE OR REPLACE FUNCTION dialect.server_date_mask(mask text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
     out text := '';
-    i integer := 1;
-    close_at integer;
+    token text;
     e text;
-    written text;
     fill boolean := false;
-    hour12 integer := CASE WHEN extract(hour FROM d)::integer % 12 = 0 THEN 12 ELSE extract(hour FROM d)::integer % 12 END;
-    dow integer := extract(dow FROM d)::integer;
-    doy integer := extract(doy FROM d)::integer;
-    months text[] := dialect.month_names();
-    days text[] := dialect.day_names();
 BEGIN
-    WHILE i <= length(mask) LOOP
-        IF substr(mask, i, 1) = '"' THEN
-            close_at := strpos(substr(mask, i + 1), '"');
-            IF close_at = 0 THEN PERFORM dialect.fail('ORA-01821: date format not recognized'); END IF;
-            out := out || substr(mask, i + 1, close_at - 1);
-            i := i + close_at + 1;
-            CONTINUE;
+    FOR token IN SELECT dialect.date_mask_tokens(mask) LOOP
+        e := upper(token);
+        IF left(token, 1) = '"' THEN
+            IF length(token) < 2 THEN PERFORM dialect.fail('ORA-01821: date format not recognized'); END IF;
+            out := out || '"' || replace(substr(token, 2, length(token) - 2), '\', '\\') || '"';
+        ELSIF NOT dialect.is_date_element(token) THEN
+            IF token ~ '[A-Za-z0-9]' THEN PERFORM dialect.fail('ORA-01821: date format not recognized'); END IF;
+            out := out || '"' || replace(token, '\', '\\') || '"';
+        ELSIF e = 'FM' THEN
+            fill := NOT fill;
+        ELSIF e IN ('MONTH', 'MON', 'DAY', 'DY', 'SSSSS') THEN
+            out := out || '"' || chr(1)
+                || CASE e WHEN 'MONTH' THEN 'M' WHEN 'MON' THEN 'm' WHEN 'DAY' THEN 'D' WHEN 'DY' THEN 'd' ELSE 'S' END
+                || CASE WHEN left(token, 1) !~ '[A-Z]' THEN 'L' WHEN length(token) < 2 OR substr(token, 2, 1) ~ '[A-Z]' THEN 'U'
+                        ELSE 'C' END
+                || CASE WHEN fill OR e IN ('MON', 'DY') THEN 'F' ELSE 'P' END || chr(1) || '"';
+        ELSIF e IN ('AM', 'PM', 'A.M.', 'P.M.') THEN
+            out := out || CASE WHEN length(e) = 2 THEN 'AM' ELSE 'A.M.' END;
+        ELSE
+            out := out || CASE WHEN fill THEN 'FM' ELSE '' END
+                || CASE e WHEN 'RRRR' THEN 'YYYY' WHEN 'RR' THEN 'YY' WHEN 'HH' THEN 'HH12' ELSE e END;
         END IF;
-        e := dialect.date_element(mask, i);
-        IF e = '' THEN
-            IF substr(mask, i, 1) ~ '[A-Za-z0-9]' THEN PERFORM dialect.fail('ORA-01821: date format not recognized'); END IF;
-            out := out || substr(mask, i, 1);
-            i := i + 1;
-            CONTINUE;
-        END IF;
-        written := substr(mask, i, length(e));
-        i := i + length(e);
-        out := out || CASE e
-            WHEN 'FM' THEN ''
-            WHEN 'MONTH' THEN dialect.name_like(months[extract(month FROM d)::integer], written, dialect.longest(months), fill)
-            WHEN 'MON' THEN dialect.name_like((dialect.month_abbreviations())[extract(month FROM d)::integer], written, 3, true)
-            WHEN 'DAY' THEN dialect.name_like(days[dow + 1], written, dialect.longest(days), fill)
-            WHEN 'DY' THEN dialect.name_like((dialect.day_abbreviations())[dow + 1], written, 3, true)
-            WHEN 'AM' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'AM' ELSE 'PM' END
-            WHEN 'PM' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'AM' ELSE 'PM' END
-            WHEN 'A.M.' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'A.M.' ELSE 'P.M.' END
-            WHEN 'P.M.' THEN CASE WHEN extract(hour FROM d) < 12 THEN 'A.M.' ELSE 'P.M.' END
-            ELSE (SELECT CASE WHEN fill THEN v::text ELSE lpad(v::text, w, '0') END
-                    FROM (SELECT CASE e
-                        WHEN 'YYYY' THEN extract(year FROM d)::bigint WHEN 'RRRR' THEN extract(year FROM d)::bigint
-                        WHEN 'YYY' THEN extract(year FROM d)::bigint % 1000
-                        WHEN 'YY' THEN extract(year FROM d)::bigint % 100 WHEN 'RR' THEN extract(year FROM d)::bigint % 100
-                        WHEN 'Y' THEN extract(year FROM d)::bigint % 10
-                        WHEN 'MM' THEN extract(month FROM d)::bigint
-                        WHEN 'DD' THEN extract(day FROM d)::bigint
-                        WHEN 'DDD' THEN doy
-                        WHEN 'D' THEN dow + 1
-                        WHEN 'HH24' THEN extract(hour FROM d)::bigint
-                        WHEN 'HH' THEN hour12 WHEN 'HH12' THEN hour12
-                        WHEN 'MI' THEN extract(minute FROM d)::bigint
-                        WHEN 'SS' THEN trunc(extract(second FROM d))::bigint
-                        WHEN 'Q' THEN (extract(month FROM d)::bigint - 1) / 3 + 1
-                        WHEN 'J' THEN to_char(d, 'J')::bigint
-                        WHEN 'WW' THEN (doy - 1) / 7 + 1
-                        WHEN 'W' THEN (extract(day FROM d)::bigint - 1) / 7 + 1
-                        WHEN 'IW' THEN extract(week FROM d)::bigint
-                        WHEN 'SSSSS' THEN extract(hour FROM d)::bigint * 3600 + extract(minute FROM d)::bigint * 60
-                                          + trunc(extract(second FROM d))::bigint
-                        END AS v,
-                        CASE e WHEN 'YYYY' THEN 4 WHEN 'RRRR' THEN 4 WHEN 'YYY' THEN 3 WHEN 'DDD' THEN 3 WHEN 'Y' THEN 1
-                               WHEN 'D' THEN 1 WHEN 'Q' THEN 1 WHEN 'W' THEN 1 WHEN 'J' THEN 7 WHEN 'SSSSS' THEN 5
-                               ELSE 2 END AS w) field)
-            END;
-        IF e = 'FM' THEN fill := NOT fill; END IF;
     END LOOP;
-    RETURN NULLIF(out, '');
+    RETURN out;
 END $$;
+
+-- The marks of server_date_mask filled in for the date `d`.
+CREATE OR REPLACE FUNCTION dialect.with_names(written text, d timestamp) RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    result text := written;
+    mark text[];
+    names text[];
+    name text;
+BEGIN
+    IF strpos(written, chr(1)) = 0 THEN RETURN NULLIF(written, ''); END IF;
+    FOR mark IN SELECT regexp_matches(written, chr(1) || '([MmDdS])([ULC])([PF])' || chr(1), 'g') LOOP
+        IF mark[1] = 'S' THEN
+            name := (extract(hour FROM d) * 3600 + extract(minute FROM d) * 60 + trunc(extract(second FROM d)))::bigint::text;
+            name := CASE mark[3] WHEN 'P' THEN lpad(name, 5, '0') ELSE name END;
+        ELSE
+            names := CASE mark[1] WHEN 'M' THEN dialect.month_names() WHEN 'm' THEN dialect.month_abbreviations()
+                                  WHEN 'D' THEN dialect.day_names() ELSE dialect.day_abbreviations() END;
+            name := names[CASE WHEN mark[1] IN ('M', 'm') THEN extract(month FROM d) ELSE extract(dow FROM d) + 1 END];
+            name := CASE mark[2] WHEN 'U' THEN upper(name) WHEN 'L' THEN lower(name) ELSE name END;
+            IF mark[3] = 'P' THEN name := rpad(name, dialect.longest(names)); END IF;
+        END IF;
+        result := replace(result, chr(1) || mark[1] || mark[2] || mark[3] || chr(1), name);
+    END LOOP;
+    RETURN NULLIF(result, '');
+END $$;
+
+CREATE OR REPLACE FUNCTION dialect.format_date(d timestamp, mask text) RETURNS text LANGUAGE sql STABLE
+    AS $$ SELECT dialect.with_names(pg_catalog.to_char(d, dialect.server_date_mask(mask)), d) $$;
 
 -- Reads a date as the original engine does: mask punctuation matches any
 -- punctuation, numeric fields take up to their width, missing trailing fields
@@ -286,7 +267,7 @@ DECLARE
     ss integer := 0;
     pm boolean := false;
     twelve_hour boolean := false;
-    i integer := 1;
+    token text;
     p integer := 1;
     e text;
     n integer := length(s);
@@ -295,15 +276,14 @@ DECLARE
     names text[];
     k integer;
 BEGIN
-    WHILE i <= length(mask) AND p <= n LOOP
-        e := dialect.date_element(mask, i);
-        IF e = '' THEN
-            IF substr(mask, i, 1) ~ '[A-Za-z0-9"]' THEN PERFORM dialect.fail('ORA-01821: date format not recognized'); END IF;
-            i := i + 1;
+    FOR token IN SELECT dialect.date_mask_tokens(mask) LOOP
+        EXIT WHEN p > n;
+        e := upper(token);
+        IF NOT dialect.is_date_element(token) OR left(token, 1) = '"' THEN
+            IF token ~ '[A-Za-z0-9"]' THEN PERFORM dialect.fail('ORA-01821: date format not recognized'); END IF;
             WHILE p <= n AND substr(s, p, 1) !~ '[[:alnum:]]' LOOP p := p + 1; END LOOP;
             CONTINUE;
         END IF;
-        i := i + length(e);
         CONTINUE WHEN e = 'FM';
         WHILE p <= n AND substr(s, p, 1) = ' ' LOOP p := p + 1; END LOOP;
         IF e IN ('MONTH', 'MON') THEN
@@ -405,7 +385,7 @@ CREATE OR REPLACE FUNCTION dialect.to_char(t text, mask text) RETURNS text LANGU
 CREATE OR REPLACE FUNCTION dialect.whole(n numeric) RETURNS bigint LANGUAGE sql IMMUTABLE
     AS $$ SELECT trunc(greatest(least(n, 1e15), -1e15))::bigint $$;
 
--- Without a wanted_length, the rest of the text; a wanted_length that is NULL gives NULL.
+-- Without a length, the rest of the text; a length that is NULL gives NULL.
 CREATE OR REPLACE FUNCTION dialect.substr(s text, start_at numeric, wanted_length numeric) RETURNS text
     LANGUAGE plpgsql IMMUTABLE AS $$
 DECLARE
@@ -438,6 +418,7 @@ BEGIN
     IF s IS NULL OR sub IS NULL OR start_at IS NULL OR occurrence IS NULL THEN RETURN NULL; END IF;
     IF wanted <= 0 THEN PERFORM dialect.fail('ORA-01428: argument ''' || wanted || ''' is out of range', '22023'); END IF;
     IF from_at = 0 THEN RETURN 0; END IF;
+    IF from_at = 1 AND wanted = 1 AND m > 0 THEN RETURN strpos(s, sub); END IF;
     IF from_at > 0 THEN
         FOR i IN least(from_at, n + 1)..n - m + 1 LOOP
             IF pg_catalog.substr(s, i::integer, m::integer) = sub THEN
@@ -550,12 +531,6 @@ CREATE OR REPLACE FUNCTION dialect.add(a numeric, b timestamp) RETURNS oracle.da
     AS $$ SELECT dialect.add_days(b, a) $$;
 CREATE OR REPLACE FUNCTION dialect.add(a timestamp, b timestamp) RETURNS oracle.date LANGUAGE sql IMMUTABLE
     AS $$ SELECT dialect.date_plus_date(a) $$;
-CREATE OR REPLACE FUNCTION dialect.add(a text, b numeric) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.add(dialect.to_number(a), b) $$;
-CREATE OR REPLACE FUNCTION dialect.add(a numeric, b text) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.add(a, dialect.to_number(b)) $$;
-CREATE OR REPLACE FUNCTION dialect.add(a text, b text) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.add(dialect.to_number(a), dialect.to_number(b)) $$;
 CREATE OR REPLACE FUNCTION dialect.add(a timestamp, b text) RETURNS oracle.date LANGUAGE sql STABLE
     AS $$ SELECT dialect.add_days(a, dialect.to_number(b)) $$;
 CREATE OR REPLACE FUNCTION dialect.add(a text, b timestamp) RETURNS oracle.date LANGUAGE sql STABLE
@@ -571,12 +546,6 @@ CREATE OR REPLACE FUNCTION dialect.subtract(a timestamp, b timestamp) RETURNS nu
     AS $$ SELECT dialect.days_between(a, b) $$;
 CREATE OR REPLACE FUNCTION dialect.subtract(a numeric, b timestamp) RETURNS numeric LANGUAGE sql IMMUTABLE
     AS $$ SELECT dialect.date_not_allowed(b) $$;
-CREATE OR REPLACE FUNCTION dialect.subtract(a text, b numeric) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.subtract(dialect.to_number(a), b) $$;
-CREATE OR REPLACE FUNCTION dialect.subtract(a numeric, b text) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.subtract(a, dialect.to_number(b)) $$;
-CREATE OR REPLACE FUNCTION dialect.subtract(a text, b text) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.subtract(dialect.to_number(a), dialect.to_number(b)) $$;
 -- A date less a text is days: bound dates travel as text.
 CREATE OR REPLACE FUNCTION dialect.subtract(a timestamp, b text) RETURNS numeric LANGUAGE sql STABLE
     AS $$ SELECT dialect.days_between(a, dialect.to_date(b)) $$;
@@ -585,22 +554,25 @@ CREATE OR REPLACE FUNCTION dialect.multiply(a integer, b integer) RETURNS intege
 CREATE OR REPLACE FUNCTION dialect.multiply(a bigint, b bigint) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$ SELECT a * b $$;
 CREATE OR REPLACE FUNCTION dialect.multiply(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
     AS $$ SELECT dialect.significant(a * b) $$;
-CREATE OR REPLACE FUNCTION dialect.multiply(a text, b numeric) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.multiply(dialect.to_number(a), b) $$;
-CREATE OR REPLACE FUNCTION dialect.multiply(a numeric, b text) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.multiply(a, dialect.to_number(b)) $$;
-CREATE OR REPLACE FUNCTION dialect.multiply(a text, b text) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.multiply(dialect.to_number(a), dialect.to_number(b)) $$;
 
 CREATE OR REPLACE FUNCTION dialect.divide(a numeric, b numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
     AS $$ SELECT CASE WHEN a IS NULL OR b IS NULL THEN NULL WHEN b = 0 THEN dialect.divisor_is_zero(b)
                       ELSE dialect.significant(a / b) END $$;
-CREATE OR REPLACE FUNCTION dialect.divide(a text, b numeric) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.divide(dialect.to_number(a), b) $$;
-CREATE OR REPLACE FUNCTION dialect.divide(a numeric, b text) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.divide(a, dialect.to_number(b)) $$;
-CREATE OR REPLACE FUNCTION dialect.divide(a text, b text) RETURNS numeric LANGUAGE sql STABLE
-    AS $$ SELECT dialect.divide(dialect.to_number(a), dialect.to_number(b)) $$;
+
+-- A text operand is read as a number.
+DO $$
+DECLARE
+    op text;
+BEGIN
+    FOREACH op IN ARRAY ARRAY['add', 'subtract', 'multiply', 'divide'] LOOP
+        EXECUTE format('CREATE OR REPLACE FUNCTION dialect.%1$s(a text, b numeric) RETURNS numeric LANGUAGE sql STABLE '
+                       'AS $f$ SELECT dialect.%1$s(dialect.to_number(a), b) $f$', op);
+        EXECUTE format('CREATE OR REPLACE FUNCTION dialect.%1$s(a numeric, b text) RETURNS numeric LANGUAGE sql STABLE '
+                       'AS $f$ SELECT dialect.%1$s(a, dialect.to_number(b)) $f$', op);
+        EXECUTE format('CREATE OR REPLACE FUNCTION dialect.%1$s(a text, b text) RETURNS numeric LANGUAGE sql STABLE '
+                       'AS $f$ SELECT dialect.%1$s(dialect.to_number(a), dialect.to_number(b)) $f$', op);
+    END LOOP;
+END $$;
 
 -- ---- TRUNC and ROUND -------------------------------------------------------
 
