@@ -478,9 +478,11 @@ CREATE OR REPLACE FUNCTION dialect.decode_match(subject text, search timestamp) 
 
 -- Results keep 15 significant digits, as the embedded engine's do, so (a date's
 -- fraction of a day) * 24 * 60 comes back whole and 1/3 has the same digits on both.
+-- (The magnitude's logarithm as a double: near a power of ten it may tip over, where
+-- the digits round to that power either way.)
 CREATE OR REPLACE FUNCTION dialect.significant(x numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
-    AS $$ SELECT CASE WHEN x IS NULL OR x = trunc(x) THEN trim_scale(x)
-                      ELSE trim_scale(round(x, 14 - floor(log(abs(x)))::integer)) END $$;
+    AS $$ SELECT CASE WHEN x IS NULL OR min_scale(x) = 0 THEN trim_scale(x)
+                      ELSE trim_scale(round(x, 14 - floor(log(abs(x)::float8))::integer)) END $$;
 
 -- Days between two dates, and a date moved by days to the nearest second, within
 -- the years the original engine keeps.
