@@ -222,11 +222,12 @@ void grantRights(ServerDb& server)
 }
 
 // A lookup searching material names for a text they contain reads a trigram index
-// instead of every material (built after the rows are in, which is faster).
+// instead of every material (built after the rows are in, which is faster), over the
+// dialect's UPPER as the translated statements call it.
 void indexSearches(ServerDb& server)
 {
     server.execute("CREATE EXTENSION IF NOT EXISTS pg_trgm WITH SCHEMA public;"
-                   "CREATE INDEX material_nome_trigramas ON zelta_mat.material USING gin (upper(nome) public.gin_trgm_ops)");
+                   "CREATE INDEX material_nome_trigramas ON zelta_mat.material USING gin (dialect.upper(nome) public.gin_trgm_ops)");
 }
 
 // dblink connects as whoever calls it, and the job routines keep a connection open

@@ -88,7 +88,10 @@ public:
     // literal is typed as text, so it is read as a number rather than taken for an integer.
     Operation arithmetic(const Arithmetic& a) const override
     {
-        const char* name = a.op == '+' ? "dialect.add(" : a.op == '-' ? "dialect.subtract(" : a.op == '*' ? "dialect.multiply(" : "dialect.divide(";
+        const char* name = a.op == '+'   ? "dialect.add("
+                         : a.op == '-' ? "dialect.subtract("
+                         : a.op == '*' ? "dialect.multiply("
+                                       : "dialect.divide(";
         const bool leftText = a.left == ValueKind::Text, rightText = a.right == ValueKind::Text;
         return {std::string(name) + (leftText ? "CAST(" : ""),
                 std::string(leftText ? " AS TEXT)" : "") + "," + (rightText ? "CAST(" : ""),
@@ -110,7 +113,7 @@ public:
         return word(written);
     }
     bool textFunctionsGiveEmptyText() const override { return true; }
-    // A CASE over the suite's match, which compares as the first search value's type.
+    // A CASE over the dialect's match, which compares as the first search value's type.
     std::string decode(const std::vector<std::string>& a) const override
     {
         if (a.size() < 3) return {};
