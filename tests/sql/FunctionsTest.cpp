@@ -256,10 +256,7 @@ TEST_P(DateColumns, ComputeAndCompareByTime)
         scalar("select a.d + b.d from zelta.t a, zelta.t b");
         FAIL() << "a date plus a date";
     } catch (const sql::Error& e) {
-        if (onServer())
-            EXPECT_FALSE(e.code().empty()) << e.message();
-        else
-            EXPECT_EQ(e.message(), "ORA-00975: date + date not allowed");
+        EXPECT_EQ(e.message(), "ORA-00975: date + date not allowed");
     }
 }
 
