@@ -85,14 +85,16 @@ public:
     // The server divides integers as integers, keeps every digit of a sum, a product or
     // a quotient, and adds to orafce's dates (timestamps) whole days only on the left: the
     // dialect's functions compute as the original does, by the operands' types. A text
-    // literal is typed as text, so it is read as a number rather than taken for an integer.
+    // literal or a bound value is typed as text, so it is read as a number rather than
+    // taken for an integer (a bound 2.5 beside a 7), and a bound date less a date is days.
     Operation arithmetic(const Arithmetic& a) const override
     {
         const char* name = a.op == '+'   ? "dialect.add("
                          : a.op == '-' ? "dialect.subtract("
                          : a.op == '*' ? "dialect.multiply("
                                        : "dialect.divide(";
-        const bool leftText = a.left == ValueKind::Text, rightText = a.right == ValueKind::Text;
+        const bool leftText = a.left == ValueKind::Text || a.leftBound;
+        const bool rightText = a.right == ValueKind::Text || a.rightBound;
         return {std::string(name) + (leftText ? "CAST(" : ""),
                 std::string(leftText ? " AS TEXT)" : "") + "," + (rightText ? "CAST(" : ""),
                 std::string(rightText ? " AS TEXT)" : "") + ")"};

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-// Random expressions of the dialect, built from its functions, masks and literals,
-// run on both engines: each gives the same answer on both, or the same refusal.
+// Random expressions of the dialect, built from its functions, masks, literals and
+// bound values, run on both engines: each gives the same answer on both, or both
+// refuse it.
 // The seed is fixed so that a failure repeats; ZELTA_DIALECT_SEED and
 // ZELTA_DIALECT_CASES explore further.
 //
@@ -21,7 +23,8 @@
 // the embedded engine computes with integers wider than 64 bits as doubles, and its
 // || rewrites a text that reads as an ISO date in the session's date format. So the
 // arguments of DECODE and the operands of + - * / here can always be computed, wide
-// integers are only read and written, and no text is an ISO date.
+// integers are only read and written, and no text is an ISO date. A bound number is
+// an operand of + - * only (elsewhere the server takes the type of its neighbour).
 namespace {
 
 class Expressions {
@@ -33,9 +36,9 @@ public:
     {
         switch (pick(4)) {
         case 0: return "to_char(" + number(3) + ")";
-        case 3: return wideNumber();
         case 1: return "to_char(" + date(3) + ", 'YYYY-MM-DD HH24:MI:SS')";
-        default: return text(3);
+        case 2: return text(3);
+        default: return wideNumber();
         }
     }
 
@@ -54,13 +57,15 @@ private:
         // a decimal such as 1234.5678 may leave a different last digit than the server's
         // exact decimals after a subtraction that cancels most of them.
         static const char* const literals[] = {"0", "1", "-3", "2.5", "0.125", "1234.75", "-0.5", "99", "7"};
+        static const char* const operators[] = {"+", "-", "*"};
         if (depth == 0 || pick(4) == 0) return one(literals);
         const int d = depth - 1;
-        switch (pick(11)) {
+        switch (pick(12)) {
+        case 11: return computable([&] { return ":n " + one(operators) + " " + number(d); }); // a bound 2.5
         case 0: return computable([&] { return number(d) + " + " + number(d); });
         case 1: return computable([&] { return number(d) + " - " + number(d); });
         case 2: return computable([&] { return number(d) + " * " + number(d); });
-        case 3: return computable([&] { return "(" + number(d) + ") / " + literals[1 + pick(8)]; });
+        case 3: return computable([&] { return "(" + number(d) + ") / " + literals[1 + pick(8)]; }); // not 0
         case 4: return "round(" + number(d) + (pick(2) ? ", " + small(-2, 3) : "") + ")";
         case 5: return "trunc(" + number(d) + (pick(2) ? ", " + small(-2, 3) : "") + ")";
         case 6: return "to_number(" + numericText() + ")";
@@ -95,7 +100,7 @@ private:
     std::string text(int depth)
     {
         static const char* const literals[] = {"'abc'", "'Ação'", "'a b'", "''", "null", "'x'", "'12'", "'straße'",
-                                               "'CO'", "'abcabc'"};
+                                               "'CO'", "'abcabc'", ":t", ":codigo"};
         static const char* const numberMasks[] = {"'09'", "'999'", "'9,999.00'", "'FM990.99'", "'990.99'",
                                                   "'$9,999.99'", "'FM9G999D00'", "'999.99'", "'0.00'", "',0.00'"};
         static const char* const dateMasks[] = {"'DD/MM/YYYY'", "'FMDD \"de\" Month \"de\" YYYY'", "'DY DD/MON'",
@@ -165,6 +170,10 @@ struct OneEngine : EngineDatabase {
     {
         try {
             sql::Statement st = db->prepare("select " + expression + " from dual");
+            // A number, and texts as a user's criterion or zelta_sql run binds them.
+            const std::map<std::string, sql::Value> binds = {
+                {"N", 2.5}, {"T", std::string("abc")}, {"CODIGO", std::string("7")}};
+            for (const std::string& name : st.parameterNames()) st.bind(name, binds.at(name));
             if (!st.step()) return "<no row>";
             const sql::Value v = st.column(0);
             return sql::isNull(v) ? "<null>" : textOf(v);
