@@ -448,9 +448,21 @@ CREATE OR REPLACE FUNCTION dialect.lower(t text) RETURNS text LANGUAGE sql IMMUT
 CREATE OR REPLACE FUNCTION dialect.lower(n numeric) RETURNS text LANGUAGE sql IMMUTABLE AS $$ SELECT dialect.number_text(n) $$;
 
 -- NVL reads both its arguments, as the original does (COALESCE would stop at the
--- first); with another count of arguments it is refused.
-CREATE OR REPLACE FUNCTION dialect.nvl(value anycompatible, fallback anycompatible) RETURNS anycompatible
-    LANGUAGE plpgsql IMMUTABLE AS $$ BEGIN RETURN COALESCE(value, fallback); END $$;
+-- first), and gives the first one's type: a text second argument is read as that
+-- type. A value bound for the first beside a number is a number (there is no form
+-- for text with a number). With another count of arguments NVL is refused.
+CREATE OR REPLACE FUNCTION dialect.nvl(value numeric, fallback numeric) RETURNS numeric LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN RETURN COALESCE(value, fallback); END $$;
+CREATE OR REPLACE FUNCTION dialect.nvl(value text, fallback text) RETURNS text LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN RETURN COALESCE(value, fallback); END $$;
+CREATE OR REPLACE FUNCTION dialect.nvl(value timestamp, fallback timestamp) RETURNS oracle.date LANGUAGE plpgsql
+    IMMUTABLE AS $$ BEGIN RETURN COALESCE(value, fallback); END $$;
+CREATE OR REPLACE FUNCTION dialect.nvl(value bytea, fallback bytea) RETURNS bytea LANGUAGE plpgsql IMMUTABLE
+    AS $$ BEGIN RETURN COALESCE(value, fallback); END $$;
+CREATE OR REPLACE FUNCTION dialect.nvl(value numeric, fallback text) RETURNS numeric LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN COALESCE(value, dialect.to_number(fallback)); END $$;
+CREATE OR REPLACE FUNCTION dialect.nvl(value timestamp, fallback text) RETURNS oracle.date LANGUAGE plpgsql STABLE
+    AS $$ BEGIN RETURN COALESCE(value, dialect.to_date(fallback)); END $$;
 CREATE OR REPLACE FUNCTION dialect.nvl_with_wrong_arguments(VARIADIC arguments anycompatiblearray) RETURNS anycompatible
     LANGUAGE plpgsql IMMUTABLE
     AS $$ BEGIN RAISE EXCEPTION 'ORA-00909: invalid number of arguments to NVL' USING ERRCODE = '42883'; END $$;

@@ -105,13 +105,16 @@ public:
         return "dialect.setting('date_format', " + singleQuoted(Nls{}.dateFormat) + ")";
     }
     // The dialect's own where orafce's and the server's answer otherwise (PostgresDialect.sql).
-    std::string function(std::string_view written, int arguments) const override
+    // NVL(NULL, x) is COALESCE, where the NULL takes x's type (the dialect's NVL would read
+    // a NULL of no type as text).
+    std::string function(std::string_view written, Call call) const override
     {
         static constexpr std::string_view kOwn[] = {"TO_CHAR", "TO_DATE", "TO_NUMBER", "SUBSTR", "INSTR",
                                                     "UPPER",   "LOWER",   "TRUNC",     "ROUND"};
         const std::string upper = upperAscii(written);
         if (std::find(std::begin(kOwn), std::end(kOwn), upper) != std::end(kOwn)) return "dialect." + lowerAscii(upper);
-        if (upper == "NVL") return arguments == 2 ? "dialect.nvl" : "dialect.nvl_with_wrong_arguments";
+        if (upper == "NVL" && call.arguments != 2) return "dialect.nvl_with_wrong_arguments";
+        if (upper == "NVL") return call.firstIsNull ? "COALESCE" : "dialect.nvl";
         return word(written);
     }
     bool textFunctionsGiveEmptyText() const override { return true; }

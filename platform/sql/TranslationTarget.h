@@ -46,9 +46,14 @@ public:
     // The mask of a date written as text without one (in ||, TO_CHAR(date)), the
     // session's; empty where the engine's own functions write it in the session's format.
     virtual std::string dateMaskWhereNoneIsGiven() const = 0;
-    // A function of the dialect (TO_CHAR, NVL, ...) called with `arguments` arguments,
-    // as the engine calls it; `written` is the name as the statement spells it.
-    virtual std::string function(std::string_view written, int arguments) const = 0;
+    // A call of a function of the dialect (TO_CHAR, NVL, ...): how many arguments it has,
+    // and whether the first is the bare NULL literal, which has no type of its own.
+    struct Call {
+        int arguments;
+        bool firstIsNull = false;
+    };
+    // The function as the engine calls it; `written` is the name as the statement spells it.
+    virtual std::string function(std::string_view written, Call call) const = 0;
     // Whether the engine's text functions (LPAD, REPLACE, TRIM, ...) may give the empty
     // text, which is NULL on the original engine: their results are then read through NULLIF.
     virtual bool textFunctionsGiveEmptyText() const = 0;

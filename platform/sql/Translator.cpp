@@ -326,7 +326,7 @@ private:
             } else if (dotted) {
                 fail("unknown routine " + name, tok(first));
             } else if (tok(first).kind == TokenKind::Word) {
-                piece(first) = target_.function(tok(first).text, argumentCount(last + 1, e));
+                piece(first) = target_.function(tok(first).text, {argumentCount(last + 1, e), firstArgumentIsNull(last + 1, e)});
             } else {
                 upperCaseChain(first, last);
             }
@@ -397,6 +397,14 @@ private:
         for (std::size_t s = first; s <= last; s += 2)
             if (tok(s).kind == TokenKind::Word) piece(s) = target_.word(tok(s).text);
             else piece(s) = target_.quotedName(tok(s).text);
+    }
+
+    // The call opened at `open` starts with the literal NULL (or '', which is NULL).
+    bool firstArgumentIsNull(std::size_t open, std::size_t e) const
+    {
+        if (open + 2 >= e || !(isSymbol(tok(open + 2), ",") || isSymbol(tok(open + 2), ")"))) return false;
+        const Token& first = tok(open + 1);
+        return equalsWord(first, "NULL") || (first.kind == TokenKind::String && first.text == "''");
     }
 
     int argumentCount(std::size_t open, std::size_t e) const
@@ -488,7 +496,7 @@ private:
     // Tokens [first, last], a date, written as text in the session's format.
     void wrapDateAsText(std::size_t first, std::size_t last)
     {
-        wraps_.push_back({first, last, target_.function("TO_CHAR", 2) + "(", ", " + target_.dateMaskWhereNoneIsGiven() + ")"});
+        wraps_.push_back({first, last, target_.function("TO_CHAR", {2}) + "(", ", " + target_.dateMaskWhereNoneIsGiven() + ")"});
     }
 
     // TO_CHAR(date) without a mask: the session's format, where the engine would not use it.
@@ -533,7 +541,7 @@ private:
         if (operand->kind == ValueKind::Date)
             wrapDateAsText(first, last);
         else
-            wraps_.push_back({first, last, target_.function("TO_CHAR", 1) + "(", ")"});
+            wraps_.push_back({first, last, target_.function("TO_CHAR", {1}) + "(", ")"});
     }
 
     // The results of text functions where the engine's may be the empty text, which
@@ -572,7 +580,7 @@ private:
                 }
             }
             const std::string written = target_.decode(arguments);
-            const std::string name = target_.function(tok(s).text, static_cast<int>(arguments.size()));
+            const std::string name = target_.function(tok(s).text, {static_cast<int>(arguments.size())});
             if (written.empty() || !piece(s).ends_with(name)) continue;
             const std::string before = piece(s).substr(0, piece(s).size() - name.size()); // outer calls that open here
             const std::string after = piece(close).substr(1);                             // and close here

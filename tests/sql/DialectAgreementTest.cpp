@@ -23,8 +23,9 @@
 // the embedded engine computes with integers wider than 64 bits as doubles, and its
 // || rewrites a text that reads as an ISO date in the session's date format. So the
 // arguments of DECODE and the operands of + - * / here can always be computed, wide
-// integers are only read and written, and no text is an ISO date. A bound number is
-// an operand of + - * only (elsewhere the server takes the type of its neighbour).
+// integers are only read and written, and no text is an ISO date. Where the operands
+// must be computable a bound number is left out too: among DECODE's results the server
+// gives it the type of an integer beside it.
 namespace {
 
 class Expressions {
@@ -56,9 +57,9 @@ private:
         // Exact in binary: the embedded engine computes with doubles cut to 15 digits, so
         // a decimal such as 1234.5678 may leave a different last digit than the server's
         // exact decimals after a subtraction that cancels most of them.
-        static const char* const literals[] = {"0", "1", "-3", "2.5", "0.125", "1234.75", "-0.5", "99", "7"};
+        static const char* const literals[] = {"0", "1", "-3", "2.5", "0.125", "1234.75", "-0.5", "99", "7", ":n"};
         static const char* const operators[] = {"+", "-", "*"};
-        if (depth == 0 || pick(4) == 0) return one(literals);
+        if (depth == 0 || pick(4) == 0) return computable_ ? literals[pick(9)] : one(literals); // not :n
         const int d = depth - 1;
         switch (pick(12)) {
         case 11: return computable([&] { return ":n " + one(operators) + " " + number(d); }); // a bound 2.5

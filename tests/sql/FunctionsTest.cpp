@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"upper('straße ÿ 2×3÷4 µ')", text("STRASSE Ÿ 2×3÷4 Μ")}, Case{"lower('ÀÞ ×÷ ĞŸ')", text("àþ ×÷ ğÿ")},
         Case{"upper(:empty)", Value{}}, Case{"upper(1.5)", text("1.5")}, Case{"lower(:five)", text("5")},
         // NULL rules.
-        Case{"nvl(null, 5)", integer(5)}, Case{"nvl('', 'x')", text("x")}, Case{"nvl(:empty, 'x')", text("x")},
+        Case{"nvl(null, 5)", integer(5)}, Case{"nvl('', 'x')", text("x")}, Case{"nvl(:empty, 'x')", text("x")}, Case{"nvl(:empty, 0)", integer(0)},
+        Case{"nvl(:five, 0) + 1", integer(6)},
         Case{"decode(1, 1, 'a', 'b')", text("a")}, Case{"decode(null, null, 'n', 'x')", text("n")},
         Case{"decode(2, 1, 'a')", Value{}}, Case{"decode(:zero, 0, 'zero', 'other')", text("zero")},
         Case{"decode('CO', 'CO', 'Cobrança', 'CA', 'Carteira', 'x')", text("Cobrança")},

@@ -128,18 +128,19 @@ TEST(Translator, WritesTheServersOwnDateAndNumberArithmetic)
 }
 
 // DECODE becomes a CASE that compares as the first search value's type; text
-// functions read the empty text as NULL; NVL reads both its arguments.
+// functions read the empty text as NULL; NVL reads both its arguments, and the
+// literal NULL takes the other one's type.
 TEST(Translator, WritesDecodeAndTextResultsForTheServer)
 {
     const sql::Translator server(catalog, sql::postgresTarget());
     EXPECT_EQ(server.translate("select decode(:codigo, 0, 'zero', 1, decode(a, 'x', 'um'), 'outro') || 'x', "
-                               "lpad(b, 3), nvl(null, 5), 'a' + 1 from t")
+                               "lpad(b, 3), nvl(null, 5), nvl(b, 0), 'a' + 1 from t")
                   .statements,
               std::vector<std::string>{
                   "select NULLIF(CONCAT(CASE WHEN dialect.decode_match(:CODIGO, 0) THEN 'zero' WHEN "
                   "dialect.decode_match(:CODIGO, 1) THEN CASE WHEN dialect.decode_match(a, 'x') THEN 'um' END ELSE "
                   "'outro' END , 'x'), ''), "
-                  "NULLIF(lpad(b, 3), ''), dialect.nvl(null, 5), dialect.add(CAST('a'  AS TEXT), 1) from t"});
+                  "NULLIF(lpad(b, 3), ''), COALESCE(null, 5), dialect.nvl(b, 0), dialect.add(CAST('a'  AS TEXT), 1) from t"});
 }
 
 // The server wants a name for every subquery in FROM (one the statement names keeps
