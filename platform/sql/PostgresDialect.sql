@@ -469,6 +469,9 @@ CREATE OR REPLACE FUNCTION dialect.nvl_with_wrong_arguments(VARIADIC arguments a
 
 -- ---- DECODE ----------------------------------------------------------------
 
+-- DECODE is a CASE inside this, which gives the column its name, as the original's.
+CREATE OR REPLACE FUNCTION dialect.decode(value anyelement) RETURNS anyelement LANGUAGE sql IMMUTABLE AS $$ SELECT value $$;
+
 -- Whether DECODE's subject matches a search value: NULL matches NULL, and both
 -- compare as the search value's type (text read as a number where it is a number).
 CREATE OR REPLACE FUNCTION dialect.decode_match(subject numeric, search numeric) RETURNS boolean LANGUAGE sql IMMUTABLE

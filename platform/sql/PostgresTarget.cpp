@@ -118,15 +118,16 @@ public:
         return word(written);
     }
     bool textFunctionsGiveEmptyText() const override { return true; }
-    // A CASE over the dialect's match, which compares as the first search value's type.
+    // A CASE over the dialect's match, which compares as the first search value's type
+    // (inside dialect.decode, which names the column DECODE).
     std::string decode(const std::vector<std::string>& a) const override
     {
         if (a.size() < 3) return {};
-        std::string out = "CASE";
+        std::string out = "dialect.decode(CASE";
         for (std::size_t i = 1; i + 1 < a.size(); i += 2)
             out += " WHEN dialect.decode_match(" + a[0] + ", " + a[i] + ") THEN " + a[i + 1];
         if (a.size() % 2 == 0) out += " ELSE " + a.back();
-        return out + " END";
+        return out + " END)";
     }
     std::string wideInteger(std::string_view digits) const override { return std::string(digits); }
     std::string concatOpen() const override { return "NULLIF(CONCAT("; }

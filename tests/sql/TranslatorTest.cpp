@@ -137,9 +137,9 @@ TEST(Translator, WritesDecodeAndTextResultsForTheServer)
                                "lpad(b, 3), nvl(null, 5), nvl(b, 0), 'a' + 1 from t")
                   .statements,
               std::vector<std::string>{
-                  "select NULLIF(CONCAT(CASE WHEN dialect.decode_match(:CODIGO, 0) THEN 'zero' WHEN "
-                  "dialect.decode_match(:CODIGO, 1) THEN CASE WHEN dialect.decode_match(a, 'x') THEN 'um' END ELSE "
-                  "'outro' END , 'x'), ''), "
+                  "select NULLIF(CONCAT(dialect.decode(CASE WHEN dialect.decode_match(:CODIGO, 0) THEN 'zero' WHEN "
+                  "dialect.decode_match(:CODIGO, 1) THEN dialect.decode(CASE WHEN dialect.decode_match(a, 'x') THEN 'um' "
+                  "END) ELSE 'outro' END) , 'x'), ''), "
                   "NULLIF(lpad(b, 3), ''), COALESCE(null, 5), dialect.nvl(b, 0), dialect.add(CAST('a'  AS TEXT), 1) from t"});
 }
 
