@@ -4,6 +4,8 @@
 # (the user's own server).
 
 PG_BIN="${PG_BIN:-/usr/lib/postgresql/15/bin}"
+# The functions the translation calls where the server's own answer otherwise.
+PG_DIALECT_SQL="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/platform/sql/PostgresDialect.sql"
 
 # The server refuses to run as root: root runs it as the postgres system user.
 pg_as_owner() {
@@ -46,16 +48,20 @@ pg_cluster_psql() {
     pg_as_owner "$PG_BIN/psql" -q -v ON_ERROR_STOP=1 -h "$dir" -U postgres -d "$database" >/dev/null
 }
 
-# pg_cron in the postgres database; DATABASE with orafce, its Oracle functions first.
+# pg_cron in the postgres database; DATABASE with orafce, its Oracle functions first,
+# and the dialect's own functions.
 pg_cluster_create_database() {
   local dir="$1" database="$2"
-  pg_cluster_psql "$dir" postgres <<SQL
+  {
+    cat <<SQL
 CREATE EXTENSION IF NOT EXISTS pg_cron;
 CREATE DATABASE $database;
 \\c $database
 CREATE EXTENSION orafce;
 ALTER DATABASE $database SET search_path = oracle, pg_catalog, public;
 SQL
+    cat "$PG_DIALECT_SQL"
+  } | pg_cluster_psql "$dir" postgres
 }
 
 # The user's own server (run.sh --server): in the user's data folder; root's, which

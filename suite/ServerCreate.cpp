@@ -7,6 +7,7 @@
 #include "suite/ServerCreate.h"
 
 #include "platform/sql/Error.h"
+#include "platform/sql/PostgresDialect.h"
 #include "suite/DemoData.h"
 #include "suite/RawDb.h"
 #include "suite/ServerCompanyRights.h"
@@ -298,6 +299,7 @@ void writeSuite(ServerDb& server, const std::string& embeddedFolder, const Creat
 {
     server.execute("BEGIN");
     server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public");
+    server.execute(sql::postgresDialectFunctions());
     createSchemas(server);
     copyRows(server, embeddedFolder);
     indexSearches(server);

@@ -127,17 +127,9 @@ BEGIN
 END $$;
 )sql";
 
-// Where orafce stops short of what the statements use: DECODE with four pairs of
-// text, DECODE over numbers only (a bound number against a literal), and a no-op
-// UPDATE of DUAL (an unchanged row still counts as the one row modified).
+// Where orafce stops short of what the statements use: a no-op UPDATE of DUAL (an
+// unchanged row still counts as the one row modified).
 const char* const kOracleGaps = R"sql(
-CREATE FUNCTION public.decode(valor anyelement, b1 anyelement, r1 text, b2 anyelement, r2 text, b3 anyelement, r3 text,
-                              b4 anyelement, r4 text, padrao text DEFAULT NULL) RETURNS text LANGUAGE sql IMMUTABLE
-    AS $$ SELECT CASE WHEN $1 IS NOT DISTINCT FROM $2 THEN $3 WHEN $1 IS NOT DISTINCT FROM $4 THEN $5
-                      WHEN $1 IS NOT DISTINCT FROM $6 THEN $7 WHEN $1 IS NOT DISTINCT FROM $8 THEN $9 ELSE $10 END $$;
-CREATE FUNCTION public.decode(valor numeric, b1 numeric, r1 numeric, padrao numeric) RETURNS numeric LANGUAGE sql IMMUTABLE
-    AS $$ SELECT CASE WHEN $1 IS NOT DISTINCT FROM $2 THEN $3 ELSE $4 END $$;
-
 CREATE FUNCTION zelta.dual_inalterada() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RETURN NEW; END $$;
 CREATE TRIGGER zelta_dual_inalterada INSTEAD OF UPDATE ON oracle.dual FOR EACH ROW EXECUTE FUNCTION zelta.dual_inalterada();
 )sql";

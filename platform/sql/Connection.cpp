@@ -13,6 +13,12 @@ Connection::Connection(Engine engine, std::string user, Translator translator)
 
 Connection::~Connection() = default;
 
+void Connection::setNls(Nls nls)
+{
+    applyNls(nls);
+    nls_ = std::move(nls);
+}
+
 bool Connection::namesServer(const std::string& database)
 {
     return database.rfind("postgresql://", 0) == 0 || database.rfind("postgres://", 0) == 0

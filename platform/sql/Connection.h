@@ -69,9 +69,10 @@ public:
     const std::string& user() const { return user_; }
 
     // How this session writes and reads dates and numbers as text where a statement names
-    // no format: the embedded engine's functions; a server session keeps the server's own.
+    // no format: read by the embedded engine's functions, and by the server's dialect
+    // functions from the session's settings.
     const Nls& nls() const { return nls_; }
-    void setNls(Nls nls) { nls_ = std::move(nls); }
+    void setNls(Nls nls);
 
     // Values of session-scoped routines (e.g. the company chosen for this session).
     void setSessionValue(const std::string& key, Value v);
@@ -112,6 +113,8 @@ protected:
                                               std::shared_ptr<const Translation> translation) = 0;
 
     void setUser(std::string user) { user_ = std::move(user); }
+    // Hands new national settings to the engine, where it keeps them itself.
+    virtual void applyNls(const Nls&) {}
     std::shared_ptr<const Translation> translation(const std::string& oracleText);
     const Translator& translator() const { return translator_; }
 

@@ -89,8 +89,10 @@ std::optional<ExpressionTypes::Typed> ExpressionTypes::expressionAt(std::size_t 
 }
 
 // Each operation is found once, however often its expression is read again.
-ExpressionTypes::Typed ExpressionTypes::operation(const Arithmetic& a)
+ExpressionTypes::Typed ExpressionTypes::operation(Arithmetic a)
 {
+    a.leftBound = a.first + 1 == a.at && tok(a.first).kind == TokenKind::Bind;
+    a.rightBound = a.at + 1 == a.last && tok(a.last).kind == TokenKind::Bind;
     if (!recorded_[a.at]) {
         recorded_[a.at] = true;
         found_.push_back(a);

@@ -23,6 +23,7 @@ struct Arithmetic {
     char op;
     std::size_t first, at, last;
     ValueKind left, right;
+    bool leftBound = false, rightBound = false; // the operand is one bound value, whose type the engine may not know
 };
 
 // Reads the expressions of tokens [b, e) of a statement with the original dialect's
@@ -55,7 +56,7 @@ private:
     ValueKind caseKind(std::size_t caseAt);
     ValueKind kindOfExactly(std::size_t first, std::size_t last);
     ValueKind combine(const Arithmetic& a) const;
-    Typed operation(const Arithmetic& a);
+    Typed operation(Arithmetic a);
     std::string_view textOf(std::size_t first, std::size_t last) const;
     [[noreturn]] void refuse(const std::string& what, const Arithmetic& a) const;
 

@@ -274,19 +274,19 @@ DateTime today()
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, 0, 0, 0};
 }
 
-// The session's date language is Brazilian Portuguese.
-constexpr std::array<const char*, 12> kMonths = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
-                                                 "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
-constexpr std::array<const char*, 12> kMonthAbbrevs = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
-                                                       "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
-constexpr std::array<const char*, 7> kDays = {"Domingo",     "Segunda-feira", "Terça-feira", "Quarta-feira",
-                                              "Quinta-feira", "Sexta-feira",   "Sábado"};
-constexpr std::array<const char*, 7> kDayAbbrevs = {"Dom", "Seg", "Ter", "Qua", "Qui", "Sex", "Sáb"};
+// Names are padded to the longest of their kind in the session's language.
+template <std::size_t N>
+int longest(const std::array<std::string, N>& names)
+{
+    int width = 0;
+    for (const std::string& name : names) width = std::max(width, static_cast<int>(QString::fromStdString(name).size()));
+    return width;
+}
 
 // A name element follows the case of the mask: MONTH, Month or month.
-std::string nameLike(const char* name, std::string_view element, int padTo, bool fillMode)
+std::string nameLike(const std::string& name, std::string_view element, int padTo, bool fillMode)
 {
-    QString text = QString::fromUtf8(name);
+    QString text = QString::fromStdString(name);
     if (std::isupper(static_cast<unsigned char>(element[0]))) {
         if (element.size() < 2 || std::isupper(static_cast<unsigned char>(element[1]))) text = text.toUpper();
     } else {
@@ -315,7 +315,7 @@ std::string_view matchElement(std::string_view mask, std::size_t at)
 
 [[noreturn]] void badDateFormat() { throw Error("ORA-01821: date format not recognized"); }
 
-std::string formatDate(const DateTime& d, std::string_view mask)
+std::string formatDate(const DateTime& d, std::string_view mask, const Nls& nls)
 {
     std::string out;
     bool fill = false; // FM: no padding
@@ -343,13 +343,13 @@ std::string formatDate(const DateTime& d, std::string_view mask)
         else if (e == "YY" || e == "RR") number(d.year % 100, 2);
         else if (e == "Y") number(d.year % 10, 1);
         else if (e == "MM") number(d.month, 2);
-        else if (e == "MONTH") out += nameLike(kMonths[static_cast<std::size_t>(d.month - 1)], written, 9, fill);
-        else if (e == "MON") out += nameLike(kMonthAbbrevs[static_cast<std::size_t>(d.month - 1)], written, 3, true);
+        else if (e == "MONTH") out += nameLike(nls.months[static_cast<std::size_t>(d.month - 1)], written, longest(nls.months), fill);
+        else if (e == "MON") out += nameLike(nls.monthAbbreviations[static_cast<std::size_t>(d.month - 1)], written, 0, true);
         else if (e == "DD") number(d.day, 2);
         else if (e == "DDD") number(dayOfYear(d), 3);
         else if (e == "D") number(weekday(d) + 1, 1);
-        else if (e == "DAY") out += nameLike(kDays[static_cast<std::size_t>(weekday(d))], written, 13, fill);
-        else if (e == "DY") out += nameLike(kDayAbbrevs[static_cast<std::size_t>(weekday(d))], written, 3, true);
+        else if (e == "DAY") out += nameLike(nls.days[static_cast<std::size_t>(weekday(d))], written, longest(nls.days), fill);
+        else if (e == "DY") out += nameLike(nls.dayAbbreviations[static_cast<std::size_t>(weekday(d))], written, 0, true);
         else if (e == "HH24") number(d.hour, 2);
         else if (e == "HH" || e == "HH12") number(hour12, 2);
         else if (e == "MI") number(d.minute, 2);
@@ -367,7 +367,7 @@ std::string formatDate(const DateTime& d, std::string_view mask)
 
 // Reads a date as the original engine does: mask punctuation matches any
 // punctuation, numeric fields take up to their width, missing trailing fields default.
-DateTime parseDate(std::string_view s, std::string_view mask)
+DateTime parseDate(std::string_view s, std::string_view mask, const Nls& nls)
 {
     DateTime d = today();
     d.day = 1;
@@ -388,7 +388,7 @@ DateTime parseDate(std::string_view s, std::string_view mask)
     auto readName = [&](const auto& names, std::size_t count) {
         skipBlanks();
         for (std::size_t m = 0; m < count; ++m) {
-            const QString name = QString::fromUtf8(names[m]);
+            const QString name = QString::fromStdString(names[m]);
             const QString rest = QString::fromUtf8(s.substr(p).data(), static_cast<int>(s.size() - p));
             if (rest.startsWith(name, Qt::CaseInsensitive)) {
                 p += name.toUtf8().size();
@@ -413,8 +413,8 @@ DateTime parseDate(std::string_view s, std::string_view mask)
             const int yy = readField(2);
             d.year = (yy < 50 ? 2000 : 1900) + yy;
         } else if (e == "MM") d.month = readField(2);
-        else if (e == "MONTH") d.month = readName(kMonths, kMonths.size());
-        else if (e == "MON") d.month = readName(kMonthAbbrevs, kMonthAbbrevs.size());
+        else if (e == "MONTH") d.month = readName(nls.months, nls.months.size());
+        else if (e == "MON") d.month = readName(nls.monthAbbreviations, nls.monthAbbreviations.size());
         else if (e == "DD") d.day = readField(2);
         else if (e == "HH24") d.hour = readField(2);
         else if (e == "HH" || e == "HH12") {
@@ -612,13 +612,19 @@ std::string utf8(const std::u32string& s) { return QString::fromStdU32String(s).
 
 } // namespace
 
+// Fifteen significant digits, written out without an exponent as the original engine
+// writes a number (.0000019683, not 1.9683E-06).
 std::string numberText(double value)
 {
     if (std::trunc(value) == value && std::fabs(value) < 1e17) return std::to_string(static_cast<long long>(value));
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
     std::string text = buffer;
-    if (text.find('E') == std::string::npos && text.find('.') != std::string::npos) {
+    if (text.find('E') != std::string::npos)
+        if (const auto digits = Decimal::parse(text))
+            return (digits->isNegative() ? "-" : "") + digits->integerDigits()
+                + (digits->fractionDigits().empty() ? "" : "." + digits->fractionDigits());
+    if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') text.pop_back();
     }
@@ -663,7 +669,7 @@ Value concat(const Nls& nls, const Args& a)
 {
     std::string out;
     for (const Value& v : a) {
-        if (auto date = dateValue(v)) out += formatDate(*date, nls.dateFormat);
+        if (auto date = dateValue(v)) out += formatDate(*date, nls.dateFormat, nls);
         else out += asText(v);
     }
     return textResult(std::move(out));
@@ -674,7 +680,7 @@ Value toChar(const Nls& nls, const Args& a)
     requireArgs(a, 1, 2, "TO_CHAR");
     if (anyNull(a)) return Value{};
     const std::string mask = a.size() == 2 ? asText(a[1]) : "";
-    if (auto date = asDate(a[0])) return textResult(formatDate(*date, mask.empty() ? nls.dateFormat : mask));
+    if (auto date = asDate(a[0])) return textResult(formatDate(*date, mask.empty() ? nls.dateFormat : mask, nls));
     if (mask.empty()) return textResult(asText(a[0]));
     return textResult(formatNumber(decimalOf(a[0]), mask, nls));
 }
@@ -686,7 +692,7 @@ Value toDate(const Nls& nls, const Args& a)
     const std::string text = asText(a[0]);
     if (a.size() == 1)
         if (auto iso = parseIso(text)) return isoText(*iso);
-    return isoText(parseDate(text, a.size() == 2 ? asText(a[1]) : nls.dateFormat));
+    return isoText(parseDate(text, a.size() == 2 ? asText(a[1]) : nls.dateFormat, nls));
 }
 
 // Without a mask the text is a number written with the session's decimal character.

@@ -3,11 +3,13 @@
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
 #include "platform/sql/PgResult.h"
+#include "platform/sql/Quoting.h"
 #include "platform/sql/TranslationTarget.h"
 
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace sql {
@@ -46,6 +48,15 @@ Error saveNotCompleted(const std::string& reason, const std::string& statement, 
 constexpr const char* kSessionSetup = "SET search_path TO oracle, pg_catalog, \"$user\", public; "
                                       "SET datestyle TO ISO, YMD; SET client_encoding TO 'UTF8'";
 
+// Names travel joined by commas, which none of them holds.
+template <std::size_t N>
+std::string joinedNames(const std::array<std::string, N>& names)
+{
+    std::string out;
+    for (const std::string& name : names) out += (out.empty() ? "" : ",") + name;
+    return out;
+}
+
 } // namespace
 
 void PgConnection::ResultCloser::operator()(pg_result* r) const { PQclear(r); }
@@ -76,6 +87,7 @@ std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, co
 void PgConnection::prepareSession()
 {
     command(kSessionSetup);
+    applyNls(nls()); // the session's national settings, also on a connection made again
     loadTypes();
     for (const ConnectionSetup& setup : connectionSetups()) setup(*this);
 }
@@ -172,6 +184,19 @@ void PgConnection::command(const std::string& text, const std::string& shownText
         finishStreaming();
         exec(text, shownText);
     });
+}
+
+void PgConnection::applyNls(const Nls& nls)
+{
+    auto setting = [](const char* name, const std::string& value) {
+        return std::string("set_config('dialect.") + name + "', " + singleQuoted(value) + ", false)";
+    };
+    command("SELECT " + setting("date_format", nls.dateFormat) + ", " + setting("decimal", std::string(1, nls.decimal))
+            + ", " + setting("group", std::string(1, nls.group)) + ", " + setting("currency", nls.currency) + ", "
+            + setting("month_names", joinedNames(nls.months)) + ", "
+            + setting("month_abbreviations", joinedNames(nls.monthAbbreviations)) + ", "
+            + setting("day_names", joinedNames(nls.days)) + ", "
+            + setting("day_abbreviations", joinedNames(nls.dayAbbreviations)));
 }
 
 void PgConnection::loadTypes()

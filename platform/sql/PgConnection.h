@@ -97,6 +97,8 @@ private:
                                                      const std::vector<Oid>& types, const std::string& shownText);
     bool lost() const;
     void reconnectIfLost();
+    // The session's settings that the dialect's server functions read.
+    void applyNls(const Nls& nls) override;
 
     pg_conn* conn_;
     PgReconnect reconnect_;

@@ -82,26 +82,53 @@ public:
     bool needsSubqueryAlias() const override { return true; }
     bool locksRows() const override { return true; }
 
-    // The server's numbers are exact decimals already, but it divides integers as
-    // integers; dates are orafce's oracle.date (a timestamp), which adds whole days
-    // only on the left and subtracts into a rounded double: days go through intervals
-    // and seconds instead. What the text leaves unknown is the server's to resolve.
+    // The server divides integers as integers, keeps every digit of a sum, a product or
+    // a quotient, and adds to orafce's dates (timestamps) whole days only on the left: the
+    // dialect's functions compute as the original does, by the operands' types. A text
+    // literal or a bound value is typed as text, so it is read as a number rather than
+    // taken for an integer (a bound 2.5 beside a 7), and a bound date less a date is days.
     Operation arithmetic(const Arithmetic& a) const override
     {
-        using enum ValueKind;
-        const std::string op(1, a.op);
-        if (a.op == '/') return {"(CAST(", " AS NUMERIC) / ", ")"};
-        if (a.left == Date && a.right == Date)
-            return {"(EXTRACT(EPOCH FROM CAST(", " AS TIMESTAMP) - CAST(", " AS TIMESTAMP)) / 86400)"};
-        if (a.left == Date && a.right == Number)
-            return {"CAST(CAST(", " AS TIMESTAMP) " + op + " INTERVAL '1 day' * (", ") AS oracle.date)"};
-        if (a.left == Number && a.right == Date)
-            return {"CAST(INTERVAL '1 day' * (", ") + CAST(", " AS TIMESTAMP) AS oracle.date)"};
-        return {"", op, ""};
+        const char* name = a.op == '+'   ? "dialect.add("
+                         : a.op == '-' ? "dialect.subtract("
+                         : a.op == '*' ? "dialect.multiply("
+                                       : "dialect.divide(";
+        const bool leftText = a.left == ValueKind::Text || a.leftBound;
+        const bool rightText = a.right == ValueKind::Text || a.rightBound;
+        return {std::string(name) + (leftText ? "CAST(" : ""),
+                std::string(leftText ? " AS TEXT)" : "") + "," + (rightText ? "CAST(" : ""),
+                std::string(rightText ? " AS TEXT)" : "") + ")"};
     }
-    // The server would write ISO text; the session's format is the original's default
-    // (orafce's own setting for it would also change how TO_DATE reads text).
-    std::string dateMaskWhereNoneIsGiven() const override { return singleQuoted(Nls{}.dateFormat); }
+    // The server would write ISO text; the session's format is a setting of the session.
+    std::string dateMaskWhereNoneIsGiven() const override
+    {
+        return "dialect.setting('date_format', " + singleQuoted(Nls{}.dateFormat) + ")";
+    }
+    // The dialect's own where orafce's and the server's answer otherwise (PostgresDialect.sql).
+    // NVL(NULL, x) is COALESCE, where the NULL takes x's type (the dialect's NVL would read
+    // a NULL of no type as text).
+    std::string function(std::string_view written, Call call) const override
+    {
+        static constexpr std::string_view kOwn[] = {"TO_CHAR", "TO_DATE", "TO_NUMBER", "SUBSTR", "INSTR",
+                                                    "UPPER",   "LOWER",   "TRUNC",     "ROUND"};
+        const std::string upper = upperAscii(written);
+        if (std::find(std::begin(kOwn), std::end(kOwn), upper) != std::end(kOwn)) return "dialect." + lowerAscii(upper);
+        if (upper == "NVL" && call.arguments != 2) return "dialect.nvl_with_wrong_arguments";
+        if (upper == "NVL") return call.firstIsNull ? "COALESCE" : "dialect.nvl";
+        return word(written);
+    }
+    bool textFunctionsGiveEmptyText() const override { return true; }
+    // A CASE over the dialect's match, which compares as the first search value's type
+    // (inside dialect.decode, which names the column DECODE).
+    std::string decode(const std::vector<std::string>& a) const override
+    {
+        if (a.size() < 3) return {};
+        std::string out = "dialect.decode(CASE";
+        for (std::size_t i = 1; i + 1 < a.size(); i += 2)
+            out += " WHEN dialect.decode_match(" + a[0] + ", " + a[i] + ") THEN " + a[i + 1];
+        if (a.size() % 2 == 0) out += " ELSE " + a.back();
+        return out + " END)";
+    }
     std::string wideInteger(std::string_view digits) const override { return std::string(digits); }
     std::string concatOpen() const override { return "NULLIF(CONCAT("; }
     std::string concatClose() const override { return "), '')"; }

@@ -40,6 +40,10 @@ public:
         }
     }
     std::string dateMaskWhereNoneIsGiven() const override { return {}; }
+    // The original engine's functions are installed under their own names.
+    std::string function(std::string_view written, Call) const override { return word(written); }
+    bool textFunctionsGiveEmptyText() const override { return false; }
+    std::string decode(const std::vector<std::string>&) const override { return {}; }
     // As text it keeps its digits, which the number functions read exactly; as a
     // literal the engine would make it an inexact REAL.
     std::string wideInteger(std::string_view digits) const override { return singleQuoted(digits); }

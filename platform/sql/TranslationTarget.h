@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sql {
 
@@ -42,9 +43,23 @@ public:
         std::string open, separator, close;
     };
     virtual Operation arithmetic(const Arithmetic& a) const = 0;
-    // The mask, as a literal, of a date written as text without one (in ||, TO_CHAR(date));
-    // empty where the engine's own functions write it in the session's format.
+    // The mask of a date written as text without one (in ||, TO_CHAR(date)), the
+    // session's; empty where the engine's own functions write it in the session's format.
     virtual std::string dateMaskWhereNoneIsGiven() const = 0;
+    // A call of a function of the dialect (TO_CHAR, NVL, ...): how many arguments it has,
+    // and whether the first is the bare NULL literal, which has no type of its own.
+    struct Call {
+        int arguments;
+        bool firstIsNull = false;
+    };
+    // The function as the engine calls it; `written` is the name as the statement spells it.
+    virtual std::string function(std::string_view written, Call call) const = 0;
+    // Whether the engine's text functions (LPAD, REPLACE, TRIM, ...) may give the empty
+    // text, which is NULL on the original engine: their results are then read through NULLIF.
+    virtual bool textFunctionsGiveEmptyText() const = 0;
+    // DECODE(subject, search, result, ..., default) written from its arguments' texts;
+    // empty where the engine runs DECODE as it is written.
+    virtual std::string decode(const std::vector<std::string>& arguments) const = 0;
     // An integer literal wider than 64 bits, digits only.
     virtual std::string wideInteger(std::string_view digits) const = 0;
     // `a || b || c` becomes concatOpen() + "a, b, c" + concatClose(): NULL as empty, empty as NULL.

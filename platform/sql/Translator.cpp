@@ -333,6 +333,8 @@ private:
                 replaceChain(first, last, target_.routine(lookup_(name)->name));
             } else if (dotted) {
                 fail("unknown routine " + name, tok(first));
+            } else if (tok(first).kind == TokenKind::Word) {
+                piece(first) = target_.function(tok(first).text, {argumentCount(last + 1, e), firstArgumentIsNull(last + 1, e)});
             } else {
                 upperCaseChain(first, last);
             }
@@ -403,6 +405,14 @@ private:
         for (std::size_t s = first; s <= last; s += 2)
             if (tok(s).kind == TokenKind::Word) piece(s) = target_.word(tok(s).text);
             else piece(s) = target_.quotedName(tok(s).text);
+    }
+
+    // The call opened at `open` starts with the literal NULL (or '', which is NULL).
+    bool firstArgumentIsNull(std::size_t open, std::size_t e) const
+    {
+        if (open + 2 >= e || !(isSymbol(tok(open + 2), ",") || isSymbol(tok(open + 2), ")"))) return false;
+        const Token& first = tok(open + 1);
+        return equalsWord(first, "NULL") || (first.kind == TokenKind::String && first.text == "''");
     }
 
     int argumentCount(std::size_t open, std::size_t e) const
@@ -494,7 +504,7 @@ private:
     // Tokens [first, last], a date, written as text in the session's format.
     void wrapDateAsText(std::size_t first, std::size_t last)
     {
-        wraps_.push_back({first, last, "TO_CHAR(", ", " + target_.dateMaskWhereNoneIsGiven() + ")"});
+        wraps_.push_back({first, last, target_.function("TO_CHAR", {2}) + "(", ", " + target_.dateMaskWhereNoneIsGiven() + ")"});
     }
 
     // TO_CHAR(date) without a mask: the session's format, where the engine would not use it.
@@ -531,7 +541,7 @@ private:
     }
 
     // Tokens [first, last], when they are one expression that is not text, as text (a
-    // date in the session's format).
+    // date in the session's format, a number as TO_CHAR writes it).
     void writeAsText(std::size_t first, std::size_t last, ExpressionTypes& types)
     {
         const auto operand = types.expressionAt(first);
@@ -539,7 +549,53 @@ private:
         if (operand->kind == ValueKind::Date)
             wrapDateAsText(first, last);
         else
-            wraps_.push_back({first, last, "CAST(", " AS TEXT)"});
+            wraps_.push_back({first, last, target_.function("TO_CHAR", {1}) + "(", ")"});
+    }
+
+    // The results of text functions where the engine's may be the empty text, which
+    // is NULL on the original engine.
+    void readEmptyTextAsNull(std::size_t b, std::size_t e)
+    {
+        if (!target_.textFunctionsGiveEmptyText()) return;
+        static const char* const functions[] = {"LPAD", "RPAD", "TRIM", "LTRIM", "RTRIM", "REPLACE", "INITCAP",
+                                                "CHR", "TRANSLATE", "CONCAT", "REGEXP_REPLACE", "REGEXP_SUBSTR"};
+        for (std::size_t s = b; s + 1 < e; ++s) {
+            if (!isSymbol(tok(s + 1), "(") || (s > b && isSymbol(tok(s - 1), "."))
+                || std::none_of(std::begin(functions), std::end(functions), [&](const char* f) { return equalsWord(tok(s), f); }))
+                continue;
+            wraps_.push_back({s, matchClose(s + 1, e), "NULLIF(", ", '')"});
+        }
+    }
+
+    // DECODE calls the engine writes otherwise, from the last (innermost) on, once every
+    // other rewrite has been written into their arguments.
+    void rewriteDecodes(std::size_t b, std::size_t e)
+    {
+        for (std::size_t s = e; s-- > b;) {
+            if (!equalsWord(tok(s), "DECODE") || s + 1 >= e || !isSymbol(tok(s + 1), "(")
+                || (s > b && isSymbol(tok(s - 1), ".")))
+                continue;
+            const std::size_t close = matchClose(s + 1, e);
+            std::vector<std::string> arguments;
+            std::size_t start = s + 2;
+            for (std::size_t t = s + 2; t <= close; ++t) {
+                if (t < close && isSymbol(tok(t), "(")) {
+                    t = matchClose(t, e);
+                } else if (t == close || isSymbol(tok(t), ",")) {
+                    if (t == start) fail("DECODE needs an expression here", tok(t));
+                    arguments.push_back(join(sigIndex_[start], sigIndex_[t - 1]));
+                    start = t + 1;
+                }
+            }
+            const std::string written = target_.decode(arguments);
+            const std::string name = target_.function(tok(s).text, {static_cast<int>(arguments.size())});
+            if (written.empty() || !piece(s).ends_with(name)) continue;
+            const std::string before = piece(s).substr(0, piece(s).size() - name.size()); // outer calls that open here
+            const std::string after = piece(close).substr(1);                             // and close here
+            for (std::size_t i = sigIndex_[s] + 1; i < sigIndex_[close]; ++i) pieces_[i].clear();
+            piece(s) = before + written;
+            piece(close) = after;
+        }
     }
 
     // Where the operand of + - * / || that ends at token `last` starts.
@@ -567,10 +623,11 @@ private:
 
     void rewriteExpressions(std::size_t b, std::size_t e, ExpressionTypes& types)
     {
+        rewriteArithmetic(types); // first: innermost of the rewrites that enclose the same tokens
         rewriteConcatenations(b, e, types);
         addMissingDateMasks(b, e, types);
         convertTextOperands(b, e, types);
-        rewriteArithmetic(types);
+        readEmptyTextAsNull(b, e);
         // Inner calls first, so an outer one opens before them and closes after them.
         std::stable_sort(wraps_.begin(), wraps_.end(),
                          [](const Wrap& x, const Wrap& y) { return x.last - x.first < y.last - y.first; });
@@ -579,6 +636,7 @@ private:
             piece(w.last) += w.close;
         }
         wraps_.clear();
+        rewriteDecodes(b, e);
     }
 
     static bool isComparison(const Token& t)

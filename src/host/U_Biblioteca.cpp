@@ -12,6 +12,7 @@
 #include "platform/data/Lines.h"
 #include "platform/data/Query.h"
 #include "platform/data/TextConversion.h"
+#include "platform/sql/Connection.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Language.h"
@@ -57,6 +58,9 @@ int IdiomaDosParametros(const data::Database& database)
     }
 }
 
+// The session's date language: its month and day names (TO_CHAR, TO_DATE).
+const char* CodigoIdioma(int idioma) { return idioma == 2 ? "es" : idioma == 3 ? "en" : "pt"; }
+
 // Clears the global before the object goes, so nothing reaches a half-freed singleton.
 template <typename T>
 void Libera(T*& global)
@@ -92,7 +96,9 @@ void DBSync(const std::shared_ptr<sql::Connection>& sessao_host)
     database.detach();
     database.setParamsText(parametros);
     database.attach(sessao_host);
-    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(IdiomaDosParametros(database));
+    const int idioma = IdiomaDosParametros(database);
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(idioma);
+    sessao_host->setNls(sql::nlsOfLanguage(CodigoIdioma(idioma)));
 }
 
 std::string LeParametrosSessao()

@@ -48,6 +48,9 @@ TEST_P(HandOffTest, DBSyncTakesTheHostParametersAndConsumesTheRows)
 
     EXPECT_EQ(DataModule_Library->Database1.params(), GetParam().params);
     EXPECT_EQ(ui::LanguageDispatcher::instance().activeLanguage(), GetParam().language);
+    const char* const march[] = {"Março", "Marzo", "March"}; // the session's month names follow its language
+    EXPECT_EQ(scalar("select to_char(to_date('2024-03-05', 'YYYY-MM-DD'), 'FMMonth') from dual"),
+              sql::Value{std::string(march[static_cast<int>(GetParam().language) - 1])});
     EXPECT_EQ(std::get<std::int64_t>(scalar("select count(*) from zelta.zelta_session where name like '*BDE*%'")), 0);
     EXPECT_EQ(std::get<std::int64_t>(scalar("select count(*) from zelta.zelta_session")), 1);
     // Data_Base now works inside the host's session.

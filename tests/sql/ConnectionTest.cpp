@@ -345,7 +345,7 @@ TEST_P(ConnectionTest, ReportsBadInputWithTheStatement)
         {[&] { db->prepare("select x from zelta.nao_existe"); }, "no such table: ZELTA.NAO_EXISTE",
          "select x from zelta.nao_existe", "relation \"zelta.nao_existe\" does not exist"},
         {[&] { db->execute("select to_number('x') from dual"); }, "ORA-01722: invalid number",
-         "select to_number('x') from dual", "invalid input syntax for type numeric: \"x\""},
+         "select to_number('x') from dual", {}},
     };
     for (const Case& c : cases) {
         try {

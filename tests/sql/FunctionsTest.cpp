@@ -13,17 +13,9 @@ using sql::Value;
 Value text(const char* s) { return std::string(s); }
 Value integer(std::int64_t i) { return i; }
 
-// Where the server's functions (orafce's, or its own) answer otherwise.
-constexpr const char* kUntypedLiterals = "with literals alone (NULL, '') the server cannot choose among a function's "
-                                         "forms; columns and bound values have types";
-constexpr const char* kEnglishNames = "the server writes month and day names in English";
-constexpr const char* kOrafceDecode = "orafce's DECODE compares in its arguments' common type, not the first search "
-                                      "value's, and wants them of one type";
-
 struct Case {
     const char* expression;
-    Value expected;                      // what the original engine gives
-    const char* serverDiffers = nullptr; // why the server gives otherwise
+    Value expected; // what the original engine gives
 };
 
 // One table of cases, run on every engine.
@@ -49,9 +41,9 @@ using FunctionsGive = OnEachEngine<Case>;
 TEST_P(FunctionsGive, TheOriginalResult)
 {
     const Case& c = theCase();
-    if (onServer() && c.serverDiffers) GTEST_SKIP() << c.expression << ": " << c.serverDiffers;
     sql::Statement st = db->prepare(std::string("select ") + c.expression + " from dual");
-    const std::map<std::string, Value> binds = {{"ZERO", 0.0}, {"FIVE", 5.0}, {"EMPTY", std::string()}};
+    const std::map<std::string, Value> binds = {
+        {"ZERO", 0.0}, {"FIVE", 5.0}, {"EMPTY", std::string()}, {"CODIGO", std::string("0")}}; // as zelta_sql run binds text
     for (const std::string& name : st.parameterNames()) st.bind(name, binds.at(name));
     ASSERT_TRUE(st.step());
     const Value got = st.column(0);
@@ -63,21 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::ValuesIn(test_engines::all()), ::testing::Values(
         // Number masks: one leading position for the sign, blank when positive.
         Case{"to_char(5, '09')", text(" 05")}, Case{"to_char(:five, '09')", text(" 05")},
-        Case{"to_char(-5, '09')", text("-05")}, Case{"to_char(123, '09')", text("###"), "the server keeps the sign position blank in an overflowing mask"},
+        Case{"to_char(-5, '09')", text("-05")}, Case{"to_char(123, '09')", text("###")},
         Case{"to_char(0, '999')", text("   0")}, Case{"to_char(1234.5, '9,999.00')", text(" 1,234.50")},
         Case{"to_char(5, '9,999.00')", text("     5.00")}, Case{"to_char(0.5, '990.99')", text("   0.50")},
         Case{"to_char(0.5, '999.99')", text("    .50")}, Case{"to_char(2.345, '990.99')", text("   2.35")},
         Case{"to_char(1.5, 'FM990.99')", text("1.5")}, Case{"to_char(-1234.5, 'FM9,999.00')", text("-1,234.50")},
-        Case{"to_char(0.5)", text(".5"), "the server writes a zero before the point"}, Case{"to_char(-0.25)", text("-.25"), "the server writes a zero before the point"}, Case{"to_char(2.0)", text("2")},
-        Case{"to_char(null, '09')", Value{}, kUntypedLiterals},
+        Case{"to_char(0.5)", text(".5")}, Case{"to_char(-0.25)", text("-.25")}, Case{"to_char(2.0)", text("2")},
+        Case{"to_char(null, '09')", Value{}},
         // Dates: stored as ISO text, read and written through masks.
         Case{"to_char(to_date('05/03/2024', 'DD-MM-YYYY'), 'DD/MM/YYYY HH24:MI:SS')", text("05/03/2024 00:00:00")},
         Case{"to_date('15/12/2026 13:45:10', 'dd-mm-yyyy hh24:mi:ss')", text("2026-12-15 13:45:10")},
         Case{"to_date('5/3/2024', 'DD/MM/YYYY')", text("2024-03-05 00:00:00")},
         Case{"to_date('2024-03-05 14:07:09')", text("2024-03-05 14:07:09")},
         Case{"to_char(to_date('2024-03-05 14:07:09'), 'DD/MM/YY HH:MI:SS AM')", text("05/03/24 02:07:09 PM")},
-        Case{"to_char(to_date('2024-03-05 14:07:09'), 'FMDD \"de\" Month \"de\" YYYY')", text("5 de Março de 2024"), kEnglishNames},
-        Case{"to_char(to_date('2024-03-05'), 'DY DD/MON')", text("TER 05/MAR"), kEnglishNames},
+        Case{"to_char(to_date('2024-03-05 14:07:09'), 'FMDD \"de\" Month \"de\" YYYY')", text("5 de Março de 2024")},
+        Case{"to_char(to_date('2024-03-05'), 'DY DD/MON')", text("TER 05/MAR")},
         Case{"to_date('05/mar/2024', 'DD/MON/YYYY')", text("2024-03-05 00:00:00")},
         Case{"trunc(to_date('2024-03-05 14:07:09'))", text("2024-03-05 00:00:00")},
         Case{"trunc(to_date('2024-03-05 14:07:09'), 'MM')", text("2024-03-01 00:00:00")},
@@ -98,14 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"instr('abcabc', 'bc', 1, 2)", integer(5)}, Case{"instr('abc', 'z')", integer(0)},
         Case{"instr('ação', 'ç')", integer(2)}, Case{"instr('abc', null)", Value{}},
         Case{"upper('ação é útil')", text("AÇÃO É ÚTIL")}, Case{"lower('CONFIGURAÇÃO')", text("configuração")},
-        Case{"upper('straße ÿ 2×3÷4 µ')", text("STRASSE Ÿ 2×3÷4 Μ"), "the server keeps ß as it is"}, Case{"lower('ÀÞ ×÷ ĞŸ')", text("àþ ×÷ ğÿ")},
-        Case{"upper(:empty)", Value{}}, Case{"upper(1.5)", text("1.5"), "the server does not turn a number into text by itself"}, Case{"lower(:five)", text("5")},
+        Case{"upper('straße ÿ 2×3÷4 µ')", text("STRASSE Ÿ 2×3÷4 Μ")}, Case{"lower('ÀÞ ×÷ ĞŸ')", text("àþ ×÷ ğÿ")},
+        Case{"upper(:empty)", Value{}}, Case{"upper(1.5)", text("1.5")}, Case{"lower(:five)", text("5")},
         // NULL rules.
-        Case{"nvl(null, 5)", integer(5), kUntypedLiterals}, Case{"nvl('', 'x')", text("x"), kUntypedLiterals}, Case{"nvl(:empty, 'x')", text("x")},
-        Case{"decode(1, 1, 'a', 'b')", text("a")}, Case{"decode(null, null, 'n', 'x')", text("n"), kUntypedLiterals},
+        Case{"nvl(null, 5)", integer(5)}, Case{"nvl('', 'x')", text("x")}, Case{"nvl(:empty, 'x')", text("x")}, Case{"nvl(:empty, 0)", integer(0)},
+        Case{"nvl(:five, 0) + 1", integer(6)},
+        Case{"decode(1, 1, 'a', 'b')", text("a")}, Case{"decode(null, null, 'n', 'x')", text("n")},
         Case{"decode(2, 1, 'a')", Value{}}, Case{"decode(:zero, 0, 'zero', 'other')", text("zero")},
-        Case{"decode('CO', 'CO', 'Cobrança', 'CA', 'Carteira', 'x')", text("Cobrança"), kUntypedLiterals},
-        Case{"decode('ZZ', 'CO', 'Cobrança', 'ZZ')", text("ZZ"), kUntypedLiterals},
+        Case{"decode('CO', 'CO', 'Cobrança', 'CA', 'Carteira', 'x')", text("Cobrança")},
+        Case{"decode('ZZ', 'CO', 'Cobrança', 'ZZ')", text("ZZ")},
         Case{"'a' || null || 'b'", text("ab")}, Case{"null || ''", Value{}}, Case{"12 || ' - ' || 1.5", text("12 - 1.5")},
         Case{"'x' || :empty", text("x")},
         Case{"nvl2(null, 'a', 'b')", text("b")}, Case{"nvl2(1, 'a', 'b')", text("a")}, Case{"nvl2('', 1, 2)", integer(2)},
@@ -121,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"to_date('2024-03-01', 'YYYY-MM-DD') - to_date('2024-02-01', 'YYYY-MM-DD')", integer(29)},
         Case{"(to_date('2024-03-05 06:00', 'YYYY-MM-DD HH24:MI') - to_date('2024-03-05', 'YYYY-MM-DD')) * 24", integer(6)},
         Case{"to_char((to_date('2024-03-05 00:20', 'YYYY-MM-DD HH24:MI') - to_date('2024-03-05', 'YYYY-MM-DD')) * 24 * 60)",
-             text("20"), "the server multiplies decimals to every digit (the original keeps 38), so the day's "
-                         "fraction 1/72 times 1440 leaves 16e-19"},
+             text("20")},
         Case{"case when trunc(sysdate) + 1 > sysdate then 1 else 0 end", integer(1)},
         Case{"case when sysdate - 1/24 < sysdate and sysdate - 1 >= trunc(sysdate) - 1 then 1 else 0 end", integer(1)},
         Case{"to_char(nvl(null, to_date('2024-03-05', 'YYYY-MM-DD')) + 2, 'DD')", text("07")},
@@ -141,13 +133,26 @@ INSTANTIATE_TEST_SUITE_P(
         // Masks with the session's separators (here '.' and ',') and a currency.
         Case{"to_number('1,234.5', '9G999D9')", Value{1234.5}}, Case{"to_number('$1,234.50', '$9,999.99')", Value{1234.5}},
         Case{"to_char(1234.5, '9G999D00')", text(" 1,234.50")},
-        Case{"to_char(1234.5, '$9,999.99')", text(" $1,234.50"), "the server writes the dollar before the sign's blank"},
+        Case{"to_char(1234.5, '$9,999.99')", text(" $1,234.50")},
         // DECODE compares as the first search value's type.
-        Case{"decode('01', 1, 'um', 'outro')", text("um")}, Case{"decode(1, '01', 'um', 'outro')", text("outro"), kOrafceDecode},
-        Case{"decode(2.0, 2, 'dois')", text("dois"), kOrafceDecode},
+        Case{"decode('01', 1, 'um', 'outro')", text("um")}, Case{"decode(1, '01', 'um', 'outro')", text("outro")},
+        Case{"decode(2.0, 2, 'dois')", text("dois")},
         // A date in || and TO_CHAR without a mask use the session's date format.
         Case{"'Data: ' || to_date('2024-03-05', 'YYYY-MM-DD')", text("Data: 05/03/2024 00:00:00")},
         Case{"to_char(to_date('2024-03-05 14:07:09'))", text("05/03/2024 14:07:09")},
+        // The century of a two-digit year: RR the nearest to 2000, YY the current one.
+        Case{"to_char(to_date('05/03/99', 'DD/MM/RR'), 'YYYY-MM-DD')", text("1999-03-05")},
+        Case{"to_char(to_date('05/03/49', 'DD/MM/RR'), 'YYYY-MM-DD')", text("2049-03-05")},
+        Case{"to_char(to_date('05/03/99', 'DD/MM/YY'), 'YYYY')", text("2099")},
+        Case{"to_char(to_date('05/03/1999', 'DD/MM/RRRR'), 'FMDD/MM/YYYY')", text("5/3/1999")},
+        // The empty text is NULL in what functions give, and literals of no declared type
+        // and bound text compare and convert as the original's.
+        Case{"case when substr('abc', 4) is null then 1 else 0 end", integer(1)},
+        Case{"nvl(substr('abc', 5), 'vazio')", text("vazio")},
+        Case{"decode(substr('abc', 5), null, 'nulo', 'outro')", text("nulo")},
+        Case{"nvl('A', 'B')", text("A")}, Case{"decode('a', 'a', 'x')", text("x")},
+        Case{"decode(count(*), 0, 'none', 'some')", text("some")}, Case{"to_char('123abc')", text("123abc")},
+        Case{"decode(:codigo, 0, 'zero', 'outro')", text("zero")}, Case{"instr('abcabc', 'c', 0)", integer(0)},
         // Date masks J, WW, W, IW, SSSSS; TRUNC and ROUND of dates to Q, DAY, IW.
         Case{"to_char(to_date('2000-01-01', 'YYYY-MM-DD'), 'J')", text("2451545")},
         Case{"to_char(to_date('2451545', 'J'), 'YYYY-MM-DD')", text("2000-01-01")},
@@ -166,11 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<Case>);
 
 // Positions and counts far beyond any text (and 1e999, which the engine reads as
-// infinity) mean what a position just past the text means. The embedded engine's own
-// functions; the server's come from orafce.
+// infinity) mean what a position just past the text means.
 INSTANTIATE_TEST_SUITE_P(
     HugeArguments, FunctionsGive,
-    ::testing::Combine(::testing::Values(sql::Engine::Sqlite), ::testing::Values(Case{"substr('abc', 1e300)", Value{}}, Case{"substr('abc', -1e300)", Value{}},
+    ::testing::Combine(::testing::ValuesIn(test_engines::all()), ::testing::Values(Case{"substr('abc', 1e300)", Value{}}, Case{"substr('abc', -1e300)", Value{}},
                       Case{"substr('abc', 2, 1e300)", text("bc")}, Case{"substr('abc', 1e999, 1e999)", Value{}},
                       Case{"substr('abc', 1, -1e300)", Value{}}, Case{"instr('abc', 'c', 1e300)", integer(0)},
                       Case{"instr('abc', 'c', -1e300)", integer(0)}, Case{"instr('abcabc', 'c', 1, 1e300)", integer(0)},
@@ -180,23 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
 struct Failure {
     const char* expression;
     const char* message;
-    const char* serverDiffers = nullptr; // why the server takes it
 };
 
 using FunctionsRefuse = OnEachEngine<Failure>;
 
 TEST_P(FunctionsRefuse, WithTheEngineMessageAndTheStatement)
 {
-    if (onServer() && theCase().serverDiffers) GTEST_SKIP() << theCase().expression << ": " << theCase().serverDiffers;
     const std::string statement = std::string("select ") + theCase().expression + " from dual";
     try {
         scalar(statement);
         FAIL() << statement;
     } catch (const sql::Error& e) {
-        if (onServer()) // the server's own text, and its code for the error dialog
-            EXPECT_FALSE(e.code().empty()) << e.message();
-        else
-            EXPECT_EQ(e.message(), theCase().message);
+        EXPECT_EQ(e.message(), theCase().message);
+        if (onServer()) {
+            EXPECT_FALSE(e.code().empty()) << "the server's code, for the error dialog";
+        }
         EXPECT_EQ(e.statement(), statement);
     }
 }
@@ -205,25 +207,25 @@ INSTANTIATE_TEST_SUITE_P(
     Oracle, FunctionsRefuse,
     ::testing::Combine(::testing::ValuesIn(test_engines::all()), ::testing::Values(Failure{"to_number('abc')", "ORA-01722: invalid number"},
                       Failure{"to_char('abc', '09')", "ORA-01722: invalid number"},
-                      Failure{"to_char(1, ',0.00')", "ORA-01481: invalid number format model", "the server reads the mask as it can"},
+                      Failure{"to_char(1, ',0.00')", "ORA-01481: invalid number format model"},
                       Failure{"to_date('31/02/2024', 'DD/MM/YYYY')",
                               "ORA-01847: day of month must be between 1 and last day of month"},
                       Failure{"to_date('05/13/2024', 'DD/MM/YYYY')", "ORA-01843: not a valid month"},
                       Failure{"to_date('05/03/2024 25:00', 'DD/MM/YYYY HH24:MI')", "ORA-01850: hour must be between 0 and 23"},
                       Failure{"to_date('05/03/2024 xx', 'DD/MM/YYYY')",
-                              "ORA-01830: date format picture ends before converting entire input string", "the server ignores what follows the mask"},
+                              "ORA-01830: date format picture ends before converting entire input string"},
                       Failure{"to_date('ab/03/2024', 'DD/MM/YYYY')",
                               "ORA-01858: a non-numeric character was found where a numeric was expected"},
                       Failure{"instr('a', 'a', 1, 0)", "ORA-01428: argument '0' is out of range"},
                       Failure{"nvl(1)", "ORA-00909: invalid number of arguments to NVL"},
                       Failure{"1/0", "ORA-01476: divisor is equal to zero"},
                       Failure{"'abc' + 1", "ORA-01722: invalid number"},
-                      Failure{"to_number('12345', '999')", "ORA-01722: invalid number", "the server reads as many digits as the mask holds"},
-                      Failure{"to_number('1.2.3', '9G999D9')", "ORA-01722: invalid number", "the server reads the mask as it can"},
+                      Failure{"to_number('12345', '999')", "ORA-01722: invalid number"},
+                      Failure{"to_number('1.2.3', '9G999D9')", "ORA-01722: invalid number"},
                       Failure{"decode('a', 1, 'x', 'y')", "ORA-01722: invalid number"},
+                      Failure{"to_number('1.234,56', '9G999D99')", "ORA-01722: invalid number"},
                       Failure{"to_date('9999-12-31', 'YYYY-MM-DD') + 1",
-                              "ORA-01841: (full) year must be between -4713 and +9999, and not be 0",
-                              "the server's dates go past the year 9999"})),
+                              "ORA-01841: (full) year must be between -4713 and +9999, and not be 0"})),
     caseName<Failure>);
 
 // Dates in columns and binds carry their kind, so the arithmetic and the ordering
@@ -255,21 +257,17 @@ TEST_P(DateColumns, ComputeAndCompareByTime)
         scalar("select a.d + b.d from zelta.t a, zelta.t b");
         FAIL() << "a date plus a date";
     } catch (const sql::Error& e) {
-        if (onServer())
-            EXPECT_FALSE(e.code().empty()) << e.message();
-        else
-            EXPECT_EQ(e.message(), "ORA-00975: date + date not allowed");
+        EXPECT_EQ(e.message(), "ORA-00975: date + date not allowed");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DateColumns, ::testing::ValuesIn(test_engines::all()), test_engines::name);
 
-// D, G and L read and write the session's characters; text written with others is
-// refused. The embedded engine's own functions: the server takes its separators from
-// its locale.
-using SessionSettings = TestDatabase;
+// D, G and L read and write the session's characters, and a date without a mask the
+// session's format; text written with others is refused.
+class SessionSettings : public EngineTest {};
 
-TEST_F(SessionSettings, NumberMasksFollowTheSessionSeparators)
+TEST_P(SessionSettings, NumberMasksFollowTheSessionSeparators)
 {
     sql::Nls brazilian;
     brazilian.decimal = ',';
@@ -291,6 +289,25 @@ TEST_F(SessionSettings, NumberMasksFollowTheSessionSeparators)
     }
 }
 
+// Month and day names, written and read, are the session's language's, padded to the
+// longest name of their kind unless FM says otherwise.
+TEST_P(SessionSettings, NamesMonthsAndDaysInTheSessionLanguage)
+{
+    const std::string written = "select to_char(to_date('2024-03-06', 'YYYY-MM-DD'), 'FMDay, DD \"de\" Month') || '|' || "
+                                "to_char(to_date('2024-03-06', 'YYYY-MM-DD'), 'DY MON Month') || '|' from dual";
+    const std::string read = "select to_char(to_date(:d, 'DD/MONTH/YYYY'), 'YYYY-MM-DD') from dual";
+    EXPECT_EQ(scalar(written), text("Quarta-feira, 6 de Março|QUA MAR Março    |"));
+    db->setNls(sql::nlsOfLanguage("es"));
+    EXPECT_EQ(scalar(written), text("Miércoles, 6 de Marzo|MIÉ MAR Marzo     |"));
+    EXPECT_EQ(scalar(read, {{"D", text("5/septiembre/2024")}}), text("2024-09-05"));
+    db->setNls(sql::nlsOfLanguage("en"));
+    EXPECT_EQ(scalar(written), text("Wednesday, 6 de March|WED MAR March    |"));
+    EXPECT_EQ(scalar(read, {{"D", text("5/September/2024")}}), text("2024-09-05"));
+    EXPECT_THROW(scalar(read, {{"D", text("5/setembro/2024")}}), sql::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SessionSettings, ::testing::ValuesIn(test_engines::all()), test_engines::name);
+
 // UPPER and LOWER case Latin letters without Qt; every character up to U+00FF,
 // alone and inside a word, must come out as the Unicode rules give it.
 class CaseFunctions : public EngineTest {};
@@ -299,7 +316,6 @@ TEST_P(CaseFunctions, AgreeWithUnicodeForEveryLatinCharacter)
 {
     sql::Statement st = db->prepare("select upper(:t), lower(:t) from dual");
     for (char32_t code = 1; code <= 0xFF; ++code) {
-        if (onServer() && code == U'ß') continue; // the server keeps ß as it is
         const QString character = QString::fromUcs4(&code, 1);
         for (const QString& text : {character, "a" + character + "Z"}) {
             st.bind("T", text.toStdString());

@@ -107,23 +107,40 @@ INSTANTIATE_TEST_SUITE_P(
               "'dd-mm-yyyy hh24:mi:ss'), ' sysdate + 1', :P_WHAT)"}},
         Case{"begin null; end;", {}}));
 
-// The server computes with its own operators and writes dates as ISO text; only what
-// it does otherwise than the original engine is spelled out.
+// The server computes with its own operators where they answer as the original's and
+// with the dialect's functions elsewhere; dates in text take the session's format.
 TEST(Translator, WritesTheServersOwnDateAndNumberArithmetic)
 {
     const sql::Translator server(catalog, sql::postgresTarget());
     const std::string clock = sql::postgresTarget().sysdate();
+    const std::string sessionFormat = "dialect.setting('date_format', 'DD/MM/YYYY HH24:MI:SS')";
     EXPECT_EQ(server.translate("select 'Em ' || sysdate || 'x', to_char(to_date(:a)) from dual").statements,
-              std::vector<std::string>{"select NULLIF(CONCAT('Em ' , TO_CHAR(" + clock +
-                                       ", 'DD/MM/YYYY HH24:MI:SS') , 'x'), ''), to_char(to_date(:A), "
-                                       "'DD/MM/YYYY HH24:MI:SS') from dual"});
-    EXPECT_EQ(server.translate("select to_date(:a) + 1/24, 2 + to_date(:b), to_date(:a) - to_date(:b), a * 2 - b from t")
+              std::vector<std::string>{"select NULLIF(CONCAT('Em ' , dialect.to_char(" + clock + ", " + sessionFormat
+                                       + ") , 'x'), ''), dialect.to_char(dialect.to_date(:A), " + sessionFormat
+                                       + ") from dual"});
+    EXPECT_EQ(server.translate("select to_date(:a) + 1/24, 2 + to_date(:b), to_date(:a) - to_date(:b), a * 2 - b, "
+                               "to_date(:a) - 1 from t")
                   .statements,
               std::vector<std::string>{
-                  "select CAST(CAST(to_date(:A)  AS TIMESTAMP) + INTERVAL '1 day' * ( (CAST(1 AS NUMERIC) / 24)) AS oracle.date), "
-                  "CAST(INTERVAL '1 day' * (2 ) + CAST( to_date(:B) AS TIMESTAMP) AS oracle.date), "
-                  "(EXTRACT(EPOCH FROM CAST(to_date(:A)  AS TIMESTAMP) - CAST( to_date(:B) AS TIMESTAMP)) / 86400), "
-                  "a * 2 - b from t"});
+                  "select dialect.add(dialect.to_date(:A) , dialect.divide(1,24)), dialect.add(2 , dialect.to_date(:B)), "
+                  "dialect.subtract(dialect.to_date(:A) , dialect.to_date(:B)), dialect.subtract(dialect.multiply(a , 2) , b), "
+                  "dialect.subtract(dialect.to_date(:A) , 1) from t"});
+}
+
+// DECODE becomes a CASE that compares as the first search value's type; text
+// functions read the empty text as NULL; NVL reads both its arguments, and the
+// literal NULL takes the other one's type.
+TEST(Translator, WritesDecodeAndTextResultsForTheServer)
+{
+    const sql::Translator server(catalog, sql::postgresTarget());
+    EXPECT_EQ(server.translate("select decode(:codigo, 0, 'zero', 1, decode(a, 'x', 'um'), 'outro') || 'x', "
+                               "lpad(b, 3), nvl(null, 5), nvl(b, 0), 'a' + 1 from t")
+                  .statements,
+              std::vector<std::string>{
+                  "select NULLIF(CONCAT(dialect.decode(CASE WHEN dialect.decode_match(:CODIGO, 0) THEN 'zero' WHEN "
+                  "dialect.decode_match(:CODIGO, 1) THEN dialect.decode(CASE WHEN dialect.decode_match(a, 'x') THEN 'um' "
+                  "END) ELSE 'outro' END) , 'x'), ''), "
+                  "NULLIF(lpad(b, 3), ''), COALESCE(null, 5), dialect.nvl(b, 0), dialect.add(CAST('a'  AS TEXT), 1) from t"});
 }
 
 // The server wants a name for every subquery in FROM (one the statement names keeps
@@ -144,21 +161,23 @@ TEST(Translator, NamesTheServersUnnamedSubqueriesAndKeepsItsTableLocks)
               std::vector<std::string>{"SELECT * FROM (SELECT A FROM T)"});
 }
 
-// The server has no ROWID and takes only texts in LIKE, UPPER and LOWER; the embedded engine has both.
+// The server has no ROWID and takes only texts in LIKE, UPPER and LOWER (numbers written as
+// TO_CHAR writes them); the embedded engine has both.
 TEST(Translator, GivesTheServerARowIdAndTextWhereTheOriginalReadsAnyValueAsText)
 {
     const sql::Translator server(catalog, sql::postgresTarget());
     EXPECT_EQ(server.translate("select a \"Código\", rowid, x.rowid r, nvl(a, rowid) from t x").statements,
               std::vector<std::string>{"select a \"Código\", CAST(ctid AS TEXT) AS ROWID, CAST(x.ctid AS TEXT) r, "
-                                       "nvl(a, CAST(ctid AS TEXT)) from t x"});
+                                       "dialect.nvl(a, CAST(ctid AS TEXT)) from t x"});
     EXPECT_EQ(server.translate("select * from (select distinct rowid from t) where n like :p and n * 2 not like '4%'"
                                " and to_date(:d) like '01%' and upper(n) like :p and a || b like :p and lower(:d) = 'x'")
                   .statements,
               std::vector<std::string>{
                   "select * from (select distinct CAST(ctid AS TEXT) AS ROWID from t) ZELTA_SUBQUERY_1 where "
-                  "CAST(n AS TEXT) like :P and CAST(n * 2 AS TEXT) not like '4%' and "
-                  "TO_CHAR(to_date(:D), 'DD/MM/YYYY HH24:MI:SS') like '01%' and upper(CAST(n AS TEXT)) like :P and "
-                  "NULLIF(CONCAT(a , b), '') like :P and lower(CAST(:D AS TEXT)) = 'x'"});
+                  "dialect.to_char(n) like :P and dialect.to_char(dialect.multiply(n , 2)) not like '4%' and "
+                  "dialect.to_char(dialect.to_date(:D), dialect.setting('date_format', 'DD/MM/YYYY HH24:MI:SS')) like "
+                  "'01%' and dialect.upper(dialect.to_char(n)) like :P and "
+                  "NULLIF(CONCAT(a , b), '') like :P and dialect.lower(dialect.to_char(:D)) = 'x'"});
     EXPECT_EQ(translator.translate("select rowid, t.rowid from t where n like :p").statements,
               std::vector<std::string>{"SELECT ROWID, T.ROWID FROM T WHERE N LIKE :P"});
 }

@@ -35,16 +35,18 @@ protected:
     void SetUp() override { ZELTA_SKIP_WITHOUT_SERVER(sql::Engine::Postgresql); }
 };
 
-// Every table of the embedded description, with its columns and its demo rows.
+// Every table of the embedded description, with its columns and its demo rows, in a
+// database that held nothing before (the dialect's functions come with the suite).
 TEST_F(ServerSuite, HoldsTheTablesColumnsAndDemoRowsOfTheEmbeddedDatabase)
 {
     const suite::CreateOptions options{.demo = true, .scale = 2, .rolePassword = "Senha2024"};
     TempFolder folder;
     suite::createDatabase(folder.sub("banco"), options);
-    test_engines::ServerDatabase database;
+    test_engines::ServerDatabase database("template1");
     suite::createDatabase(database.uri(), options);
 
     suite::ServerDb server(database.uri());
+    EXPECT_EQ(server.query("SELECT dialect.to_char(0.5)").front().front().value_or("(null)"), ".5");
     int tables = 0;
     for (const auto& file : suite::schemaFiles()) {
         suite::RawDb embedded(suite::schemaFilePath(folder.sub("banco"), file.name), suite::RawDb::Mode::ReadWrite);
