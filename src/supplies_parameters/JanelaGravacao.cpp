@@ -2,6 +2,7 @@
 
 #include "platform/data/EAbort.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Properties.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -131,8 +132,8 @@ void JanelaGravacao::Recusa(const AchadoValidacao& achado)
 {
     Mostra(achado);
     QWidget* foco = achado.caixa == CaixaValidacao::Mensagem ? nullptr : Controle(ControleDoFoco(achado.campo));
-    if (foco && foco->isVisible() && foco->isEnabled()) {
-        foco->setFocus();
+    // The control's page comes to the front first: the user's next keys go where they are looking.
+    if (foco && foco->isEnabled() && ui::showAndFocus(*foco)) {
         if (auto* edit = qobject_cast<QLineEdit*>(foco); edit && achado.campo == "TAMANHO_MAXIMO_ANEXO")
             edit->selectAll();
     }
