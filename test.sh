@@ -14,6 +14,8 @@ pg_test_server_start
 echo "Every test program of the plug-in runs twice: NAME on the embedded database, NAME_postgresql on the"
 echo "PostgreSQL test server at $ZELTA_TEST_PG_DIR (sql, data and suite tests hold both engines' cases)."
 QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+echo "The test server's log after every test: no role password may be in it"
+ctest --test-dir build --output-on-failure -R '^server_log_secrets$'
 echo "Load test: 8 users of one server database for 60 s"
 scripts/load_test.sh 8 60
 scripts/check_package.sh

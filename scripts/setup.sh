@@ -11,7 +11,16 @@ PACKAGES=(
 )
 
 as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "These packages are missing and installing them needs root: ${missing[*]}" >&2
+    echo "Ask an administrator to run: apt-get install ${missing[*]}" >&2
+    echo "(or run this script as root, or install sudo), then run it again." >&2
+    exit 1
+  fi
 }
 
 ensure_packages() {

@@ -8,6 +8,7 @@
 #include "platform/sql/Error.h"
 #include "suite/DemoData.h"
 #include "suite/RawDb.h"
+#include "suite/ServerCompanyRights.h"
 #include "suite/Schema.h"
 #include "suite/ServerDb.h"
 #include "suite/ServerRoutines.h"
@@ -193,22 +194,45 @@ END $$;
 )sql");
 }
 
+// The role runs every routine that runs with the caller's rights (it can do no more
+// than the caller could); of those that run with the owner's, only the ones the
+// plug-in and the jobs call, each with one fixed job. The others, such as the
+// scheduler's link to pg_cron, answer to the owner alone.
+void grantRoutines(ServerDb& server, const std::string& schemaLiterals)
+{
+    server.execute("DO $$ DECLARE f regprocedure; BEGIN "
+                   "FOR f IN SELECT p.oid::regprocedure FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace "
+                   "WHERE n.nspname IN (" + schemaLiterals + ") "
+                   "AND NOT p.prosecdef AND p.prokind IN ('f', 'p') LOOP "
+                   "EXECUTE format('GRANT EXECUTE ON ROUTINE %s TO zelta_user', f); END LOOP; END $$;"
+                   "GRANT EXECUTE ON FUNCTION "
+                   "zelta.\"pkg_notificacao.criar_job_notificacao\"(numeric, timestamp, text, text), "
+                   "zelta.\"pkg_notificacao.drop_job_notificacao\"(numeric), zelta.job_executado(numeric) "
+                   "TO zelta_user;");
+}
+
 // The tables only through ZELTA_USER. What shows a session only its own values (the
 // hand-off view, the session routines) is open to every login, so a host can hand
 // its values over before the role is set.
 void grantRights(ServerDb& server)
 {
-    std::string schemas;
-    for (const auto& file : schemaFiles())
-        if (file.name != "MAIN")
-            schemas += (schemas.empty() ? "" : ", ") + serverSchemaName(file.name);
+    std::string schemas, schemaLiterals;
+    for (const auto& file : schemaFiles()) {
+        if (file.name == "MAIN")
+            continue;
+        schemas += (schemas.empty() ? "" : ", ") + serverSchemaName(file.name);
+        schemaLiterals += (schemaLiterals.empty() ? "'" : ", '") + serverSchemaName(file.name) + "'";
+    }
     server.execute("GRANT USAGE ON SCHEMA " + schemas + " TO zelta_user;"
                    "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schemas + " TO zelta_user;"
                    "GRANT SELECT ON public.dba_jobs TO zelta_user;"
                    "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + schemas + " TO zelta_user;"
                    "REVOKE ALL ON zelta.zelta_session_linhas FROM zelta_user;"
                    "REVOKE ALL ON ALL FUNCTIONS IN SCHEMA " + schemas + " FROM PUBLIC;"
-                   "GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + schemas + " TO zelta_user;"
+                   // The role's password hash and the dictionary are the owner's to write.
+                   "REVOKE ALL ON ALL TABLES IN SCHEMA sys FROM zelta_user;"
+                   "GRANT SELECT ON sys.\"sysauth$\" TO zelta_user;"
+                   "GRANT SELECT (\"user#\", name, \"type#\") ON sys.\"user$\" TO zelta_user;"
                    "GRANT USAGE ON SCHEMA zelta, sys TO PUBLIC;"
                    "GRANT UPDATE ON oracle.dual TO zelta_user;"
                    "GRANT SELECT, INSERT, UPDATE, DELETE ON zelta.zelta_session TO PUBLIC;"
@@ -218,6 +242,7 @@ void grantRights(ServerDb& server)
                    "zelta.\"pkg_zelta.get_no_delete\"(), zelta.set_nls_parameters(), zelta.permissao_empresa(numeric), "
                    "zelta.\"pkg_erro.mensagem_erro\"(text), sys.zelta_senha_papel_confere(text, text), "
                    "sys.\"dbms_session.set_role\"(text, text), zelta.executar_job(numeric) TO PUBLIC;");
+    grantRoutines(server, schemaLiterals);
 }
 
 // A lookup searching material names for a text they contain reads a trigram index
@@ -262,6 +287,7 @@ void writeSuite(ServerDb& server, const std::string& embeddedFolder, const Creat
     createSequences(server, options.demo);
     storeRolePassword(server, options.rolePassword);
     grantRole(server);
+    server.execute(serverCompanyPolicies());
     grantRights(server);
     server.execute("COMMENT ON SCHEMA zelta IS '" + serverVersionStamp() + "'");
     server.execute("COMMIT");

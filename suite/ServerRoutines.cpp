@@ -84,11 +84,27 @@ CREATE FUNCTION zelta_fis."pkg_conta_contabil.possui_filhos"(conta numeric) RETU
                       WHEN EXISTS (SELECT 1 FROM zelta_fis.conta_contabil WHERE codigo_conta_pai = $1) THEN 1
                       ELSE 0 END::numeric $$;
 
--- Whether the password matches the role's salted hash; the hash never leaves the server.
-CREATE FUNCTION sys.zelta_senha_papel_confere(papel text, senha text) RETURNS boolean LANGUAGE sql STABLE
-    SECURITY DEFINER SET search_path = pg_catalog, public
-    AS $$ SELECT COALESCE((SELECT password IS NOT NULL AND $2 IS NOT NULL AND password = crypt($2, password)
-                             FROM sys."user$" WHERE name = $1 AND "type#" = 0), false) $$;
+-- Whether the password matches the role's salted hash; the hash never leaves the
+-- server. It answers only to a login that holds the role, and one login's guesses
+-- take their turn, each failure a second: the failure rolls back with the refused
+-- SET ROLE, so the pause is what the server keeps of it.
+CREATE FUNCTION sys.zelta_senha_papel_confere(papel text, senha text) RETURNS boolean LANGUAGE plpgsql VOLATILE
+    SECURITY DEFINER SET search_path = pg_catalog, public AS $$
+DECLARE
+    confere boolean;
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = lower(papel) AND NOT rolcanlogin)
+       OR NOT pg_has_role(session_user, lower(papel), 'MEMBER') THEN
+        RAISE EXCEPTION 'O papel % não foi concedido ao usuário %.', upper(papel), upper(session_user);
+    END IF;
+    PERFORM pg_advisory_xact_lock(hashtext('zelta_senha_papel:' || session_user));
+    confere := COALESCE((SELECT password IS NOT NULL AND senha IS NOT NULL AND password = crypt(senha, password)
+                           FROM sys."user$" WHERE name = upper(papel) AND "type#" = 0), false);
+    IF NOT confere THEN
+        PERFORM pg_sleep(1);
+    END IF;
+    RETURN confere;
+END $$;
 
 -- SET ROLE r IDENTIFIED BY p: the role must exist, be granted to the login and
 -- carry a password whose hash matches; then the role's rights come into force.

@@ -53,7 +53,7 @@ void checkLogin(const std::string& uri, const std::string& name)
         ServerDb server(uri, name);
         checkServerDatabase(uri, server);
     } catch (const sql::Error&) {
-        if (loginMissing(uri, name))
+        if (!name.empty() && loginMissing(uri, name))
             throwServerError(uri, "o usuário " + name + " não existe neste banco.");
         throw;
     }

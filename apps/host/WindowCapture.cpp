@@ -3,6 +3,7 @@
 #include "platform/ui/Language.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -13,10 +14,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
 namespace {
 
 // Time for first-show work (queries opening, layouts settling) before the grab.
 constexpr int kSettleMilliseconds = 300;
+// No capture for this long: the run waits on a window that was saved already.
+constexpr int kWatchdogMilliseconds = 30000;
 
 bool isTopLevelWindow(const QWidget& widget)
 {
@@ -96,6 +103,30 @@ private:
 WindowCapture::WindowCapture(QString folder, std::vector<ui::Language> languages, QObject* parent)
     : QObject(parent), folder_(std::move(folder)), languages_(std::move(languages))
 {
+    watchdog_.setSingleShot(true);
+    watchdog_.setInterval(kWatchdogMilliseconds);
+    connect(&watchdog_, &QTimer::timeout, this, [this] { giveUp(); });
+    watchdog_.start();
+}
+
+// The nested event loops of modal windows cannot be unwound from here: the files
+// written so far are listed and the process ends at once.
+void WindowCapture::giveUp() const
+{
+    for (const QString& file : written_)
+        std::cout << file.toStdString() << '\n';
+    QStringList open;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            open.append(windowName(*window) + QStringLiteral(" (\"") + window->windowTitle() + QStringLiteral("\")"));
+    std::cerr << "zelta_host: a gravação das telas parou: nenhuma janela nova em " << kWatchdogMilliseconds / 1000
+              << " s; "
+              << (open.isEmpty() ? QStringLiteral("uma janela modal espera sem estar na tela (veja os erros gravados acima)")
+                                 : QStringLiteral("continuam abertas: ") + open.join(QStringLiteral(", ")))
+                     .toStdString();
+    std::cerr << std::endl;
+    std::cout.flush();
+    std::_Exit(1);
 }
 
 bool WindowCapture::eventFilter(QObject* watched, QEvent* event)
@@ -107,14 +138,27 @@ bool WindowCapture::eventFilter(QObject* watched, QEvent* event)
         auto* window = static_cast<QWidget*>(watched);
         if (isTopLevelWindow(*window)) {
             seen_.insert(watched);
-            QPointer<QWidget> guarded(window);
-            QTimer::singleShot(kSettleMilliseconds, this, [this, guarded] {
-                if (guarded)
-                    captureAndClose(guarded);
-            });
+            captureWhenOnTop(window);
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+// A window opened from inside a modal window's first show (an error box while a list
+// opens its query) is on top until it closes: the modal one beneath is closed only
+// when its own loop runs, since a dialog hidden before its loop starts waits for ever.
+void WindowCapture::captureWhenOnTop(QWidget* window)
+{
+    QPointer<QWidget> guarded(window);
+    QTimer::singleShot(kSettleMilliseconds, this, [this, guarded] {
+        if (!guarded)
+            return;
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (guarded->isModal() && modal && modal != guarded)
+            captureWhenOnTop(guarded);
+        else
+            captureAndClose(guarded);
+    });
 }
 
 void WindowCapture::captureAndClose(QWidget* window)
@@ -159,6 +203,7 @@ void WindowCapture::save(QWidget& window, const QString& name)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QString file = QDir(folder_).filePath(
         QStringLiteral("%1_%2.png").arg(written_.size() + failures_.size() + 1, 2, 10, QLatin1Char('0')).arg(name));
+    watchdog_.start();
     if (window.grab().save(file))
         written_.append(file);
     else

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <limits>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -17,6 +18,8 @@
 #include <vector>
 #include <variant>
 
+#include "apps/common/Arguments.h"
+#include "apps/common/Headless.h"
 #include "apps/host/Plugin.h"
 #include "apps/host/WindowCapture.h"
 #include "platform/sql/Connection.h"
@@ -42,41 +45,9 @@ struct Options {
     bool companyChosen = false;
 };
 
-bool hasOption(int argc, char** argv, const char* name)
+int integerOption(const QCommandLineParser& parser, const QString& name, long long min, long long max)
 {
-    const std::size_t length = std::strlen(name);
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], name, length) == 0 && (argv[i][length] == '\0' || argv[i][length] == '='))
-            return true;
-    return false;
-}
-
-// Headless runs must choose the platform before the QApplication exists.
-bool screenshotRequested(int argc, char** argv)
-{
-    return hasOption(argc, argv, "--screenshot");
-}
-
-bool environmentSet(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
-// Without a display Qt aborts inside its platform plug-in; say so before it does.
-bool displayMissing(int argc, char** argv)
-{
-    return !environmentSet("DISPLAY") && !environmentSet("WAYLAND_DISPLAY") && !environmentSet("QT_QPA_PLATFORM")
-           && !hasOption(argc, argv, "-platform") && !hasOption(argc, argv, "--help") && !hasOption(argc, argv, "-h");
-}
-
-int positiveNumber(const QCommandLineParser& parser, const QString& name)
-{
-    bool ok = false;
-    const int value = parser.value(name).toInt(&ok);
-    if (!ok || value < 1)
-        throw std::runtime_error("--" + name.toStdString() + " espera um número inteiro positivo");
-    return value;
+    return static_cast<int>(tool::integerArgument("--" + name.toStdString(), parser.value(name).toStdString(), min, max));
 }
 
 std::string defaultDatabaseFolder()
@@ -84,7 +55,8 @@ std::string defaultDatabaseFolder()
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("demo").toStdString();
 }
 
-Options parseOptions(const QApplication& app)
+// The options of the command line; nullopt when it asked for --help (printed).
+std::optional<Options> parseOptions(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Abre a tela Parâmetros do Módulo Suprimentos sobre um banco da suíte.");
@@ -100,13 +72,23 @@ Options parseOptions(const QApplication& app)
         {"modeless", "Abre a tela sem esperar que ela feche."},
         {"screenshot", "Sem tela: grava um PNG de cada janela nesta pasta e termina.", "DIR"},
     });
-    parser.process(app);
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            tool::unexpected("--" + parser.unknownOptionNames().front().toStdString());
+        throw tool::UsageError(parser.errorText().toStdString());
+    }
+    if (parser.isSet("help")) {
+        std::cout << parser.helpText().replace(QLatin1String("<executable_name>"), QLatin1String("zelta_host")).toStdString();
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        tool::unexpected(parser.positionalArguments().front().toStdString());
     Options options;
     options.defaultDatabase = !parser.isSet("db");
-    options.database = options.defaultDatabase ? defaultDatabaseFolder() : parser.value("db").toStdString();
+    options.database = parser.value("db").toStdString();
     options.user = parser.value("user").toStdString();
-    options.company = positiveNumber(parser, "company");
-    options.language = positiveNumber(parser, "language");
+    options.company = integerOption(parser, "company", 1, std::numeric_limits<int>::max());
+    options.language = integerOption(parser, "language", 1, 3);
     options.modeless = parser.isSet("modeless");
     options.screenshots = parser.value("screenshot");
     options.languageChosen = parser.isSet("language");
@@ -209,9 +191,10 @@ std::vector<ui::Language> screenshotLanguages(const Options& options)
     return {ui::Language::Portuguese, ui::Language::English};
 }
 
-int run(QApplication& app)
+int run(QApplication& app, Options options)
 {
-    const Options options = parseOptions(app);
+    if (options.defaultDatabase)
+        options.database = defaultDatabaseFolder();
     std::unique_ptr<WindowCapture> capture;
     if (!options.screenshots.isEmpty()) {
         if (!QDir().mkpath(options.screenshots))
@@ -246,7 +229,11 @@ int run(QApplication& app)
             std::cout << file.toStdString() << std::endl;
         for (const QString& file : capture->failures())
             std::cerr << "Não foi possível gravar " << file.toStdString() << std::endl;
-        return capture->failures().isEmpty() ? 0 : 1;
+        const QStringList errors = capture->written().filter(QStringLiteral("_TF_Erro"));
+        if (!errors.isEmpty())
+            std::cerr << "zelta_host: a tela mostrou " << errors.size() << " erro(s) durante a gravação: "
+                      << errors.join(QStringLiteral(", ")).toStdString() << std::endl;
+        return capture->failures().isEmpty() && errors.isEmpty() ? 0 : 1;
     }
     return 0;
 }
@@ -255,10 +242,23 @@ int run(QApplication& app)
 
 int main(int argc, char** argv)
 {
-    if (screenshotRequested(argc, argv))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    else if (displayMissing(argc, argv)) {
-        std::cerr << "zelta_host: é preciso uma tela (DISPLAY); sem ela, rode com xvfb-run (xvfb-run ./run.sh) ou "
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    std::optional<Options> options;
+    try {
+        options = parseOptions(arguments);
+    } catch (const tool::UsageError& error) {
+        std::cerr << "zelta_host: " << error.what() << "\n(zelta_host --help lista as opções)" << std::endl;
+        return 2;
+    }
+    if (!options)
+        return 0;
+    if (!options->screenshots.isEmpty()) {
+        tool::useOffscreenPlatform();
+    }
+    else if (tool::displayMissing()) {
+        std::cerr << "zelta_host: é preciso uma tela (DISPLAY); sem ela, rode-o com xvfb-run (xvfb-run zelta_host ...) ou "
                      "grave as telas em PNG com --screenshot PASTA"
                   << std::endl;
         return 1;
@@ -266,7 +266,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("zelta_host");
     try {
-        return run(app);
+        return run(app, *options);
     } catch (const std::exception& error) {
         std::cerr << "zelta_host: " << error.what() << std::endl;
         return 1;

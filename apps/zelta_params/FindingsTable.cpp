@@ -19,6 +19,18 @@ std::string padded(const std::string& text, std::size_t width)
     return text + std::string(width - std::min(width, displayLength(text)), ' ');
 }
 
+// A message as the editor's box shows it, blanks kept; its further lines under the first.
+std::string indentedLines(const std::string& message, const std::string& indent)
+{
+    std::string shown;
+    for (const char c : message) {
+        shown += c;
+        if (c == '\n')
+            shown += indent;
+    }
+    return shown;
+}
+
 } // namespace
 
 void printFindings(std::ostream& out, const std::vector<CompanyFinding>& findings)
@@ -27,15 +39,17 @@ void printFindings(std::ostream& out, const std::vector<CompanyFinding>& finding
     std::vector<Row> rows = {{"Empresa", "Passo", "Campo", "Mensagem"}};
     for (const CompanyFinding& row : findings)
         rows.push_back({std::to_string(row.company), std::to_string(row.finding.passo), row.finding.campo,
-                        row.finding.mensagem.simplified().toStdString()});
+                        row.finding.mensagem.toStdString()});
     std::array<std::size_t, 4> widths{};
     for (const Row& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i)
             widths[i] = std::max(widths[i], displayLength(row[i]));
+    const std::string continuation = std::string(widths[0], ' ') + " | " + std::string(widths[1], ' ') + " | "
+                                     + std::string(widths[2], ' ') + " | ";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t i = 0; i < 3; ++i)
             out << padded(rows[r][i], widths[i]) << " | ";
-        out << rows[r][3] << '\n';
+        out << indentedLines(rows[r][3], continuation) << '\n';
         if (r == 0)
             out << std::string(widths[0], '-') << "-+-" << std::string(widths[1], '-') << "-+-"
                 << std::string(widths[2], '-') << "-+-" << std::string(widths[3], '-') << '\n';

@@ -83,6 +83,11 @@ std::optional<data::Variant> columnValue(const StoredColumn& column, const QJson
 {
     if (value.isNull())
         return data::Variant();
+    // The database's texts end at a NUL: the text would be stored cut short.
+    if (value.isString() && value.toString().contains(QChar(u'\0'))) {
+        problem = QStringLiteral("o texto contém o caractere NUL (\\u0000), que o banco não guarda");
+        return std::nullopt;
+    }
     switch (column.type) {
     case data::FieldType::Integer:
     case data::FieldType::Float:

@@ -28,7 +28,7 @@ const char* const kUsage =
     "  zelta_params check DB [--company N] [--user NOME]\n"
     "      confere os parâmetros de todas as empresas visíveis (ou de uma) contra todas as regras\n"
     "\n"
-    "DB é a pasta do banco da suíte; --user é o usuário do banco (padrão DEMO).\n"
+    "DB é a pasta do banco da suíte ou o seu URI num servidor (postgresql://...); --user é o usuário do banco (padrão DEMO).\n"
     "Saída 0: tudo certo; 1: alguma regra falhou ou nada pôde ser gravado; 2: argumentos errados.\n";
 
 class UsageError : public std::runtime_error {
@@ -104,8 +104,8 @@ int run(Parsed parsed)
     const std::size_t expected = parsed.verb == "import" ? 2 : 1;
     require(parsed.verb == "export" || parsed.verb == "import" || parsed.verb == "check",
             parsed.verb.empty() ? "falta o comando" : "comando desconhecido: " + parsed.verb);
-    require(parsed.positional.size() >= expected, parsed.verb == "import" ? "import espera a pasta do banco e o arquivo"
-                                                                          : parsed.verb + " espera a pasta do banco");
+    require(parsed.positional.size() >= expected, parsed.verb == "import" ? "import espera o banco (pasta ou URI) e o arquivo"
+                                                                          : parsed.verb + " espera o banco (pasta ou URI)");
     if (parsed.positional.size() > expected)
         throw UsageError("argumento a mais: " + parsed.positional[expected]);
     require(parsed.verb == "check" || options.company.has_value(), parsed.verb + " espera --company");

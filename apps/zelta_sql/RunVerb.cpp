@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "apps/common/Arguments.h"
 #include "platform/data/Database.h"
 #include "platform/data/Error.h"
 #include "platform/data/Query.h"
@@ -28,8 +29,6 @@ std::string padded(const std::string& text, std::size_t width)
 void bindArgument(data::Query& query, const std::string& argument)
 {
     const std::size_t equals = argument.find('=');
-    if (equals == std::string::npos)
-        throw data::Error("argumento sem '=': " + argument);
     data::Param& param = query.paramByName(argument.substr(0, equals));
     const std::string value = argument.substr(equals + 1);
     try {
@@ -75,16 +74,26 @@ int runStatement(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> args = arguments;
     std::optional<std::string> user;
-    if (args.size() >= 2 && args[0] == "--user") {
-        user = args[1];
+    if (!args.empty() && args[0] == "--user") {
+        std::size_t i = 0;
+        user = tool::valueOf(args, i);
         args.erase(args.begin(), args.begin() + 2);
     }
     if (args.size() < 2)
-        return 2;
+        throw tool::UsageError(args.empty() ? "run espera a pasta ou o URI do banco e a instrução"
+                                            : "run espera a instrução depois do banco");
+    for (std::size_t i = 2; i < args.size(); ++i)
+        if (args[i].find('=') == std::string::npos)
+            throw tool::UsageError("um parâmetro se escreve NOME=VALOR, não \"" + args[i] + "\"");
     data::Database database("Data_Base");
     // Without --user a server's URI logs in as it says; a folder opens as ZELTA.
     const bool server = sql::Connection::namesServer(args[0]);
-    database.attach(suite::openSession(args[0], user.value_or(server ? "" : "ZELTA")));
+    const auto session = suite::openSession(args[0], user.value_or(server ? "" : "ZELTA"));
+    // A suite user's session has the user's role, enabled as the plug-in enables it;
+    // a server's URI without --user is its own login's, as an administrator uses it.
+    if (user || !server)
+        suite::requireSuiteRole(*session);
+    database.attach(session);
     data::Query query;
     query.setSqlText(args[1]);
     for (std::size_t i = 2; i < args.size(); ++i)

@@ -3,6 +3,7 @@
 //   zelta_sql run [--user NAME] DBDIR|URI "<statement>" [NAME=VALUE ...]   runs it in a session of a suite
 //   database folder, or on a server
 #include "RunVerb.h"
+#include "apps/common/Arguments.h"
 #include "platform/data/Error.h"
 #include "platform/sql/Error.h"
 #include "platform/sql/Translator.h"
@@ -32,10 +33,13 @@ const sql::TranslationTarget* targetNamed(const std::string& engine)
 
 int translate(const std::vector<std::string>& args)
 {
-    const bool engineGiven = args.size() == 3 && args[0] == "--engine";
-    if (args.size() != 1 && !engineGiven) return 2;
-    const sql::TranslationTarget* target = engineGiven ? targetNamed(args[1]) : &sql::sqliteTarget();
-    if (!target) return 2;
+    std::string engine = "sqlite";
+    std::size_t i = 0;
+    if (!args.empty() && args[0] == "--engine")
+        engine = tool::choiceArgument("--engine", tool::valueOf(args, i), {"sqlite", "postgresql"}), ++i;
+    if (i == args.size()) throw tool::UsageError("translate espera a instrução");
+    if (i + 1 < args.size()) tool::unexpected(args[i + 1]);
+    const sql::TranslationTarget* target = targetNamed(engine);
     suite::registerRoutines(); // so the suite's routine names translate to calls
     const sql::Translation t = sql::Translator(sql::findRoutine, *target).translate(args.back());
     std::cout << t.sqliteText << ";\n";
@@ -51,23 +55,35 @@ const std::map<std::string, VerbInfo>& verbs()
     return all;
 }
 
-int usage()
+void printUsage(std::ostream& out)
 {
-    std::cerr << "usage:\n";
-    for (const auto& [name, verb] : verbs()) std::cerr << "  zelta_sql " << verb.usage << "\n";
-    return 2;
+    out << "uso:\n";
+    for (const auto& [name, verb] : verbs()) out << "  zelta_sql " << verb.usage << "\n";
+}
+
+int runVerb(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty()) throw tool::UsageError("falta o comando (run ou translate)");
+    const auto verb = verbs().find(tool::choiceArgument("o comando", arguments[0], {"run", "translate"}));
+    return verb->second.run(std::vector<std::string>(arguments.begin() + 1, arguments.end()));
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) return usage();
-    const auto verb = verbs().find(argv[1]);
-    if (verb == verbs().end()) return usage();
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // A statement may hold anything, so only a leading --help (or one after the verb) asks for help.
+    if (!arguments.empty() && (tool::isHelp(arguments[0]) || (arguments.size() == 2 && tool::isHelp(arguments[1])))) {
+        printUsage(std::cout);
+        return 0;
+    }
     try {
-        const int rc = verb->second.run(std::vector<std::string>(argv + 2, argv + argc));
-        return rc == 2 ? usage() : rc;
+        return runVerb(arguments);
+    } catch (const tool::UsageError& e) {
+        std::cerr << "zelta_sql: " << e.what() << "\n";
+        printUsage(std::cerr);
+        return 2;
     } catch (const sql::Error& e) {
         std::cerr << e.what() << "\n";
         return 1;

@@ -1,50 +1,44 @@
 // zelta_suite_db: creates a suite database (a folder or a database on a PostgreSQL
 // server), lists its jobs and sets the server clock offset.
+#include "apps/common/Arguments.h"
 #include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
 #include "suite/ServerDb.h"
 #include "suite/Suite.h"
 
 #include <cstdlib>
+#include <limits>
 #include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-int usage()
-{
-    std::cerr << "uso:\n"
-                 "  zelta_suite_db create PASTA|URI [--demo] [--scale N]\n"
-                 "  zelta_suite_db jobs PASTA|URI\n"
-                 "  zelta_suite_db clock PASTA|URI --offset-minutes M\n"
-                 "URI: postgresql://... ou palavras-chave da libpq (host=... dbname=...).\n"
-                 "A senha do papel ZELTA_USER vem da variável de ambiente ZELTA_ROLE_PASSWORD (opcional).\n";
-    return 2;
-}
+// The demo data grows by ten companies and 2,000 materials a unit of scale.
+constexpr long long kMaxScale = 10000;
 
-bool parseInteger(const std::string& text, long long& value)
+void printUsage(std::ostream& out)
 {
-    try {
-        std::size_t used = 0;
-        value = std::stoll(text, &used);
-        return used == text.size();
-    } catch (const std::exception&) {
-        return false;
-    }
+    out << "uso:\n"
+           "  zelta_suite_db create PASTA|URI [--demo] [--scale N]   (N de 1 a "
+        << kMaxScale
+        << ")\n"
+           "  zelta_suite_db jobs PASTA|URI\n"
+           "  zelta_suite_db clock PASTA|URI --offset-minutes M\n"
+           "URI: postgresql://... ou palavras-chave da libpq (host=... dbname=...).\n"
+           "A senha do papel ZELTA_USER vem da variável de ambiente ZELTA_ROLE_PASSWORD (opcional).\n";
 }
 
 int create(const std::string& dir, const std::vector<std::string>& options)
 {
     suite::CreateOptions create;
     for (std::size_t i = 0; i < options.size(); ++i) {
-        long long scale = 0;
         if (options[i] == "--demo")
             create.demo = true;
-        else if (options[i] == "--scale" && i + 1 < options.size() && parseInteger(options[i + 1], scale) && scale >= 1)
-            create.scale = static_cast<int>(scale), ++i;
+        else if (options[i] == "--scale")
+            create.scale = static_cast<int>(tool::integerArgument("--scale", tool::valueOf(options, i), 1, kMaxScale));
         else
-            return usage();
+            tool::unexpected(options[i]);
     }
     if (const char* password = std::getenv("ZELTA_ROLE_PASSWORD"))
         create.rolePassword = password;
@@ -55,8 +49,10 @@ int create(const std::string& dir, const std::vector<std::string>& options)
     return 0;
 }
 
-int jobs(const std::string& dir)
+int jobs(const std::string& dir, const std::vector<std::string>& options)
 {
+    if (!options.empty())
+        tool::unexpected(options.front());
     const auto list = suite::listJobs(dir);
     std::cout << "JOB\tNEXT_DATE\tLAST_DATE\tINTERVAL\tWHAT\n";
     for (const auto& job : list)
@@ -67,31 +63,53 @@ int jobs(const std::string& dir)
 
 int clock(const std::string& dir, const std::vector<std::string>& options)
 {
-    long long minutes = 0;
-    if (options.size() != 2 || options[0] != "--offset-minutes" || !parseInteger(options[1], minutes))
-        return usage();
+    if (options.empty())
+        throw tool::UsageError("clock espera --offset-minutes M");
+    if (options[0] != "--offset-minutes")
+        tool::unexpected(options[0]);
+    std::size_t i = 0;
+    // The suite itself refuses an offset beyond its limit, naming it.
+    const long long minutes = tool::integerArgument("--offset-minutes", tool::valueOf(options, i),
+                                                    std::numeric_limits<long long>::min(),
+                                                    std::numeric_limits<long long>::max());
+    if (options.size() > 2)
+        tool::unexpected(options[2]);
     suite::setClockOffsetMinutes(dir, minutes);
     std::cout << "Relógio do servidor: " << minutes << " minuto(s) em relação a esta máquina.\n";
     return 0;
+}
+
+int runCommand(const std::vector<std::string>& arguments)
+{
+    if (arguments.empty())
+        throw tool::UsageError("falta o comando (create, jobs ou clock)");
+    const std::string command = tool::choiceArgument("o comando", arguments[0], {"create", "jobs", "clock"});
+    if (arguments.size() < 2)
+        throw tool::UsageError(command + " espera a pasta ou o URI do banco");
+    const std::string& dir = arguments[1];
+    const std::vector<std::string> options(arguments.begin() + 2, arguments.end());
+    if (command == "create")
+        return create(dir, options);
+    if (command == "jobs")
+        return jobs(dir, options);
+    return clock(dir, options);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
-        return usage();
-    const std::string command = argv[1];
-    const std::string dir = argv[2];
-    const std::vector<std::string> options(argv + 3, argv + argc);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (tool::helpRequested(arguments)) {
+        printUsage(std::cout);
+        return 0;
+    }
     try {
-        if (command == "create")
-            return create(dir, options);
-        if (command == "jobs" && options.empty())
-            return jobs(dir);
-        if (command == "clock")
-            return clock(dir, options);
-        return usage();
+        return runCommand(arguments);
+    } catch (const tool::UsageError& error) {
+        std::cerr << "zelta_suite_db: " << error.what() << '\n';
+        printUsage(std::cerr);
+        return 2;
     } catch (const sql::Error& error) {
         std::cerr << error.message() << '\n';
         return 1;

@@ -6,6 +6,8 @@
 #include "DemoDatabase.h"
 #include "GalleryForm.h"
 
+#include "apps/common/Arguments.h"
+#include "apps/common/Headless.h"
 #include "platform/data/Database.h"
 #include "platform/ui/Language.h"
 
@@ -14,18 +16,45 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 
 namespace {
 
-bool wantsScreenshots(int argc, char** argv)
+struct Options {
+    int language = 1;
+    QString screenshots;
+};
+
+// The options of the command line; nullopt when it asked for --help (printed).
+std::optional<Options> parseOptions(const QStringList& arguments)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--screenshot") == 0)
-            return true;
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
+                      QStringLiteral("N"), QStringLiteral("1")});
+    parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Write the pages as PNG files to DIR and exit."),
+                      QStringLiteral("DIR")});
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            tool::unexpected("--" + parser.unknownOptionNames().front().toStdString());
+        throw tool::UsageError(parser.errorText().toStdString());
     }
-    return false;
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::cout << parser.helpText()
+                         .replace(QLatin1String("<executable_name>"), QLatin1String("zelta_ui_gallery"))
+                         .toStdString();
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        tool::unexpected(parser.positionalArguments().front().toStdString());
+    Options options;
+    options.language = static_cast<int>(
+        tool::integerArgument("--language", parser.value(QStringLiteral("language")).toStdString(), 1, 3));
+    options.screenshots = parser.value(QStringLiteral("screenshot"));
+    return options;
 }
 
 const char* languageCode(int language)
@@ -57,18 +86,27 @@ void saveScreenshots(GalleryForm& form, const QString& folder)
 
 int main(int argc, char** argv)
 {
-    if (wantsScreenshots(argc, argv))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    std::optional<Options> options;
+    try {
+        options = parseOptions(arguments);
+    } catch (const tool::UsageError& e) {
+        std::cerr << "zelta_ui_gallery: " << e.what() << "\n(zelta_ui_gallery --help lista as opções)\n";
+        return 2;
+    }
+    if (!options)
+        return 0;
+    if (!options->screenshots.isEmpty())
+        tool::useOffscreenPlatform();
+    else if (tool::displayMissing()) {
+        std::cerr << "zelta_ui_gallery: needs a display (DISPLAY); without one, run it with xvfb-run or write the "
+                     "pages as PNG files with --screenshot DIR\n";
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Zelta"));
-
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addOption({QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
-                      QStringLiteral("N"), QStringLiteral("1")});
-    parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Write the pages as PNG files to DIR and exit."),
-                      QStringLiteral("DIR")});
-    parser.process(app);
 
     try {
         QTemporaryDir folder;
@@ -78,11 +116,11 @@ int main(int argc, char** argv)
         database.attach(createDemoDatabase(folder.path().toStdString()));
 
         GalleryForm form;
-        if (parser.isSet(QStringLiteral("screenshot"))) {
-            saveScreenshots(form, parser.value(QStringLiteral("screenshot")));
+        if (!options->screenshots.isEmpty()) {
+            saveScreenshots(form, options->screenshots);
             return 0;
         }
-        ui::LanguageDispatcher::instance().setActiveLanguage(parser.value(QStringLiteral("language")).toInt());
+        ui::LanguageDispatcher::instance().setActiveLanguage(options->language);
         form.show();
         return app.exec();
     } catch (const std::exception& e) {

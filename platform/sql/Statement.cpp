@@ -30,16 +30,27 @@ void Result::columnViews(std::span<ValueView> into) const
     for (std::size_t i = 0; i < into.size(); ++i) into[i] = columnView(static_cast<int>(i));
 }
 
-Statement::Statement(std::unique_ptr<Result> result)
-    : result_(std::move(result)), bound_(result_->translation().parameters.size(), false)
+Statement::Statement(std::unique_ptr<Result> result) : result_(std::move(result))
 {
+    const Translation& translation = result_->translation();
+    const std::size_t callers = translation.parameters.size() - translation.carriedValues.size();
+    callerParameters_.assign(translation.parameters.begin(), translation.parameters.begin() + callers);
+    bound_.assign(callers, false);
+    bindCarriedValues();
+}
+
+// After the callers' parameters, in the order the translation lists them.
+void Statement::bindCarriedValues()
+{
+    const auto& carried = result_->translation().carriedValues;
+    for (std::size_t i = 0; i < carried.size(); ++i) result_->bind(callerParameters_.size() + i, Value{carried[i]});
 }
 
 Statement::Statement(Statement&&) noexcept = default;
 Statement& Statement::operator=(Statement&&) noexcept = default;
 Statement::~Statement() = default;
 
-const std::vector<std::string>& Statement::parameterNames() const { return result_->translation().parameters; }
+const std::vector<std::string>& Statement::parameterNames() const { return callerParameters_; }
 const std::string& Statement::translatedText() const { return result_->translation().sqliteText; }
 
 void Statement::bind(const std::string& name, const Value& v)
@@ -58,6 +69,7 @@ void Statement::clearBindings()
 {
     result_->clearBindings();
     bound_.assign(bound_.size(), false);
+    bindCarriedValues();
 }
 
 void Statement::requireAllBound() const

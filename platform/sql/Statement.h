@@ -47,8 +47,10 @@ public:
 
 private:
     void requireAllBound() const;
+    void bindCarriedValues();
 
     std::unique_ptr<Result> result_;
+    std::vector<std::string> callerParameters_; // the translation's, less those it binds itself
     std::vector<bool> bound_;
 };
 

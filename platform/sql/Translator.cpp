@@ -13,6 +13,9 @@ namespace sql {
 
 namespace {
 
+// The parameter a SET ROLE password is bound to; the statement holds nothing else to bind.
+constexpr const char* kRolePasswordParameter = "ROLE_PASSWORD";
+
 // A quoted name keeps its case; an unquoted one is upper-cased as the original engine does.
 std::string nameOf(const Token& t)
 {
@@ -62,7 +65,6 @@ public:
         }
         for (const std::string& statement : result_.statements)
             result_.sqliteText += (result_.sqliteText.empty() ? "" : ";\n") + statement;
-        if (result_.hasSecret) result_.sqliteText = shownSecretStatement_;
         return std::move(result_);
     }
 
@@ -175,8 +177,9 @@ private:
             || (rest == 2 && equalsWord(tok(last + 1), "AS") && isName(tok(last + 2)));
     }
 
-    // SET ROLE name [IDENTIFIED BY password]: a call of the registered role procedure.
-    // The password never appears in a message or in the text shown, and is never cached.
+    // SET ROLE name [IDENTIFIED BY password]: a call of the registered role procedure,
+    // the password bound as a value the statement carries: it never appears in the text
+    // the engine receives (nor in its log), in a message, or in the cache.
     std::string translateSetRole(std::size_t b, std::size_t e)
     {
         result_.hasSecret = true;
@@ -188,9 +191,14 @@ private:
             password = passwordText(b + 5, e);
         }
         requireRoutine(kSetRoleProcedure, tok(b), 2, RoutineKind::Procedure);
-        const std::string call = "SELECT " + target_.routine(kSetRoleProcedure) + "(" + singleQuoted(nameOf(tok(b + 2))) + ", ";
-        shownSecretStatement_ = call + (password.empty() ? "NULL" : "'***'") + ")";
-        return call + (password.empty() ? "NULL" : singleQuoted(password)) + ")";
+        std::string argument = "NULL";
+        if (!password.empty()) {
+            argument = std::string(":") + kRolePasswordParameter;
+            result_.parameters.push_back(kRolePasswordParameter);
+            result_.carriedValues.push_back(password);
+        }
+        return "SELECT " + target_.routine(kSetRoleProcedure) + "(" + singleQuoted(nameOf(tok(b + 2))) + ", " + argument
+            + ")";
     }
 
     // One quoted name, or the unbroken text after BY (a password may start with a digit).
@@ -664,7 +672,6 @@ private:
     std::vector<const Token*> sig_;
     std::vector<std::size_t> sigIndex_;
     Translation result_;
-    std::string shownSecretStatement_;
     std::size_t procedureCall_ = std::string::npos; // where the block's current procedure name starts
     struct Wrap {
         std::size_t first, last;  // tokens the call or cast encloses

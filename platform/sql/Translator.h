@@ -14,10 +14,13 @@ namespace sql {
 // What one statement of the dialect becomes for the engine.
 struct Translation {
     std::vector<std::string> statements;  // run in this order
-    std::string sqliteText;               // the statements joined by ";\n", as shown (password masked)
+    std::string sqliteText;               // the statements joined by ";\n", as shown
     bool block = false;                   // a BEGIN ... END block: all statements or none
     bool hasSecret = false;               // carries a password: never cache or show it
     std::vector<std::string> parameters;  // upper-case, without ':', first appearance, once each
+    // Values taken out of the text (a role password), bound by the statement itself to
+    // the last parameters, so no statement text the engine sees or logs holds them.
+    std::vector<std::string> carriedValues;
     std::vector<std::string> routines;    // registered routines the statements call
     std::vector<int> dateColumns;         // result columns that are date expressions (SYSDATE + 1, TO_DATE(...))
 };

@@ -119,12 +119,13 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
                                environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QDir(QString::fromStdString(home.sub("zelta_host/demo"))).exists());
-    // The parameter screen, the inconsistency listing of the accounting error the run
-    // raises, the preview of the parameter list's printout, then the editor's pages.
+    // The parameter screen, the preview of its printout (on top of the inconsistency
+    // listing of the accounting error the run raises, which waits beneath until the
+    // preview closes), that listing, then the editor's pages.
     const QStringList shots = QDir(QString::fromStdString(out.path())).entryList({"*.png"});
     ASSERT_GT(shots.size(), 3) << shots.join(' ').toStdString();
-    EXPECT_EQ(shots[1], "02_F_ProcessarContabilizacaoInconsistencia.png");
-    EXPECT_EQ(shots[2], "03_report__PreviewDialog.png");
+    EXPECT_EQ(shots[1], "02_report__PreviewDialog.png");
+    EXPECT_EQ(shots[2], "03_F_ProcessarContabilizacaoInconsistencia.png");
     EXPECT_TRUE(shots[3].startsWith("04_F_Parametros_Materiais_Detalhe_pt_")) << shots[3].toStdString();
 }
 

@@ -175,13 +175,22 @@ TEST(Translator, MarksBlocksAndSecrets)
     EXPECT_TRUE(translator.translate("BEGIN ZELTA.SET_NLS_PARAMETERS; END;").block);
     EXPECT_FALSE(translator.translate("SELECT 1 FROM DUAL").block);
 
-    const auto role = translator.translate("SET ROLE ZELTA_USER IDENTIFIED BY Abc123XYZ");
-    EXPECT_TRUE(role.hasSecret);
-    EXPECT_EQ(role.statements,
-              (std::vector<std::string>{"SELECT \"SYS.DBMS_SESSION.SET_ROLE\"('ZELTA_USER', 'Abc123XYZ')"}));
-    EXPECT_EQ(role.sqliteText, "SELECT \"SYS.DBMS_SESSION.SET_ROLE\"('ZELTA_USER', '***')");
-    EXPECT_EQ(translator.translate("set role zelta_user identified by 9A8B7C;").statements,
-              (std::vector<std::string>{"SELECT \"SYS.DBMS_SESSION.SET_ROLE\"('ZELTA_USER', '9A8B7C')"}));
+    // The password is a value the statement binds itself, never part of a text.
+    const std::string call = "SELECT \"SYS.DBMS_SESSION.SET_ROLE\"('ZELTA_USER', :ROLE_PASSWORD)";
+    for (const auto& [text, password] : std::vector<std::pair<std::string, std::string>>{
+             {"SET ROLE ZELTA_USER IDENTIFIED BY Abc123XYZ", "Abc123XYZ"},
+             {"set role zelta_user identified by 9A8B7C;", "9A8B7C"}}) {
+        const auto role = translator.translate(text);
+        EXPECT_TRUE(role.hasSecret);
+        EXPECT_EQ(role.statements, std::vector<std::string>{call});
+        EXPECT_EQ(role.sqliteText, call);
+        EXPECT_EQ(role.parameters, std::vector<std::string>{"ROLE_PASSWORD"});
+        EXPECT_EQ(role.carriedValues, std::vector<std::string>{password});
+    }
+    const auto withoutPassword = translator.translate("SET ROLE ZELTA_USER");
+    EXPECT_EQ(withoutPassword.statements,
+              std::vector<std::string>{"SELECT \"SYS.DBMS_SESSION.SET_ROLE\"('ZELTA_USER', NULL)"});
+    EXPECT_TRUE(withoutPassword.carriedValues.empty());
 }
 
 struct Refusal {

@@ -1,4 +1,5 @@
 // zelta_suite_db as a user runs it: exit codes and what ends up in the folder.
+#include "tests/common/ProgramRun.h"
 #include "tests/common/TempFolder.h"
 #include "tests/common/TestEngines.h"
 
@@ -15,23 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Outcome {
-    int exitCode;
-    std::string output;
-};
-
-Outcome runProgram(const std::string& program, const std::string& arguments, const std::string& environment = "")
-{
-    const std::string command = environment + " " + program + " " + arguments + " 2>&1";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    std::array<char, 256> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe.get()))
-        output += buffer.data();
-    const int status = pclose(pipe.release());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
 
 Outcome runTool(const std::string& arguments, const std::string& environment = "")
 {
