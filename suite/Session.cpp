@@ -3,6 +3,7 @@
 #include "platform/sql/Lexer.h"
 #include "platform/sql/PrivateTables.h"
 #include "platform/sql/RolePassword.h"
+#include "suite/ChangeLog.h"
 #include "suite/Clock.h"
 #include "suite/Folder.h"
 #include "suite/RawDb.h"
@@ -84,8 +85,11 @@ bool isSuiteDatabase(sqlite3* db)
 
 void prepareSession(sql::Connection& connection)
 {
-    if (connection.engine() == sql::Engine::Postgresql)
-        return prepareServerSession(connection);
+    if (connection.engine() == sql::Engine::Postgresql) {
+        prepareServerSession(connection);
+        nameServerProgram(connection);
+        return;
+    }
     sqlite3* db = connection.handle();
     if (!isSuiteDatabase(db))
         return;
@@ -93,6 +97,7 @@ void prepareSession(sql::Connection& connection)
     installServerClock(db);
     executeScript(db, kClausulaInDdl);
     executeScript(db, "PRAGMA foreign_keys = ON");
+    installChangeLog(db);
 }
 
 // Rows a session leaves in the private tables are its own; nobody else can see
