@@ -3,7 +3,10 @@
 //   zelta_params export DB --company N [-o FILE]
 //   zelta_params import DB FILE --company M [--dry-run] [--yes]
 //   zelta_params check DB [--company N]
+//   zelta_params history DB --company N [--since DATE] [--column C] [--json]
+//   zelta_params restore DB --company N (--change-set K | --at 'DD/MM/YYYY HH:MI') [--dry-run]
 #include "apps/zelta_params/Commands.h"
+#include "apps/zelta_params/HistoryCommands.h"
 #include "apps/zelta_params/ParameterFile.h"
 #include "apps/zelta_params/ToolSession.h"
 
@@ -128,14 +131,17 @@ int main(int argc, char** argv)
     // No window and no display: the record's model is all the tool uses.
     QCoreApplication application(argc, argv);
     try {
-        const Parsed parsed = parse(std::vector<std::string>(argv + 1, argv + argc));
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (!args.empty() && params::isHistoryVerb(args.front()))
+            return params::runHistoryVerb(args);
+        const Parsed parsed = parse(args);
         if (parsed.help) {
-            std::cout << kUsage;
+            std::cout << kUsage << params::kHistoryUsage;
             return 0;
         }
         return run(parsed);
     } catch (const UsageError& error) {
-        std::cerr << "zelta_params: " << error.what() << "\n\n" << kUsage;
+        std::cerr << "zelta_params: " << error.what() << "\n\n" << kUsage << params::kHistoryUsage;
         return 2;
     } catch (const params::FileError& error) {
         for (const std::string& problem : error.problems())
