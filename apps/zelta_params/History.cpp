@@ -166,13 +166,16 @@ int runHistory(const HistoryOptions& options)
 
 } // namespace
 
-bool isHistoryVerb(const std::string& verb) { return verb == "history"; }
+bool isHistoryVerb(const std::string& verb) { return verb == "history" || verb == "restore"; }
 
 int runHistoryVerb(const std::vector<std::string>& args)
 {
     try {
         const HistoryOptions options = parse(args);
-        return runHistory(options);
+        if (options.verb == "history")
+            return runHistory(options);
+        return runRestore(options.database, options.user, *options.company, options.changeSet, options.at,
+                          options.dryRun, options.yes);
     } catch (const UsageError& error) {
         std::cerr << "zelta_params: " << error.what() << "\n\nuso:\n" << kHistoryUsage;
         return 2;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,5 +14,7 @@ bool isHistoryVerb(const std::string& verb);
 extern const char* const kHistoryUsage;
 // The exit code: 0 done, 1 refused or failed, 2 wrong arguments.
 int runHistoryVerb(const std::vector<std::string>& args);
+int runRestore(const std::string& database, const std::string& user, std::int64_t company,
+               std::optional<std::int64_t> changeSet, std::optional<double> at, bool dryRun, bool yes);
 
 } // namespace params

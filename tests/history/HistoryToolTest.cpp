@@ -94,4 +94,59 @@ TEST_F(HistoryTool, AnImportIsOneChangeSetOfTheToolsUserWithTheValuesItMoved)
     EXPECT_NE(wrong.err.find("--since espera DD/MM/AAAA"), std::string::npos) << wrong.err;
 }
 
+// Two changes of one user, then the restores: the change set undone, then the whole record
+// as it was before both; each restore a change set of its own, a dry run none.
+TEST_F(HistoryTool, ARestoreBringsTheEarlierValuesBackAndIsLoggedItself)
+{
+    const auto complement = [&] {
+        return joined(*session, "SELECT NVL(COMPLEMENTO_TITULO, '-') FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = 1");
+    };
+    const auto purchasingUsers = [&] {
+        return joined(*session, "SELECT USUARIO FROM ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP WHERE CODIGO_EMPRESA = 1 "
+                                "ORDER BY USUARIO");
+    };
+    const std::string usersBefore = purchasingUsers();
+    ASSERT_FALSE(usersBefore.empty());
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET COMPLEMENTO_TITULO = 'a' WHERE CODIGO_EMPRESA = 1");
+    session->begin();
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET COMPLEMENTO_TITULO = 'b' WHERE CODIGO_EMPRESA = 1");
+    session->execute("DELETE FROM ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP WHERE CODIGO_EMPRESA = 1");
+    session->commit();
+    const QJsonArray before = history();
+    ASSERT_EQ(before.size(), 2);
+    const QString second = QString::number(before[0].toObject()["change_set"].toInteger());
+
+    const ToolRun dry = tool({"restore", db(), "--company", "1", "--change-set", second, "--dry-run", "--user", "ZELTA"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.out << dry.err;
+    EXPECT_NE(dry.out.find("COMPLEMENTO_TITULO: b -> a"), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find(": volta a existir"), std::string::npos) << dry.out;
+    EXPECT_EQ(history().size(), 2);
+    EXPECT_EQ(complement(), "b");
+
+    const ToolRun undo = tool({"restore", db(), "--company", "1", "--change-set", second, "--yes", "--user", "ZELTA"});
+    ASSERT_EQ(undo.exitCode, 0) << undo.out << undo.err;
+    EXPECT_EQ(complement(), "a");
+    EXPECT_EQ(purchasingUsers(), usersBefore);
+    const QJsonArray afterUndo = history();
+    ASSERT_EQ(afterUndo.size(), 3);
+    EXPECT_EQ(afterUndo[0].toObject()["user"].toString(), "ZELTA");
+    EXPECT_EQ(afterUndo[0].toObject()["program"].toString(), "zelta_params");
+
+    // Every change from the minute of the first one on is undone.
+    const std::string firstMinute = joined(*session, "SELECT TO_CHAR(MIN(DATA_HORA), 'DD/MM/YYYY HH24:MI') "
+                                                     "FROM ZELTA_MAT.HISTORICO_PARAMETROS");
+    const ToolRun back = tool({"restore", db(), "--company", "1", "--at", QString::fromStdString(firstMinute), "--yes",
+                               "--user", "ZELTA"});
+    ASSERT_EQ(back.exitCode, 0) << back.out << back.err;
+    EXPECT_EQ(complement(), "-");
+    EXPECT_EQ(purchasingUsers(), usersBefore);
+    EXPECT_EQ(history().size(), 4);
+
+    const ToolRun unknown = tool({"restore", db(), "--company", "1", "--change-set", "999999", "--user", "ZELTA"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_NE(unknown.out.find("não está no histórico desta empresa"), std::string::npos) << unknown.out;
+    const ToolRun both = tool({"restore", db(), "--company", "1", "--change-set", "1", "--at", "01/01/2027 10:00"});
+    EXPECT_EQ(both.exitCode, 2);
+}
+
 } // namespace
