@@ -2036,6 +2036,30 @@
 <context>
     <name>TF_Historico_Parametros</name>
     <message>
+        <source>Não é possível restaurar: %1.</source>
+        <translation>Cannot restore: %1.</translation>
+    </message>
+    <message>
+        <source>Nada a restaurar: os parâmetros já estão assim.</source>
+        <translation>Nothing to restore: the parameters are already so.</translation>
+    </message>
+    <message>
+        <source>A restauração seria recusada:</source>
+        <translation>The restore would be refused:</translation>
+    </message>
+    <message>
+        <source> volta a existir</source>
+        <translation> comes back</translation>
+    </message>
+    <message>
+        <source> é excluído</source>
+        <translation> is removed</translation>
+    </message>
+    <message>
+        <source>Restaurar o conjunto %1? Muda:</source>
+        <translation>Restore change set %1? It changes:</translation>
+    </message>
+    <message>
         <source>Faixa de cotação</source>
         <translation>Quotation band</translation>
     </message>

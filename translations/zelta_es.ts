@@ -2036,6 +2036,30 @@
 <context>
     <name>TF_Historico_Parametros</name>
     <message>
+        <source>Não é possível restaurar: %1.</source>
+        <translation>No es posible restaurar: %1.</translation>
+    </message>
+    <message>
+        <source>Nada a restaurar: os parâmetros já estão assim.</source>
+        <translation>Nada que restaurar: los parámetros ya están así.</translation>
+    </message>
+    <message>
+        <source>A restauração seria recusada:</source>
+        <translation>La restauración sería rechazada:</translation>
+    </message>
+    <message>
+        <source> volta a existir</source>
+        <translation> vuelve a existir</translation>
+    </message>
+    <message>
+        <source> é excluído</source>
+        <translation> se elimina</translation>
+    </message>
+    <message>
+        <source>Restaurar o conjunto %1? Muda:</source>
+        <translation>¿Restaurar el conjunto %1? Cambia:</translation>
+    </message>
+    <message>
         <source>Faixa de cotação</source>
         <translation>Rango de cotización</translation>
     </message>

@@ -1,12 +1,16 @@
 #include "src/supplies_parameters/F_Historico_Parametros.h"
 
 #include "platform/data/DateTime.h"
+#include "platform/data/EAbort.h"
 #include "platform/data/TextConversion.h"
 #include "platform/report/PreviewDialog.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/Dialogs.h"
+#include "src/supplies_parameters/JanelaGravacao.h"
+#include "src/supplies_parameters/historico/RestauracaoParametros.h"
+#include "src/supplies_parameters/model/RegistroParametros.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -92,12 +96,12 @@ private:
 } // namespace
 
 TF_Historico_Parametros::TF_Historico_Parametros(std::int64_t empresa, const QWidget* editor,
-                                                 std::function<bool(std::int64_t)> restaura, QWidget* parent)
-    : ui::Form(parent), empresa_(empresa), editor_(editor), restaura_(std::move(restaura))
+                                                 std::function<void()> restaurado, QWidget* parent)
+    : ui::Form(parent), empresa_(empresa), editor_(editor), restaurado_(std::move(restaurado))
 {
     tela.setupUi(this);
     setObjectName(QStringLiteral("F_Historico_Parametros"));
-    tela.B_Restaura->setVisible(static_cast<bool>(restaura_));
+    tela.B_Restaura->setVisible(static_cast<bool>(restaurado_));
     const QDate hoje = QDate::currentDate();
     tela.DT_Desde->setDate(hoje.addMonths(-1));
     tela.DT_Ate->setDate(hoje);
@@ -238,7 +242,8 @@ void TF_Historico_Parametros::MostraConjuntos()
         primeiro->setExpanded(true);
         tela.TV_Historico->setCurrentItem(primeiro);
     }
-    tela.TV_Historico->resizeColumnToContents(0);
+    for (int coluna = 0; coluna < 3; ++coluna)
+        tela.TV_Historico->resizeColumnToContents(coluna);
     tela.B_Restaura->setEnabled(!conjuntos_.empty());
 }
 
@@ -301,18 +306,88 @@ void TF_Historico_Parametros::B_RestauraClick()
     const QTreeWidgetItem* item = tela.TV_Historico->currentItem();
     while (item && item->parent())
         item = item->parent();
-    if (!item || !restaura_)
+    if (!item || !restaurado_ || !Restaura(item->data(0, Qt::UserRole).toLongLong()))
         return;
-    if (restaura_(item->data(0, Qt::UserRole).toLongLong())) {
-        PreencheFiltros();
-        B_FiltraClick();
-    }
+    restaurado_();
+    PreencheFiltros();
+    B_FiltraClick();
 }
 
-void AbreHistorico(QWidget& janela, std::int64_t empresa, const QWidget* editor,
-                   std::function<bool(std::int64_t conjunto)> restaura)
+namespace {
+
+// A refusal of the restore's save as the editor shows one: a box, and the save stops.
+class CaixaRecusa : public DestinoValidacao {
+public:
+    [[noreturn]] void Recusa(const AchadoValidacao& achado) override
+    {
+        ui::dialogs().error(achado.mensagem);
+        throw data::EAbort();
+    }
+};
+
+} // namespace
+
+// A dry run first: what the rules refuse is listed and nothing is saved; otherwise the
+// user confirms what moves, and the record's save runs for real.
+bool TF_Historico_Parametros::Restaura(std::int64_t conjunto)
 {
-    TF_Historico_Parametros historico(empresa, editor, std::move(restaura), &janela);
+    RegistroParametros registro;
+    if (!registro.EditaEmpresa(empresa_))
+        return false;
+    PlanoRestauracao plano;
+    try {
+        plano = PlanejaConjunto(registro, empresa_, conjunto);
+    } catch (const RestauracaoRecusada& recusa) {
+        registro.Abandona();
+        ui::dialogs().warning(tr("Não é possível restaurar: %1.").arg(QString::fromStdString(recusa.what())));
+        return false;
+    }
+    if (plano.passos.empty()) {
+        registro.Abandona();
+        ui::dialogs().information(tr("Nada a restaurar: os parâmetros já estão assim."));
+        return false;
+    }
+    CaixasGravacao perguntas;
+    ColetaAchados ensaio;
+    try {
+        AplicaRestauracao(registro, empresa_, plano, ensaio, perguntas, true);
+    } catch (const data::EAbort&) {
+    }
+    if (!ensaio.achados.empty()) {
+        registro.Abandona();
+        QStringList recusas;
+        for (const AchadoValidacao& achado : ensaio.achados)
+            recusas << achado.mensagem;
+        ui::dialogs().error(tr("A restauração seria recusada:") + QStringLiteral("\n\n") + recusas.join(QStringLiteral("\n")));
+        return false;
+    }
+    QStringList mudancas;
+    for (const PassoRestauracao& passo : plano.passos) {
+        const AlteracaoHistorico campo{passo.tabela, passo.chave, passo.coluna.empty() ? "" : "U", passo.coluna, {}, {}};
+        if (passo.coluna.empty())
+            mudancas << Campo(campo) + (passo.existe ? tr(" volta a existir") : tr(" é excluído"));
+        else
+            mudancas << Campo(campo) + QStringLiteral(": ") + Valor(passo.coluna, passo.atual) + QStringLiteral(" → ")
+                            + Valor(passo.coluna, passo.alvo);
+    }
+    if (!ui::dialogs().confirmation(tr("Restaurar o conjunto %1? Muda:").arg(conjunto) + QStringLiteral("\n\n")
+                                    + mudancas.join(QStringLiteral("\n")))) {
+        registro.Abandona();
+        return false;
+    }
+    CaixaRecusa recusa;
+    try {
+        AplicaRestauracao(registro, empresa_, plano, recusa, perguntas, false);
+    } catch (...) {
+        registro.Abandona();
+        throw;
+    }
+    return true;
+}
+
+void AbreHistorico(QWidget& janela, std::int64_t empresa, const QWidget* editor, std::function<void()> restaurado)
+{
+    TF_Historico_Parametros historico(empresa, editor, std::move(restaurado), &janela);
     ui::showModal(historico);
 }
 

@@ -22,10 +22,10 @@ class TF_Historico_Parametros : public ui::Form {
 
 public:
     // `editor`: the window whose controls give the fields their captions (none: the
-    // column names). `restaura`: undoes a change set, true when it saved (none: no
-    // restore from here).
-    TF_Historico_Parametros(std::int64_t empresa, const QWidget* editor,
-                            std::function<bool(std::int64_t conjunto)> restaura, QWidget* parent = nullptr);
+    // column names). `restaurado`: called once a restore is saved; none: no restore from
+    // here (the editor, whose record is being edited, offers none).
+    TF_Historico_Parametros(std::int64_t empresa, const QWidget* editor, std::function<void()> restaurado,
+                            QWidget* parent = nullptr);
 
     void B_FiltraClick();
     void B_PrintClick();
@@ -42,18 +42,18 @@ private:
     void MostraConjuntos();
     QString Campo(const AlteracaoHistorico& alteracao) const;
     QString Valor(const std::string& coluna, const std::optional<std::string>& valor) const;
+    bool Restaura(std::int64_t conjunto);
 
     std::int64_t empresa_;
     QPointer<const QWidget> editor_;
-    std::function<bool(std::int64_t)> restaura_;
+    std::function<void()> restaurado_;
     std::map<std::string, QString> legendas_;
     std::set<std::string> marcacoes_;
     std::vector<ConjuntoHistorico> conjuntos_;
 };
 
 // Shows the company's history over `janela`, modal.
-void AbreHistorico(QWidget& janela, std::int64_t empresa, const QWidget* editor,
-                   std::function<bool(std::int64_t conjunto)> restaura);
+void AbreHistorico(QWidget& janela, std::int64_t empresa, const QWidget* editor, std::function<void()> restaurado);
 
 // The history command of a window: a "Histórico" button after `depoisDe` in its toolbar
 // and an entry with Ctrl+H in its context menu, both running `abre`.

@@ -38,7 +38,8 @@ TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent)
     ui::connectGuarded(baseUi.B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
     AdicionaComandoHistorico(*this, *baseUi.B_Print, [this] {
         if (!Q_Parametros.isEmpty())
-            AbreHistorico(*this, Q_Parametros.fieldByName("CODIGO_EMPRESA").asInteger(), &Detalhe(), {});
+            AbreHistorico(*this, Q_Parametros.fieldByName("CODIGO_EMPRESA").asInteger(), &Detalhe(),
+                          [this] { AtualizaValueFields("ID_PARAMETRO_MATERIAIS"); });
     });
     FormCreate();
 }

@@ -55,4 +55,37 @@ TEST_F(HistoryWindow, AnEditorSaveIsShownWithTheEditorsCaptionsAndFilteredByUser
     EXPECT_TRUE(erros.empty());
 }
 
+// From the list: the change set picked in the window is undone after a dry run and the
+// user's Yes, through the record's save; the list shows the value restored.
+TEST_F(HistoryWindow, TheListRestoresTheChangeSetPickedAndTheRestoreIsLogged)
+{
+    login("DEMO");
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET DIAS_FUTUROS_ESTOQUE = 99 WHERE CODIGO_EMPRESA = 1");
+    const std::string before = joined(*session, "SELECT VALOR_ANTERIOR FROM ZELTA_MAT.HISTORICO_PARAMETROS");
+    TF_Parametros_Materiais lista;
+    lista.show();
+    ASSERT_TRUE(lista.Q_Parametros.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{1})}));
+    QStringList perguntas;
+    dialogs().operate([&](QDialog& janela) {
+        auto& historico = ui::component<QTreeWidget>(janela, "TV_Historico");
+        ASSERT_EQ(historico.topLevelItemCount(), 1);
+        historico.setCurrentItem(historico.topLevelItem(0)->child(0));
+        dialogs().answer(ui::Answer::Yes);
+        ui::component<QAbstractButton>(janela, "B_Restaura").click();
+        for (const auto& chamada : dialogs().calls())
+            perguntas << chamada.text;
+        EXPECT_EQ(historico.topLevelItemCount(), 2); // the restore is the newest change set
+        janela.reject();
+    });
+    ui::component<QAbstractButton>(lista, "B_Historico").click();
+    ASSERT_TRUE(erros.empty()) << erros.front();
+    EXPECT_TRUE(perguntas.join("|").contains(QStringLiteral("Restaurar o conjunto"))) << perguntas.join("|").toStdString();
+    EXPECT_EQ(joined(*session, "SELECT DIAS_FUTUROS_ESTOQUE FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = 1"),
+              before);
+    EXPECT_EQ(lista.Q_Parametros.fieldByName("DIAS_FUTUROS_ESTOQUE").asString(), before);
+    EXPECT_EQ(joined(*session, "SELECT USUARIO || '|' || VALOR_ANTERIOR || '|' || VALOR_NOVO FROM ZELTA_MAT.HISTORICO_PARAMETROS "
+                               "WHERE COLUNA = 'DIAS_FUTUROS_ESTOQUE' ORDER BY CONJUNTO"),
+              "DEMO|" + before + "|99,DEMO|99|" + before);
+}
+
 } // namespace
