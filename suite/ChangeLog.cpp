@@ -48,9 +48,11 @@ const std::vector<LoggedTable>& loggedTables()
 const char* const kDdl = R"sql(
 -- One row per column changed. CONJUNTO groups the rows of one save (one transaction);
 -- CHAVE names the row of a list (the band, the user, the material) or the group.
+-- CODIGO_EMPRESA is an integer: a server compares integers without leaking, so under the
+-- row rule the company's index still serves a company's history.
 CREATE TABLE HISTORICO_PARAMETROS (
     CONJUNTO NUMBER NOT NULL,
-    CODIGO_EMPRESA NUMBER,
+    CODIGO_EMPRESA INTEGER,
     TABELA VARCHAR2(30) NOT NULL,
     CHAVE VARCHAR2(200),
     OPERACAO VARCHAR2(1) NOT NULL,
