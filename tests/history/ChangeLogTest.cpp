@@ -1,4 +1,7 @@
 // The history the database keeps of the supplies parameters, whoever writes them.
+#include "suite/RawDb.h"
+#include "suite/Schema.h"
+#include "suite/Suite.h"
 #include "tests/common/ParamsDatabase.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +92,27 @@ TEST_F(ChangeLog, TheHistoryRefusesEveryWriteOfAUser)
         Data_Base.detach();
         session.reset();
     }
+}
+
+// Rows older than the retention go as new ones are written, and only those: the owner of
+// the database sets the days.
+TEST_F(ChangeLog, RowsOlderThanTheRetentionGoAsNewOnesAreWritten)
+{
+    login("DEMO");
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET COMPLEMENTO_TITULO = 'velho' WHERE CODIGO_EMPRESA = 1");
+    if (session->engine() == sql::Engine::Postgresql) {
+        asOwner("UPDATE ZELTA_MAT.CONFIG_HISTORICO SET DIAS_RETENCAO = 2");
+    } else { // the file's owner, outside the suite's session
+        suite::RawDb file(suite::schemaFilePath(dir(), "ZELTA_MAT"), suite::RawDb::Mode::ReadWrite);
+        file.execute("UPDATE CONFIG_HISTORICO SET DIAS_RETENCAO = 2");
+    }
+    suite::setClockOffsetMinutes(dir(), 24 * 60); // a day on: still kept
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET COMPLEMENTO_TITULO = 'meio' WHERE CODIGO_EMPRESA = 1");
+    EXPECT_EQ(history("PARAMETRO_MATERIAIS").find("velho") != std::string::npos, true);
+    suite::setClockOffsetMinutes(dir(), 3 * 24 * 60); // three days on: the first change goes
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET COMPLEMENTO_TITULO = 'novo' WHERE CODIGO_EMPRESA = 1");
+    EXPECT_EQ(joined(*session, "SELECT VALOR_NOVO FROM ZELTA_MAT.HISTORICO_PARAMETROS ORDER BY CONJUNTO"), "meio,novo");
+    EXPECT_THROW(session->execute("DELETE FROM ZELTA_MAT.HISTORICO_PARAMETROS"), sql::Error);
 }
 
 } // namespace
