@@ -339,6 +339,8 @@ void installChangeLog(sqlite3* db)
     std::string triggers = kEmbeddedRetention;
     for (const LoggedTable& table : loggedTables()) {
         const std::vector<std::string> columns = columnsOf(db, table);
+        if (columns.empty())
+            continue; // a damaged database: the session opens, and what reads the table says so
         for (char operation : table.only.empty() ? std::string("IUD") : std::string("U"))
             triggers += embeddedTrigger(table, columns, operation);
     }
