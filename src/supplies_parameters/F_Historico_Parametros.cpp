@@ -9,6 +9,7 @@
 #include "platform/ui/Commands.h"
 #include "platform/ui/Dialogs.h"
 #include "src/supplies_parameters/JanelaGravacao.h"
+#include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/historico/RestauracaoParametros.h"
 #include "src/supplies_parameters/model/RegistroParametros.h"
 
@@ -201,11 +202,14 @@ QString TF_Historico_Parametros::Campo(const AlteracaoHistorico& alteracao) cons
     return linha + QStringLiteral(": ") + campo;
 }
 
-// As the editor shows it: a flag as its box, a date and a number in the session's formats.
+// As the editor shows it: a flag as its box, a code with its description, a date and a
+// number in the session's formats.
 QString TF_Historico_Parametros::Valor(const std::string& coluna, const std::optional<std::string>& valor) const
 {
     if (!valor)
         return {};
+    if (const QString descricao = Descricao(coluna, *valor); !descricao.isEmpty())
+        return QString::fromStdString(*valor) + QStringLiteral(" - ") + descricao;
     if (marcacoes_.count(coluna) && (*valor == "0" || *valor == "1"))
         return *valor == "1" ? tr("Sim") : tr("Não");
     static const std::regex data(R"(\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}:\d{2})");
@@ -219,6 +223,27 @@ QString TF_Historico_Parametros::Valor(const std::string& coluna, const std::opt
     if (!valor->empty() && fim && *fim == '\0' && !zeroAEsquerda)
         return QString::fromStdString(data::floatToText(numero));
     return QString::fromStdString(*valor);
+}
+
+QString TF_Historico_Parametros::Descricao(const std::string& coluna, const std::string& codigo) const
+{
+    if (!editor_)
+        return {};
+    const auto chave = std::make_pair(coluna, codigo);
+    if (const auto lida = descricoes_.find(chave); lida != descricoes_.end())
+        return lida->second;
+    QString descricao;
+    for (QObject* filho : editor_->findChildren<QObject*>()) {
+        const auto* campos = dynamic_cast<const PesquisaCampoCodigo*>(filho);
+        if (!campos)
+            continue;
+        if (const auto achada = campos->Descricao(coluna, ValorGuardado(codigo, false, true))) {
+            descricao = QString::fromStdString(achada->toText());
+            break;
+        }
+    }
+    descricoes_[chave] = descricao;
+    return descricao;
 }
 
 void TF_Historico_Parametros::MostraConjuntos()
@@ -242,8 +267,11 @@ void TF_Historico_Parametros::MostraConjuntos()
         primeiro->setExpanded(true);
         tela.TV_Historico->setCurrentItem(primeiro);
     }
-    for (int coluna = 0; coluna < 3; ++coluna)
+    // Wide enough for what they hold, and never so wide that the user goes out of sight.
+    for (int coluna = 0; coluna < 3; ++coluna) {
         tela.TV_Historico->resizeColumnToContents(coluna);
+        tela.TV_Historico->setColumnWidth(coluna, std::min(tela.TV_Historico->columnWidth(coluna), 240));
+    }
     tela.B_Restaura->setEnabled(!conjuntos_.empty());
 }
 

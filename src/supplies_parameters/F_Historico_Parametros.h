@@ -42,6 +42,7 @@ private:
     void MostraConjuntos();
     QString Campo(const AlteracaoHistorico& alteracao) const;
     QString Valor(const std::string& coluna, const std::optional<std::string>& valor) const;
+    QString Descricao(const std::string& coluna, const std::string& codigo) const;
     bool Restaura(std::int64_t conjunto);
 
     std::int64_t empresa_;
@@ -49,6 +50,7 @@ private:
     std::function<void()> restaurado_;
     std::map<std::string, QString> legendas_;
     std::set<std::string> marcacoes_;
+    mutable std::map<std::pair<std::string, std::string>, QString> descricoes_; // (column, code)
     std::vector<ConjuntoHistorico> conjuntos_;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 class HistoryWindow : public EditorFixture {};
 
-TEST_F(HistoryWindow, AnEditorSaveIsShownWithTheEditorsCaptionsAndFilteredByUser)
+TEST_F(HistoryWindow, AnEditorSaveAndAStatementAreShownAsTheEditorShowsThemAndFiltered)
 {
     login("DEMO");
     abreEditor();
@@ -24,18 +24,24 @@ TEST_F(HistoryWindow, AnEditorSaveIsShownWithTheEditorsCaptionsAndFilteredByUser
                                "WHERE COLUNA = 'COMPLEMENTO_TITULO'"),
               "DEMO|history_tests|pelo editor");
     EXPECT_EQ(joined(*session, "SELECT COUNT(DISTINCT CONJUNTO) FROM ZELTA_MAT.HISTORICO_PARAMETROS"), "1");
+    session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET REQUISICAO_SAIDA = 7 WHERE CODIGO_EMPRESA = 1");
 
     bool mostrada = false;
     altera("CODIGO_EMPRESA", data::Variant(1), [&] {
         dialogs().operate([&](QDialog& janela) {
             mostrada = true;
             auto& historico = ui::component<QTreeWidget>(janela, "TV_Historico");
-            ASSERT_EQ(historico.topLevelItemCount(), 1);
-            const QTreeWidgetItem* conjunto = historico.topLevelItem(0);
-            EXPECT_EQ(conjunto->text(3), QStringLiteral("DEMO"));
-            QStringList campos;
-            for (int i = 0; i < conjunto->childCount(); ++i)
-                campos << conjunto->child(i)->text(0) + "=" + conjunto->child(i)->text(1) + ">" + conjunto->child(i)->text(2);
+            ASSERT_EQ(historico.topLevelItemCount(), 2);
+            QStringList campos; // newest first: the plain statement, then the editor's save
+            for (int set = 0; set < 2; ++set) {
+                const QTreeWidgetItem* conjunto = historico.topLevelItem(set);
+                EXPECT_EQ(conjunto->text(3), QStringLiteral("DEMO"));
+                for (int i = 0; i < conjunto->childCount(); ++i)
+                    campos << conjunto->child(i)->text(0) + "=" + conjunto->child(i)->text(1) + ">"
+                                  + conjunto->child(i)->text(2);
+            }
+            EXPECT_EQ(campos.first(), QStringLiteral("Requisição=5 - Entrada com saída - Compra para Estoque>"
+                                                     "7 - Entrada com saída - Consumo Interno"));
             EXPECT_TRUE(campos.contains(QStringLiteral("Complemento Título=>pelo editor"))) << campos.join(", ").toStdString();
             EXPECT_FALSE(ui::component<QWidget>(janela, "B_Restaura").isVisibleTo(&janela));
 
@@ -45,6 +51,12 @@ TEST_F(HistoryWindow, AnEditorSaveIsShownWithTheEditorsCaptionsAndFilteredByUser
             usuario.setFocus();
             QTest::keyClick(&usuario, Qt::Key_Down);
             EXPECT_EQ(usuario.currentText(), QStringLiteral("DEMO"));
+            ui::component<QAbstractButton>(janela, "B_Filtra").click();
+            EXPECT_EQ(historico.topLevelItemCount(), 2);
+            auto& campo = ui::component<QComboBox>(janela, "CB_Campo");
+            campo.setFocus();
+            QTest::keyClicks(&campo, "Req"); // the caption, as the user reads it
+            EXPECT_EQ(campo.currentData().toString(), QStringLiteral("REQUISICAO_SAIDA"));
             ui::component<QAbstractButton>(janela, "B_Filtra").click();
             EXPECT_EQ(historico.topLevelItemCount(), 1);
             janela.reject();
