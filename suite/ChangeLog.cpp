@@ -207,11 +207,6 @@ void programFunction(sqlite3_context* context, int, sqlite3_value**)
     sqlite3_result_text(context, program_invocation_short_name, -1, SQLITE_STATIC);
 }
 
-int authorize(void*, int action, const char* first, const char* second, const char* database, const char* trigger)
-{
-    return changeLogAuthorization(action, first, second, database, trigger);
-}
-
 std::vector<std::string> columnsOf(sqlite3* db, const LoggedTable& table)
 {
     std::vector<std::string> columns;
@@ -345,7 +340,6 @@ void installChangeLog(sqlite3* db)
             triggers += embeddedTrigger(table, columns, operation);
     }
     executeScript(db, triggers);
-    sqlite3_set_authorizer(db, authorize, nullptr);
 }
 
 void nameServerProgram(sql::Connection& connection)

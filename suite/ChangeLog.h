@@ -43,13 +43,14 @@ std::string serverChangeLogDdl();
 // The server's grants: read for the role, writes for nobody.
 const char* serverChangeLogGrants();
 
-// Session setup: the embedded session's functions, hooks, authorizer and TEMP triggers.
+// Session setup: the embedded session's functions, hooks and TEMP triggers. Its rule for
+// the authorizer is changeLogAuthorization, which the session's authorizer applies.
 void installChangeLog(sqlite3* db);
 // Session setup on a server: names the program when the client did not.
 void nameServerProgram(sql::Connection& connection);
 
-// The authorizer's rule for the history, for an authorizer that checks more: SQLITE_OK
-// or SQLITE_DENY.
+// The authorizer's rule for the history (EmbeddedRights applies it to every user, the
+// suite's role or not): SQLITE_OK or SQLITE_DENY.
 int changeLogAuthorization(int action, const char* first, const char* second, const char* database,
                            const char* trigger);
 

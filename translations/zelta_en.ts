@@ -1057,6 +1057,13 @@
     </message>
 </context>
 <context>
+    <name>sql::Error</name>
+    <message>
+        <source>Outro programa está gravando; tente novamente.</source>
+        <translation>Another program is saving; try again.</translation>
+    </message>
+</context>
+<context>
     <name>ui::DataGrid</name>
     <message>
         <source>Registro %1 de %2</source>
@@ -1222,6 +1229,14 @@
 </context>
 <context>
     <name>TF_Erro</name>
+    <message>
+        <source>A gravação não foi concluída: a conexão com o servidor foi perdida. Os valores continuam na tela; grave novamente.</source>
+        <translation>The save did not complete: the connection to the server was lost. Your values are still on the screen; save again.</translation>
+    </message>
+    <message>
+        <source>Sem conexão com o servidor do banco de dados. Tente novamente em alguns instantes.</source>
+        <translation>No connection to the database server. Try again in a few moments.</translation>
+    </message>
     <message>
         <source>Mensagem</source>
         <translation>Message</translation>
@@ -1472,6 +1487,294 @@
     <message>
         <source>Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)</source>
         <translation>Monitoring service DELETED successfully! (Job 200000)</translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>The Layout (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Empresa Deve Ser Informada !</source>
+        <translation>Company Must Be Given !</translation>
+    </message>
+    <message>
+        <source>Porta Impressão Etiquetas Deve Ser Informado !</source>
+        <translation>Label Printer Port Must Be Given !</translation>
+    </message>
+    <message>
+        <source>Dias Futuros Estoque Deve Ser Informado !</source>
+        <translation>Future Stock Days Must Be Given !</translation>
+    </message>
+    <message>
+        <source>Devolução Nota Entrada Deve Ser Informado !</source>
+        <translation>Incoming Invoice Return Must Be Given !</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Entrada Deve Ser Informado !</source>
+        <translation>Incoming Inv. Return Cancellation Must Be Given !</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Saída Deve Ser Informado !</source>
+        <translation>Outgoing Inv. Return Cancellation Must Be Given !</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. Por favor verifique.</source>
+        <translation>Attention! At least one Financial Return option must be checked. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. Por favor verifique.</source>
+        <translation>Attention! The default Supplies Financial Return must be given. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. Por favor verifique.</source>
+        <translation>Attention! The default Raw Material Financial Return must be given. Please check.</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Inválido !</source>
+        <translation>Invalid Settlement Type !</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Deve Ser Informado !</source>
+        <translation>Settlement Type Must Be Given !</translation>
+    </message>
+    <message>
+        <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
+        <translation>Enter the data correctly ! Enter the &quot;Days&quot; field greater than zero &quot;0&quot; !</translation>
+    </message>
+    <message>
+        <source>Auto Texto para Follow-Up não foi informado!</source>
+        <translation>The Follow-Up Auto Text was not given!</translation>
+    </message>
+    <message>
+        <source>Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!</source>
+        <translation>Movement type not allowed! Give an issue movement type!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Categoria Saída não localizada. Por favor verifique.</source>
+        <translation>ATTENTION! Issue Category not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
+        <translation>ATTENTION! Agent not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Tabela Preço não localizada. Por favor verifique.</source>
+        <translation>ATTENTION! Price Table not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Condição Pagamento não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Payment Condition not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Espécie Cobrança não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Collection Species not found. Please check.</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+        <translation>You must give a movement type whose Species affects the cost and whose &quot;Operation&quot; is &quot;Entry&quot; !</translation>
+    </message>
+    <message>
+        <source>Auto Texto para Processo WEB não foi informado!</source>
+        <translation>The WEB Process Auto Text was not given!</translation>
+    </message>
+    <message>
+        <source>Auto Texto não é valido para o Processo WEB. Por favor verifique!</source>
+        <translation>The Auto Text is not valid for the WEB Process. Please check!</translation>
+    </message>
+    <message>
+        <source>Link para Processo WEB não foi informado!</source>
+        <translation>The WEB Process Link was not given!</translation>
+    </message>
+    <message>
+        <source>O campo Auto Texto não foi informado. Por favor, verifique.</source>
+        <translation>The Auto Text field was not given. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Solicitação Urgente não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>The Urgent Request Hours field cannot be less than 1. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Solicitação Normal não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>The Normal Request Hours field cannot be less than 1. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Processo Compra não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>The Purchase Process Hours field cannot be less than 1. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Requisição Material não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>The Material Requisition Hours field cannot be less than 1. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>The Resend Hours field cannot be less than 1. Please check.</translation>
+    </message>
+    <message>
+        <source>O campo e-mail Destinatário deve estar preenchido. Por favor, verifique.</source>
+        <translation>The Recipient e-mail field must be filled in. Please check.</translation>
+    </message>
+    <message>
+        <source>Tamanho do anexo não pode ser menor ou igual a 0 Mb!</source>
+        <translation>The attachment size cannot be less than or equal to 0 Mb!</translation>
+    </message>
+    <message>
+        <source>Tamanho do anexo não pode ser maior que 100 Mb!</source>
+        <translation>The attachment size cannot be greater than 100 Mb!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Agent is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Employee is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Empresa Local. Verifique!</source>
+        <translation>Attention! When Generate Receivable Title is checked, the Local Company field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Moeda. Verifique!</source>
+        <translation>Attention! When Generate Receivable Title is checked, the Currency field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Conta Contabil. Verifique!</source>
+        <translation>Attention! When Generate Receivable Title is checked, the Ledger Account field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie de Cobrança. Verifique!</source>
+        <translation>Attention! When Generate Receivable Title is checked, the Collection Species field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie Título. Verifique!</source>
+        <translation>Attention! When Generate Receivable Title is checked, the Title Species field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Agente. Verifique!</source>
+        <translation>Attention! When Generate Receivable Title is checked, the Agent field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Empresa Local. Verifique!</source>
+        <translation>Attention! When Generate Advance is checked, the Local Company field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Espécie Título. Verifique!</source>
+        <translation>Attention! When Generate Advance is checked, the Title Species field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Tipo Baixa. Verifique!</source>
+        <translation>Attention! When Generate Advance is checked, the Settlement Type field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!</source>
+        <translation>Attention! When Generate Advance is checked, the Ledger Account field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Objeto Custo. Verifique!</source>
+        <translation>Attention! When Generate Advance is checked, the Cost Object field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo Ocorrência. Verifique!</source>
+        <translation>Attention! When Generate Occurrence is checked, the Occurrence field must be filled in. Check!</translation>
+    </message>
+    <message>
+        <source>Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!</source>
+        <translation>When a notification option is checked, the auto text becomes required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar opção de envio de &quot;Enviar Notificação Prazo Entrega&quot;, o Horário Execução torna-se obrigatório!</source>
+        <translation>When &quot;Send Delivery Deadline Notice&quot; is checked, the Run Time becomes required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar opção &quot;Cancelar Requisições Pendentes&quot;, o Horário Execução torna-se obrigatório!</source>
+        <translation>When &quot;Cancel Pending Requisitions&quot; is checked, the Run Time becomes required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Almoxarifado para Reservas torna-se obrigatório!</source>
+        <translation>When &quot;Reserve Materials for Preventive Work&quot; is checked, the Reservation Warehouse becomes required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o campo de Dias para Reservas torna-se obrigatório!</source>
+        <translation>When &quot;Reserve Materials for Preventive Work&quot; is checked, the Reservation Days field becomes required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Horário Execução torna-se obrigatório!</source>
+        <translation>When &quot;Reserve Materials for Preventive Work&quot; is checked, the Run Time becomes required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Inclusão torna-se obrigatório</source>
+        <translation>When &quot;Use Product Workflow&quot; is checked, the Inclusion Blocking Reason becomes required</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
+        <translation>Attention! Inclusion Blocking Reason not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Alteração torna-se obrigatório</source>
+        <translation>When &quot;Use Product Workflow&quot; is checked, the Change Blocking Reason becomes required</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
+        <translation>Attention! Change Blocking Reason not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
+        <translation>Attention! The Responsible Sector must be given, BRC Standard tab -&gt; Traced Materials Receiving. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
+        <translation>Attention! The Blocking Reason must be given, BRC Standard tab -&gt; Traced Materials Receiving. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar a opção &quot;</source>
+        <translation>Attention! When the option &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;, </source>
+        <translation>&quot; is checked, </translation>
+    </message>
+    <message>
+        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+        <translation>Generate Payable Title for the Rate Differential</translation>
+    </message>
+    <message>
+        <source>o Fornecedor torna-se obrigatório!</source>
+        <translation>the Supplier becomes required!</translation>
+    </message>
+    <message>
+        <source>a Conta Contábil torna-se obrigatória!</source>
+        <translation>the Ledger Account becomes required!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar um &quot;Objeto Custo&quot; para a &quot;Conta Contábil&quot;!</source>
+        <translation>Attention! A &quot;Cost Object&quot; must be given for the &quot;Ledger Account&quot;!</translation>
+    </message>
+    <message>
+        <source>o Prefixo Documento torna-se obrigatória!</source>
+        <translation>the Document Prefix becomes required!</translation>
+    </message>
+    <message>
+        <source>o </source>
+        <translation>the </translation>
+    </message>
+    <message>
+        <source>Vencimento no Próximo Mês</source>
+        <translation>Due in the Next Month</translation>
+    </message>
+    <message>
+        <source> torna-se obrigatório!</source>
+        <translation> becomes required!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
+        <translation>When the notification option is checked, the auto text becomes required!</translation>
+    </message>
+    <message>
+        <source>não é uma hora válida!</source>
+        <translation>is not a valid time!</translation>
     </message>
 </context>
 <context>

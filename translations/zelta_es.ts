@@ -1057,6 +1057,13 @@
     </message>
 </context>
 <context>
+    <name>sql::Error</name>
+    <message>
+        <source>Outro programa está gravando; tente novamente.</source>
+        <translation>Otro programa está guardando; inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>ui::DataGrid</name>
     <message>
         <source>Registro %1 de %2</source>
@@ -1222,6 +1229,14 @@
 </context>
 <context>
     <name>TF_Erro</name>
+    <message>
+        <source>A gravação não foi concluída: a conexão com o servidor foi perdida. Os valores continuam na tela; grave novamente.</source>
+        <translation>La grabación no se completó: se perdió la conexión con el servidor. Los valores siguen en la pantalla; grabe nuevamente.</translation>
+    </message>
+    <message>
+        <source>Sem conexão com o servidor do banco de dados. Tente novamente em alguns instantes.</source>
+        <translation>Sin conexión con el servidor de la base de datos. Inténtelo de nuevo en unos instantes.</translation>
+    </message>
     <message>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
@@ -1472,6 +1487,294 @@
     <message>
         <source>Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)</source>
         <translation>¡Servicio de monitoreo ELIMINADO con éxito! (Job 200000)</translation>
+    </message>
+    <message>
+        <source>O Layout (</source>
+        <translation>El Diseño (</translation>
+    </message>
+    <message>
+        <source>) encontra-se inativo! Por favor, verifique! </source>
+        <translation>) está inactivo! Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Empresa Deve Ser Informada !</source>
+        <translation>La Empresa Debe Ser Informada !</translation>
+    </message>
+    <message>
+        <source>Porta Impressão Etiquetas Deve Ser Informado !</source>
+        <translation>El Puerto de Impresión de Etiquetas Debe Ser Informado !</translation>
+    </message>
+    <message>
+        <source>Dias Futuros Estoque Deve Ser Informado !</source>
+        <translation>Los Días Futuros de Stock Deben Ser Informados !</translation>
+    </message>
+    <message>
+        <source>Devolução Nota Entrada Deve Ser Informado !</source>
+        <translation>La Devolución de Nota de Entrada Debe Ser Informada !</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Entrada Deve Ser Informado !</source>
+        <translation>La Cancelación Dev. N. Entrada Debe Ser Informada !</translation>
+    </message>
+    <message>
+        <source>Cancelamento Dev. N. Saída Deve Ser Informado !</source>
+        <translation>La Cancelación Dev. N. Salida Debe Ser Informada !</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. Por favor verifique.</source>
+        <translation>¡Atención! Es obligatorio marcar al menos una opción de Devolución Financiera. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. Por favor verifique.</source>
+        <translation>¡Atención! Es obligatorio informar la Devolución Financiera Predeterminada de Suministros. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. Por favor verifique.</source>
+        <translation>¡Atención! Es obligatorio informar la Devolución Financiera Predeterminada de Materia Prima. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Inválido !</source>
+        <translation>Tipo de Baja Inválido !</translation>
+    </message>
+    <message>
+        <source>Tipo Baixa Deve Ser Informado !</source>
+        <translation>El Tipo de Baja Debe Ser Informado !</translation>
+    </message>
+    <message>
+        <source>Informe os dados corretamente ! Informe o campo &quot;Dias&quot; maior que zero &quot;0&quot; !</source>
+        <translation>Informe los datos correctamente ! Informe el campo &quot;Días&quot; mayor que cero &quot;0&quot; !</translation>
+    </message>
+    <message>
+        <source>Auto Texto para Follow-Up não foi informado!</source>
+        <translation>¡No se informó el Texto Automático de Seguimiento!</translation>
+    </message>
+    <message>
+        <source>Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!</source>
+        <translation>¡Tipo de movimiento no permitido! ¡Informe un tipo de movimiento de salida!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Categoria Saída não localizada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Categoría de Salida no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Agente no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Tabela Preço não localizada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Tabla de Precios no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Condição Pagamento não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Condición de Pago no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Espécie Cobrança não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Especie de Cobranza no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+        <translation>Es necesario informar un tipo de movimiento cuya Especie incida valor en el costo y cuya &quot;Operación&quot; sea de &quot;Entrada&quot; !</translation>
+    </message>
+    <message>
+        <source>Auto Texto para Processo WEB não foi informado!</source>
+        <translation>¡No se informó el Texto Automático del Proceso WEB!</translation>
+    </message>
+    <message>
+        <source>Auto Texto não é valido para o Processo WEB. Por favor verifique!</source>
+        <translation>El Texto Automático no es válido para el Proceso WEB. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Link para Processo WEB não foi informado!</source>
+        <translation>¡No se informó el Enlace del Proceso WEB!</translation>
+    </message>
+    <message>
+        <source>O campo Auto Texto não foi informado. Por favor, verifique.</source>
+        <translation>No se informó el campo Texto Automático. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Solicitação Urgente não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>El campo Cant. Horas Solicitud Urgente no puede ser menor que 1. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Solicitação Normal não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>El campo Cant. Horas Solicitud Normal no puede ser menor que 1. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Processo Compra não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>El campo Cant. Horas Proceso de Compra no puede ser menor que 1. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Requisição Material não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>El campo Cant. Horas Requisición de Material no puede ser menor que 1. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique.</source>
+        <translation>El campo Cant. Horas Reenvío no puede ser menor que 1. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>O campo e-mail Destinatário deve estar preenchido. Por favor, verifique.</source>
+        <translation>El campo e-mail Destinatario debe estar completo. Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Tamanho do anexo não pode ser menor ou igual a 0 Mb!</source>
+        <translation>¡El tamaño del adjunto no puede ser menor o igual a 0 Mb!</translation>
+    </message>
+    <message>
+        <source>Tamanho do anexo não pode ser maior que 100 Mb!</source>
+        <translation>¡El tamaño del adjunto no puede ser mayor que 100 Mb!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Agente está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Empleado está inactivo en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Empresa Local. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar debe completarse el campo Empresa Local. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Moeda. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar debe completarse el campo Moneda. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Conta Contabil. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar debe completarse el campo Cuenta Contable. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie de Cobrança. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar debe completarse el campo Especie de Cobranza. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie Título. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar debe completarse el campo Especie de Título. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Agente. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Título a Cobrar debe completarse el campo Agente. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Empresa Local. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Anticipo debe completarse el campo Empresa Local. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Espécie Título. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Anticipo debe completarse el campo Especie de Título. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Tipo Baixa. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Anticipo debe completarse el campo Tipo de Baja. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Anticipo debe completarse el campo Cuenta Contable. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Objeto Custo. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Anticipo debe completarse el campo Objeto de Costo. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo Ocorrência. Verifique!</source>
+        <translation>¡Atención! Al marcar el campo Generar Ocurrencia debe completarse el campo Ocurrencia. ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!</source>
+        <translation>¡Al marcar una opción de envío de notificación, el texto automático se vuelve obligatorio!</translation>
+    </message>
+    <message>
+        <source>Ao marcar opção de envio de &quot;Enviar Notificação Prazo Entrega&quot;, o Horário Execução torna-se obrigatório!</source>
+        <translation>¡Al marcar la opción &quot;Enviar Notificación Plazo de Entrega&quot;, el Horario de Ejecución se vuelve obligatorio!</translation>
+    </message>
+    <message>
+        <source>Ao marcar opção &quot;Cancelar Requisições Pendentes&quot;, o Horário Execução torna-se obrigatório!</source>
+        <translation>¡Al marcar la opción &quot;Cancelar Requisiciones Pendientes&quot;, el Horario de Ejecución se vuelve obligatorio!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Almoxarifado para Reservas torna-se obrigatório!</source>
+        <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el Almacén de Reservas se vuelve obligatorio!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o campo de Dias para Reservas torna-se obrigatório!</source>
+        <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el campo Días para Reservas se vuelve obligatorio!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Gerar Reserva Materiais para Execução Preventivas&quot;, o Horário Execução torna-se obrigatório!</source>
+        <translation>¡Al marcar la opción &quot;Generar Reserva de Materiales para Ejecución de Preventivas&quot;, el Horario de Ejecución se vuelve obligatorio!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Inclusão torna-se obrigatório</source>
+        <translation>Al marcar la opción &quot;Utiliza Workflow para Productos&quot;, el Motivo de Inactivación en la Inclusión se vuelve obligatorio</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
+        <translation>¡Atención! Motivo de Bloqueo de Inclusión no encontrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção &quot;Utiliza Workflow para Produtos&quot;, o Motivo Inativar Alteração torna-se obrigatório</source>
+        <translation>Al marcar la opción &quot;Utiliza Workflow para Productos&quot;, el Motivo de Inactivación en la Modificación se vuelve obligatorio</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
+        <translation>¡Atención! Motivo de Bloqueo de Modificación no encontrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
+        <translation>¡Atención! Es obligatorio informar el Sector Responsable, pestaña Normativa BRC -&gt; Recepción de Materiales Rastreados. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -&gt; Recepção de Materiais Rastreados. Por favor verifique!</source>
+        <translation>¡Atención! Es obligatorio informar el Motivo de Bloqueo, pestaña Normativa BRC -&gt; Recepción de Materiales Rastreados. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Ao marcar a opção &quot;</source>
+        <translation>¡Atención! Al marcar la opción &quot;</translation>
+    </message>
+    <message>
+        <source>&quot;, </source>
+        <translation>&quot;, </translation>
+    </message>
+    <message>
+        <source>Gerar Titulo a Pagar para o Diferencial de Alíquota</source>
+        <translation>Generar Título a Pagar para el Diferencial de Alícuota</translation>
+    </message>
+    <message>
+        <source>o Fornecedor torna-se obrigatório!</source>
+        <translation>¡el Proveedor se vuelve obligatorio!</translation>
+    </message>
+    <message>
+        <source>a Conta Contábil torna-se obrigatória!</source>
+        <translation>¡la Cuenta Contable se vuelve obligatoria!</translation>
+    </message>
+    <message>
+        <source>Atenção! É obrigatório informar um &quot;Objeto Custo&quot; para a &quot;Conta Contábil&quot;!</source>
+        <translation>¡Atención! ¡Es obligatorio informar un &quot;Objeto de Costo&quot; para la &quot;Cuenta Contable&quot;!</translation>
+    </message>
+    <message>
+        <source>o Prefixo Documento torna-se obrigatória!</source>
+        <translation>¡el Prefijo del Documento se vuelve obligatorio!</translation>
+    </message>
+    <message>
+        <source>o </source>
+        <translation>el </translation>
+    </message>
+    <message>
+        <source>Vencimento no Próximo Mês</source>
+        <translation>Vencimiento en el Próximo Mes</translation>
+    </message>
+    <message>
+        <source> torna-se obrigatório!</source>
+        <translation> se vuelve obligatorio!</translation>
+    </message>
+    <message>
+        <source>Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!</source>
+        <translation>¡Al marcar la opción de envío de notificación, el texto automático se vuelve obligatorio!</translation>
+    </message>
+    <message>
+        <source>não é uma hora válida!</source>
+        <translation>¡no es una hora válida!</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,7 @@ std::vector<AchadoValidacao> findingsOf(data::Query& record, JobsParametros& job
     record.edit();
     try {
         ValidaNotificacoesReprovacao(record, coleta);
-        ValidaParametros(record, coleta, jobs.Rotinas(JobsParametros::Modo::Confere, coleta, yes));
+        Q_ParametrosBeforePost(record, coleta, jobs.Rotinas(JobsParametros::Modo::Confere, coleta, yes));
     } catch (...) {
         record.cancel();
         throw;
@@ -76,7 +76,7 @@ int runCheck(const Options& options)
     std::vector<CompanyFinding> findings;
     int checked = 0;
     for (record.first(); !record.eof(); record.next()) {
-        const std::int64_t company = record.fieldByName("CODIGO_EMPRESA").asInteger();
+        const std::int64_t company = registro.Valor("CODIGO_EMPRESA").toInteger();
         if (options.company && company != *options.company)
             continue;
         ++checked;

@@ -6,6 +6,7 @@
 #include "apps/zelta_params/RecordColumns.h"
 #include "apps/zelta_params/ToolSession.h"
 #include "platform/data/EAbort.h"
+#include "platform/data/Error.h"
 #include "platform/data/Query.h"
 #include "src/framework/RestricoesSessao.h"
 #include "src/supplies_parameters/model/GravacaoParametros.h"
@@ -107,12 +108,12 @@ bool openRecord(RegistroParametros& registro, std::int64_t company, const std::s
     return exists;
 }
 
-void fill(data::Query& record, const ParameterSet& set)
+void fill(RegistroParametros& registro, const ParameterSet& set)
 {
     for (const auto& [column, value] : set.columns)
-        record.fieldByName(column).setValue(value);
-    refreshDescriptions(record);
-    CopiaToleranciaPrazoPagto(record);
+        registro.DefineValor(column, value);
+    refreshDescriptions(registro.Q_Parametros);
+    CopiaToleranciaPrazoPagto(registro.Q_Parametros);
 }
 
 std::vector<CompanyFinding> inCompany(std::int64_t company, std::vector<AchadoValidacao> findings)
@@ -143,12 +144,12 @@ int runImport(const Options& options)
     bool exists = false;
     try {
         exists = openRecord(registro, company, options.user);
-        fill(record, set);
+        fill(registro, set);
         ValidaNotificacoesReprovacao(record, findings);
         if (!findings.achados.empty())
             throw data::EAbort();
         const GravacaoParametros::Contexto context{findings, console, [&] {
-            writeLists(set, record.fieldByName("ID_PARAMETRO_MATERIAIS").value(), company);
+            writeLists(set, registro.Valor("ID_PARAMETRO_MATERIAIS"), company);
         }};
         if (options.dryRun)
             gravacao.Ensaia(record, context);
@@ -162,9 +163,12 @@ int runImport(const Options& options)
             std::cout << "Gravação abandonada na pergunta acima.\n";
         std::cout << "Nada foi gravado.\n";
         return 1;
-    } catch (const std::exception& error) {
+    } catch (const data::ChangedByAnotherUser& error) { // the message says it all; the statement does not help
         registro.Abandona();
-        throw ToolError(std::string(error.what()) + "\nNada foi gravado.");
+        throw ToolError(error.message() + "\nNada foi gravado.");
+    } catch (...) {
+        registro.Abandona(); // an error of the engine is reported as one the save could not get past
+        throw;
     }
     if (options.dryRun) {
         registro.Abandona();

@@ -9,6 +9,8 @@
 #include "apps/zelta_params/HistoryCommands.h"
 #include "apps/zelta_params/ParameterFile.h"
 #include "apps/zelta_params/ToolSession.h"
+#include "platform/data/Error.h"
+#include "platform/sql/Error.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +34,8 @@ const char* const kUsage =
     "      confere os parâmetros de todas as empresas visíveis (ou de uma) contra todas as regras\n"
     "\n"
     "DB é a pasta do banco da suíte ou o seu URI num servidor (postgresql://...); --user é o usuário do banco (padrão DEMO).\n"
-    "Saída 0: tudo certo; 1: alguma regra falhou ou nada pôde ser gravado; 2: argumentos errados.\n";
+    "Saída 0: tudo certo; 1: alguma regra falhou ou a gravação foi recusada; 2: argumentos errados;\n"
+    "3: não foi possível conferir nem gravar (o banco ou a conexão falhou; nada foi gravado).\n";
 
 class UsageError : public std::runtime_error {
 public:
@@ -124,22 +127,39 @@ int run(Parsed parsed)
     return params::runCheck(options);
 }
 
+// The engine stopped the work (a lost connection, a damaged file): nothing was judged,
+// so it is not a rule's finding.
+int couldNotFinish(const std::string& verb, const std::string& message)
+{
+    std::cerr << "zelta_params: não foi possível terminar " << verb << ": " << message << "\n";
+    if (verb == "import" || verb == "restore")
+        std::cerr << "Nada foi gravado.\n";
+    return 3;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // No window and no display: the record's model is all the tool uses.
     QCoreApplication application(argc, argv);
+    Parsed parsed;
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
-        if (!args.empty() && params::isHistoryVerb(args.front()))
+        if (!args.empty() && params::isHistoryVerb(args.front())) {
+            parsed.verb = args.front();
             return params::runHistoryVerb(args);
-        const Parsed parsed = parse(args);
+        }
+        parsed = parse(args);
         if (parsed.help) {
             std::cout << kUsage << params::kHistoryUsage;
             return 0;
         }
         return run(parsed);
+    } catch (const sql::Error& error) {
+        return couldNotFinish(parsed.verb, error.message());
+    } catch (const data::Error& error) {
+        return couldNotFinish(parsed.verb, error.message());
     } catch (const UsageError& error) {
         std::cerr << "zelta_params: " << error.what() << "\n\n" << kUsage << params::kHistoryUsage;
         return 2;

@@ -1,9 +1,9 @@
 #include "src/supplies_parameters/Aba_Alcada.h"
 
 #include "platform/ui/Language.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
-Aba_Alcada::Aba_Alcada(TF_Parametros_Materiais_Detalhe&)
+Aba_Alcada::Aba_Alcada(ContextoEditor&)
     : QWidget(nullptr)
 {
     tela.setupUi(this);

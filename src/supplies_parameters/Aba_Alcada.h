@@ -4,14 +4,14 @@
 
 #include <QWidget>
 
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 
 // "Alçada": the minimum approval-level switch.
 class Aba_Alcada : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Aba_Alcada(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Aba_Alcada(ContextoEditor& editor);
 
     Ui::Aba_Alcada tela;
 };

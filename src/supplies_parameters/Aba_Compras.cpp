@@ -12,10 +12,13 @@
 #include "src/lookup/C_PesquisaGlobal.h"
 #include "src/supplies_parameters/HoraDoDia.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <QKeyEvent>
 #include <QMenu>
+
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -82,7 +85,7 @@ void PoeMenuNaGrade(QWidget& grade, QMenu& menu, const QList<QAction*>& entradas
 
 } // namespace
 
-Aba_Compras::Aba_Compras(TF_Parametros_Materiais_Detalhe& editor)
+Aba_Compras::Aba_Compras(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -106,7 +109,7 @@ Aba_Compras::~Aba_Compras() = default;
 
 data::Query& Aba_Compras::Registro() const
 {
-    return editor_.Parametros();
+    return editor_.Registro();
 }
 
 void Aba_Compras::MontaParticipantes()
@@ -239,10 +242,16 @@ void Aba_Compras::MontaPesquisas()
 
 void Aba_Compras::LigaMenus()
 {
-    auto& Adiciona1 = ui::component<QAction>(editor_, "Adiciona1");
-    auto& Modifica1 = ui::component<QAction>(editor_, "Modifica1");
-    auto& Exclui1 = ui::component<QAction>(editor_, "Exclui1");
-    auto& PopupMenu2 = ui::component<QMenu>(editor_, "PopupMenu2");
+    QMenu& PopupMenu2 = editor_.MenuSubGrades();
+    const auto entrada = [&](const char* nome) -> QAction& {
+        for (QAction* acao : PopupMenu2.actions())
+            if (acao->objectName() == QLatin1String(nome))
+                return *acao;
+        throw std::logic_error(std::string("no menu entry ") + nome);
+    };
+    QAction& Adiciona1 = entrada("Adiciona1");
+    QAction& Modifica1 = entrada("Modifica1");
+    QAction& Exclui1 = entrada("Exclui1");
     Modifica1.setVisible(false);
     PoeMenuNaGrade(*ui.dbgParticipantes, PopupMenu2, {&Adiciona1, &Exclui1});
     ui::connectGuarded(&Adiciona1, &QAction::triggered, this, [this] { Adiciona1Click(); });
@@ -421,7 +430,7 @@ void Aba_Compras::rdgPercentualClick()
 // Changes data, so it acts only on the record the user is editing, and only on clearing.
 void Aba_Compras::DBCheckBoxnotfcClick()
 {
-    if (!editor_.isVisible() || !editor_.EmEdicao() || ui.DBCheckBoxnotfc->isChecked())
+    if (!editor_.Mostrado() || !editor_.EmEdicao() || ui.DBCheckBoxnotfc->isChecked())
         return;
     for (const char* coluna : {"DESC_ULTIMA_EXEC", "DESC_PROXIMA_EXEC", "HR_EXECUCAO_PRAZO_ENTREGA"})
         Registro().fieldByName(coluna).clear();
@@ -639,7 +648,7 @@ void Aba_Compras::GravaRegistroEmEdicao()
 {
     if (!editor_.EmEdicao())
         return;
-    editor_.Grava();
+    editor_.GravaRegistro();
     Registro().edit();
 }
 

@@ -12,7 +12,7 @@
 class PesquisaCampoCodigo;
 class QAction;
 class QMenu;
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 
 // The purchasing tab: requisition, quotation, purchase-order, follow-up and monitoring
 // settings of the record, plus two lists written at once to their own tables, the
@@ -21,7 +21,7 @@ class Aba_Compras : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Aba_Compras(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Aba_Compras(ContextoEditor& editor);
     ~Aba_Compras() override;
 
     // Enabling rules; the editor's show sequence runs them too.
@@ -94,6 +94,6 @@ private:
     void ReabreComprasUsuarios();
     void GravaRegistroEmEdicao();
 
-    TF_Parametros_Materiais_Detalhe& editor_;
+    ContextoEditor& editor_;
     std::unique_ptr<PesquisaCampoCodigo> pesquisas_;
 };

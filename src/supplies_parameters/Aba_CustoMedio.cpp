@@ -4,9 +4,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Properties.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
-Aba_CustoMedio::Aba_CustoMedio(TF_Parametros_Materiais_Detalhe& editor)
+Aba_CustoMedio::Aba_CustoMedio(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -24,5 +24,5 @@ void Aba_CustoMedio::DBCheckBox3Click()
     tela.DBEdit5->setEnabled(desconta);
     ui::setColour(*tela.DBEdit5, desconta ? ui::Colour::Window : ui::Colour::Menu);
     if (!desconta)
-        editor_.Parametros().fieldByName("PERCENTUAL_DESCONTO_CUSTO").setAsFloat(0);
+        editor_.Registro().fieldByName("PERCENTUAL_DESCONTO_CUSTO").setAsFloat(0);
 }

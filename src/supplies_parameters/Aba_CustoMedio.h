@@ -4,19 +4,19 @@
 
 #include <QWidget>
 
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 
 // "Custo Médio": the automatic cost discount and its percentage.
 class Aba_CustoMedio : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Aba_CustoMedio(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Aba_CustoMedio(ContextoEditor& editor);
 
     void DBCheckBox3Click();
 
     Ui::Aba_CustoMedio tela;
 
 private:
-    TF_Parametros_Materiais_Detalhe& editor_;
+    ContextoEditor& editor_;
 };

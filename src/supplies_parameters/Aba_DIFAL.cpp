@@ -6,8 +6,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Properties.h"
+#include "src/host/U_RotinasBanco.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
 #include <QScopeGuard>
 
@@ -49,7 +50,7 @@ bool Vazio(const QLineEdit& edit)
 
 } // namespace
 
-Aba_DIFAL::Aba_DIFAL(TF_Parametros_Materiais_Detalhe& editor)
+Aba_DIFAL::Aba_DIFAL(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -71,12 +72,12 @@ Aba_DIFAL::Aba_DIFAL(TF_Parametros_Materiais_Detalhe& editor)
     objeto.Especial = [this](const data::Variant&) { Edt_CodigoObjetoCustoDifalExit(); };
     // The list already kept to the account's cost objects.
     objeto.VerificaEscolha = [this](const std::function<void()>& verifica) {
-        editor_.ValidaObjetoCustoDaContaContabil = false;
-        const auto restaura = qScopeGuard([this] { editor_.ValidaObjetoCustoDaContaContabil = true; });
+        ValidaObjetoCustoDaContaContabil = false;
+        const auto restaura = qScopeGuard([this] { ValidaObjetoCustoDaContaContabil = true; });
         verifica();
     };
 
-    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Registro(); },
                                       {fornecedor, conta, objeto});
 
     ui::connectGuarded(tela.Ckb_GerarTituloPagarDifal, &QCheckBox::toggled, this,
@@ -87,12 +88,14 @@ Aba_DIFAL::Aba_DIFAL(TF_Parametros_Materiais_Detalhe& editor)
 
 data::Query& Aba_DIFAL::Registro() const
 {
-    return editor_.Parametros();
+    return editor_.Registro();
 }
 
 void Aba_DIFAL::FormShow()
 {
     HabilitaTituloPagarDifal(Registro().fieldByName("GERAR_TITULO_PAGAR_DIFAL").asString() == "1");
+    plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").toInteger());
+    ValidaObjetoCustoDaContaContabil = true;
     RdG_BuscaTipoImpostoDifalClick();
 }
 
@@ -174,7 +177,7 @@ std::string Aba_DIFAL::ListaObjetoCusto() const
 // those; otherwise any cost object goes. The account's code comes from the database.
 std::string Aba_DIFAL::VinculoObjetoCustoConta() const
 {
-    if (editor_.plano_contas_unificado != 1)
+    if (plano_contas_unificado != 1)
         return {};
     data::Query conta;
     conta.setSqlText("SELECT CC.POSSUI_CENTRO_CUSTO, CC.CODIGO_CONTA_CONTABIL FROM ZELTA_FIS.CONTA_CONTABIL CC "
@@ -257,7 +260,7 @@ void Aba_DIFAL::Edt_CodigoObjetoCustoDifalExit()
     }
     std::vector<std::string> sql{"SELECT ATIVO, DESCRICAO        ", "  FROM ZELTA_GER.OBJETO_CUSTO  ",
                                  " WHERE CODIGO_OBJETO_CUSTO   = :CODIGO_OBJETO_CUSTO   "};
-    if (editor_.ValidaObjetoCustoDaContaContabil)
+    if (ValidaObjetoCustoDaContaContabil)
         sql.push_back(VinculoObjetoCustoConta());
     data::Query objeto;
     objeto.setSql(sql);

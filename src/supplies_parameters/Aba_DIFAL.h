@@ -8,7 +8,7 @@
 #include <string>
 
 class PesquisaCampoCodigo;
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 
 // "DIFAL": the interstate rate differential of receipt invoices, marked automatically
 // or not, and the payable title generated for it: its supplier, its ledger account of
@@ -18,9 +18,9 @@ class Aba_DIFAL : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Aba_DIFAL(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Aba_DIFAL(ContextoEditor& editor);
 
-    // What the editor's show sequence runs for this tab.
+    // What the editor's show sequence runs for this tab; reads the configuration again.
     void FormShow();
 
     void Ckb_GerarTituloPagarDifalClick();
@@ -33,6 +33,11 @@ public:
 
     Ui::Aba_DIFAL tela;
     PesquisaCampoCodigo* codigos = nullptr;
+    // The system configuration's unified chart of accounts (1: cost objects are bound
+    // to the account), read at every show.
+    int plano_contas_unificado = 0;
+    // Off while a pick from the already bound list is checked.
+    bool ValidaObjetoCustoDaContaContabil = true;
 
 private:
     data::Query& Registro() const;
@@ -43,5 +48,5 @@ private:
     std::string ListaObjetoCusto() const;
     std::string VinculoObjetoCustoConta() const;
 
-    TF_Parametros_Materiais_Detalhe& editor_;
+    ContextoEditor& editor_;
 };

@@ -8,7 +8,7 @@
 #include "platform/ui/Properties.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <QKeyEvent>
 
@@ -203,7 +203,7 @@ struct Aba_Devolucao::ContaContabil {
     bool adiantamento;
 };
 
-Aba_Devolucao::Aba_Devolucao(TF_Parametros_Materiais_Detalhe& editor)
+Aba_Devolucao::Aba_Devolucao(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -215,7 +215,7 @@ Aba_Devolucao::Aba_Devolucao(TF_Parametros_Materiais_Detalhe& editor)
     DeclaraCamposTituloReceber(campos);
     DeclaraCamposAdiantamento(campos);
     DeclaraCamposAbatimentoEOcorrencia(campos);
-    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Registro(); },
                                       std::move(campos));
     LigaHandlers();
 }
@@ -345,7 +345,7 @@ void Aba_Devolucao::DeclaraCamposAbatimentoEOcorrencia(std::vector<TCampoCodigo>
 
 data::Query& Aba_Devolucao::Registro() const
 {
-    return editor_.Parametros();
+    return editor_.Registro();
 }
 
 void Aba_Devolucao::MontaListasPadrao()
@@ -441,7 +441,7 @@ std::string Aba_Devolucao::PrimeiraOpcaoMarcada() const
 // chosen one becomes both defaults; with it the defaults stay the user's choice.
 void Aba_Devolucao::RegraDaOpcao(const Opcao& opcao)
 {
-    if (!editor_.isVisible())
+    if (!editor_.Mostrado())
         return;
     const bool marcada = opcao.caixa->isChecked();
     std::string padrao = ChaveComoTexto(*tela.cmbDevolucaoFinanceiraDefault);
@@ -466,7 +466,7 @@ void Aba_Devolucao::RegraDaOpcao(const Opcao& opcao)
 
 void Aba_Devolucao::ckbPermiteAlterarDevFinanceiraClick()
 {
-    if (editor_.isVisible())
+    if (editor_.Mostrado())
         AplicaPermiteAlterarDevFinanceira();
 }
 

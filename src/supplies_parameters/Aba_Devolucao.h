@@ -12,7 +12,7 @@
 #include <vector>
 
 class PesquisaCampoCodigo;
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 struct TCampoCodigo;
 
 // "Devolução": the defaults of the return document of a received invoice and what a
@@ -24,7 +24,7 @@ class Aba_Devolucao : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Aba_Devolucao(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Aba_Devolucao(ContextoEditor& editor);
 
     // What the editor's show sequence runs for this tab: the options' fields follow the
     // stored flags and the default lists are rebuilt.
@@ -88,5 +88,5 @@ private:
     void VerificaContaContabil(const ContaContabil& conta);
     void TravaObjetoCustoAdto(bool trava);
 
-    TF_Parametros_Materiais_Detalhe& editor_;
+    ContextoEditor& editor_;
 };

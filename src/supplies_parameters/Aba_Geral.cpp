@@ -8,7 +8,7 @@
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/Grupo_FaixasNumericas.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <vector>
 
@@ -79,7 +79,7 @@ std::vector<TCampoCodigo> CamposCodigo()
 
 } // namespace
 
-Aba_Geral::Aba_Geral(TF_Parametros_Materiais_Detalhe& editor)
+Aba_Geral::Aba_Geral(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -87,7 +87,7 @@ Aba_Geral::Aba_Geral(TF_Parametros_Materiais_Detalhe& editor)
     new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
     grupoFaixasNumericas = new Grupo_FaixasNumericas(editor);
     tela.layoutAba_Geral->insertWidget(tela.layoutAba_Geral->count() - 1, grupoFaixasNumericas);
-    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Registro(); },
                                       CamposCodigo());
     ui::connectGuarded(tela.ckbUtilizaWorkflowProduto, &QCheckBox::toggled, this,
                        [this] { ckbUtilizaWorkflowProdutoClick(); });
@@ -96,12 +96,12 @@ Aba_Geral::Aba_Geral(TF_Parametros_Materiais_Detalhe& editor)
 // Without the workflow the motives mean nothing, so they are not kept.
 void Aba_Geral::ckbUtilizaWorkflowProdutoClick()
 {
-    if (!editor_.isVisible())
+    if (!editor_.Mostrado())
         return;
     HabilitaMotivos();
     if (tela.ckbUtilizaWorkflowProduto->isChecked() || !editor_.EmEdicao())
         return;
-    data::Query& registro = editor_.Parametros();
+    data::Query& registro = editor_.Registro();
     for (const char* coluna : {"ID_MOTIVO_INATIVAR_INCLUSAO", "ID_MOTIVO_INATIVAR_ALTERACAO",
                                "DESC_MOTIVO_INATIVAR_INCLUSAO", "DESC_MOTIVO_INATIVAR_ALTERACAO"})
         registro.fieldByName(coluna).clear();

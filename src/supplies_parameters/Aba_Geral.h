@@ -6,7 +6,7 @@
 
 class Grupo_FaixasNumericas;
 class PesquisaCampoCodigo;
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 
 // "Geral": label printing, purchase-consumption defaults, the title species, the
 // material label layout and the motives of the product workflow.
@@ -14,7 +14,7 @@ class Aba_Geral : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Aba_Geral(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Aba_Geral(ContextoEditor& editor);
 
     void ckbUtilizaWorkflowProdutoClick();
     // The motives can be typed or picked only with the workflow on.
@@ -25,5 +25,5 @@ public:
     PesquisaCampoCodigo* codigos = nullptr;
 
 private:
-    TF_Parametros_Materiais_Detalhe& editor_;
+    ContextoEditor& editor_;
 };

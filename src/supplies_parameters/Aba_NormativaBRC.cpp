@@ -7,7 +7,7 @@
 #include "src/host/U_RotinasBanco.h"
 #include "src/lookup/C_PesquisaGlobal5.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <QEvent>
 
@@ -64,7 +64,7 @@ std::vector<TCampoCodigo> CamposBloqueioRecepcao()
 
 } // namespace
 
-Aba_NormativaBRC::Aba_NormativaBRC(TF_Parametros_Materiais_Detalhe& editor)
+Aba_NormativaBRC::Aba_NormativaBRC(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -78,7 +78,7 @@ Aba_NormativaBRC::Aba_NormativaBRC(TF_Parametros_Materiais_Detalhe& editor)
     ui::connectGuarded(tela.ckbEnviaItensRecepcionadosControleQualidade, &QCheckBox::toggled, this,
                        [this] { ckbEnviaItensRecepcionadosControleQualidadeClick(); });
     ui::connectGuarded(tela.btnAlterarConfiguracoes, &QToolButton::clicked, this,
-                       [this] { editor_.btnAlterarConfiguracoesClick(); });
+                       [this] { btnAlterarConfiguracoesClick(); });
 }
 
 Aba_NormativaBRC::~Aba_NormativaBRC() = default;
@@ -153,7 +153,7 @@ void Aba_NormativaBRC::MontaPesquisas()
                                             return std::to_string(editor_.EmpresaSelecionada().toInteger());
                                         }));
     pesquisas_ = std::make_unique<PesquisaCampoCodigo>(
-        *this, [this]() -> data::Query& { return editor_.Parametros(); }, std::move(campos));
+        *this, [this]() -> data::Query& { return editor_.Registro(); }, std::move(campos));
 }
 
 // The texts the Designer file does not hold.
@@ -172,6 +172,15 @@ void Aba_NormativaBRC::ReabreMateriaisBRC()
     Q_MateriaisBRC.close();
     Q_MateriaisBRC.paramByName("codigo_empresa").setValue(editor_.EmpresaSelecionada());
     Q_MateriaisBRC.open();
+}
+
+void Aba_NormativaBRC::btnAlterarConfiguracoesClick()
+{
+    if (editor_.EmEdicao()) {
+        editor_.GravaRegistro();
+        editor_.Registro().edit();
+    }
+    EditaMateriaisBRC();
 }
 
 void Aba_NormativaBRC::EditaMateriaisBRC()
@@ -196,7 +205,7 @@ void Aba_NormativaBRC::HabilitaBRC(bool habilita)
 
 void Aba_NormativaBRC::chkUtilizaBRCClick()
 {
-    if (!editor_.isVisible())
+    if (!editor_.Mostrado())
         return;
     const bool brc = tela.chkUtilizaBRC->isChecked();
     HabilitaBRC(brc);
@@ -207,10 +216,10 @@ void Aba_NormativaBRC::chkUtilizaBRCClick()
 // Without BRC nothing is received under its rules: no reception warehouse, no quality control.
 void Aba_NormativaBRC::LimpaRecepcao()
 {
-    editor_.Parametros().fieldByName("ALMOXARIFADO_RECEP_MATERIAL").clear();
+    editor_.Registro().fieldByName("ALMOXARIFADO_RECEP_MATERIAL").clear();
     pesquisas_->VerificaSaida("edtAlmoxarifadoRecepcao");
     if (tela.ckbEnviaItensRecepcionadosControleQualidade->isChecked())
-        editor_.Parametros().fieldByName("BRC_CONTROLE_QUALIDADE").setAsString("0"); // its click handler follows
+        editor_.Registro().fieldByName("BRC_CONTROLE_QUALIDADE").setAsString("0"); // its click handler follows
     else
         ckbEnviaItensRecepcionadosControleQualidadeClick();
 }
@@ -218,11 +227,11 @@ void Aba_NormativaBRC::LimpaRecepcao()
 // Without quality control there is nobody to block a reception for, and no motive.
 void Aba_NormativaBRC::ckbEnviaItensRecepcionadosControleQualidadeClick()
 {
-    if (!editor_.isVisible())
+    if (!editor_.Mostrado())
         return;
     const bool controleQualidade = tela.ckbEnviaItensRecepcionadosControleQualidade->isChecked();
     if (!controleQualidade) {
-        data::Query& registro = editor_.Parametros();
+        data::Query& registro = editor_.Registro();
         if (!editor_.EmEdicao())
             registro.edit();
         for (const char* coluna : {"BRC_BLOQUEIO_RECEPCAO_MOTIVO", "CODIGO_BRC_BLOQ_REC_MOTIVO",

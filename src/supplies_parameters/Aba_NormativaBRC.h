@@ -10,7 +10,7 @@
 #include <memory>
 
 class PesquisaCampoCodigo;
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 
 // "Normativa BRC": the product line of each material group the company keeps (written
 // to the group at once, shared by every company) and how traced materials are received.
@@ -18,13 +18,15 @@ class Aba_NormativaBRC : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Aba_NormativaBRC(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Aba_NormativaBRC(ContextoEditor& editor);
     ~Aba_NormativaBRC() override;
 
     // Reads the groups of the company chosen in the editor (none for -1).
     void ReabreMateriaisBRC();
-    // Lets the product lines be typed in; "Alterar Configurações" ends here.
+    // Lets the product lines be typed in.
     void EditaMateriaisBRC();
+    // "Alterar Configurações": the record is saved first and stays in edit.
+    void btnAlterarConfiguracoesClick();
 
     void chkUtilizaBRCClick();
     void ckbEnviaItensRecepcionadosControleQualidadeClick();
@@ -47,6 +49,6 @@ private:
     void HabilitaBRC(bool habilita);
     void LimpaRecepcao();
 
-    TF_Parametros_Materiais_Detalhe& editor_;
+    ContextoEditor& editor_;
     std::unique_ptr<PesquisaCampoCodigo> pesquisas_;
 };

@@ -1,11 +1,11 @@
 #include "src/supplies_parameters/Aba_NotaEnergia.h"
 
 #include "platform/ui/Language.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <QEvent>
 
-Aba_NotaEnergia::Aba_NotaEnergia(TF_Parametros_Materiais_Detalhe& editor)
+Aba_NotaEnergia::Aba_NotaEnergia(ContextoEditor& editor)
     : QWidget(nullptr)
 {
     tela.setupUi(this);

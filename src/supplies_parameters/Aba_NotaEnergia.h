@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 
 // "Nota Energia Elétrica": the default connection type and voltage group of
 // electric-energy invoices, each chosen from its list.
@@ -14,7 +14,7 @@ class Aba_NotaEnergia : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Aba_NotaEnergia(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Aba_NotaEnergia(ContextoEditor& editor);
 
     // The lists open at the first showing and stay open.
     void AbreListas();

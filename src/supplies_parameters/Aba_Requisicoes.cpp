@@ -9,7 +9,7 @@
 #include "src/supplies_parameters/Grupo_CodigoBarrasSaida.h"
 #include "src/supplies_parameters/HoraDoDia.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <exception>
 #include <string>
@@ -24,7 +24,7 @@ void ficaEditavel(QLineEdit& edit, bool editavel)
 
 } // namespace
 
-Aba_Requisicoes::Aba_Requisicoes(TF_Parametros_Materiais_Detalhe& editor)
+Aba_Requisicoes::Aba_Requisicoes(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -39,7 +39,7 @@ Aba_Requisicoes::Aba_Requisicoes(TF_Parametros_Materiais_Detalhe& editor)
     TCampoCodigo almoxarifado = AlmoxarifadoDaEmpresa("edtAlmoxarifadoReserva", "btnAlmoxarifadoReserva",
                                                       "ALMOXARIFADO_RESERVA", "DESCRICAO_ALMOXARIFADO_RESERVA",
                                                       daEmpresa);
-    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Registro(); },
                                       {almoxarifado});
 
     ui::connectGuarded(tela.ckbGerarReservaMateriaisExecucaoPreventivas, &QCheckBox::toggled, this,
@@ -51,7 +51,7 @@ Aba_Requisicoes::Aba_Requisicoes(TF_Parametros_Materiais_Detalhe& editor)
 
 void Aba_Requisicoes::ckbGerarReservaMateriaisExecucaoPreventivasClick()
 {
-    if (!editor_.isVisible())
+    if (!editor_.Mostrado())
         return;
     const bool reserva = tela.ckbGerarReservaMateriaisExecucaoPreventivas->isChecked();
     ficaEditavel(*tela.edtAlmoxarifadoReserva, reserva);
@@ -63,18 +63,18 @@ void Aba_Requisicoes::ckbGerarReservaMateriaisExecucaoPreventivasClick()
 // Checking asks once; answering No leaves the box unchecked with no days.
 void Aba_Requisicoes::DBCheckBox10Click()
 {
-    if (!editor_.EmEdicao() || !editor_.isVisible())
+    if (!editor_.EmEdicao() || !editor_.Mostrado())
         return;
     if (tela.DBCheckBox10->isChecked()) {
         const bool confirma = ui::dialogs().confirmation(QStringLiteral(
             "As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. "
             "Confirma a operação ?"));
         if (!confirma)
-            editor_.Parametros().fieldByName("CANCELAR_REQUISICAO_AUTOMATIC").setAsString("0");
+            editor_.Registro().fieldByName("CANCELAR_REQUISICAO_AUTOMATIC").setAsString("0");
     }
     HabilitaEditsCancelamento();
     if (!tela.DBCheckBox10->isChecked())
-        editor_.Parametros().fieldByName("DIAS_REQUISICAO").setAsInteger(0);
+        editor_.Registro().fieldByName("DIAS_REQUISICAO").setAsInteger(0);
     else if (ui::canFocus(*tela.DBEdit20))
         tela.DBEdit20->setFocus();
 }
@@ -103,7 +103,7 @@ void Aba_Requisicoes::edtHoraExecCancelaRequisicoesExit()
 // from it.
 void Aba_Requisicoes::ConverteHora(ui::DataEdit& edit, const char* coluna)
 {
-    data::Field& hora = editor_.Parametros().fieldByName(coluna);
+    data::Field& hora = editor_.Registro().fieldByName(coluna);
     const std::string texto = edit.text().trimmed().toStdString();
     if (texto == ":") {
         hora.clear();

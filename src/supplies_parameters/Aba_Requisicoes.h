@@ -6,7 +6,7 @@
 
 class Grupo_CodigoBarrasSaida;
 class PesquisaCampoCodigo;
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 
 namespace ui {
 class DataEdit;
@@ -18,7 +18,7 @@ class Aba_Requisicoes : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Aba_Requisicoes(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Aba_Requisicoes(ContextoEditor& editor);
 
     void ckbGerarReservaMateriaisExecucaoPreventivasClick();
     void DBCheckBox10Click();
@@ -34,5 +34,5 @@ public:
 private:
     void ConverteHora(ui::DataEdit& edit, const char* coluna);
 
-    TF_Parametros_Materiais_Detalhe& editor_;
+    ContextoEditor& editor_;
 };

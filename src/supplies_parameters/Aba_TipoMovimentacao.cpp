@@ -2,7 +2,7 @@
 
 #include "platform/ui/Language.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <utility>
 #include <vector>
@@ -128,11 +128,11 @@ std::vector<TCampoCodigo> CamposCodigo()
 
 } // namespace
 
-Aba_TipoMovimentacao::Aba_TipoMovimentacao(TF_Parametros_Materiais_Detalhe& editor)
+Aba_TipoMovimentacao::Aba_TipoMovimentacao(ContextoEditor& editor)
     : QWidget(nullptr)
 {
     tela.setupUi(this);
     new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
-    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Parametros(); },
+    codigos = new PesquisaCampoCodigo(*this, [&editor]() -> data::Query& { return editor.Registro(); },
                                       CamposCodigo());
 }

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 class PesquisaCampoCodigo;
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 
 // "Tipo Movimentação Estoque": the movement type of each kind of stock operation,
 // each one refused when it does not fit its use.
@@ -13,7 +13,7 @@ class Aba_TipoMovimentacao : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Aba_TipoMovimentacao(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Aba_TipoMovimentacao(ContextoEditor& editor);
 
     Ui::Aba_TipoMovimentacao tela;
     PesquisaCampoCodigo* codigos = nullptr;

@@ -5,7 +5,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Language.h"
 #include "src/lookup/U_PesquisaMaterialFamiliaGrupo.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <QEvent>
 
@@ -15,7 +15,7 @@ enum ColunaMaterial { Identificador, Empresa, CodigoFamilia, CodigoGrupo, Codigo
 
 } // namespace
 
-Grupo_CodigoBarrasSaida::Grupo_CodigoBarrasSaida(TF_Parametros_Materiais_Detalhe& editor)
+Grupo_CodigoBarrasSaida::Grupo_CodigoBarrasSaida(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -125,7 +125,7 @@ void Grupo_CodigoBarrasSaida::HabilitaLeituraCodBarras(bool ligado)
     // Blocking on a wrong reading means nothing without the reading. Scrolling the list
     // with the editor closed runs this too, on a record nobody is editing.
     if (!ligado && tela.cbBloquearRequisicaoCodBarras->isChecked() && editor_.EmEdicao())
-        editor_.Parametros().fieldByName("BLOQUEAR_REQUISI_ERRO_LEITURA").setAsString("0");
+        editor_.Registro().fieldByName("BLOQUEAR_REQUISI_ERRO_LEITURA").setAsString("0");
     QPalette paleta = tela.gbMateriaisLeituraCodBarrasObrigatorio->palette();
     paleta.setColor(QPalette::WindowText, ligado ? palette().color(QPalette::WindowText) : QColor(Qt::gray));
     tela.gbMateriaisLeituraCodBarrasObrigatorio->setPalette(paleta);
@@ -172,7 +172,7 @@ void Grupo_CodigoBarrasSaida::InsereEscolhidos()
                    "from zelta_mat.material m",
                    "where exists (select 1 from zelta.clausula_in where chave = 1 and numero = m.codigo_material)",
                    ") tmp"});
-    insere.paramByName("codigo_empresa").setValue(editor_.Q_Empresa.fieldByName("CODIGO_EMPRESA").value());
+    insere.paramByName("codigo_empresa").setValue(editor_.EmpresaSelecionada());
     try {
         insere.execSql();
     } catch (...) {

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 
 // The materials whose exit must be confirmed by reading their barcode, per company,
 // grouped by family and group. The list is written to its own table at every change,
@@ -16,7 +16,7 @@ class Grupo_CodigoBarrasSaida : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Grupo_CodigoBarrasSaida(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Grupo_CodigoBarrasSaida(ContextoEditor& editor);
 
     // Reads the barcode types and the materials of the company chosen in the editor.
     void ReabreMateriais();
@@ -43,5 +43,5 @@ private:
     void InsereEscolhidos();
     void GravaMateriais();
 
-    TF_Parametros_Materiais_Detalhe& editor_;
+    ContextoEditor& editor_;
 };

@@ -1,5 +1,7 @@
 #include "src/supplies_parameters/Grupo_FaixasNumericas.h"
 
+#include <QTabWidget>
+
 #include "platform/data/Database.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/EAbort.h"
@@ -7,7 +9,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Language.h"
 #include "src/host/U_RotinasBanco.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 
 #include <QEvent>
 #include <QRegularExpressionValidator>
@@ -42,7 +44,7 @@ struct Faixa {
 
 } // namespace
 
-Grupo_FaixasNumericas::Grupo_FaixasNumericas(TF_Parametros_Materiais_Detalhe& editor)
+Grupo_FaixasNumericas::Grupo_FaixasNumericas(ContextoEditor& editor)
     : QWidget(nullptr)
     , editor_(editor)
 {
@@ -112,7 +114,7 @@ void Grupo_FaixasNumericas::GravaConfiguracaoAlterada()
 
 void Grupo_FaixasNumericas::cbControleFaixaNumAtivaClick()
 {
-    if (!editor_.isVisible())
+    if (!editor_.Mostrado())
         return;
     const bool ativa = tela.cbControleFaixaNumAtiva->isChecked();
     for (ui::DataEdit* edit : EditsDasFaixas())
@@ -182,10 +184,20 @@ void Grupo_FaixasNumericas::VerificaFaixasInformadas()
 }
 
 // The row stays in edit state with what was typed; the save stops here.
+void Grupo_FaixasNumericas::MostraMinhaPagina()
+{
+    for (QWidget* pagina = this; pagina && pagina->parentWidget(); pagina = pagina->parentWidget())
+        if (auto* paginas = qobject_cast<QTabWidget*>(pagina->parentWidget()->parentWidget());
+            paginas && paginas->indexOf(pagina) >= 0) {
+            paginas->setCurrentWidget(pagina);
+            return;
+        }
+}
+
 void Grupo_FaixasNumericas::RecusaNoEdit(const QString& mensagem, QWidget& edit)
 {
     ui::dialogs().error(mensagem);
-    editor_.tela.PageControl1->setCurrentWidget(editor_.tela.TabSheet1);
+    MostraMinhaPagina();
     edit.setFocus();
     throw data::EAbort();
 }

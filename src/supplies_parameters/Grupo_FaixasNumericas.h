@@ -9,7 +9,7 @@
 
 #include <array>
 
-class TF_Parametros_Materiais_Detalhe;
+class ContextoEditor;
 
 // The numeric code ranges of supplies, products and services. They live in the suite's
 // one-row configuration table, shared by every company, and are written as soon as the
@@ -18,7 +18,7 @@ class Grupo_FaixasNumericas : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Grupo_FaixasNumericas(TF_Parametros_Materiais_Detalhe& editor);
+    explicit Grupo_FaixasNumericas(ContextoEditor& editor);
 
     // Each showing reads the stored row again, dropping what was typed and not saved.
     void ReabreConfiguracao();
@@ -42,6 +42,8 @@ private:
     void VerificaConflitoEntreFaixas();
     void VerificaFaixasInformadas();
     void RecusaNoEdit(const QString& mensagem, QWidget& edit);
+    // The editor's tab that holds the group comes to the front.
+    void MostraMinhaPagina();
 
-    TF_Parametros_Materiais_Detalhe& editor_;
+    ContextoEditor& editor_;
 };

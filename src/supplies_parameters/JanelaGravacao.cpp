@@ -2,12 +2,12 @@
 
 #include "platform/data/EAbort.h"
 #include "platform/ui/Dialogs.h"
-#include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QWidget>
 
 
 namespace {
@@ -118,7 +118,7 @@ std::optional<QString> JanelaGravacao::Legenda(const char* campo) const
 // None when the editor does not list the company.
 std::optional<data::Variant> JanelaGravacao::NomeEmpresa(const data::Variant& codigo) const
 {
-    data::Query& empresas = editor_.Q_Empresa;
+    data::Query& empresas = empresas_;
     if (!empresas.active() || !empresas.findField("CODIGO_EMPRESA") || !empresas.locate("CODIGO_EMPRESA", {codigo}))
         return std::nullopt;
     return empresas.fieldByName("Nome").value();

@@ -3,7 +3,8 @@
 #include "src/supplies_parameters/model/JobsParametros.h"
 #include "src/supplies_parameters/model/RegrasParametros.h"
 
-class TF_Parametros_Materiais_Detalhe;
+#include "platform/data/Query.h"
+
 class QWidget;
 
 // The editor's side of a save: a refusal is a message box, then the cursor goes to the
@@ -11,7 +12,8 @@ class QWidget;
 // from the controls that show them.
 class JanelaGravacao : public DestinoValidacao {
 public:
-    explicit JanelaGravacao(TF_Parametros_Materiais_Detalhe& editor) : editor_(editor) {}
+    // The editor's window and its company list.
+    JanelaGravacao(QWidget& editor, data::Query& empresas) : editor_(editor), empresas_(empresas) {}
 
     [[noreturn]] void Recusa(const AchadoValidacao& achado) override;
     std::optional<std::string> TextoMostrado(const char* campo) const override;
@@ -25,7 +27,8 @@ private:
     QWidget* Controle(const char* nome) const;
     void Mostra(const AchadoValidacao& achado) const;
 
-    TF_Parametros_Materiais_Detalhe& editor_;
+    QWidget& editor_;
+    data::Query& empresas_;
 };
 
 // The questions of a save as boxes of the editor.

@@ -49,5 +49,5 @@ private:
     std::unique_ptr<TF_Parametros_Materiais_Detalhe> detalhe_;
 };
 
-// The editor the list form created, once it has; validation and saving reach its controls here.
+// The editor the list form created, once it has.
 extern TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe;

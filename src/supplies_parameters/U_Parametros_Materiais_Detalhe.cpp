@@ -23,9 +23,9 @@
 #include "src/supplies_parameters/model/RegistroParametros.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 
-#include <QCheckBox>
 #include <QLayout>
-#include <QLineEdit>
+
+#include <functional>
 
 namespace {
 
@@ -57,6 +57,9 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSourc
     setObjectName(QStringLiteral("F_Parametros_Materiais_Detalhe"));
     MontaAreaCliente(ClientArea(), tela);
     MontaQ_Empresa();
+    contexto_ = std::make_unique<ContextoEditor>(ContextoEditor::Partes{
+        DS_Parametros_, *this, [this] { return tela.DBLookupComboBox1->keyValue(); }, [this] { Grava(); }, binder_,
+        *PopupMenu2});
     binder_.addSource(QStringLiteral("DS_Parametros"), DS_Parametros_);
     abaGeral = ColocaAba<Aba_Geral>(*tela.TabSheet1);
     abaTipoMovimentacao = ColocaAba<Aba_TipoMovimentacao>(*tela.TabSheet2);
@@ -87,7 +90,7 @@ TF_Parametros_Materiais_Detalhe::~TF_Parametros_Materiais_Detalhe() = default;
 template <class Aba>
 Aba* TF_Parametros_Materiais_Detalhe::ColocaAba(QWidget& pagina)
 {
-    auto* aba = new Aba(*this);
+    auto* aba = new Aba(*contexto_);
     pagina.layout()->addWidget(aba);
     return aba;
 }
@@ -104,30 +107,52 @@ void TF_Parametros_Materiais_Detalhe::retranslate()
     TraduzAreaCliente(ClientArea(), tela);
 }
 
-data::Query& TF_Parametros_Materiais_Detalhe::Parametros() const
-{
-    return *DS_Parametros_.dataSet();
-}
-
-data::Variant TF_Parametros_Materiais_Detalhe::EmpresaSelecionada() const
-{
-    return tela.DBLookupComboBox1->keyValue();
-}
-
-bool TF_Parametros_Materiais_Detalhe::EmEdicao() const
-{
-    const data::DataSetState estado = Parametros().state();
-    return estado == data::DataSetState::Edit || estado == data::DataSetState::Insert;
-}
-
+// What a show prepares, in order; every re-open closes its query first, so each showing
+// reads fresh data.
 void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
+{
+    const std::function<void()> passos[] = {
+        [this] { MostraPrimeirasPaginas(); },
+        [this] { PreparaSeletorEmpresa(); },
+        [&] { TF_DetailGrid2::FormShow(Sender); },
+        [this] { MainTable = &Parametros(); },
+        [this] { Reabre(Q_Empresa); },
+        [this] { abaCustoMedio->DBCheckBox3Click(); },
+        // Switches left by the previous showing must not lock (or free) this record's fields.
+        [this] { abaRequisicoes->HabilitaEditsCancelamento(); },
+        [this] { abaGeral->HabilitaMotivos(); },
+        [this] { abaNotaEnergia->AbreListas(); },
+        [this] { CopiaToleranciaPrazoPagto(Parametros()); },
+        [this] { abaCompras->FormShow(); },
+        [this] { abaDevolucao->FormShow(); },
+        [this] { abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick(); },
+        [this] { abaNormativaBRC->ReabreMateriaisBRC(); },
+        [this] { abaGeral->grupoFaixasNumericas->ReabreConfiguracao(); },
+        [this] { abaNormativaBRC->chkUtilizaBRCClick(); },
+        [this] { abaNormativaBRC->ckbEnviaItensRecepcionadosControleQualidadeClick(); },
+        [this] { abaDIFAL->FormShow(); },
+        [this] { abaRequisicoes->grupoCodigoBarrasSaida->ReabreMateriais(); },
+        [this] {
+            abaRequisicoes->grupoCodigoBarrasSaida->HabilitaLeituraCodBarras(
+                Parametros().fieldByName("CODIGO_BARRAS_SAIDA_MATERIAL").asInteger() == 1);
+        },
+    };
+    for (const std::function<void()>& passo : passos)
+        passo();
+}
+
+void TF_Parametros_Materiais_Detalhe::MostraPrimeirasPaginas()
 {
     tela.PageControl1->setCurrentWidget(tela.TabSheet1);
     if (auto* tsGeral = findChild<QWidget*>(QStringLiteral("tsGeral")))
         ui::component<QTabWidget>(*this, "PageControl2").setCurrentWidget(tsGeral);
     if (auto* TabSheet5 = findChild<QWidget*>(QStringLiteral("TabSheet5")))
         ui::component<QTabWidget>(*this, "PageControl3").setCurrentWidget(TabSheet5);
+}
 
+// A new record chooses its company once; an existing one keeps it.
+void TF_Parametros_Materiais_Detalhe::PreparaSeletorEmpresa()
+{
     auto& DBLookupComboBox1 = *tela.DBLookupComboBox1;
     if (Parametros().state() == data::DataSetState::Insert) {
         FirstTabField = &DBLookupComboBox1;
@@ -137,34 +162,6 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
         FirstTabField = &ui::component<QWidget>(*this, "DBComboBox1");
         DBLookupComboBox1.setEnabled(false);
     }
-    TF_DetailGrid2::FormShow(Sender);
-    MainTable = &Parametros();
-    Reabre(Q_Empresa);
-    abaCustoMedio->DBCheckBox3Click();
-    // Switches left by the previous showing must not lock (or free) this record's fields.
-    abaRequisicoes->HabilitaEditsCancelamento();
-    abaGeral->HabilitaMotivos();
-    abaNotaEnergia->AbreListas();
-    CopiaToleranciaPrazoPagto();
-    abaCompras->FormShow();
-    abaDevolucao->FormShow();
-    abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick();
-    abaNormativaBRC->ReabreMateriaisBRC();
-    abaGeral->grupoFaixasNumericas->ReabreConfiguracao();
-    abaNormativaBRC->chkUtilizaBRCClick();
-    abaNormativaBRC->ckbEnviaItensRecepcionadosControleQualidadeClick();
-    plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").toInteger());
-    ValidaObjetoCustoDaContaContabil = true;
-    abaDIFAL->FormShow();
-    abaRequisicoes->grupoCodigoBarrasSaida->ReabreMateriais();
-    abaRequisicoes->grupoCodigoBarrasSaida->HabilitaLeituraCodBarras(
-        Parametros().fieldByName("CODIGO_BARRAS_SAIDA_MATERIAL").asInteger() == 1);
-}
-
-// The tolerance is stored once and shown in the edit of its kind.
-void TF_Parametros_Materiais_Detalhe::CopiaToleranciaPrazoPagto()
-{
-    ::CopiaToleranciaPrazoPagto(Parametros());
 }
 
 void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
@@ -173,7 +170,7 @@ void TF_Parametros_Materiais_Detalhe::DBLookupComboBox1CloseUp()
     // list is open; the user chose nothing there.
     if (!tela.DBLookupComboBox1->isEnabled())
         return;
-    if (EmpresaSelecionada().toFloat() > 0) {
+    if (contexto_->EmpresaSelecionada().toFloat() > 0) {
         const data::Variant empresa = Q_Empresa.fieldByName("CODIGO_EMPRESA").value();
         if (EmpresaJaCadastrada(empresa))
             RecusaEmpresaDuplicada();
@@ -217,14 +214,14 @@ void TF_Parametros_Materiais_Detalhe::Grava()
 {
     ExecutaOnExit();
     MainTable = &Parametros();
-    JanelaGravacao janela(*this);
+    JanelaGravacao janela(*this, Q_Empresa);
     CaixasGravacao caixas;
     Gravacao.Grava(Parametros(), {janela, caixas, [this] { OnCommit(false); }});
 }
 
 void TF_Parametros_Materiais_Detalhe::B_GravaClick()
 {
-    JanelaGravacao janela(*this);
+    JanelaGravacao janela(*this, Q_Empresa);
     ValidaNotificacoesReprovacao(Parametros(), janela);
     abaGeral->grupoFaixasNumericas->GravaConfiguracaoAlterada();
     if (abaRequisicoes->tela.DBCheckBox10->isChecked()) {
@@ -232,13 +229,4 @@ void TF_Parametros_Materiais_Detalhe::B_GravaClick()
         abaRequisicoes->edtHoraExecCancelaRequisicoesExit();
     }
     TF_DetailGrid2::B_GravaClick();
-}
-
-void TF_Parametros_Materiais_Detalhe::btnAlterarConfiguracoesClick()
-{
-    if (EmEdicao()) {
-        Grava();
-        Parametros().edit();
-    }
-    abaNormativaBRC->EditaMateriaisBRC();
 }

@@ -5,8 +5,11 @@
 #include "platform/data/Variant.h"
 #include "platform/ui/DataBinder.h"
 #include "src/framework/C_DetailGrid2.h"
+#include "src/supplies_parameters/ContextoEditor.h"
 #include "src/supplies_parameters/model/GravacaoParametros.h"
 #include "ui_U_Parametros_Materiais_Detalhe.h"
+
+#include <memory>
 
 class Aba_Geral;
 class Aba_TipoMovimentacao;
@@ -22,6 +25,7 @@ class Aba_DIFAL;
 // The editor of one parameter record, over the list form's own query: the company
 // selector, the tabs (each one its own widget class) and what runs when it shows and
 // saves. Every data-aware control of every tab is bound to the list's DS_Parametros.
+// The tabs see it only as their editor context.
 class TF_Parametros_Materiais_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
 
@@ -33,25 +37,16 @@ public:
     void B_GravaClick() override;
     void DBLookupComboBox1CloseUp();
     void PageControl1Change();
-    void btnAlterarConfiguracoesClick();
 
     // The record being edited (the list's query).
-    data::Query& Parametros() const;
-    // The company chosen in the selector; -1 when none.
-    data::Variant EmpresaSelecionada() const;
-    bool EmEdicao() const;
-    // The stored tolerance into the edit of its kind, as a show does.
-    void CopiaToleranciaPrazoPagto();
-    // Tabs whose own queries feed lookup combos add their sources before the
-    // constructor binds the window.
-    ui::DataBinder& Binder() { return binder_; }
+    data::Query& Parametros() const { return *DS_Parametros_.dataSet(); }
+    // What the tabs see of the editor.
+    ContextoEditor& Contexto() { return *contexto_; }
 
     data::Query Q_Empresa;
     data::DataSource DS_Empresa;
     // The save of the record, with its job routines.
     GravacaoParametros Gravacao;
-    int plano_contas_unificado = 0;
-    bool ValidaObjetoCustoDaContaContabil = true;
 
     Ui::TF_Parametros_Materiais_Detalhe tela;
     Aba_Geral* abaGeral = nullptr;
@@ -72,10 +67,13 @@ protected:
 private:
     template <class Aba>
     Aba* ColocaAba(QWidget& pagina);
+    void MostraPrimeirasPaginas();
+    void PreparaSeletorEmpresa();
     void MontaQ_Empresa();
     void RecusaEmpresaDuplicada();
     bool EmpresaJaCadastrada(const data::Variant& empresa);
 
     data::DataSource& DS_Parametros_;
     ui::DataBinder binder_; // after the sources it binds
+    std::unique_ptr<ContextoEditor> contexto_;
 };

@@ -127,7 +127,7 @@ TEST_P(CachedUpdatesTest, ARowChangedByOthersFailsTheApplyAndLeavesTheCacheAsItW
     try {
         save();
         FAIL();
-    } catch (const Error& e) {
+    } catch (const ChangedByAnotherUser& e) { // its own kind: callers never compare the text
         EXPECT_EQ(e.message(), "O registro foi alterado ou excluído por outro usuário");
         EXPECT_NE(e.statement().find("WHERE ID = :OLD_ID"), std::string::npos);
     }
@@ -174,7 +174,7 @@ TEST_P(CachedUpdatesTest, ASaveIsRefusedWhenTheStoredRowIsNoLongerTheOneRead)
             q.commitUpdates();
             EXPECT_FALSE(c.refused);
             EXPECT_EQ(db.scalar("SELECT NOME FROM PARAMETRO WHERE ID = 1"), "UM");
-        } catch (const Error& e) {
+        } catch (const ChangedByAnotherUser& e) {
             db.database().rollback();
             EXPECT_TRUE(c.refused) << e.message();
             EXPECT_EQ(e.message(), "O registro foi alterado ou excluído por outro usuário");

@@ -609,7 +609,7 @@ TEST_P(DifalObjetoCusto, UnderAUnifiedChartTheCostObjectMustBeBoundToTheAccount)
         EXPECT_EQ(oferecidos, caso.oferecidos);
         EXPECT_EQ(mensagens(), Textos{});
         EXPECT_FALSE(campo("DESCRICAO_OBJETO_CUSTO_DIFAL").isNull());
-        EXPECT_TRUE(editor->ValidaObjetoCustoDaContaContabil);
+        EXPECT_TRUE(editor->abaDIFAL->ValidaObjetoCustoDaContaContabil);
     });
     EXPECT_TRUE(erros.empty()) << erros.front();
 }

@@ -163,7 +163,7 @@ TEST_F(EditorShell, ExistingRecordKeepsItsCompanyAndStartsOnThePrinterPort)
     altera(1, [&] {
         EXPECT_FALSE(controle("DBLookupComboBox1").isEnabled());
         EXPECT_EQ(editor->FirstTabField, &controle("DBComboBox1"));
-        EXPECT_EQ(editor->EmpresaSelecionada().toInteger(), 1);
+        EXPECT_EQ(editor->Contexto().EmpresaSelecionada().toInteger(), 1);
     });
     EXPECT_EQ(erros, std::vector<std::string>{});
 }

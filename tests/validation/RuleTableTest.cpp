@@ -313,14 +313,15 @@ TEST_F(RuleTable, TheModelAndTheEditorRefuseAlike)
             if (auto* target = model.focus.empty() ? nullptr : editor.findChild<QWidget*>(QString::fromStdString(model.focus)))
                 focusable = target->isEnabled();
         };
-        const Attempt attempt = c.newRecord ? saveNew(inTheEditor) : save(2, inTheEditor, where);
+        const Attempt attempt = c.newRecord ? saveNew(inTheEditor, where) : save(2, inTheEditor, where);
         EXPECT_FALSE(attempt.saved);
         const auto shown = refusals();
         ASSERT_EQ(shown.size(), 1u) << shownTexts();
         EXPECT_EQ(shown[0].text.toStdString(), model.message.toStdString());
         EXPECT_EQ(shown[0].kind, model.kind);
-        if (focusable)
+        if (focusable) {
             EXPECT_EQ(focus, model.focus);
+        }
     }
     EXPECT_EQ(snapshot(), before) << "a refused save writes nothing";
 }

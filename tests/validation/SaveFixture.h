@@ -62,7 +62,10 @@ protected:
         EXPECT_TRUE(Q().locate("CODIGO_EMPRESA", {data::Variant(static_cast<std::int64_t>(company))}));
         return run("B_Altera", change, retry);
     }
-    Attempt saveNew(const Change& change) { return run("B_Novo", change, {}); }
+    Attempt saveNew(const Change& change, const std::function<void(QDialog&)>& retry = {})
+    {
+        return run("B_Novo", change, retry);
+    }
 
     static void set(data::Query& record, const char* field, data::Variant value)
     {

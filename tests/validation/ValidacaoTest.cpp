@@ -2,6 +2,8 @@
 
 #include <QTabWidget>
 
+#include <chrono>
+#include <future>
 #include <optional>
 
 namespace {
@@ -256,4 +258,91 @@ TEST_F(Validacao, TheOtherCompaniesRowsASaveWroteAreReadBackIntoTheList)
     EXPECT_NEAR(number(stored(3, "HR_EXECUCAO_RESERVA")), seven, 1e-9);
 }
 
+// A user who reads a box: while it is open another user saves another company's record.
+class ReadingDialogs : public ui::TestDialogs {
+public:
+    std::function<void()> whileOpen;
+
+    void warning(const QString& text) override
+    {
+        whileOpen();
+        TestDialogs::warning(text);
+    }
+    bool confirmation(const QString& text) override
+    {
+        whileOpen();
+        return TestDialogs::confirmation(text);
+    }
+};
+
+// Nothing waits on a person inside a transaction: while one user reads a refusal or the
+// reservation question, another user's save of another company goes through at once.
+TEST_F(Validacao, NoSaveWaitsOnABoxAnotherUserHasOpen)
+{
+    auto* reading = new ReadingDialogs;
+    auto fixtures = ui::installDialogs(std::unique_ptr<ui::Dialogs>(reading));
+    int saved = 0;
+    reading->whileOpen = [&] {
+        auto other = std::async(std::launch::async, [&] {
+            session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET COMPLEMENTO_TITULO = 'outro " +
+                             std::to_string(++saved) + "' WHERE CODIGO_EMPRESA = 1");
+        });
+        // Were the box shown inside the save's transaction, the other save would wait for it.
+        if (other.wait_for(std::chrono::seconds(3)) != std::future_status::ready) {
+            ADD_FAILURE() << "the other save waits while the box is open";
+            if (Data_Base.inTransaction())
+                Data_Base.rollback(); // lets it go, so the test ends
+        }
+        other.get();
+    };
+    const Attempt refused = save(2, [](data::Query& record) { set(record, "TAMANHO_MAXIMO_ANEXO", n(0)); });
+    EXPECT_FALSE(refused.saved);
+    reading->answer(ui::Answer::No);
+    const Attempt declined = save(2, [](data::Query& record) {
+        set(record, "GERA_RESERVA_PREVENTIVA", n(1));
+        set(record, "ALMOXARIFADO_RESERVA", n(21));
+        set(record, "DIAS_EXECUCAO_RESERVA", n(7));
+        set(record, "HR_EXECUCAO_RESERVA", n(7.0 / 24));
+    });
+    EXPECT_FALSE(declined.saved);
+    EXPECT_EQ(saved, 2);
+    EXPECT_EQ(std::get<std::string>(stored(1, "COMPLEMENTO_TITULO")), "outro 2");
+    ui::installDialogs(std::move(fixtures));
+}
+
+// The reservation question is asked on what was read, before the write transaction. When
+// another user moves the common hour while the question is open, the save asks again
+// about the hour that now stands before it writes.
+TEST_F(Validacao, AQuestionOverTakenByAnotherUsersSaveIsAskedAgain)
+{
+    auto* reading = new ReadingDialogs;
+    auto fixtures = ui::installDialogs(std::unique_ptr<ui::Dialogs>(reading));
+    int asked = 0;
+    reading->whileOpen = [&] {
+        if (++asked == 1)
+            session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET HR_EXECUCAO_RESERVA = 0.375"
+                             " WHERE CODIGO_EMPRESA = 3");
+    };
+    reading->answer(ui::Answer::Yes);
+    reading->answer(ui::Answer::Yes);
+    const double seven = 7.0 / 24;
+    const Attempt attempt = save(2, [&](data::Query& record) {
+        set(record, "GERA_RESERVA_PREVENTIVA", n(1));
+        set(record, "ALMOXARIFADO_RESERVA", n(21));
+        set(record, "DIAS_EXECUCAO_RESERVA", n(7));
+        set(record, "HR_EXECUCAO_RESERVA", n(seven));
+    });
+    EXPECT_TRUE(attempt.saved) << shownTexts();
+    std::vector<QString> questions;
+    for (const auto& call : reading->calls())
+        if (call.kind == Kind::Confirmation)
+            questions.push_back(call.text);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(questions[0].contains(QStringLiteral("06:00"))) << questions[0].toStdString();
+    EXPECT_TRUE(questions[1].contains(QStringLiteral("09:00"))) << questions[1].toStdString();
+    EXPECT_NEAR(number(stored(3, "HR_EXECUCAO_RESERVA")), seven, 1e-9);
+    ui::installDialogs(std::move(fixtures));
+}
+
 } // namespace
+

@@ -118,20 +118,45 @@ void GravacaoParametros::Executa(data::Query& registro, const Contexto& contexto
 bool GravacaoParametros::Tenta(data::Query& registro, const Contexto& contexto, bool ensaio)
 {
     Respostas respostas(contexto.perguntas);
-    {
-        ContaRecusas recusas(contexto.destino);
-        ValidaParametros(registro, recusas, Jobs.Rotinas(JobsParametros::Modo::Confere, recusas, respostas));
-        if (recusas.recusas > 0)
-            throw data::EAbort();
-    }
+    Confere(registro, contexto, respostas);
     respostas.SoAsDadas();
+    if (!Aplica(registro, contexto, respostas, ensaio))
+        return false;
+    if (ensaio) {
+        registro.edit();
+        JobsParametros::VoltaNumerosJobGravados(registro);
+        return true;
+    }
+    registro.commitUpdates();
+    if (Jobs.ReescreveuOutrasEmpresas)
+        LeOutrasEmpresas(registro);
+    for (const QString& aviso : Jobs.Avisos)
+        contexto.perguntas.Informa(aviso);
+    return true;
+}
 
+// The rules and the questions, on what was read, with no transaction open.
+void GravacaoParametros::Confere(data::Query& registro, const Contexto& contexto, PerguntasGravacao& respostas)
+{
+    ContaRecusas recusas(contexto.destino);
+    Q_ParametrosBeforePost(registro, recusas, Jobs.Rotinas(JobsParametros::Modo::Confere, recusas, respostas));
+    if (recusas.recusas > 0)
+        throw data::EAbort();
+}
+
+// The write transaction: the turn, the stored row, the rules again with the jobs applied,
+// the record and its lists. On a failure it is rolled back and the record is put back
+// in edit with the numbers of the jobs that stay; false when a question changed.
+bool GravacaoParametros::Aplica(data::Query& registro, const Contexto& contexto, PerguntasGravacao& respostas,
+                                bool ensaio)
+{
     PrimeiraRecusa recusa(contexto.destino);
     data::Database& banco = registro.database();
-    banco.startTransaction();
+    if (!banco.inTransaction())
+        banco.startTransaction();
     try {
         registro.lockForSave();
-        ValidaParametros(registro, recusa, Jobs.Rotinas(JobsParametros::Modo::Aplica, recusa, respostas));
+        Q_ParametrosBeforePost(registro, recusa, Jobs.Rotinas(JobsParametros::Modo::Aplica, recusa, respostas));
         registro.post();
         Jobs.Q_ParametrosAfterPost(registro);
         registro.applyUpdates();
@@ -141,6 +166,7 @@ bool GravacaoParametros::Tenta(data::Query& registro, const Contexto& contexto, 
             banco.rollback();
         else
             banco.commit();
+        return true;
     } catch (...) {
         if (banco.inTransaction())
             banco.rollback();
@@ -156,17 +182,6 @@ bool GravacaoParametros::Tenta(data::Query& registro, const Contexto& contexto, 
             throw;
         }
     }
-    if (ensaio) {
-        registro.edit();
-        JobsParametros::VoltaNumerosJobGravados(registro);
-        return true;
-    }
-    registro.commitUpdates();
-    if (Jobs.ReescreveuOutrasEmpresas)
-        LeOutrasEmpresas(registro);
-    for (const QString& aviso : Jobs.Avisos)
-        contexto.perguntas.Informa(aviso);
-    return true;
 }
 
 // The reservation hour and job this save wrote into the other reserving companies' rows.

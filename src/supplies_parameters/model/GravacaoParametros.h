@@ -38,5 +38,7 @@ public:
 private:
     void Executa(data::Query& registro, const Contexto& contexto, bool ensaio);
     bool Tenta(data::Query& registro, const Contexto& contexto, bool ensaio);
+    void Confere(data::Query& registro, const Contexto& contexto, PerguntasGravacao& respostas);
+    bool Aplica(data::Query& registro, const Contexto& contexto, PerguntasGravacao& respostas, bool ensaio);
     void LeOutrasEmpresas(data::Query& registro);
 };

@@ -6,15 +6,12 @@
 #include "platform/data/TextConversion.h"
 #include "src/host/U_RotinasBanco.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <string>
 
 namespace {
-
-QString tr(const char* texto)
-{
-    return TraduzRegra(texto);
-}
 
 bool Ligado(const data::Field& campo)
 {
@@ -197,7 +194,9 @@ void JobsParametros::VoltaNumerosJobGravados(data::Query& DataSet)
 bool JobsParametros::HoraValida(const data::Field& hora, bool valida, int passo)
 {
     if (!valida)
-        destino_->Recusa({passo, hora.fieldName(), tr("não é uma hora válida!"), CaixaValidacao::Mensagem});
+        destino_->Recusa({passo, hora.fieldName(),
+                          QCoreApplication::translate("TF_Parametros_Materiais", "não é uma hora válida!"),
+                          CaixaValidacao::Mensagem});
     return valida;
 }
 
@@ -283,10 +282,11 @@ void JobsParametros::AtualizaJobReserva(data::Query& DataSet)
     }
     if (outraEmpresaReserva) {
         const double horaComum = Q_ValidaJob.fieldByName("HORARIO_JOB").asFloat();
-        if (hora.asFloat() != horaComum
-            && !perguntas_->Confirma(tr("Atenção! Já existe um outro JOB cadastrado no horário: ")
-                                     + QString::fromStdString(Q_ValidaJob.fieldByName("DESC_HR_EXECUCAO_JOB").asString())
-                                     + tr("  , deseja realmente alterar o horário do JOB?")))
+        const QString pergunta =
+            QCoreApplication::translate("TF_Parametros_Materiais", "Atenção! Já existe um outro JOB cadastrado no horário: ")
+            + QString::fromStdString(Q_ValidaJob.fieldByName("DESC_HR_EXECUCAO_JOB").asString())
+            + QCoreApplication::translate("TF_Parametros_Materiais", "  , deseja realmente alterar o horário do JOB?");
+        if (hora.asFloat() != horaComum && !perguntas_->Confirma(pergunta))
             throw data::EAbort();
         horaDoJob = horaComum;
     }
@@ -328,6 +328,8 @@ void JobsParametros::Q_ParametrosAfterPost(data::Query& DataSet)
         ExecutaBloco({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO; ", "END;"});
     else
         return;
-    Avisos.push_back(monitora ? tr("Serviço de monitoramento CRIADO com sucesso! (Job 200000)")
-                              : tr("Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)"));
+    Avisos.push_back(
+        monitora ? QCoreApplication::translate("TF_Parametros_Materiais", "Serviço de monitoramento CRIADO com sucesso! (Job 200000)")
+                 : QCoreApplication::translate("TF_Parametros_Materiais",
+                                               "Serviço de monitoramento EXCLUÍDO com sucesso! (Job 200000)"));
 }

@@ -16,7 +16,7 @@ namespace {
 
 using Caixa = CaixaValidacao;
 
-QString tr(const char* texto)
+QString Traduz(const char* texto)
 {
     return TraduzRegra(texto);
 }
@@ -66,7 +66,7 @@ void ValidaLayoutEtiqueta(data::Query& DataSet, DestinoValidacao& destino)
     const std::string layout = Campo(DataSet, "ID_LAYOUT_ETQ_MATERIAL").asString();
     if (!layout.empty() && LayoutAtivo(data::textToFloat(layout)) == 0)
         Recusa(destino, 1, "ID_LAYOUT_ETQ_MATERIAL", Caixa::Erro,
-               tr("O Layout (") + QString::fromStdString(layout) + tr(") encontra-se inativo! Por favor, verifique! "));
+               QCoreApplication::translate("TF_Parametros_Materiais", "O Layout (") + QString::fromStdString(layout) + QCoreApplication::translate("TF_Parametros_Materiais", ") encontra-se inativo! Por favor, verifique! "));
 }
 
 // What the editor shows beside the codes is kept with the record.
@@ -85,20 +85,21 @@ void ValidaObrigatorios(data::Query& DataSet, DestinoValidacao& destino)
         const char* campo;
         const char* mensagem;
     } obrigatorios[] = {
-        {"CODIGO_EMPRESA", "Empresa Deve Ser Informada !"},
+        {"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Empresa Deve Ser Informada !")},
         {"PORTA_IMPRESSAO_ETIQUETAS",
-         "Porta Impressão Etiquetas Deve Ser Informado !"},
-        {"DIAS_FUTUROS_ESTOQUE", "Dias Futuros Estoque Deve Ser Informado !"},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Porta Impressão Etiquetas Deve Ser Informado !")},
+        {"DIAS_FUTUROS_ESTOQUE", QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Dias Futuros Estoque Deve Ser "
+                                                                              "Informado !")},
         {"TIPO_MOV_DEVOLUCAO_ENTRADA",
-         "Devolução Nota Entrada Deve Ser Informado !"},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Devolução Nota Entrada Deve Ser Informado !")},
         {"TIPO_MOV_CANCEL_DEVOL_ENTRADA",
-         "Cancelamento Dev. N. Entrada Deve Ser Informado !"},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Cancelamento Dev. N. Entrada Deve Ser Informado !")},
         {"TIPO_MOV_CANCEL_DEVOL_SAIDA",
-         "Cancelamento Dev. N. Saída Deve Ser Informado !"},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Cancelamento Dev. N. Saída Deve Ser Informado !")},
     };
     for (const auto& obrigatorio : obrigatorios)
         if (Campo(DataSet, obrigatorio.campo).isNull())
-            Recusa(destino, 3, obrigatorio.campo, Caixa::Informacao, tr(obrigatorio.mensagem));
+            Recusa(destino, 3, obrigatorio.campo, Caixa::Informacao, Traduz(obrigatorio.mensagem));
 }
 
 void ValidaDevolucaoFinanceira(data::Query& DataSet, DestinoValidacao& destino)
@@ -109,17 +110,20 @@ void ValidaDevolucaoFinanceira(data::Query& DataSet, DestinoValidacao& destino)
     const bool ocorrencia = Ligado(DataSet, "GERAR_OCORRENCIA");
     if (!adiantamento && !abatimento && !tituloReceber && !ocorrencia)
         Recusa(destino, 4, "GERA_ADIANTAMENTO_DEVOLUCAO", Caixa::Erro,
-               tr("Atenção! É obrigatório marcar ao menos uma opção para Devolução Financeira. "
+               QCoreApplication::translate("TF_Parametros_Materiais", "Atenção! É obrigatório marcar ao menos uma "
+                                                                      "opção para Devolução Financeira. "
                   "Por favor verifique."));
 
     if (Ligado(DataSet, "PERMITE_ALTERAR_DEV_FINANCEIRA")) {
         if (Vazio(DataSet, "DEVOLUCAO_FINANCEIRA_DEFAULT"))
             Recusa(destino, 5, "DEVOLUCAO_FINANCEIRA_DEFAULT", Caixa::Erro,
-                   tr("Atenção! É obrigatório informar a Devolução Financeira Default Suprimentos. "
+                   QCoreApplication::translate("TF_Parametros_Materiais", "Atenção! É obrigatório informar a "
+                                                                          "Devolução Financeira Default Suprimentos. "
                       "Por favor verifique."));
         if (Vazio(DataSet, "DEVOLUCAO_MT_PRIMA_DEFAULT"))
             Recusa(destino, 5, "DEVOLUCAO_MT_PRIMA_DEFAULT", Caixa::Erro,
-                   tr("Atenção! É obrigatório informar a Devolução Financeira Default Matéria-Prima. "
+                   QCoreApplication::translate("TF_Parametros_Materiais", "Atenção! É obrigatório informar a "
+                                                                          "Devolução Financeira Default Matéria-Prima. "
                       "Por favor verifique."));
         return;
     }
@@ -138,18 +142,19 @@ void ValidaTipoBaixa(data::Query& DataSet, DestinoValidacao& destino)
     if (codigo.isNull())
         Campo(DataSet, "TIPO_BAIXA").setAsString("");
     else if (BuscaValor("ZELTA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "", codigo.value()).isNull())
-        Recusa(destino, 6, "CODIGO_BAIXA_DEVOLUCAO", Caixa::Informacao, tr("Tipo Baixa Inválido !"));
+        Recusa(destino, 6, "CODIGO_BAIXA_DEVOLUCAO", Caixa::Informacao, QCoreApplication::translate("TF_Parametros_Materiais", "Tipo Baixa Inválido !"));
     if (Ligado(DataSet, "ABATIMENTO_TITULO_DEVOLUCAO") && codigo.isNull())
-        Recusa(destino, 7, "CODIGO_BAIXA_DEVOLUCAO", Caixa::Informacao, tr("Tipo Baixa Deve Ser Informado !"));
+        Recusa(destino, 7, "CODIGO_BAIXA_DEVOLUCAO", Caixa::Informacao, QCoreApplication::translate("TF_Parametros_Materiais", "Tipo Baixa Deve Ser Informado !"));
 }
 
 void ValidaRequisicaoEFollowUp(data::Query& DataSet, DestinoValidacao& destino)
 {
     if (Ligado(DataSet, "CANCELAR_REQUISICAO_AUTOMATIC") && Campo(DataSet, "DIAS_REQUISICAO").asInteger() < 1)
         Recusa(destino, 8, "DIAS_REQUISICAO", Caixa::Informacao,
-               tr("Informe os dados corretamente ! Informe o campo \"Dias\" maior que zero \"0\" !"));
+               QCoreApplication::translate("TF_Parametros_Materiais", "Informe os dados corretamente ! Informe o "
+                                                                      "campo \"Dias\" maior que zero \"0\" !"));
     if (Ligado(DataSet, "UTILIZA_NOTIFY_FOLLOW_UP") && Campo(DataSet, "ID_AUTO_TEXTO_FOLLOW_UP").isNull())
-        Recusa(destino, 9, "ID_AUTO_TEXTO_FOLLOW_UP", Caixa::Aviso, tr("Auto Texto para Follow-Up não foi informado!"));
+        Recusa(destino, 9, "ID_AUTO_TEXTO_FOLLOW_UP", Caixa::Aviso, QCoreApplication::translate("TF_Parametros_Materiais", "Auto Texto para Follow-Up não foi informado!"));
 }
 
 void ValidaSaidaBalanco(data::Query& DataSet, DestinoValidacao& destino)
@@ -164,7 +169,8 @@ void ValidaSaidaBalanco(data::Query& DataSet, DestinoValidacao& destino)
     consulta.open();
     if (consulta.isEmpty() || consulta.fieldByName("saida").asInteger() == 0)
         Recusa(destino, 10, "SAIDA_BALANCO", Caixa::AvisoSistema,
-               tr("Tipo de movimentação não permitido! Informe um tipo de movimentação de saída!"));
+               QCoreApplication::translate("TF_Parametros_Materiais", "Tipo de movimentação não permitido! Informe "
+                                                                      "um tipo de movimentação de saída!"));
 }
 
 // Each code of the returns tab must exist; its descriptions come with it.
@@ -184,29 +190,34 @@ const std::vector<BuscaDevolucao>& BuscasDevolucao()
         {"SEQUENCIAL_CATEGORIA_DEV",
          {"SELECT CP.SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO FROM ZELTA_VEN.CATEGORIA_PEDIDO CP WHERE "
           "CP.SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO"},
-         "SEQUENCIAL_CATEGORIA_PEDIDO", true, "ATENÇÃO! Categoria Saída não localizada. Por favor verifique.",
+         "SEQUENCIAL_CATEGORIA_PEDIDO", true, QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "ATENÇÃO! Categoria "
+                                                                                           "Saída não localizada. Por favor verifique."),
          {"DESCRICAO_CATEGORIA_DEV"}, {{"DESCRICAO", "DESCRICAO_CATEGORIA_DEV"}}},
         {"CODIGO_REPRESENTANTE_DEV",
          {"SELECT RP.CODIGO_REPRESENTANTE, RP.RAZAO_SOCIAL FROM ZELTA_FIN.REPRESENTANTE RP WHERE "
           "RP.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE"},
-         "CODIGO_REPRESENTANTE", true, "ATENÇÃO! Agente não encontrado. Por favor verifique.",
+         "CODIGO_REPRESENTANTE", true, QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "ATENÇÃO! Agente não "
+                                                                                    "encontrado. Por favor verifique."),
          {"RAZAO_SOCIAL_AGENTE"}, {{"RAZAO_SOCIAL", "RAZAO_SOCIAL_AGENTE"}}},
         {"NUMERO_TABELA_DEV",
          {"SELECT TP.SEQUENCIAL_TABELA_PRECO, TP.NUMERO_TABELA, TP.DESCRICAO", "  FROM ZELTA_VEN.TABELA_PRECO TP ",
           " WHERE TP.NUMERO_TABELA = :NUMERO_TABELA"},
-         "NUMERO_TABELA", true, "ATENÇÃO! Tabela Preço não localizada. Por favor verifique.",
+         "NUMERO_TABELA", true, QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "ATENÇÃO! Tabela Preço não localizada. "
+                                                                             "Por favor verifique."),
          {"DESC_TABELA_DEV", "SEQUENCIAL_TABELA_PRECO_DEV"},
          {{"DESCRICAO", "DESC_TABELA_DEV"}, {"SEQUENCIAL_TABELA_PRECO", "SEQUENCIAL_TABELA_PRECO_DEV"}}},
         {"CODIGO_CONDICAO_PAGTO_DEV",
          {"SELECT CP.CODIGO_CONDICAO_PAGAMENTO, CP.SEQUENCIAL_CONDICAO_PAGAMENTO, CP.DESCRICAO ",
           "  FROM ZELTA_VEN.CONDICAO_PAGAMENTO CP ", " WHERE CP.CODIGO_CONDICAO_PAGAMENTO = :CODIGO_CONDICAO_PAGAMENTO"},
-         "CODIGO_CONDICAO_PAGAMENTO", false, "ATENÇÃO! Condição Pagamento não localizado. Por favor verifique.",
+         "CODIGO_CONDICAO_PAGAMENTO", false, QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "ATENÇÃO! Condição "
+                                                                                          "Pagamento não localizado. Por favor verifique."),
          {"SEQUENCIAL_CONDICAO_PAGTO_DEV", "DESC_CONDICAO_PAGTO_DEV"},
          {{"SEQUENCIAL_CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGTO_DEV"}, {"DESCRICAO", "DESC_CONDICAO_PAGTO_DEV"}}},
         {"ID_ESPECIE_COBRANCA_DEV",
          {"SELECT EC.ID_ESPECIE_COBRANCA, EC.DESCRICAO ", "  FROM ZELTA_FIN.ESPECIE_COBRANCA EC ",
           " WHERE EC.ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA"},
-         "ID_ESPECIE_COBRANCA", true, "ATENÇÃO! Espécie Cobrança não localizado. Por favor verifique.",
+         "ID_ESPECIE_COBRANCA", true, QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "ATENÇÃO! Espécie Cobrança não "
+                                                                                   "localizado. Por favor verifique."),
          {"DESC_ESPECIE_COBRANCA_DEV"}, {{"DESCRICAO", "DESC_ESPECIE_COBRANCA_DEV"}}},
     };
     return buscas;
@@ -228,7 +239,7 @@ void ValidaBuscasDevolucao(data::Query& DataSet, DestinoValidacao& destino)
         if (consulta.isEmpty()) {
             for (const char* limpo : busca.limpos)
                 Campo(DataSet, limpo).clear();
-            Recusa(destino, 11, busca.campo, Caixa::Aviso, tr(busca.mensagem));
+            Recusa(destino, 11, busca.campo, Caixa::Aviso, Traduz(busca.mensagem));
             continue;
         }
         for (const auto& [coluna, campo] : busca.copiados)
@@ -255,7 +266,8 @@ void ValidaTipoMovimentoReferenciado(data::Query& DataSet, DestinoValidacao& des
         Campo(DataSet, "desc_tipo_movimento_ref").setValue(consulta.fieldByName("descricao").value());
     else
         Recusa(destino, 12, "TIPO_MOV_NOTA_REFERENCIADA", Caixa::Erro,
-               tr("É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "
+               QCoreApplication::translate("TF_Parametros_Materiais", "É necessário informar um tipo de "
+                                                                      "movimentação que na Espécie incida valor no custo e a "
                   "\"Operação\" seja de \"Entrada\" !"));
 }
 
@@ -265,12 +277,14 @@ void ValidaProcessoWeb(data::Query& DataSet, DestinoValidacao& destino)
         return;
     if (Campo(DataSet, "ID_AUTO_TEXTO_PROCESSO_WEB").isNull())
         Recusa(destino, 13, "ID_AUTO_TEXTO_PROCESSO_WEB", Caixa::Aviso,
-               tr("Auto Texto para Processo WEB não foi informado!"));
+               QCoreApplication::translate("TF_Parametros_Materiais", "Auto Texto para Processo WEB não foi "
+                                                                      "informado!"));
     if (TextoMostrado(DataSet, destino, "DESC_AUTO_TEXTO_PROCESSO_WEB").empty())
         Recusa(destino, 13, "ID_AUTO_TEXTO_PROCESSO_WEB", Caixa::Aviso,
-               tr("Auto Texto não é valido para o Processo WEB. Por favor verifique!"));
+               QCoreApplication::translate("TF_Parametros_Materiais", "Auto Texto não é valido para o Processo WEB. "
+                                                                      "Por favor verifique!"));
     if (Campo(DataSet, "URL_PROCESSO_WEB").isNull())
-        Recusa(destino, 13, "URL_PROCESSO_WEB", Caixa::Aviso, tr("Link para Processo WEB não foi informado!"));
+        Recusa(destino, 13, "URL_PROCESSO_WEB", Caixa::Aviso, QCoreApplication::translate("TF_Parametros_Materiais", "Link para Processo WEB não foi informado!"));
 }
 
 void ValidaMonitoramentoCompras(data::Query& DataSet, DestinoValidacao& destino)
@@ -279,29 +293,36 @@ void ValidaMonitoramentoCompras(data::Query& DataSet, DestinoValidacao& destino)
         return;
     if (Campo(DataSet, "ID_AUTO_TEXTO_MONITORAR").isNull())
         Recusa(destino, 14, "ID_AUTO_TEXTO_MONITORAR", Caixa::Aviso,
-               tr("O campo Auto Texto não foi informado. Por favor, verifique."));
+               QCoreApplication::translate("TF_Parametros_Materiais", "O campo Auto Texto não foi informado. Por "
+                                                                      "favor, verifique."));
     const struct {
         const char* campo;
         const char* mensagem;
     } horas[] = {
         {"QTD_HORAS_SOLICITACAO_URGENTE",
-         "O campo Qtde. Horas Solicitação Urgente não pode ser menor que 1. Por favor, verifique."},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "O campo Qtde. Horas Solicitação Urgente não pode ser menor "
+                                                      "que 1. Por favor, verifique.")},
         {"QTD_HORAS_SOLICITACAO_NORMAL",
-         "O campo Qtde. Horas Solicitação Normal não pode ser menor que 1. Por favor, verifique."},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "O campo Qtde. Horas Solicitação Normal não pode ser menor "
+                                                      "que 1. Por favor, verifique.")},
         {"QTD_HORAS_PROCESSO_COMPRA",
-         "O campo Qtde. Horas Processo Compra não pode ser menor que 1. Por favor, verifique."},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "O campo Qtde. Horas Processo Compra não pode ser menor que "
+                                                      "1. Por favor, verifique.")},
         {"QTD_HORAS_REQUISICAO_MATERIAL",
-         "O campo Qtde. Horas Requisição Material não pode ser menor que 1. Por favor, verifique."},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "O campo Qtde. Horas Requisição Material não pode ser menor "
+                                                      "que 1. Por favor, verifique.")},
     };
     for (const auto& hora : horas)
         if (Campo(DataSet, hora.campo).asFloat() < 1)
-            Recusa(destino, 14, hora.campo, Caixa::Aviso, tr(hora.mensagem));
+            Recusa(destino, 14, hora.campo, Caixa::Aviso, Traduz(hora.mensagem));
     if (Ligado(DataSet, "REENVIAR_MONITORAR") && Campo(DataSet, "QTD_HORAS_REENVIO_MONITORAR").asFloat() < 1)
         Recusa(destino, 14, "QTD_HORAS_REENVIO_MONITORAR", Caixa::Aviso,
-               tr("O campo Qtde. Horas Reenvio não pode ser menor que 1. Por favor, verifique."));
+               QCoreApplication::translate("TF_Parametros_Materiais", "O campo Qtde. Horas Reenvio não pode ser "
+                                                                      "menor que 1. Por favor, verifique."));
     if (Vazio(DataSet, "EMAIL_DESTINATARIO"))
         Recusa(destino, 14, "EMAIL_DESTINATARIO", Caixa::Aviso,
-               tr("O campo e-mail Destinatário deve estar preenchido. Por favor, verifique."));
+               QCoreApplication::translate("TF_Parametros_Materiais", "O campo e-mail Destinatário deve estar "
+                                                                      "preenchido. Por favor, verifique."));
 }
 
 void ValidaAnexoETolerancia(data::Query& DataSet, DestinoValidacao& destino)
@@ -309,9 +330,10 @@ void ValidaAnexoETolerancia(data::Query& DataSet, DestinoValidacao& destino)
     const double tamanho = Campo(DataSet, "TAMANHO_MAXIMO_ANEXO").asFloat();
     if (tamanho <= 0)
         Recusa(destino, 15, "TAMANHO_MAXIMO_ANEXO", Caixa::Aviso,
-               tr("Tamanho do anexo não pode ser menor ou igual a 0 Mb!"));
+               QCoreApplication::translate("TF_Parametros_Materiais", "Tamanho do anexo não pode ser menor ou igual "
+                                                                      "a 0 Mb!"));
     if (tamanho > 100)
-        Recusa(destino, 15, "TAMANHO_MAXIMO_ANEXO", Caixa::Aviso, tr("Tamanho do anexo não pode ser maior que 100 Mb!"));
+        Recusa(destino, 15, "TAMANHO_MAXIMO_ANEXO", Caixa::Aviso, QCoreApplication::translate("TF_Parametros_Materiais", "Tamanho do anexo não pode ser maior que 100 Mb!"));
 
     const bool percentual = Campo(DataSet, "TIPO_TOLERANCIA_PRAZO_PAGTO").asString() == "P";
     Campo(DataSet, "VALOR_TOLERANCIA_PRAZO_PAGTO")
@@ -328,11 +350,14 @@ void ValidaEntidadesAtivas(data::Query& DataSet, DestinoValidacao& destino)
         const char* mensagem;
     } entidades[] = {
         {"CODIGO_REPRESENTANTE_TIT", "ZELTA_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE",
-         "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Esse Agente encontra-se inativado no Sistema. "
+                                                      "Verificar o Cadastro de Entidades! ")},
         {"CODIGO_REPRESENTANTE_DEV", "ZELTA_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE",
-         "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Esse Agente encontra-se inativado no Sistema. "
+                                                      "Verificar o Cadastro de Entidades! ")},
         {"USUARIO_SOLICITACAO_AUTOMATICA", "ZELTA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
-         "Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Esse Funcionário encontra-se inativado no Sistema. "
+                                                      "Verificar o Cadastro de Entidades! ")},
     };
     for (const auto& entidade : entidades) {
         const data::Field& codigo = Campo(DataSet, entidade.campo);
@@ -340,7 +365,7 @@ void ValidaEntidadesAtivas(data::Query& DataSet, DestinoValidacao& destino)
             continue;
         const data::Variant id = BuscaValor(entidade.tabela, "ID_ENTIDADE", entidade.chave, "", codigo.value());
         if (EntidadeAtiva(data::textToFloat(id.toText())) == 0)
-            Recusa(destino, 17, entidade.campo, Caixa::Erro, tr(entidade.mensagem));
+            Recusa(destino, 17, entidade.campo, Caixa::Erro, Traduz(entidade.mensagem));
     }
 }
 
@@ -353,7 +378,7 @@ void ExigeCampos(data::Query& DataSet, DestinoValidacao& destino, int passo, con
 {
     for (const CampoExigido& exigido : campos)
         if (Campo(DataSet, exigido.campo).isNull())
-            Recusa(destino, passo, exigido.campo, Caixa::Erro, tr(exigido.mensagem));
+            Recusa(destino, passo, exigido.campo, Caixa::Erro, Traduz(exigido.mensagem));
 }
 
 void ValidaTitulosDevolucao(data::Query& DataSet, DestinoValidacao& destino)
@@ -361,36 +386,48 @@ void ValidaTitulosDevolucao(data::Query& DataSet, DestinoValidacao& destino)
     if (Ligado(DataSet, "GERAR_TITULO_RECEBER"))
         ExigeCampos(DataSet, destino, 18,
                     {{"CODIGO_EMPRESA_LOCAL_TIT",
-                      "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Empresa Local. Verifique!"},
+                      QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao marcar o campo Gerar Título Receber "
+                                                                   "deve ser preenchido o campo Empresa Local. Verifique!")},
                      {"CODIGO_INDICE_TIT",
-                      "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Moeda. Verifique!"},
+                      QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao marcar o campo Gerar Título Receber "
+                                                                   "deve ser preenchido o campo Moeda. Verifique!")},
                      {"CODIGO_CONTA_CONTABIL_TIT",
-                      "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Conta Contabil. Verifique!"},
-                     {"ID_ESPECIE_COBRANCA_TIT", "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o "
-                                                 "campo Espécie de Cobrança. Verifique!"},
+                      QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao marcar o campo Gerar Título Receber "
+                                                                   "deve ser preenchido o campo Conta Contabil. Verifique!")},
+                     {"ID_ESPECIE_COBRANCA_TIT", QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao marcar o "
+                                                                                              "campo Gerar Título Receber deve ser preenchido o "
+                                                 "campo Espécie de Cobrança. Verifique!")},
                      {"SEQUENCIAL_ESPECIE_TITULO_TIT",
-                      "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Espécie Título. Verifique!"},
+                      QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao marcar o campo Gerar Título Receber "
+                                                                   "deve ser preenchido o campo Espécie Título. Verifique!")},
                      {"CODIGO_REPRESENTANTE_TIT",
-                      "Atenção! Ao marcar o campo Gerar Título Receber deve ser preenchido o campo Agente. Verifique!"}});
+                      QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao marcar o campo Gerar Título Receber "
+                                                                   "deve ser preenchido o campo Agente. Verifique!")}});
     if (Ligado(DataSet, "GERA_ADIANTAMENTO_DEVOLUCAO")) {
         ExigeCampos(DataSet, destino, 19,
                     {{"CODIGO_EMPRESA_LOCAL_ADTO",
-                      "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Empresa Local. Verifique!"},
+                      QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao marcar o campo Gerar Adiantamento "
+                                                                   "deve ser preenchido o campo Empresa Local. Verifique!")},
                      {"CODIGO_ESPECIE_ADTO",
-                      "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Espécie Título. Verifique!"},
+                      QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao marcar o campo Gerar Adiantamento "
+                                                                   "deve ser preenchido o campo Espécie Título. Verifique!")},
                      {"CODIGO_TIPO_BAIXA_ADTO",
-                      "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Tipo Baixa. Verifique!"},
+                      QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao marcar o campo Gerar Adiantamento "
+                                                                   "deve ser preenchido o campo Tipo Baixa. Verifique!")},
                      {"CONTA_CONTABIL_ADTO",
-                      "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido o campo Conta Conbábil. Verifique!"}});
+                      QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao marcar o campo Gerar Adiantamento "
+                                                                   "deve ser preenchido o campo Conta Conbábil. Verifique!")}});
         if (Campo(DataSet, "POSSUI_CENTRO_CUSTO_ADTO").asFloat() == 1)
             ExigeCampos(DataSet, destino, 19,
-                        {{"CODIGO_OBJETO_CUSTO_ADTO", "Atenção! Ao marcar o campo Gerar Adiantamento deve ser preenchido "
-                                                      "o campo Objeto Custo. Verifique!"}});
+                        {{"CODIGO_OBJETO_CUSTO_ADTO", QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao "
+                                                                                                   "marcar o campo Gerar Adiantamento deve ser preenchido "
+                                                      "o campo Objeto Custo. Verifique!")}});
     }
     if (Ligado(DataSet, "GERAR_OCORRENCIA"))
         ExigeCampos(DataSet, destino, 20,
                     {{"ID_OCORRENCIA_DEVOLUCAO",
-                      "Atenção! Ao marcar o campo Gerar Ocorrência deve ser preenchido o campo Ocorrência. Verifique!"}});
+                      QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Ao marcar o campo Gerar Ocorrência "
+                                                                   "deve ser preenchido o campo Ocorrência. Verifique!")}});
 }
 
 void ValidaNotificacoes(data::Query& DataSet, DestinoValidacao& destino)
@@ -408,14 +445,17 @@ void ValidaNotificacoes(data::Query& DataSet, DestinoValidacao& destino)
     for (const auto& notificacao : notificacoes)
         if (Ligado(DataSet, notificacao.opcao) && Campo(DataSet, notificacao.autoTexto).isNull())
             Recusa(destino, 21, notificacao.autoTexto, Caixa::Aviso,
-                   tr("Ao marcar opção de envio de notificação, o auto texto se torna obrigatório!"));
+                   QCoreApplication::translate("TF_Parametros_Materiais", "Ao marcar opção de envio de notificação, "
+                                                                          "o auto texto se torna obrigatório!"));
     if (Ligado(DataSet, "ENVIA_NOTIF_PRAZO_ENTREGA") && Campo(DataSet, "HR_EXECUCAO_PRAZO_ENTREGA").asString() == ":")
         Recusa(destino, 22, "HR_EXECUCAO_PRAZO_ENTREGA", Caixa::Aviso,
-               tr("Ao marcar opção de envio de \"Enviar Notificação Prazo Entrega\", o Horário Execução torna-se "
+               QCoreApplication::translate("TF_Parametros_Materiais", "Ao marcar opção de envio de \"Enviar "
+                                                                      "Notificação Prazo Entrega\", o Horário Execução torna-se "
                   "obrigatório!"));
     if (Ligado(DataSet, "CANCELAR_REQUISICAO_AUTOMATIC") && Vazio(DataSet, "HR_EXECUCAO_CANCELAMENTO_REQ"))
         Recusa(destino, 23, "HR_EXECUCAO_CANCELAMENTO_REQ", Caixa::Aviso,
-               tr("Ao marcar opção \"Cancelar Requisições Pendentes\", o Horário Execução torna-se obrigatório!"));
+               QCoreApplication::translate("TF_Parametros_Materiais", "Ao marcar opção \"Cancelar Requisições "
+                                                                      "Pendentes\", o Horário Execução torna-se obrigatório!"));
 }
 
 void ValidaReservaPreventiva(data::Query& DataSet, DestinoValidacao& destino)
@@ -424,17 +464,20 @@ void ValidaReservaPreventiva(data::Query& DataSet, DestinoValidacao& destino)
         return;
     if (Campo(DataSet, "ALMOXARIFADO_RESERVA").isNull())
         Recusa(destino, 25, "ALMOXARIFADO_RESERVA", Caixa::Aviso,
-               tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o Almoxarifado para "
+               QCoreApplication::translate("TF_Parametros_Materiais", "Ao marcar a opção \"Gerar Reserva Materiais "
+                                                                      "para Execução Preventivas\", o Almoxarifado para "
                   "Reservas torna-se obrigatório!"));
     const data::Field& dias = Campo(DataSet, "DIAS_EXECUCAO_RESERVA");
     if (dias.isNull() || dias.asFloat() < 0)
         Recusa(destino, 25, "DIAS_EXECUCAO_RESERVA", Caixa::Aviso,
-               tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o campo de Dias para "
+               QCoreApplication::translate("TF_Parametros_Materiais", "Ao marcar a opção \"Gerar Reserva Materiais "
+                                                                      "para Execução Preventivas\", o campo de Dias para "
                   "Reservas torna-se obrigatório!"));
     const data::Field& hora = Campo(DataSet, "HR_EXECUCAO_RESERVA");
     if (hora.isNull() || hora.asString() == ":")
         Recusa(destino, 25, "HR_EXECUCAO_RESERVA", Caixa::Aviso,
-               tr("Ao marcar a opção \"Gerar Reserva Materiais para Execução Preventivas\", o Horário Execução "
+               QCoreApplication::translate("TF_Parametros_Materiais", "Ao marcar a opção \"Gerar Reserva Materiais "
+                                                                      "para Execução Preventivas\", o Horário Execução "
                   "torna-se obrigatório!"));
 }
 
@@ -451,16 +494,20 @@ void ValidaWorkflowProdutos(data::Query& DataSet, DestinoValidacao& destino)
         const char* naoLocalizado;
     } motivos[] = {
         {"ID_MOTIVO_INATIVAR_INCLUSAO",
-         "Ao marcar a opção \"Utiliza Workflow para Produtos\", o Motivo Inativar Inclusão torna-se obrigatório",
-         "Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!"},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Ao marcar a opção \"Utiliza Workflow para Produtos\", o "
+                                                      "Motivo Inativar Inclusão torna-se obrigatório"),
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Motivo Bloqueio Inclusão não localizado. Por favor "
+                                                      "verifique!")},
         {"ID_MOTIVO_INATIVAR_ALTERACAO",
-         "Ao marcar a opção \"Utiliza Workflow para Produtos\", o Motivo Inativar Alteração torna-se obrigatório",
-         "Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!"},
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Ao marcar a opção \"Utiliza Workflow para Produtos\", o "
+                                                      "Motivo Inativar Alteração torna-se obrigatório"),
+         QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Motivo Bloqueio Alteração não localizado. Por favor "
+                                                      "verifique!")},
     };
     for (const auto& motivo : motivos) {
         const data::Field& id = Campo(DataSet, motivo.campo);
         if (id.isNull()) {
-            Recusa(destino, 27, motivo.campo, Caixa::Aviso, tr(motivo.obrigatorio));
+            Recusa(destino, 27, motivo.campo, Caixa::Aviso, Traduz(motivo.obrigatorio));
             continue;
         }
         data::Query consulta;
@@ -470,7 +517,7 @@ void ValidaWorkflowProdutos(data::Query& DataSet, DestinoValidacao& destino)
         consulta.paramByName("ID_MOTIVO_BLOQUEIO_MATERIAL").setAsFloat(id.asFloat());
         consulta.open();
         if (consulta.isEmpty())
-            Recusa(destino, 27, motivo.campo, Caixa::Aviso, tr(motivo.naoLocalizado));
+            Recusa(destino, 27, motivo.campo, Caixa::Aviso, Traduz(motivo.naoLocalizado));
     }
 }
 
@@ -485,18 +532,20 @@ void ValidaControleQualidadeBRC(data::Query& DataSet, DestinoValidacao& destino)
     }
     if (Vazio(DataSet, "BRC_BLOQUEIO_RECEPCAO_SETOR"))
         Recusa(destino, 28, "BRC_BLOQUEIO_RECEPCAO_SETOR", Caixa::Aviso,
-               tr("Atenção! É obrigatório informar o Setor Responsável, aba Normativa BRC -> Recepção de "
+               QCoreApplication::translate("TF_Parametros_Materiais", "Atenção! É obrigatório informar o Setor "
+                                                                      "Responsável, aba Normativa BRC -> Recepção de "
                   "Materiais Rastreados. Por favor verifique!"));
     if (Vazio(DataSet, "BRC_BLOQUEIO_RECEPCAO_MOTIVO"))
         Recusa(destino, 28, "BRC_BLOQUEIO_RECEPCAO_MOTIVO", Caixa::Aviso,
-               tr("Atenção! É obrigatório informar o Motivo Bloqueio, aba Normativa BRC -> Recepção de "
+               QCoreApplication::translate("TF_Parametros_Materiais", "Atenção! É obrigatório informar o Motivo "
+                                                                      "Bloqueio, aba Normativa BRC -> Recepção de "
                   "Materiais Rastreados. Por favor verifique!"));
 }
 
 // The check box's caption in the active language, without its accelerator mark.
 QString LegendaDe(const DestinoValidacao& destino, const char* campo, const char* padrao)
 {
-    return destino.Legenda(campo).value_or(tr(padrao)).remove(QLatin1Char('&'));
+    return destino.Legenda(campo).value_or(Traduz(padrao)).remove(QLatin1Char('&'));
 }
 
 bool ContaExigeObjetoCusto(data::Query& DataSet)
@@ -521,15 +570,16 @@ void ValidaTituloPagarDifal(data::Query& DataSet, DestinoValidacao& destino)
 {
     if (!Ligado(DataSet, "GERAR_TITULO_PAGAR_DIFAL"))
         return;
-    const QString opcao = tr("Atenção! Ao marcar a opção \"") +
-                          LegendaDe(destino, "GERAR_TITULO_PAGAR_DIFAL", "Gerar Titulo a Pagar para o Diferencial de Alíquota") +
-                          tr("\", ");
+    const QString opcao = QCoreApplication::translate("TF_Parametros_Materiais", "Atenção! Ao marcar a opção \"") +
+                          LegendaDe(destino, "GERAR_TITULO_PAGAR_DIFAL", QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Gerar Titulo a Pagar para o Diferencial de Alíquota")) +
+                          QCoreApplication::translate("TF_Parametros_Materiais", "\", ");
     if (VazioSemBrancos(DataSet, "CODIGO_FORNECEDOR_DIFAL"))
         Recusa(destino, 29, "CODIGO_FORNECEDOR_DIFAL", Caixa::AvisoDifal,
-               opcao + tr("o Fornecedor torna-se obrigatório!"));
+               opcao + QCoreApplication::translate("TF_Parametros_Materiais", "o Fornecedor torna-se obrigatório!"));
     if (VazioSemBrancos(DataSet, "CODIGO_CONTA_CONTABIL_DIFAL"))
         Recusa(destino, 29, "CODIGO_CONTA_CONTABIL_DIFAL", Caixa::AvisoDifal,
-               opcao + tr("a Conta Contábil torna-se obrigatória!"));
+               opcao + QCoreApplication::translate("TF_Parametros_Materiais", "a Conta Contábil torna-se "
+                                                                              "obrigatória!"));
     const bool porProduto = SemBrancos(Campo(DataSet, "BUSCA_TIPO_IMPOSTO_DIFAL").asString()) == "P";
     // Without an account there is none to read (the editor stopped at the rule above).
     if (!porProduto && !VazioSemBrancos(DataSet, "CODIGO_CONTA_CONTABIL_DIFAL") && ContaExigeObjetoCusto(DataSet)) {
@@ -537,7 +587,8 @@ void ValidaTituloPagarDifal(data::Query& DataSet, DestinoValidacao& destino)
         if (objeto.isNull() || objeto.asFloat() == 0 ||
             SemBrancos(TextoMostrado(DataSet, destino, "CODIGO_OBJETO_CUSTO_DIFAL")).empty())
             Recusa(destino, 29, "CODIGO_OBJETO_CUSTO_DIFAL", Caixa::AvisoDifal,
-                   tr("Atenção! É obrigatório informar um \"Objeto Custo\" para a \"Conta Contábil\"!"));
+                   QCoreApplication::translate("TF_Parametros_Materiais", "Atenção! É obrigatório informar um "
+                                                                          "\"Objeto Custo\" para a \"Conta Contábil\"!"));
     }
     if (porProduto && !VazioSemBrancos(DataSet, "CODIGO_OBJETO_CUSTO_DIFAL")) {
         Campo(DataSet, "CODIGO_OBJETO_CUSTO_DIFAL").clear();
@@ -545,11 +596,12 @@ void ValidaTituloPagarDifal(data::Query& DataSet, DestinoValidacao& destino)
     }
     if (VazioSemBrancos(DataSet, "PREFIXO_DOCUMENTO_DIFAL"))
         Recusa(destino, 29, "PREFIXO_DOCUMENTO_DIFAL", Caixa::AvisoDifal,
-               opcao + tr("o Prefixo Documento torna-se obrigatória!"));
+               opcao + QCoreApplication::translate("TF_Parametros_Materiais", "o Prefixo Documento torna-se "
+                                                                              "obrigatória!"));
     if (!Ligado(DataSet, "VENCIMENTO_PROXIMO_MES_DIFAL"))
         Recusa(destino, 29, "VENCIMENTO_PROXIMO_MES_DIFAL", Caixa::AvisoDifal,
-               opcao + tr("o ") + LegendaDe(destino, "VENCIMENTO_PROXIMO_MES_DIFAL", "Vencimento no Próximo Mês") +
-                   tr(" torna-se obrigatório!"));
+               opcao + QCoreApplication::translate("TF_Parametros_Materiais", "o ") + LegendaDe(destino, "VENCIMENTO_PROXIMO_MES_DIFAL", QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Vencimento no Próximo Mês")) +
+                   QCoreApplication::translate("TF_Parametros_Materiais", " torna-se obrigatório!"));
 }
 
 } // namespace
@@ -595,13 +647,14 @@ void ValidaNotificacoesReprovacao(data::Query& DataSet, DestinoValidacao& destin
               std::pair{"NOTIF_COMPRA_REPROVADA", "ID_AUTOTEXTO_COMPRAREPROVADA"}})
             if (Ligado(DataSet, opcao) && TextoMostrado(DataSet, destino, autoTexto).empty()) {
                 Recusa(destino, 0, autoTexto, Caixa::Aviso,
-                       tr("Ao marcar a opção de envio de notificação, o auto texto se torna obrigatório!"));
+                       QCoreApplication::translate("TF_Parametros_Materiais", "Ao marcar a opção de envio de "
+                                                                              "notificação, o auto texto se torna obrigatório!"));
                 return; // one box for both
             }
     });
 }
 
-void ValidaParametros(data::Query& DataSet, DestinoValidacao& destino, const JobsValidacao& jobs)
+void Q_ParametrosBeforePost(data::Query& DataSet, DestinoValidacao& destino, const JobsValidacao& jobs)
 {
     const auto passo = [&](int numero, void (*regra)(data::Query&, DestinoValidacao&)) {
         destino.Passo(numero, [&] { regra(DataSet, destino); });

@@ -66,7 +66,7 @@ void ValidaNotificacoesReprovacao(data::Query& DataSet, DestinoValidacao& destin
 
 // The rules of the parameter record over the current record of the data set; they also
 // derive the columns the save stores.
-void ValidaParametros(data::Query& DataSet, DestinoValidacao& destino, const JobsValidacao& jobs = {});
+void Q_ParametrosBeforePost(data::Query& DataSet, DestinoValidacao& destino, const JobsValidacao& jobs = {});
 
 // The code columns whose codes the rules themselves look up and judge (an unknown one
 // may be refused, or pass, in the rule's own way).
