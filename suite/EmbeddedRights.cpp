@@ -3,6 +3,7 @@
 #include "platform/sql/Connection.h"
 #include "platform/sql/Lexer.h"
 #include "platform/sql/Routines.h"
+#include "suite/ChangeLog.h"
 #include "suite/RawDb.h"
 
 #include <sqlite3.h>
@@ -57,6 +58,8 @@ int authorize(void* data, int action, const char* first, const char* second, con
               const char* through)
 {
     const auto* session = static_cast<const sql::Connection*>(data);
+    if (changeLogAuthorization(action, first, second, database, through) == SQLITE_DENY)
+        return SQLITE_DENY; // the history is its triggers' to write, whoever asks
     if (session->insideRoutine() || holdsSuiteRole(*session))
         return SQLITE_OK;
     switch (action) {

@@ -1,5 +1,7 @@
 #include "suite/Schema.h"
 
+#include "suite/ChangeLog.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -641,8 +643,9 @@ CREATE TABLE "SYSAUTH$" (
 
 const std::vector<SchemaFile>& schemaFiles()
 {
+    static const std::string zeltaMat = std::string(kZeltaMat) + changeLogDdl();
     static const std::vector<SchemaFile> files = {
-        {"MAIN", kMain, kMainEmbedded}, {"ZELTA", kZelta, kZeltaEmbedded}, {"ZELTA_MAT", kZeltaMat, ""},
+        {"MAIN", kMain, kMainEmbedded}, {"ZELTA", kZelta, kZeltaEmbedded}, {"ZELTA_MAT", zeltaMat.c_str(), changeLogEmbeddedDdl()},
         {"ZELTA_FIS", kZeltaFis, ""},   {"ZELTA_FIN", kZeltaFin, ""},        {"ZELTA_VEN", kZeltaVen, ""},
         {"ZELTA_RH", kZeltaRh, ""},     {"ZELTA_GER", kZeltaGer, ""},        {"ZELTA_PCP", kZeltaPcp, ""},
         {"SYS", kSys, ""},

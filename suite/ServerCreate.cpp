@@ -8,6 +8,7 @@
 
 #include "platform/sql/Error.h"
 #include "platform/sql/PostgresDialect.h"
+#include "suite/ChangeLog.h"
 #include "suite/DemoData.h"
 #include "suite/RawDb.h"
 #include "suite/ServerCompanyRights.h"
@@ -282,6 +283,7 @@ void grantRights(ServerDb& server)
                    "zelta.\"pkg_erro.mensagem_erro\"(text), sys.zelta_senha_papel_confere(text, text), "
                    "sys.\"dbms_session.set_role\"(text, text) TO PUBLIC;");
     grantRoutines(server, schemaLiterals);
+    server.execute(serverChangeLogGrants());
 }
 
 // A lookup searching material names for a text they contain, or start with, reads a
@@ -307,6 +309,7 @@ void writeSuite(ServerDb& server, const std::string& embeddedFolder, const Creat
     storeRolePassword(server, options.rolePassword);
     grantRole(server);
     server.execute(serverCompanyPolicies());
+    server.execute(serverChangeLogDdl()); // after the rows: the copy is no change of anyone's
     grantRights(server);
     server.execute("COMMENT ON SCHEMA zelta IS '" + serverVersionStamp() + "'");
     server.execute("COMMIT");

@@ -3,6 +3,7 @@
 #include "platform/sql/Lexer.h"
 #include "platform/sql/PrivateTables.h"
 #include "platform/sql/RolePassword.h"
+#include "suite/ChangeLog.h"
 #include "suite/Clock.h"
 #include "suite/EmbeddedRights.h"
 #include "suite/Folder.h"
@@ -85,8 +86,11 @@ bool isSuiteDatabase(sqlite3* db)
 
 void prepareSession(sql::Connection& connection)
 {
-    if (connection.engine() == sql::Engine::Postgresql)
-        return prepareServerSession(connection);
+    if (connection.engine() == sql::Engine::Postgresql) {
+        prepareServerSession(connection);
+        nameServerProgram(connection);
+        return;
+    }
     sqlite3* db = connection.handle();
     if (!isSuiteDatabase(db))
         return;
@@ -94,6 +98,7 @@ void prepareSession(sql::Connection& connection)
     installServerClock(db);
     executeScript(db, kClausulaInDdl);
     executeScript(db, "PRAGMA foreign_keys = ON");
+    installChangeLog(db);
     installEmbeddedRights(connection);
 }
 

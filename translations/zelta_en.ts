@@ -338,6 +338,10 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
+    <message>
+        <source>Valor final deve ser maior que o valor inicial.</source>
+        <translation>The final value must be greater than the initial value.</translation>
+    </message>
 </context>
 <context>
     <name>Aba_CustoMedio</name>
@@ -2604,6 +2608,180 @@
     <message>
         <source>Arquivos PDF (*.pdf)</source>
         <translation>PDF files (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>F_Historico_Parametros</name>
+    <message>
+        <source>Histórico dos Parâmetros</source>
+        <translation>Parameter History</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>&amp;Filtrar</source>
+        <translation>&amp;Filter</translation>
+    </message>
+    <message>
+        <source>Alteração</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Valor anterior</source>
+        <translation>Old value</translation>
+    </message>
+    <message>
+        <source>Valor novo</source>
+        <translation>New value</translation>
+    </message>
+    <message>
+        <source>Programa</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Desfaz o conjunto de alterações selecionado, gravando como o editor</source>
+        <translation>Undoes the selected change set, saving as the editor does</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar conjunto</source>
+        <translation>&amp;Restore change set</translation>
+    </message>
+    <message>
+        <source>Visualiza, imprime ou grava em PDF o histórico mostrado</source>
+        <translation>Previews, prints or saves as PDF the history shown</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Historico_Parametros</name>
+    <message>
+        <source>Não é possível restaurar: %1.</source>
+        <translation>Cannot restore: %1.</translation>
+    </message>
+    <message>
+        <source>Nada a restaurar: os parâmetros já estão assim.</source>
+        <translation>Nothing to restore: the parameters are already so.</translation>
+    </message>
+    <message>
+        <source>A restauração seria recusada:</source>
+        <translation>The restore would be refused:</translation>
+    </message>
+    <message>
+        <source> volta a existir</source>
+        <translation> comes back</translation>
+    </message>
+    <message>
+        <source> é excluído</source>
+        <translation> is removed</translation>
+    </message>
+    <message>
+        <source>Restaurar o conjunto %1? Muda:</source>
+        <translation>Restore change set %1? It changes:</translation>
+    </message>
+    <message>
+        <source>Faixa de cotação</source>
+        <translation>Quotation band</translation>
+    </message>
+    <message>
+        <source>Usuário de compra</source>
+        <translation>Purchasing user</translation>
+    </message>
+    <message>
+        <source>Material de saída por código de barras</source>
+        <translation>Barcode issue material</translation>
+    </message>
+    <message>
+        <source>Linha do grupo</source>
+        <translation>Group's product line</translation>
+    </message>
+    <message>
+        <source>Configuração comum</source>
+        <translation>Shared setting</translation>
+    </message>
+    <message>
+        <source>incluído</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>excluído</source>
+        <translation>removed</translation>
+    </message>
+    <message>
+        <source>(todos)</source>
+        <translation>(all)</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>conjunto %1</source>
+        <translation>change set %1</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data e hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Conjunto</source>
+        <translation>Change set</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Valor anterior</source>
+        <translation>Old value</translation>
+    </message>
+    <message>
+        <source>Valor novo</source>
+        <translation>New value</translation>
+    </message>
+    <message>
+        <source>&amp;Histórico</source>
+        <translation>&amp;History</translation>
+    </message>
+    <message>
+        <source>Quem alterou os parâmetros da empresa, quando, e o que eram antes</source>
+        <translation>Who changed the company's parameters, when, and what they were before</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
     </message>
 </context>
 </TS>

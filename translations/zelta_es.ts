@@ -338,6 +338,10 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Excluye</translation>
     </message>
+    <message>
+        <source>Valor final deve ser maior que o valor inicial.</source>
+        <translation>El valor final debe ser mayor que el valor inicial.</translation>
+    </message>
 </context>
 <context>
     <name>Aba_CustoMedio</name>
@@ -2604,6 +2608,180 @@
     <message>
         <source>Arquivos PDF (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>F_Historico_Parametros</name>
+    <message>
+        <source>Histórico dos Parâmetros</source>
+        <translation>Historial de los Parámetros</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>&amp;Filtrar</source>
+        <translation>&amp;Filtrar</translation>
+    </message>
+    <message>
+        <source>Alteração</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Valor anterior</source>
+        <translation>Valor anterior</translation>
+    </message>
+    <message>
+        <source>Valor novo</source>
+        <translation>Valor nuevo</translation>
+    </message>
+    <message>
+        <source>Programa</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Desfaz o conjunto de alterações selecionado, gravando como o editor</source>
+        <translation>Deshace el conjunto de cambios seleccionado, grabando como el editor</translation>
+    </message>
+    <message>
+        <source>&amp;Restaurar conjunto</source>
+        <translation>&amp;Restaurar conjunto</translation>
+    </message>
+    <message>
+        <source>Visualiza, imprime ou grava em PDF o histórico mostrado</source>
+        <translation>Visualiza, imprime o graba en PDF el historial mostrado</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Historico_Parametros</name>
+    <message>
+        <source>Não é possível restaurar: %1.</source>
+        <translation>No es posible restaurar: %1.</translation>
+    </message>
+    <message>
+        <source>Nada a restaurar: os parâmetros já estão assim.</source>
+        <translation>Nada que restaurar: los parámetros ya están así.</translation>
+    </message>
+    <message>
+        <source>A restauração seria recusada:</source>
+        <translation>La restauración sería rechazada:</translation>
+    </message>
+    <message>
+        <source> volta a existir</source>
+        <translation> vuelve a existir</translation>
+    </message>
+    <message>
+        <source> é excluído</source>
+        <translation> se elimina</translation>
+    </message>
+    <message>
+        <source>Restaurar o conjunto %1? Muda:</source>
+        <translation>¿Restaurar el conjunto %1? Cambia:</translation>
+    </message>
+    <message>
+        <source>Faixa de cotação</source>
+        <translation>Rango de cotización</translation>
+    </message>
+    <message>
+        <source>Usuário de compra</source>
+        <translation>Usuario de compra</translation>
+    </message>
+    <message>
+        <source>Material de saída por código de barras</source>
+        <translation>Material de salida por código de barras</translation>
+    </message>
+    <message>
+        <source>Linha do grupo</source>
+        <translation>Línea del grupo</translation>
+    </message>
+    <message>
+        <source>Configuração comum</source>
+        <translation>Configuración común</translation>
+    </message>
+    <message>
+        <source>incluído</source>
+        <translation>incluido</translation>
+    </message>
+    <message>
+        <source>excluído</source>
+        <translation>eliminado</translation>
+    </message>
+    <message>
+        <source>(todos)</source>
+        <translation>(todos)</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>conjunto %1</source>
+        <translation>conjunto %1</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data e hora</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Conjunto</source>
+        <translation>Conjunto</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Valor anterior</source>
+        <translation>Valor anterior</translation>
+    </message>
+    <message>
+        <source>Valor novo</source>
+        <translation>Valor nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Histórico</source>
+        <translation>&amp;Historial</translation>
+    </message>
+    <message>
+        <source>Quem alterou os parâmetros da empresa, quando, e o que eram antes</source>
+        <translation>Quién cambió los parámetros de la empresa, cuándo, y qué eran antes</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>Historial</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,7 @@ void WindowCapture::captureAndClose(QWidget* window)
     clickIfEnabled(*window, "B_Print");
     clickIfEnabled(*window, "B_Altera");
     clickIfEnabled(*window, "B_Filtro");
+    clickIfEnabled(*window, "B_Historico");
     answer(*window);
 }
 

@@ -3,7 +3,10 @@
 //   zelta_params export DB --company N [-o FILE]
 //   zelta_params import DB FILE --company M [--dry-run] [--yes]
 //   zelta_params check DB [--company N]
+//   zelta_params history DB --company N [--since DATE] [--column C] [--json]
+//   zelta_params restore DB --company N (--change-set K | --at 'DD/MM/YYYY HH:MI') [--dry-run]
 #include "apps/zelta_params/Commands.h"
+#include "apps/zelta_params/HistoryCommands.h"
 #include "apps/zelta_params/ParameterFile.h"
 #include "apps/zelta_params/ToolSession.h"
 #include "platform/data/Error.h"
@@ -129,7 +132,7 @@ int run(Parsed parsed)
 int couldNotFinish(const std::string& verb, const std::string& message)
 {
     std::cerr << "zelta_params: não foi possível terminar " << verb << ": " << message << "\n";
-    if (verb == "import")
+    if (verb == "import" || verb == "restore")
         std::cerr << "Nada foi gravado.\n";
     return 3;
 }
@@ -142,9 +145,14 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     Parsed parsed;
     try {
-        parsed = parse(std::vector<std::string>(argv + 1, argv + argc));
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        if (!args.empty() && params::isHistoryVerb(args.front())) {
+            parsed.verb = args.front();
+            return params::runHistoryVerb(args);
+        }
+        parsed = parse(args);
         if (parsed.help) {
-            std::cout << kUsage;
+            std::cout << kUsage << params::kHistoryUsage;
             return 0;
         }
         return run(parsed);
@@ -153,7 +161,7 @@ int main(int argc, char** argv)
     } catch (const data::Error& error) {
         return couldNotFinish(parsed.verb, error.message());
     } catch (const UsageError& error) {
-        std::cerr << "zelta_params: " << error.what() << "\n\n" << kUsage;
+        std::cerr << "zelta_params: " << error.what() << "\n\n" << kUsage << params::kHistoryUsage;
         return 2;
     } catch (const params::FileError& error) {
         for (const std::string& problem : error.problems())

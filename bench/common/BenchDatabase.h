@@ -47,6 +47,8 @@ public:
     DemoDatabase& operator=(const DemoDatabase&) = delete;
 
     sql::Connection& session() { return *session_; }
+    // The folder, or the server database's URI.
+    const std::string& location() const { return location_; }
 
 private:
     TempFolder folder_;

@@ -184,6 +184,18 @@ void PesquisaCampoCodigo::AcaoBotao(const TCampoCodigo& campo)
         Verifica(campo);
 }
 
+std::optional<data::Variant> PesquisaCampoCodigo::Descricao(const std::string& colunaCodigo,
+                                                            const data::Variant& codigo) const
+{
+    for (const TCampoCodigo& campo : campos_) {
+        if (campo.ColunaCodigo != colunaCodigo || campo.Tabela.empty() || campo.Coluna.empty()
+            || campo.Verificacao == TVerificacao::ObrigatorioComChave || campo.Verificacao == TVerificacao::Especial)
+            continue;
+        return BuscaValor(campo.Tabela, campo.Coluna, campo.ColunaBusca, condicao(campo), codigo);
+    }
+    return std::nullopt;
+}
+
 void PesquisaCampoCodigo::Verifica(const TCampoCodigo& campo)
 {
     data::Query& registro = registro_();

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -128,6 +129,10 @@ public:
     void Pesquisa(const char* edit);
     // The exit check of the field whose code edit is `edit`.
     void VerificaSaida(const char* edit);
+    // What the field of the record's column `colunaCodigo` shows beside `codigo`, looked up
+    // as its exit check looks it up (null when no row); none when no field here shows
+    // one from a table of its own.
+    std::optional<data::Variant> Descricao(const std::string& colunaCodigo, const data::Variant& codigo) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

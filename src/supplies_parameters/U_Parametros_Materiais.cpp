@@ -5,6 +5,7 @@
 #include "platform/ui/grid/DataGrid.h"
 #include "src/framework/AreaCliente.h"
 #include "src/host/U_RotinasBanco.h"
+#include "src/supplies_parameters/F_Historico_Parametros.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 
 TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe = nullptr;
@@ -35,6 +36,11 @@ TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent)
     DS_Parametros.setDataSet(&Q_Parametros);
     MontaGrade();
     ui::connectGuarded(baseUi.B_Novo, &QToolButton::clicked, this, [this] { B_NovoClick(); });
+    AdicionaComandoHistorico(*this, *baseUi.B_Print, [this] {
+        if (!Q_Parametros.isEmpty())
+            AbreHistorico(*this, Q_Parametros.fieldByName("CODIGO_EMPRESA").asInteger(), &Detalhe(),
+                          [this] { AtualizaValueFields("ID_PARAMETRO_MATERIAIS"); });
+    });
     FormCreate();
 }
 

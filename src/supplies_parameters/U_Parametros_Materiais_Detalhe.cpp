@@ -16,6 +16,7 @@
 #include "src/supplies_parameters/Aba_NotaEnergia.h"
 #include "src/supplies_parameters/Aba_Requisicoes.h"
 #include "src/supplies_parameters/Aba_TipoMovimentacao.h"
+#include "src/supplies_parameters/F_Historico_Parametros.h"
 #include "src/supplies_parameters/Grupo_CodigoBarrasSaida.h"
 #include "src/supplies_parameters/Grupo_FaixasNumericas.h"
 #include "src/supplies_parameters/JanelaGravacao.h"
@@ -79,6 +80,9 @@ TF_Parametros_Materiais_Detalhe::TF_Parametros_Materiais_Detalhe(data::DataSourc
     ui::connectGuarded(tela.DBLookupComboBox1, &ui::DataLookupComboBox::exited, this,
                        [this] { DBLookupComboBox1CloseUp(); });
     ui::connectGuarded(tela.PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    AdicionaComandoHistorico(*this, *baseUi.B_Grava, [this] {
+        AbreHistorico(*this, DS_Parametros_.dataSet()->fieldByName("CODIGO_EMPRESA").asInteger(), this, {});
+    });
 }
 
 TF_Parametros_Materiais_Detalhe::~TF_Parametros_Materiais_Detalhe() = default;
