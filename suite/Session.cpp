@@ -4,6 +4,7 @@
 #include "platform/sql/PrivateTables.h"
 #include "platform/sql/RolePassword.h"
 #include "suite/ChangeLog.h"
+#include "suite/EmbeddedCompanyRights.h"
 #include "suite/Clock.h"
 #include "suite/EmbeddedRights.h"
 #include "suite/Folder.h"
@@ -99,6 +100,7 @@ void prepareSession(sql::Connection& connection)
     executeScript(db, kClausulaInDdl);
     executeScript(db, "PRAGMA foreign_keys = ON");
     installChangeLog(db);
+    installEmbeddedCompanyRights(connection);
     installEmbeddedRights(connection);
 }
 

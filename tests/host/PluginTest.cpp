@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QProcessEnvironment>
 
 namespace {
@@ -119,14 +120,18 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
                                environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QDir(QString::fromStdString(home.sub("zelta_host/demo"))).exists());
-    // The parameter screen, the preview of its printout (on top of the inconsistency
-    // listing of the accounting error the run raises, which waits beneath until the
-    // preview closes), that listing, then the editor's pages.
+    // The parameter screen first; then the preview of its printout, the editor's pages and
+    // the inconsistency listing of the accounting error the run raises, which waits
+    // beneath whichever of the others is open when its turn comes.
     const QStringList shots = QDir(QString::fromStdString(out.path())).entryList({"*.png"});
     ASSERT_GT(shots.size(), 3) << shots.join(' ').toStdString();
-    EXPECT_EQ(shots[1], "02_report__PreviewDialog.png");
-    EXPECT_EQ(shots[2], "03_F_ProcessarContabilizacaoInconsistencia.png");
-    EXPECT_TRUE(shots[3].startsWith("04_F_Parametros_Materiais_Detalhe_pt_")) << shots[3].toStdString();
+    EXPECT_EQ(shots[0], "01_F_Parametros_Materiais.png");
+    const auto saved = [&](const QString& window) {
+        return !shots.filter(QRegularExpression(QStringLiteral("^\\d\\d_") + window)).isEmpty();
+    };
+    EXPECT_TRUE(saved(QStringLiteral("report__PreviewDialog\\.png$"))) << shots.join(' ').toStdString();
+    EXPECT_TRUE(saved(QStringLiteral("F_ProcessarContabilizacaoInconsistencia\\.png$"))) << shots.join(' ').toStdString();
+    EXPECT_TRUE(saved(QStringLiteral("F_Parametros_Materiais_Detalhe_pt_"))) << shots.join(' ').toStdString();
 }
 
 // Named as the database knows him, and never with the password the address carries.

@@ -173,12 +173,32 @@ TEST(CommandLine, SqlRefusesTheSuitesTablesAndRoutinesToAUserWithoutTheRole)
         const Outcome run = runSql("run --user SEM_PAPEL " + dir + " " + statement);
         EXPECT_EQ(run.exitCode, 1) << statement << "\n" << run.output;
     }
-    const Outcome member = runSql("run --user DEMO " + dir
-                                  + " \"UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PORTA_IMPRESSAO_ETIQUETAS = 'LPT9' "
-                                    "WHERE CODIGO_EMPRESA = 2\"");
-    EXPECT_EQ(member.exitCode, 0) << member.output;
+    // A member writes the companies it sees, as on a server; DEMO does not see company 2.
+    const struct {
+        const char* user;
+        const char* statement;
+        int exitCode;
+        const char* expected;
+    } writes[] = {
+        {"DEMO", "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PORTA_IMPRESSAO_ETIQUETAS = 'LPT9' WHERE CODIGO_EMPRESA = 1", 0,
+         "1 linha afetada"},
+        {"DEMO", "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PORTA_IMPRESSAO_ETIQUETAS = 'LPT9' WHERE CODIGO_EMPRESA = 2", 1,
+         "Dos parâmetros de uma empresa que o usuário não vê só muda o horário comum da reserva."},
+        {"DEMO", "DELETE FROM ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS WHERE CODIGO_EMPRESA = 2", 0, "0 linhas afetadas"},
+        {"DEMO", "INSERT INTO ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP (ID_PARAMETRO_MATERIAIS_USUARIO, USUARIO, CODIGO_EMPRESA) VALUES (999, 'DEMO', 2)", 1,
+         "O usuário não tem permissão nesta empresa."},
+        {"DEMO", "DELETE FROM ZELTA.USUARIO_EMPRESA", 1,
+         "Só o usuário ZELTA altera quem vê cada empresa e as restrições dos usuários."},
+        {"ZELTA", "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PORTA_IMPRESSAO_ETIQUETAS = 'LPT8' WHERE CODIGO_EMPRESA = 2", 0,
+         "1 linha afetada"},
+    };
+    for (const auto& write : writes) {
+        const Outcome run = runSql(std::string("run --user ") + write.user + " " + dir + " \"" + write.statement + "\"");
+        EXPECT_EQ(run.exitCode, write.exitCode) << write.statement << "\n" << run.output;
+        EXPECT_NE(run.output.find(write.expected), std::string::npos) << write.statement << "\n" << run.output;
+    }
     EXPECT_NE(runSql("run " + dir + " \"SELECT PORTA_IMPRESSAO_ETIQUETAS FROM ZELTA_MAT.PARAMETRO_MATERIAIS "
-                                    "WHERE CODIGO_EMPRESA = 2\"").output.find("LPT9"), std::string::npos);
+                                    "WHERE CODIGO_EMPRESA = 2\"").output.find("LPT8"), std::string::npos);
 }
 
 // A tool that reads leaves a folder that is not a suite database as it was, so it can
