@@ -1257,65 +1257,6 @@
     </message>
 </context>
 <context>
-    <name>PreviewDialog</name>
-    <message>
-        <source>Visualização do relatório</source>
-        <translation>Report preview</translation>
-    </message>
-    <message>
-        <source>Primeira</source>
-        <translation>First</translation>
-    </message>
-    <message>
-        <source>Anterior</source>
-        <translation>Previous</translation>
-    </message>
-    <message>
-        <source>Próxima</source>
-        <translation>Next</translation>
-    </message>
-    <message>
-        <source>Última</source>
-        <translation>Last</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Salvar PDF</source>
-        <translation>Save PDF</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>Página inteira</source>
-        <translation>Whole page</translation>
-    </message>
-    <message>
-        <source>Largura da página</source>
-        <translation>Page width</translation>
-    </message>
-    <message>
-        <source>Nada a imprimir.</source>
-        <translation>Nothing to print.</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Page %1 of %2</translation>
-    </message>
-    <message>
-        <source>Salvar como PDF</source>
-        <translation>Save as PDF</translation>
-    </message>
-    <message>
-        <source>Arquivos PDF (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-</context>
-<context>
     <name>sql::Error</name>
     <message>
         <source>Outro programa está gravando; tente novamente.</source>

@@ -1257,65 +1257,6 @@
     </message>
 </context>
 <context>
-    <name>PreviewDialog</name>
-    <message>
-        <source>Visualização do relatório</source>
-        <translation>Vista previa del informe</translation>
-    </message>
-    <message>
-        <source>Primeira</source>
-        <translation>Primera</translation>
-    </message>
-    <message>
-        <source>Anterior</source>
-        <translation>Anterior</translation>
-    </message>
-    <message>
-        <source>Próxima</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <source>Última</source>
-        <translation>Última</translation>
-    </message>
-    <message>
-        <source>Imprimir</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <source>Salvar PDF</source>
-        <translation>Guardar PDF</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Página inteira</source>
-        <translation>Página entera</translation>
-    </message>
-    <message>
-        <source>Largura da página</source>
-        <translation>Ancho de página</translation>
-    </message>
-    <message>
-        <source>Nada a imprimir.</source>
-        <translation>Nada para imprimir.</translation>
-    </message>
-    <message>
-        <source>Página %1 de %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-    <message>
-        <source>Salvar como PDF</source>
-        <translation>Guardar como PDF</translation>
-    </message>
-    <message>
-        <source>Arquivos PDF (*.pdf)</source>
-        <translation>Archivos PDF (*.pdf)</translation>
-    </message>
-</context>
-<context>
     <name>sql::Error</name>
     <message>
         <source>Outro programa está gravando; tente novamente.</source>
