@@ -20,6 +20,7 @@
 
 #include "apps/common/Arguments.h"
 #include "apps/common/Headless.h"
+#include "apps/common/QtCommandLine.h"
 #include "apps/host/Plugin.h"
 #include "apps/host/WindowCapture.h"
 #include "platform/sql/Connection.h"
@@ -73,17 +74,8 @@ std::optional<Options> parseOptions(const QStringList& arguments)
         {"modeless", "Abre a tela sem esperar que ela feche."},
         {"screenshot", "Sem tela: grava um PNG de cada janela nesta pasta e termina.", "DIR"},
     });
-    if (!parser.parse(arguments)) {
-        if (!parser.unknownOptionNames().isEmpty())
-            tool::unexpected("--" + parser.unknownOptionNames().front().toStdString());
-        throw tool::UsageError(parser.errorText().toStdString());
-    }
-    if (parser.isSet("help")) {
-        std::cout << parser.helpText().replace(QLatin1String("<executable_name>"), QLatin1String("zelta_host")).toStdString();
+    if (!tool::parseOptions(parser, arguments, "zelta_host"))
         return std::nullopt;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        tool::unexpected(parser.positionalArguments().front().toStdString());
     Options options;
     options.defaultDatabase = !parser.isSet("db");
     options.database = parser.value("db").toStdString();
@@ -245,12 +237,9 @@ int run(QApplication& app, Options options)
 
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     std::optional<Options> options;
     try {
-        options = parseOptions(arguments);
+        options = parseOptions(tool::argumentList(argc, argv));
     } catch (const tool::UsageError& error) {
         std::cerr << "zelta_host: " << error.what() << "\n(zelta_host --help lista as opções)" << std::endl;
         return 2;

@@ -8,6 +8,7 @@
 
 #include "apps/common/Arguments.h"
 #include "apps/common/Headless.h"
+#include "apps/common/QtCommandLine.h"
 #include "platform/data/Database.h"
 #include "platform/ui/Language.h"
 
@@ -37,19 +38,8 @@ std::optional<Options> parseOptions(const QStringList& arguments)
                       QStringLiteral("N"), QStringLiteral("1")});
     parser.addOption({QStringLiteral("screenshot"), QStringLiteral("Write the pages as PNG files to DIR and exit."),
                       QStringLiteral("DIR")});
-    if (!parser.parse(arguments)) {
-        if (!parser.unknownOptionNames().isEmpty())
-            tool::unexpected("--" + parser.unknownOptionNames().front().toStdString());
-        throw tool::UsageError(parser.errorText().toStdString());
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        std::cout << parser.helpText()
-                         .replace(QLatin1String("<executable_name>"), QLatin1String("zelta_ui_gallery"))
-                         .toStdString();
+    if (!tool::parseOptions(parser, arguments, "zelta_ui_gallery"))
         return std::nullopt;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        tool::unexpected(parser.positionalArguments().front().toStdString());
     Options options;
     options.language = static_cast<int>(
         tool::integerArgument("--language", parser.value(QStringLiteral("language")).toStdString(), 1, 3));
@@ -86,12 +76,9 @@ void saveScreenshots(GalleryForm& form, const QString& folder)
 
 int main(int argc, char** argv)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
     std::optional<Options> options;
     try {
-        options = parseOptions(arguments);
+        options = parseOptions(tool::argumentList(argc, argv));
     } catch (const tool::UsageError& e) {
         std::cerr << "zelta_ui_gallery: " << e.what() << "\n(zelta_ui_gallery --help lista as opções)\n";
         return 2;
