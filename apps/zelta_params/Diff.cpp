@@ -13,7 +13,7 @@ namespace params {
 
 namespace {
 
-QJsonDocument asJson(const Comparacao& comparison)
+QJsonDocument asJson(const ComparacaoEmpresas& comparison)
 {
     QJsonArray companies;
     for (std::size_t i = 0; i < comparison.empresas.size(); ++i)
@@ -34,7 +34,7 @@ QJsonDocument asJson(const Comparacao& comparison)
     return QJsonDocument(QJsonObject{{"empresas", companies}, {"diferencas", differences}});
 }
 
-void printText(const Comparacao& comparison)
+void printText(const ComparacaoEmpresas& comparison)
 {
     for (const LinhaComparacao& row : comparison.linhas) {
         if (!row.difere)
@@ -65,7 +65,7 @@ int runDiff(const Options& options)
     for (const std::int64_t company : options.companies)
         session.useCompany(company);
     session.useCompany(options.companies.front());
-    Comparacao comparison;
+    ComparacaoEmpresas comparison;
     try {
         comparison = ComparaEmpresas(options.companies);
     } catch (const ErroComparacao& error) {

@@ -100,7 +100,7 @@ public:
         : formulario_(formulario), contextoAba_(contextoAba), aba_(aba), campos_(campos)
     {
         Amigos(formulario.raiz);
-        Percorre(formulario.raiz, QString());
+        Percorre(formulario.raiz, QString(), {}, std::nullopt);
     }
 
 private:
@@ -113,16 +113,18 @@ private:
     }
 
     // In a line of controls, a label after a control names the next part of one setting
-    // ("Suprimentos" ... "a" ...): its caption joins both.
-    void Percorre(const No& no, QString titulo)
+    // ("Suprimentos" ... "a" ...): its caption joins both. A layout nested in a cell goes
+    // on with the caption and the edit of the cells before it; a group starts afresh.
+    void Percorre(const No& no, QString titulo, QStringList rotulo, std::optional<std::size_t> ultimaEdicao)
     {
-        if (no.classe == u"QGroupBox" && !no.Propriedade("title").trimmed().isEmpty())
+        if (no.classe == u"QGroupBox" && !no.Propriedade("title").trimmed().isEmpty()) {
             titulo = no.Propriedade("title").trimmed();
+            rotulo.clear();
+            ultimaEdicao.reset();
+        }
         const bool linha = no.classe == u"QHBoxLayout";
-        QStringList rotulo;
         QString primeiroRotulo;
         bool depoisDeControle = false;
-        std::optional<std::size_t> ultimaEdicao; // index in campos_
         for (const No& filho : no.filhos) {
             if (filho.classe == u"QLabel") {
                 const QString texto = filho.Propriedade("text").trimmed();
@@ -143,7 +145,7 @@ private:
                 if (campos_[*ultimaEdicao].tipo != TipoCampoEditor::Texto)
                     ultimaEdicao.reset();
             } else if (filho.tag == u"layout" || filho.tag == u"widget") {
-                Percorre(filho, titulo);
+                Percorre(filho, titulo, rotulo, ultimaEdicao);
             }
         }
     }

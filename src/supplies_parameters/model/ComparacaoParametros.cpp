@@ -276,7 +276,7 @@ void AplicaNaEmpresa(RegistroParametros& registro, const TRestricoesSessao& rest
 
 ErroComparacao::ErroComparacao(const QString& texto) : std::runtime_error(texto.toStdString()), mensagem(texto) {}
 
-bool Comparacao::Difere() const
+bool ComparacaoEmpresas::Difere() const
 {
     return std::any_of(linhas.begin(), linhas.end(), [](const LinhaComparacao& linha) { return linha.difere; });
 }
@@ -305,11 +305,11 @@ bool CopiavelEntreEmpresas(const CampoEditor& campo)
     return campo.tipo != TipoCampoEditor::Exibicao && !campo.compartilhado && !ColunaDaPropriaEmpresa(campo.coluna);
 }
 
-Comparacao ComparaEmpresas(const std::vector<std::int64_t>& empresas)
+ComparacaoEmpresas ComparaEmpresas(const std::vector<std::int64_t>& empresas)
 {
     if (empresas.size() < 2)
         throw ErroComparacao(Traduz("Escolha duas ou mais empresas para comparar."));
-    Comparacao comparacao;
+    ComparacaoEmpresas comparacao;
     comparacao.empresas = empresas;
     std::vector<const CampoEditor*> daEmpresa;
     std::vector<const CampoEditor*> compartilhados;

@@ -36,7 +36,7 @@ struct LinhaComparacao {
     bool difere = false;
 };
 
-struct Comparacao {
+struct ComparacaoEmpresas {
     std::vector<std::int64_t> empresas;
     std::vector<QString> nomes;
     std::vector<LinhaComparacao> linhas;
@@ -47,7 +47,7 @@ struct Comparacao {
 // The records of the companies (two or more) on the session's Data_Base, field by field
 // in the editor's tab order, in the active language; the shared settings (numeric code
 // ranges, product lines of the material groups) once at the end of their tab.
-Comparacao ComparaEmpresas(const std::vector<std::int64_t>& empresas);
+ComparacaoEmpresas ComparaEmpresas(const std::vector<std::int64_t>& empresas);
 
 // The field as the editor shows it on the record's current row.
 QString ValorMostrado(const CampoEditor& campo, const data::Query& registro);
