@@ -32,7 +32,7 @@ protected:
             throw std::runtime_error("no field " + column);
         return *found;
     }
-    static const LinhaComparacao* row(const Comparacao& comparacao, const std::string& column)
+    static const LinhaComparacao* row(const ComparacaoEmpresas& comparacao, const std::string& column)
     {
         for (const LinhaComparacao& linha : comparacao.linhas)
             if (linha.campo && linha.campo->coluna == column)
@@ -118,7 +118,7 @@ TEST_F(ComparacaoParametros, FieldsComeFromTheEditorsTabsWithTheirCaptions)
 
 TEST_F(ComparacaoParametros, TwoCompaniesSideBySideWithTheirDifferencesAndTheSharedSettingsOnce)
 {
-    const Comparacao comparacao = ComparaEmpresas({1, 3});
+    const ComparacaoEmpresas comparacao = ComparaEmpresas({1, 3});
     EXPECT_TRUE(comparacao.Difere());
     ASSERT_EQ(comparacao.nomes.size(), 2u);
 
