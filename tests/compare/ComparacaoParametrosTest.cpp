@@ -139,9 +139,17 @@ TEST_F(ComparacaoParametros, TwoCompaniesSideBySideWithTheirDifferencesAndTheSha
     EXPECT_TRUE(ranges->compartilhado);
     EXPECT_EQ(ranges->valores.size(), 1u);
     EXPECT_FALSE(ranges->difere);
-    for (const LinhaComparacao& linha : comparacao.linhas)
+    int productLines = 0;
+    for (const LinhaComparacao& linha : comparacao.linhas) {
         if (!linha.compartilhado)
             EXPECT_EQ(linha.valores.size(), 2u) << linha.legenda.toStdString();
+        else if (linha.legenda.startsWith("Linha de produto: ")) {
+            ++productLines;
+            EXPECT_EQ(linha.aba.toStdString(), "Normativa BRC");
+            EXPECT_EQ(linha.valores.size(), 1u);
+        }
+    }
+    EXPECT_GT(productLines, 0);
 
     EXPECT_FALSE(ComparaEmpresas({2, 2}).Difere());
     EXPECT_THROW(ComparaEmpresas({1, 4}), ErroComparacao); // company 4 has no record

@@ -121,12 +121,15 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
     EXPECT_TRUE(QDir(QString::fromStdString(home.sub("zelta_host/demo"))).exists());
     // The parameter screen, the preview of its printout (on top of the inconsistency
     // listing of the accounting error the run raises, which waits beneath until the
-    // preview closes), that listing, then the editor's pages.
+    // preview closes), that listing, the comparison of the listed companies and the
+    // preview of its printout, then the editor's pages.
     const QStringList shots = QDir(QString::fromStdString(out.path())).entryList({"*.png"});
-    ASSERT_GT(shots.size(), 3) << shots.join(' ').toStdString();
+    ASSERT_GT(shots.size(), 5) << shots.join(' ').toStdString();
     EXPECT_EQ(shots[1], "02_report__PreviewDialog.png");
     EXPECT_EQ(shots[2], "03_F_ProcessarContabilizacaoInconsistencia.png");
-    EXPECT_TRUE(shots[3].startsWith("04_F_Parametros_Materiais_Detalhe_pt_")) << shots[3].toStdString();
+    EXPECT_EQ(shots[3], "04_F_Comparacao_Parametros.png");
+    EXPECT_EQ(shots[4], "05_report__PreviewDialog.png");
+    EXPECT_TRUE(shots[5].startsWith("06_F_Parametros_Materiais_Detalhe_pt_")) << shots[5].toStdString();
 }
 
 // Named as the database knows him, and never with the password the address carries.

@@ -2,6 +2,7 @@
 
 #include "src/framework/RestricoesSessao.h"
 #include "src/supplies_parameters/model/GravacaoParametros.h"
+#include "src/supplies_parameters/model/MateriaisBRC.h"
 #include "src/supplies_parameters/model/RegistroParametros.h"
 
 #include "platform/data/EAbort.h"
@@ -99,21 +100,7 @@ std::vector<LinhaComparacao> FaixasCompartilhadas(const std::vector<const CampoE
 std::vector<LinhaComparacao> LinhasDeProduto(const std::vector<std::int64_t>& empresas, const QString& aba)
 {
     data::Query grupos;
-    grupos.setSql({"select f.codigo_familia, f.nome descricao_familia, g.codigo_grupo, g.nome descricao_grupo,",
-                   "       l.codigo_linha, l.descricao descricao_linha",
-                   "  from zelta_mat.grupo g",
-                   "  join zelta_mat.familia f on f.codigo_familia = g.codigo_familia",
-                   "  left join zelta_ven.linha l on l.sequencial_linha = g.sequencial_linha",
-                   " where g.ativo = 1",
-                   "   and exists (select 1",
-                   "                 from zelta_mat.material m, zelta_mat.almoxarifado al, zelta_mat.familia fa",
-                   "                where m.codigo_familia = g.codigo_familia",
-                   "                  and m.codigo_grupo = g.codigo_grupo",
-                   "                  and fa.codigo_familia = m.codigo_familia",
-                   "                  and m.situacao = 'D'",
-                   "                  and nvl(m.codigo_almoxarifado, fa.codigo_almoxarifado) = al.codigo_almoxarifado",
-                   "                  and al.codigo_empresa = :codigo_empresa)",
-                   " order by f.codigo_familia, g.codigo_grupo"});
+    SqlMateriaisBRC(grupos);
     std::map<std::pair<std::int64_t, std::int64_t>, LinhaComparacao> porGrupo; // family, group
     for (const std::int64_t empresa : empresas) {
         grupos.close();
