@@ -137,9 +137,12 @@ void TF_Comparacao_Parametros::MontaArvore()
     }
     tela.lblDiferencas->setText(diferencas == 1 ? tr("1 campo difere") : tr("%1 campos diferem").arg(diferencas));
     arvore.expandAll();
-    arvore.setColumnWidth(kColunaCampo, 360);
+    // The companies share what the captions leave of the window's width.
+    constexpr int kLarguraCampo = 360;
+    const int largura = std::max(160, (width() - kLarguraCampo - 40) / std::max(1, arvore.columnCount() - 1));
+    arvore.setColumnWidth(kColunaCampo, kLarguraCampo);
     for (int coluna = 1; coluna < arvore.columnCount(); ++coluna)
-        arvore.setColumnWidth(coluna, 200);
+        arvore.setColumnWidth(coluna, largura);
     MostraSoDiferencas();
 }
 
