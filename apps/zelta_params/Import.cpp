@@ -126,11 +126,11 @@ bool report(const ResultadoCopia& result, const ConsoleQuestions& console, bool 
     const std::string company = std::to_string(result.empresa);
     switch (result.situacao) {
     case ResultadoCopia::Situacao::Gravada:
-        if (dryRun)
+        if (dryRun) {
             std::cout << "Empresa " << company << ": nenhuma regra falhou; nada foi gravado (--dry-run).\n";
-        else
+            printChanges(result);
+        } else
             std::cout << "Parâmetros da empresa " << company << (result.novoRegistro ? " incluídos.\n" : " atualizados.\n");
-        printChanges(result);
         return true;
     case ResultadoCopia::Situacao::SemAlteracao:
         std::cout << "Empresa " << company << ": nada a alterar.\n";
