@@ -18,4 +18,8 @@ echo "The test server's log after every test: no role password may be in it"
 ctest --test-dir build --output-on-failure -R '^server_log_secrets$'
 echo "Load test: 8 users of one server database for 60 s"
 scripts/load_test.sh 8 60
+echo "Failover test: 4 users on a primary and a synchronous standby; the primary stopped hard on the way"
+scripts/failover_test.sh 4 20
+echo "Load test: 4 programs on one embedded folder for 10 s (the README has the 60 s figures)"
+scripts/load_test.sh --embedded 4 10
 scripts/check_package.sh

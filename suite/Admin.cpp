@@ -9,16 +9,23 @@
 
 namespace suite {
 
+// The same text on both engines: the outcome is the logged run that LAST_DATE names.
+const char* const jobListQuery =
+    "SELECT J.JOB, J.WHAT, J.NEXT_DATE, J.LAST_DATE, J.INTERVAL, "
+    "(SELECT L.SITUACAO || CASE WHEN L.MENSAGEM_ERRO IS NULL THEN '' ELSE ': ' || L.MENSAGEM_ERRO END "
+    "FROM LOG_EXECUCAO_JOB L WHERE L.JOB = J.JOB AND L.INICIO = J.LAST_DATE ORDER BY L.ID_EXECUCAO DESC LIMIT 1) "
+    "FROM DBA_JOBS J ORDER BY J.JOB";
+
 std::vector<Job> listJobs(const std::string& dir)
 {
     if (sql::Connection::namesServer(dir))
         return listServerJobs(dir);
     checkDatabaseFolder(dir);
     RawDb db(schemaFilePath(dir, "MAIN"), RawDb::Mode::ReadWrite);
-    RawStatement jobs(db.handle(), "SELECT JOB, WHAT, NEXT_DATE, LAST_DATE, INTERVAL FROM DBA_JOBS ORDER BY JOB");
+    RawStatement jobs(db.handle(), jobListQuery);
     std::vector<Job> result;
     while (jobs.step())
-        result.push_back({jobs.integer(0), jobs.text(1), jobs.text(2), jobs.text(3), jobs.text(4)});
+        result.push_back({jobs.integer(0), jobs.text(1), jobs.text(2), jobs.text(3), jobs.text(4), jobs.text(5)});
     return result;
 }
 

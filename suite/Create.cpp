@@ -22,10 +22,24 @@ namespace fs = std::filesystem;
 namespace suite {
 namespace {
 
+// The suite's data, the role's password hash among them, are the owner's alone; the
+// engine gives each journal the permissions of its database file.
+constexpr fs::perms kFolderPermissions = fs::perms::owner_all;
+constexpr fs::perms kFilePermissions = fs::perms::owner_read | fs::perms::owner_write;
+
+void restrictToOwner(const std::string& dir, const std::string& path, fs::perms permissions)
+{
+    std::error_code error;
+    fs::permissions(path, permissions, fs::perm_options::replace, error);
+    if (error)
+        throwFolderError(dir, "não foi possível restringir as permissões de " + path + " (" + error.message() + ").");
+}
+
 // A fresh file needs no journal: on failure the whole folder content is removed.
 void createSchemaFile(const std::string& dir, const SchemaFile& file)
 {
     RawDb db(schemaFilePath(dir, file.name), RawDb::Mode::Create);
+    restrictToOwner(dir, schemaFilePath(dir, file.name), kFilePermissions);
     db.execute("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN;");
     db.execute(file.ddl);
     db.execute(file.embeddedDdl);
@@ -84,7 +98,7 @@ class CreationMark {
 public:
     explicit CreationMark(const std::string& dir) : dir_(dir), path_(creationMarkPath(dir))
     {
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd_ < 0)
             throwFolderError(dir_, "não foi possível criar arquivos na pasta (" + std::string(std::strerror(errno))
                                        + ").");
@@ -126,7 +140,8 @@ private:
     bool resumed_ = false;
 };
 
-// The folder exists afterwards and may be written.
+// The folder exists afterwards and may be written. One made here is its owner's
+// alone; one that existed keeps what its owner set (a folder shared with a group).
 void prepareFolder(const std::string& dir)
 {
     if (!folderExists(dir)) {
@@ -134,6 +149,7 @@ void prepareFolder(const std::string& dir)
         fs::create_directories(dir, error);
         if (error)
             throwFolderError(dir, "não foi possível criar a pasta (" + error.message() + ").");
+        restrictToOwner(dir, dir, kFolderPermissions);
     }
     if (!isWritable(dir))
         throwFolderError(dir, "a pasta está somente leitura.");

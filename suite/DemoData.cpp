@@ -5,6 +5,7 @@
 #include "suite/RolePassword.h"
 #include "suite/Routines.h"
 
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -519,6 +520,37 @@ void seedInconsistencies(sqlite3* db)
                 "permanecerão pendentes na fila de integração contábil.")});
 }
 
+// What the scheduled jobs find to do, dated from today: company 1 has an open order
+// past 80% of its delivery term and an old pending requisition; company 3 a purchase
+// order and a requisition waiting longer than its monitoring hours, and a preventive
+// maintenance within its reservation days.
+void seedPurchasing(sqlite3* db)
+{
+    const double today = std::floor(serverNowDays(db)) + 8.0 / 24;
+    const auto day = [today](int offset) { return isoDate(today + offset); };
+    TableWriter ordem(db, "ZELTA_MAT.ORDEM_COMPRA",
+                      {"NUMERO_ORDEM_COMPRA", "CODIGO_EMPRESA", "CODIGO_FORNECEDOR", "DATA_EMISSAO",
+                       "DATA_PREVISTA_ENTREGA", "SITUACAO"});
+    ordem.add({n(1), n(1), n(2), day(-10), day(1), s("A")});
+    ordem.add({n(2), n(1), n(3), day(-2), day(20), s("A")});
+    ordem.add({n(3), n(1), n(2), day(-30), day(-5), s("E")});
+    ordem.add({n(4), n(3), n(4), day(-5), day(10), s("A")});
+
+    TableWriter requisicao(db, "ZELTA_MAT.REQUISICAO",
+                           {"NUMERO_REQUISICAO", "CODIGO_EMPRESA", "DATA_REQUISICAO", "TIPO", "SITUACAO",
+                            "CODIGO_ALMOXARIFADO", "CODIGO_MATERIAL", "QUANTIDADE"});
+    requisicao.add({n(1), n(1), day(-10), s("N"), s("P"), n(11), n(1), n(5)});
+    requisicao.add({n(2), n(1), day(-1), s("N"), s("P"), n(11), n(2), n(2)});
+    requisicao.add({n(3), n(1), day(-20), s("N"), s("A"), n(11), n(1), n(1)});
+    requisicao.add({n(4), n(3), day(-3), s("N"), s("P"), n(31), n(5), n(10)});
+
+    TableWriter preventiva(db, "ZELTA_MAT.PREVENTIVA_MATERIAL",
+                           {"ID_PREVENTIVA", "CODIGO_EMPRESA", "DESCRICAO", "DATA_PREVISTA", "CODIGO_MATERIAL",
+                            "QUANTIDADE"});
+    preventiva.add({n(1), n(3), s("Troca de rolamentos da esteira 2"), day(3), n(3), n(4)});
+    preventiva.add({n(2), n(3), s("Revisão do compressor de ar"), day(30), n(4), n(1)});
+}
+
 // Company 1: delivery notices on (job 1); company 3: preventive reservations (job 2)
 // and purchase monitoring (job 200000).
 void seedParameters(sqlite3* db)
@@ -672,6 +704,7 @@ void seedDemoData(sqlite3* db, int scale)
     seedProduction(db);
     seedInconsistencies(db);
     seedParameters(db);
+    seedPurchasing(db);
 }
 
 } // namespace suite

@@ -46,6 +46,8 @@ const std::vector<ErrorTextRule>& errorTextRules()
           "record not found"},
          "O registro foi alterado ou excluído por outro usuário. Atualize os dados e tente novamente.",
          false},
+        {{"not authorized", "is prohibited", "permission denied", "ora-01031"},
+         "O usuário não tem permissão para esta operação.", false},
         {{"no such table", "ora-00942", "relation \""}, "A tabela ou visão não existe no banco de dados", true},
         {{"no such function", "unknown routine", "pls-00201"}, "A rotina não existe no banco de dados", true},
     };

@@ -6,6 +6,9 @@ namespace suite {
 
 void throwEngineError(sqlite3* db, const std::string& statement)
 {
+    const int code = db ? sqlite3_extended_errcode(db) & 0xff : SQLITE_NOMEM;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw sql::Error::busy(statement);
     throw sql::Error(db ? sqlite3_errmsg(db) : "sqlite3: out of memory", statement);
 }
 
@@ -99,6 +102,8 @@ bool RawStatement::step()
         return false;
     const std::string message = sqlite3_errmsg(db_);
     sqlite3_reset(stmt_);
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        throw sql::Error::busy(sqlite3_sql(stmt_));
     throw sql::Error(message, sqlite3_sql(stmt_));
 }
 

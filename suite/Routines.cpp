@@ -6,8 +6,10 @@
 #include "platform/sql/Routines.h"
 #include "suite/Clock.h"
 #include "suite/ErrorText.h"
+#include "suite/Jobs.h"
 #include "suite/RawDb.h"
 #include "suite/RolePassword.h"
+#include "suite/SearchText.h"
 #include "suite/Suite.h"
 
 #include <cmath>
@@ -113,6 +115,13 @@ Value permissaoEmpresa(Connection& connection, const Args& args)
     return std::int64_t{read.step() ? 1 : 0};
 }
 
+Value textoPesquisa(Connection&, const Args& args)
+{
+    if (sql::isNull(args.at(0)))
+        return {};
+    return searchText(asText(args.at(0)));
+}
+
 Value converteNumeroEmHoras(Connection&, const Args& args)
 {
     double fraction = 0;
@@ -175,9 +184,12 @@ std::string jobDate(const Value& value)
     return isoDate(requireNumber(value, "ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO"));
 }
 
+// The body is stored as text for the scheduler, which recognises it and never runs it.
 void submitJob(Connection& connection, long long job, const std::string& nextDate, const std::string& interval,
                const std::string& what)
 {
+    if (!jobIntervalDays(interval))
+        throw sql::Error(unsupportedIntervalMessage(interval));
     RawStatement insert(connection.handle(),
                         "INSERT INTO main.DBA_JOBS (JOB, LOG_USER, WHAT, NEXT_DATE, INTERVAL) VALUES (?, ?, ?, ?, ?)");
     insert.bind(1, static_cast<std::int64_t>(job)).bind(2, connection.user()).bind(3, what).bind(4, nextDate)
@@ -250,6 +262,7 @@ void registerAll()
     sql::registerProcedure("ZELTA.SET_NLS_PARAMETERS", 0, setNlsParameters);
     sql::registerFunction("ZELTA.PERMISSAO_EMPRESA", 1, permissaoEmpresa);
     sql::registerFunction("ZELTA.CONVERTE_NUMERO_EM_HORAS", 1, converteNumeroEmHoras);
+    sql::registerFunction("ZELTA.TEXTO_PESQUISA", 1, textoPesquisa, searchTextFunction);
     sql::registerFunction("ZELTA.PKG_ERRO.MENSAGEM_ERRO", 1, mensagemErro);
     sql::registerProcedure("ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA", 0, gravaInconsistencia);
     sql::registerProcedure("ZELTA_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA", 0, zeraInconsistencia);
@@ -257,6 +270,7 @@ void registerAll()
     sql::registerProcedure("ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO", -1, criarJobNotificacao);
     sql::registerProcedure("ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO", -1, dropJobNotificacao);
     sql::registerProcedure(sql::kSetRoleProcedure, 2, setRole);
+    registerJobRoutines();
     registerSessionSetup();
 }
 

@@ -10,12 +10,12 @@ std::vector<Job> listServerJobs(const std::string& uri)
 {
     ServerDb server(uri);
     checkServerDatabase(uri, server);
-    const auto rows = server.query("SELECT job, what, to_char(next_date, 'YYYY-MM-DD HH24:MI:SS'), "
-                                   "to_char(last_date, 'YYYY-MM-DD HH24:MI:SS'), interval FROM public.dba_jobs ORDER BY job");
+    server.execute("SET search_path TO public");
+    const auto rows = server.query(jobListQuery);
     std::vector<Job> jobs;
     for (const auto& row : rows)
         jobs.push_back({std::stoll(row[0].value_or("0")), row[1].value_or(""), row[2].value_or(""), row[3].value_or(""),
-                        row[4].value_or("")});
+                        row[4].value_or(""), row[5].value_or("")});
     return jobs;
 }
 

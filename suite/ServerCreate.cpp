@@ -2,7 +2,8 @@
 // from the same description as the embedded files; the rows come from an embedded
 // database built with the same options, so both engines hold the same demo data.
 // Everything but the logins (server-wide, see createLogins) happens in one
-// transaction: a failure leaves the database as it was.
+// transaction: a failure leaves the database as it was. Creates of several databases
+// of one server take turns (ServerWideTurn), as they share the logins and the role.
 #include "suite/ServerCreate.h"
 
 #include "platform/sql/Error.h"
@@ -11,14 +12,16 @@
 #include "suite/ServerCompanyRights.h"
 #include "suite/Schema.h"
 #include "suite/ServerDb.h"
+#include "suite/ServerJobs.h"
 #include "suite/ServerRoutines.h"
 
+#include <libpq-fe.h>
+
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include <stdlib.h>
@@ -49,6 +52,41 @@ public:
 
 private:
     std::string path_;
+};
+
+// The logins and the role belong to the whole server, while an advisory lock belongs
+// to one database: the creates of one server take their turn on a lock held in its
+// maintenance database, on a connection of its own that releases it as it closes.
+class ServerWideTurn {
+public:
+    explicit ServerWideTurn(const std::string& uri)
+    {
+        for (const char* maintenance : {"postgres", "template1"}) {
+            // Only the first dbname is read as an address; the second names the database.
+            const char* keywords[] = {"dbname", "dbname", nullptr};
+            const char* values[] = {uri.c_str(), maintenance, nullptr};
+            conn_ = PQconnectdbParams(keywords, values, 1);
+            if (conn_ && PQstatus(conn_) == CONNECTION_OK)
+                break;
+            PQfinish(std::exchange(conn_, nullptr));
+        }
+        if (!conn_)
+            throwServerError(uri, "não foi possível conectar ao banco de manutenção do servidor (postgres).");
+        PGresult* locked = PQexec(conn_, "SELECT pg_catalog.pg_advisory_lock(pg_catalog.hashtext('zelta.create'))");
+        const bool ok = PQresultStatus(locked) == PGRES_TUPLES_OK;
+        PQclear(locked);
+        if (!ok) {
+            const std::string reason = PQerrorMessage(conn_);
+            PQfinish(conn_);
+            throwServerError(uri, "não foi possível aguardar a vez da criação (" + reason + ").");
+        }
+    }
+    ~ServerWideTurn() { PQfinish(conn_); }
+    ServerWideTurn(const ServerWideTurn&) = delete;
+    ServerWideTurn& operator=(const ServerWideTurn&) = delete;
+
+private:
+    PGconn* conn_ = nullptr;
 };
 
 void createSchemas(ServerDb& server)
@@ -156,9 +194,9 @@ void storeRolePassword(ServerDb& server, const std::string& password)
                  {password});
 }
 
-// The suite's users are login roles. Roles belong to the whole server, and pg_cron
-// takes a job only for a login it can see: they are created, committed, before the
-// suite's transaction; logins that exist already are taken as they are.
+// The suite's users are login roles. Roles belong to the whole server: they are
+// created, committed, before the suite's transaction; logins that exist already are
+// taken as they are.
 void createLogins(ServerDb& server, const std::string& embeddedDir)
 {
     std::vector<std::string> roles = {"ZELTA_USER"};
@@ -207,7 +245,7 @@ void grantRoutines(ServerDb& server, const std::string& schemaLiterals)
                    "EXECUTE format('GRANT EXECUTE ON ROUTINE %s TO zelta_user', f); END LOOP; END $$;"
                    "GRANT EXECUTE ON FUNCTION "
                    "zelta.\"pkg_notificacao.criar_job_notificacao\"(numeric, timestamp, text, text), "
-                   "zelta.\"pkg_notificacao.drop_job_notificacao\"(numeric), zelta.job_executado(numeric) "
+                   "zelta.\"pkg_notificacao.drop_job_notificacao\"(numeric) "
                    "TO zelta_user;");
 }
 
@@ -225,7 +263,7 @@ void grantRights(ServerDb& server)
     }
     server.execute("GRANT USAGE ON SCHEMA " + schemas + " TO zelta_user;"
                    "GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schemas + " TO zelta_user;"
-                   "GRANT SELECT ON public.dba_jobs TO zelta_user;"
+                   "GRANT SELECT ON public.dba_jobs, public.log_execucao_job TO zelta_user;"
                    "GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA " + schemas + " TO zelta_user;"
                    "REVOKE ALL ON zelta.zelta_session_linhas FROM zelta_user;"
                    "REVOKE ALL ON ALL FUNCTIONS IN SCHEMA " + schemas + " FROM PUBLIC;"
@@ -241,47 +279,26 @@ void grantRights(ServerDb& server)
                    "zelta.\"pkg_zelta.get_no_insert\"(), zelta.\"pkg_zelta.get_no_update\"(), "
                    "zelta.\"pkg_zelta.get_no_delete\"(), zelta.set_nls_parameters(), zelta.permissao_empresa(numeric), "
                    "zelta.\"pkg_erro.mensagem_erro\"(text), sys.zelta_senha_papel_confere(text, text), "
-                   "sys.\"dbms_session.set_role\"(text, text), zelta.executar_job(numeric) TO PUBLIC;");
+                   "sys.\"dbms_session.set_role\"(text, text) TO PUBLIC;");
     grantRoutines(server, schemaLiterals);
 }
 
-// A lookup searching material names for a text they contain reads a trigram index
-// instead of every material (built after the rows are in, which is faster).
+// A lookup searching material names for a text they contain, or start with, reads a
+// trigram index of the names as lookups compare them (zelta.texto_pesquisa) instead of
+// every material (built after the rows are in, which is faster).
 void indexSearches(ServerDb& server)
 {
     server.execute("CREATE EXTENSION IF NOT EXISTS pg_trgm WITH SCHEMA public;"
-                   "CREATE INDEX material_nome_trigramas ON zelta_mat.material USING gin (upper(nome) public.gin_trgm_ops)");
-}
-
-// dblink connects as whoever calls it, and the job routines keep a connection open
-// as the owner in each session: its functions answer to the owner alone.
-void revokeDblinkFromLogins(ServerDb& server)
-{
-    server.execute("DO $$ DECLARE f regprocedure; BEGIN "
-                   "FOR f IN SELECT d.objid::regprocedure FROM pg_depend d JOIN pg_extension e ON e.oid = d.refobjid "
-                   "WHERE e.extname = 'dblink' AND d.classid = 'pg_proc'::regclass AND d.deptype = 'e' LOOP "
-                   "EXECUTE format('REVOKE EXECUTE ON FUNCTION %s FROM PUBLIC', f); END LOOP; END $$");
-}
-
-// The jobs go to pg_cron as the transaction commits; without it the suite could not keep them.
-void requireScheduler(ServerDb& server)
-{
-    try {
-        server.execute("SELECT * FROM public.dblink(zelta.conexao_cron(), 'SELECT 1 FROM cron.job LIMIT 0') AS t(x integer)");
-    } catch (const sql::Error& error) {
-        throw sql::Error("o agendador pg_cron não está disponível neste servidor: " + error.message());
-    }
+                   "CREATE INDEX material_nome_trigramas ON zelta_mat.material "
+                   "USING gin (zelta.texto_pesquisa(nome) public.gin_trgm_ops)");
 }
 
 // Everything of the suite in the database, in one transaction.
 void writeSuite(ServerDb& server, const std::string& embeddedFolder, const CreateOptions& options)
 {
     server.execute("BEGIN");
-    server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public;"
-                   "CREATE EXTENSION IF NOT EXISTS dblink WITH SCHEMA public");
-    revokeDblinkFromLogins(server);
+    server.execute("CREATE EXTENSION IF NOT EXISTS orafce; CREATE EXTENSION IF NOT EXISTS pgcrypto WITH SCHEMA public");
     createSchemas(server);
-    requireScheduler(server);
     copyRows(server, embeddedFolder);
     indexSearches(server);
     createSequences(server, options.demo);
@@ -321,24 +338,17 @@ void createServerDatabase(const std::string& uri, const CreateOptions& options)
         CreateOptions embedded = options;
         embedded.rolePassword.clear();
         createDatabase(scratch.sub("banco"), embedded);
-        createLogins(server, scratch.sub("banco"));
-
-        // The roles are the whole server's: a create running at the same time in another
-        // database may change the same role row, and the server then refuses one of them.
-        for (int attempt = 1;; ++attempt) {
-            try {
-                writeSuite(server, scratch.sub("banco"), options);
-                break;
-            } catch (const sql::Error& error) {
-                if (attempt == 3 || error.message().find("tuple concurrently updated") == std::string::npos)
-                    throw;
-                rollBack(server);
-                std::this_thread::sleep_for(std::chrono::milliseconds(100 * attempt));
-            }
+        {
+            const ServerWideTurn turn(uri);
+            createLogins(server, scratch.sub("banco"));
+            // Before the suite: a suite never exists without the entry that runs its jobs.
+            scheduleJobRunner(uri, server);
+            writeSuite(server, scratch.sub("banco"), options);
         }
         server.execute("ANALYZE"); // the planner's figures for the rows just copied
     } catch (const std::exception& failure) {
         rollBack(server);
+        unscheduleJobRunner(uri, server);
         const auto* error = dynamic_cast<const sql::Error*>(&failure);
         throwServerError(uri, "a criação falhou (" + (error ? error->message() : std::string(failure.what())) + ").");
     }

@@ -70,7 +70,7 @@ void throwServerError(const std::string& uri, const std::string& problem)
     throw sql::Error("Banco de dados da suíte \"" + describeServer(uri) + "\": " + problem);
 }
 
-ServerDb::ServerDb(const std::string& uri, const std::string& user)
+ServerDb::ServerDb(const std::string& uri, const std::string& user, const std::string& database)
 {
     char* parseError = nullptr;
     PQconninfoOption* parsed = PQconninfoParse(uri.c_str(), &parseError);
@@ -82,9 +82,16 @@ ServerDb::ServerDb(const std::string& uri, const std::string& user)
     PQconninfoFree(parsed);
     std::string login = user;
     std::transform(login.begin(), login.end(), login.begin(), [](unsigned char c) { return std::tolower(c); });
-    const char* keywords[] = {"dbname", login.empty() ? nullptr : "user", nullptr};
-    const char* values[] = {uri.c_str(), login.c_str(), nullptr};
-    conn_ = PQconnectdbParams(keywords, values, 1);
+    // Only the first dbname is read as a URI; a later one names the database.
+    std::vector<const char*> keywords = {"dbname"};
+    std::vector<const char*> values = {uri.c_str()};
+    if (!login.empty())
+        keywords.push_back("user"), values.push_back(login.c_str());
+    if (!database.empty())
+        keywords.push_back("dbname"), values.push_back(database.c_str());
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+    conn_ = PQconnectdbParams(keywords.data(), values.data(), 1);
     if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
         const std::string reason = conn_ ? trimmed(PQerrorMessage(conn_)) : "sem memória";
         PQfinish(conn_);

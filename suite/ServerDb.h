@@ -17,8 +17,9 @@ using ServerRow = std::vector<ServerValue>;
 // sql::Error with the server's text and SQLSTATE.
 class ServerDb {
 public:
-    // Logged in as `user` (the suite's upper-case name) when one is given.
-    explicit ServerDb(const std::string& uri, const std::string& user = {});
+    // Logged in as `user` (the suite's upper-case name) when one is given; to another
+    // database of the same server when `database` names one.
+    explicit ServerDb(const std::string& uri, const std::string& user = {}, const std::string& database = {});
     ~ServerDb();
     ServerDb(const ServerDb&) = delete;
     ServerDb& operator=(const ServerDb&) = delete;

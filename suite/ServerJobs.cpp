@@ -1,18 +1,21 @@
 #include "suite/ServerJobs.h"
 
+#include "platform/sql/Error.h"
+#include "suite/Jobs.h"
 #include "suite/Routines.h"
+#include "suite/ServerDb.h"
 
-// The original's job queue on pg_cron. DBA_JOBS stays the record the plug-in reads
-// and the job routines write (only they may: a job runs as the login that created
-// it). A deferred trigger puts each change into pg_cron as the transaction commits,
-// so a save that rolls back schedules nothing. pg_cron lives in one database of the
-// server (cron.database_name); the trigger reaches it through dblink, as the owner.
+// The job queue on the server. DBA_JOBS is the one record of what runs: the job
+// routines write it inside the caller's transaction, so a save that rolls back
+// schedules nothing. One pg_cron entry per suite database (made when the suite is
+// created) calls zelta.executar_jobs_pendentes() each minute, as the suite's owner;
+// it runs every job whose NEXT_DATE has come, once, then moves NEXT_DATE on by the
+// interval and logs the run.
 //
-// Cron knows no first date and no clock offset: the cron line repeats the job's
-// time of day (on the server's clock, the offset taken away) at its interval, and
-// the job itself waits until its NEXT_DATE has come, then moves it on by the interval.
-// dblink's functions answer to the owner alone: a session keeps a connection there
-// as the owner, which no login may borrow.
+// The runner never executes a job's text: it recognises the body among the calls the
+// suite knows (the four job routines and their company code) and calls that routine;
+// any other body is a failed run. The interval is read by zelta.periodo_job, never
+// evaluated.
 
 namespace suite {
 namespace {
@@ -29,91 +32,22 @@ BEGIN
     IF partes IS NOT NULL THEN
         dias := partes[1]::numeric / NULLIF(COALESCE(partes[2]::numeric, 1), 0);
     END IF;
-    IF dias IS NULL OR dias <= 0 THEN
-        RAISE EXCEPTION 'Intervalo de job não suportado pelo agendador do servidor: %', intervalo;
+    IF dias IS NULL OR dias < 1.0 / 1440 THEN
+        RAISE EXCEPTION 'Intervalo de job não suportado pelo agendador: %', intervalo;
     END IF;
     RETURN dias;
 END $$;
 
--- The cron line that runs every `dias` days from `primeira` (the server's clock).
-CREATE FUNCTION zelta.agenda_cron(primeira timestamp, dias numeric) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
-DECLARE
-    minutos integer := round(dias * 1440);
-    m integer := extract(minute FROM primeira);
-    h integer := extract(hour FROM primeira);
-BEGIN
-    IF minutos = 1440 THEN
-        RETURN m || ' ' || h || ' * * *';
-    ELSIF minutos = 10080 THEN
-        RETURN m || ' ' || h || ' * * ' || extract(dow FROM primeira);
-    ELSIF minutos = 60 THEN
-        RETURN m || ' * * * *';
-    ELSIF minutos > 0 AND minutos < 60 AND 60 % minutos = 0 THEN
-        RETURN (m % minutos) || '-59/' || minutos || ' * * * *';
-    ELSIF minutos > 60 AND minutos < 1440 AND minutos % 60 = 0 AND 1440 % minutos = 0 THEN
-        RETURN m || ' ' || (h % (minutos / 60)) || '-23/' || (minutos / 60) || ' * * *';
-    END IF;
-    RAISE EXCEPTION 'Intervalo de job não suportado pelo agendador do servidor: a cada % minuto(s)', minutos;
-END $$;
+-- The suite's clock at this instant (SYSDATE keeps the transaction's start).
+CREATE FUNCTION zelta.agora_job() RETURNS timestamp(0) LANGUAGE sql VOLATILE
+    AS $$ SELECT CAST(clock_timestamp()::timestamp + COALESCE(NULLIF(current_setting('zelta.clock_offset_minutes', true), ''), '0')::integer
+                      * INTERVAL '1 minute' AS timestamp(0)) $$;
 
-CREATE FUNCTION zelta.nome_cron(job numeric) RETURNS text LANGUAGE sql STABLE
-    AS $$ SELECT 'zelta:' || current_database() || ':' || $1 $$;
-
-CREATE FUNCTION zelta.valor_conexao(valor text) RETURNS text LANGUAGE sql IMMUTABLE
-    AS $$ SELECT '''' || replace(replace($1, '\', '\\'), '''', '\''') || '''' $$;
-
--- The database where pg_cron lives, through the server's own socket, as the owner.
-CREATE FUNCTION zelta.conexao_cron() RETURNS text LANGUAGE sql STABLE AS $$
-    SELECT 'dbname=' || zelta.valor_conexao(current_setting('cron.database_name'))
-        || ' user=' || zelta.valor_conexao(current_user)
-        || ' host=' || zelta.valor_conexao(COALESCE(NULLIF(split_part(current_setting('unix_socket_directories'), ',', 1), ''),
-                                                    'localhost'))
-        || ' port=' || current_setting('port') $$;
-
--- One statement in pg_cron's database. The session keeps its connection there:
--- opening one costs several times the statements a save sends. A connection the
--- server dropped is opened again, once. (Only the owner reaches dblink's functions.)
-CREATE FUNCTION zelta.executa_no_cron(comando text) RETURNS void LANGUAGE plpgsql SECURITY DEFINER
-    SET search_path = pg_catalog, public AS $$
-BEGIN
-    IF NOT 'zelta_cron' = ANY(COALESCE(public.dblink_get_connections(), '{}')) THEN
-        PERFORM public.dblink_connect('zelta_cron', zelta.conexao_cron());
-    END IF;
-    BEGIN
-        PERFORM * FROM public.dblink('zelta_cron', comando) AS feito(resultado text);
-    EXCEPTION WHEN OTHERS THEN
-        PERFORM public.dblink_disconnect('zelta_cron');
-        PERFORM public.dblink_connect('zelta_cron', zelta.conexao_cron());
-        PERFORM * FROM public.dblink('zelta_cron', comando) AS feito(resultado text);
-    END;
-END $$;
-REVOKE EXECUTE ON FUNCTION zelta.executa_no_cron(text) FROM PUBLIC;
-
-CREATE FUNCTION zelta.sincroniza_cron() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
-    SET search_path = pg_catalog, public AS $$
-DECLARE
-    deslocamento integer := COALESCE(NULLIF(current_setting('zelta.clock_offset_minutes', true), ''), '0')::integer;
-BEGIN
-    IF TG_OP IN ('DELETE', 'UPDATE') THEN
-        PERFORM zelta.executa_no_cron(
-            format('SELECT cron.unschedule(jobid)::text FROM cron.job WHERE jobname = %L', zelta.nome_cron(OLD.job)));
-    END IF;
-    IF TG_OP IN ('INSERT', 'UPDATE') THEN
-        PERFORM zelta.executa_no_cron(
-            format('SELECT cron.schedule_in_database(%L, %L, %L, %L, %L)::text', zelta.nome_cron(NEW.job),
-                   zelta.agenda_cron(NEW.next_date - deslocamento * INTERVAL '1 minute', zelta.periodo_job(NEW.interval)),
-                   format('SELECT zelta.executar_job(%s)', NEW.job), current_database(), lower(NEW.log_user)));
-    END IF;
-    RETURN NULL;
-END $$;
-CREATE CONSTRAINT TRIGGER dba_jobs_cron AFTER INSERT OR DELETE OR UPDATE OF job, interval, log_user ON public.dba_jobs
-    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION zelta.sincroniza_cron();
-
+-- DBA_JOBS answers only to these routines. They store the body as text; nothing runs it.
 CREATE FUNCTION zelta."pkg_notificacao.criar_job_notificacao"(job numeric, proxima timestamp, intervalo text, corpo text)
     RETURNS void LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, public AS $$
 BEGIN
-    -- Refused now rather than when the transaction commits.
-    PERFORM zelta.agenda_cron(proxima, zelta.periodo_job(intervalo));
+    PERFORM zelta.periodo_job(intervalo); -- refused now rather than at its first run
     INSERT INTO public.dba_jobs (job, log_user, what, next_date, interval)
     VALUES (round(job), upper(session_user), corpo, proxima, intervalo);
 END $$;
@@ -132,58 +66,197 @@ CREATE FUNCTION zelta."pkg_notificacao.drop_job_notificacao"(job numeric) RETURN
 CREATE FUNCTION zelta."pkg_notificacao.drop_job_notificacao"() RETURNS void LANGUAGE sql
     AS $$ SELECT zelta."pkg_notificacao.drop_job_notificacao"(@MONITORING_JOB@) $$;
 
--- One part of a job's body ("zelta_mat.pkg_x.rotina(1)") as the server calls it.
-CREATE FUNCTION zelta.chamada_job(parte text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+-- The routines the job bodies call. Each returns the rows it changed.
+
+-- Delivery-deadline notices: one notice (the company's auto text) for each open
+-- order of which TEMPO_ATINGIDO_PRAZOENTREGA percent of the delivery term has passed.
+CREATE FUNCTION zelta_mat."pkg_ordem_compra.notificar_prazo_oc"(empresa numeric) RETURNS integer LANGUAGE plpgsql AS $$
 DECLARE
-    nomes text[] := regexp_match(parte,
-        '^([A-Za-z_][A-Za-z0-9_$#]*)\.([A-Za-z_][A-Za-z0-9_$#]*)(?:\.([A-Za-z_][A-Za-z0-9_$#]*))?\s*(\(.*\))?$');
+    agora timestamp := zelta.agora_job();
+    linhas integer;
 BEGIN
-    IF nomes IS NULL THEN
-        RAISE EXCEPTION 'Parte do job não reconhecida: %', parte;
-    END IF;
-    RETURN lower(nomes[1]) || '.'
-        || CASE WHEN nomes[3] IS NULL THEN quote_ident(lower(nomes[2]))
-                ELSE quote_ident(lower(nomes[2] || '.' || nomes[3])) END
-        || COALESCE(nomes[4], '()');
+    INSERT INTO zelta_mat.notificacao_saida (id_notificacao, codigo_empresa, origem, documento, id_auto_texto, assunto,
+                                             destinatario, data_criacao, data_ultimo_envio, envios)
+    SELECT (SELECT COALESCE(MAX(id_notificacao), 0) FROM zelta_mat.notificacao_saida)
+               + row_number() OVER (ORDER BY o.numero_ordem_compra),
+           o.codigo_empresa, 'P', 'OC ' || o.numero_ordem_compra, p.id_auto_texto_prazo_entrega, t.assunto,
+           f.razao_social, agora, agora, 1
+      FROM zelta_mat.ordem_compra o
+      JOIN zelta_mat.parametro_materiais p ON p.codigo_empresa = o.codigo_empresa
+      JOIN zelta_mat.fornecedor f ON f.codigo_fornecedor = o.codigo_fornecedor
+      LEFT JOIN zelta.auto_texto t ON t.id_auto_texto = p.id_auto_texto_prazo_entrega
+     WHERE o.codigo_empresa = empresa AND p.envia_notif_prazo_entrega = 1 AND o.situacao = 'A'
+       AND extract(epoch FROM agora - o.data_emissao)
+           >= extract(epoch FROM o.data_prevista_entrega - o.data_emissao) * COALESCE(p.tempo_atingido_prazoentrega, 100) / 100
+       AND NOT EXISTS (SELECT 1 FROM zelta_mat.notificacao_saida n WHERE n.codigo_empresa = o.codigo_empresa
+                          AND n.origem = 'P' AND n.documento = 'OC ' || o.numero_ordem_compra);
+    GET DIAGNOSTICS linhas = ROW_COUNT;
+    RETURN linhas;
 END $$;
 
--- What cron runs, as the login that created the job, with its role: the body's
--- calls once NEXT_DATE has come, then NEXT_DATE moved past now by the interval.
-CREATE FUNCTION zelta.executar_job(numero numeric) RETURNS void LANGUAGE plpgsql AS $$
+-- Requisition cancellation: the company's pending requisitions older than DIAS_REQUISICAO days.
+CREATE FUNCTION zelta_mat."pkg_requisicao.cancelar_requisicao_automatica"(empresa numeric) RETURNS integer
+    LANGUAGE plpgsql AS $$
 DECLARE
-    tarefa record;
-    parte text;
-    agora timestamp := zelta.zelta_sysdate();
+    agora timestamp := zelta.agora_job();
+    linhas integer;
 BEGIN
-    IF pg_has_role(session_user, 'zelta_user', 'MEMBER') THEN
-        PERFORM set_config('role', 'zelta_user', true);
-    END IF;
-    SELECT * INTO tarefa FROM public.dba_jobs WHERE job = numero;
-    IF NOT FOUND OR tarefa.broken = 'Y' OR tarefa.next_date > agora + INTERVAL '1 minute' THEN
-        RETURN;
-    END IF;
-    FOR parte IN SELECT btrim(p) FROM regexp_split_to_table(
-                     regexp_replace(tarefa.what, '^\s*begin\s|\send\s*;?\s*$', '', 'gi'), ';') p LOOP
-        CONTINUE WHEN parte = '' OR upper(parte) IN ('COMMIT', 'NULL');
-        EXECUTE 'SELECT ' || zelta.chamada_job(parte);
-    END LOOP;
-    PERFORM zelta.job_executado(numero);
+    UPDATE zelta_mat.requisicao r SET situacao = 'C', data_cancelamento = agora
+      FROM zelta_mat.parametro_materiais p
+     WHERE p.codigo_empresa = empresa AND r.codigo_empresa = empresa AND p.cancelar_requisicao_automatic = 1
+       AND p.dias_requisicao IS NOT NULL AND r.situacao = 'P'
+       AND r.data_requisicao < agora - p.dias_requisicao * INTERVAL '1 day';
+    GET DIAGNOSTICS linhas = ROW_COUNT;
+    RETURN linhas;
 END $$;
 
-CREATE FUNCTION zelta.job_executado(numero numeric) RETURNS void LANGUAGE plpgsql SECURITY DEFINER
+-- Preventive reservations: for each company that reserves, a reservation requisition
+-- in its ALMOXARIFADO_RESERVA for every preventive maintenance due within
+-- DIAS_EXECUCAO_RESERVA days that has none yet.
+CREATE SCHEMA zelta_man;
+CREATE FUNCTION zelta_man."pkg_preventiva_equipamento.gera_requisicao_reservado"() RETURNS integer LANGUAGE plpgsql AS $$
+DECLARE
+    agora timestamp := zelta.agora_job();
+    linhas integer;
+BEGIN
+    INSERT INTO zelta_mat.requisicao (numero_requisicao, codigo_empresa, data_requisicao, tipo, situacao,
+                                      codigo_almoxarifado, codigo_material, quantidade, id_preventiva)
+    SELECT (SELECT COALESCE(MAX(numero_requisicao), 0) FROM zelta_mat.requisicao)
+               + row_number() OVER (ORDER BY m.id_preventiva),
+           m.codigo_empresa, agora, 'R', 'P', p.almoxarifado_reserva, m.codigo_material, m.quantidade, m.id_preventiva
+      FROM zelta_mat.preventiva_material m
+      JOIN zelta_mat.parametro_materiais p ON p.codigo_empresa = m.codigo_empresa
+     WHERE p.gera_reserva_preventiva = 1
+       AND m.data_prevista >= date_trunc('day', agora)
+       AND m.data_prevista < date_trunc('day', agora) + (COALESCE(p.dias_execucao_reserva, 0) + 1) * INTERVAL '1 day'
+       AND NOT EXISTS (SELECT 1 FROM zelta_mat.requisicao r WHERE r.id_preventiva = m.id_preventiva);
+    GET DIAGNOSTICS linhas = ROW_COUNT;
+    RETURN linhas;
+END $$;
+
+-- Purchase monitoring: for each company that monitors, a notice to EMAIL_DESTINATARIO
+-- for each open order older than QTD_HORAS_PROCESSO_COMPRA hours and each pending
+-- requisition older than QTD_HORAS_REQUISICAO_MATERIAL hours; with REENVIAR_MONITORAR,
+-- notices whose document is still waiting are sent again every QTD_HORAS_REENVIO_MONITORAR hours.
+CREATE FUNCTION zelta_mat."pkg_monitoramento_compra.monitorar"() RETURNS integer LANGUAGE plpgsql AS $$
+DECLARE
+    agora timestamp := zelta.agora_job();
+    novas integer;
+    reenvios integer;
+BEGIN
+    INSERT INTO zelta_mat.notificacao_saida (id_notificacao, codigo_empresa, origem, documento, id_auto_texto, assunto,
+                                             destinatario, data_criacao, data_ultimo_envio, envios)
+    SELECT (SELECT COALESCE(MAX(id_notificacao), 0) FROM zelta_mat.notificacao_saida)
+               + row_number() OVER (ORDER BY a.codigo_empresa, a.documento),
+           a.codigo_empresa, 'M', a.documento, p.id_auto_texto_monitorar, t.assunto, p.email_destinatario, agora, agora, 1
+      FROM (SELECT o.codigo_empresa, 'OC ' || o.numero_ordem_compra AS documento, o.data_emissao AS desde, 'O' AS tipo
+              FROM zelta_mat.ordem_compra o WHERE o.situacao = 'A'
+            UNION ALL
+            SELECT r.codigo_empresa, 'REQ ' || r.numero_requisicao, r.data_requisicao, 'R'
+              FROM zelta_mat.requisicao r WHERE r.situacao = 'P') a
+      JOIN zelta_mat.parametro_materiais p ON p.codigo_empresa = a.codigo_empresa
+      LEFT JOIN zelta.auto_texto t ON t.id_auto_texto = p.id_auto_texto_monitorar
+     WHERE p.monitorar_processa_compra = 1
+       AND a.desde <= agora - CASE a.tipo WHEN 'O' THEN p.qtd_horas_processo_compra
+                                          ELSE p.qtd_horas_requisicao_material END * INTERVAL '1 hour'
+       AND NOT EXISTS (SELECT 1 FROM zelta_mat.notificacao_saida n WHERE n.codigo_empresa = a.codigo_empresa
+                          AND n.origem = 'M' AND n.documento = a.documento);
+    GET DIAGNOSTICS novas = ROW_COUNT;
+    UPDATE zelta_mat.notificacao_saida n SET envios = n.envios + 1, data_ultimo_envio = agora
+      FROM zelta_mat.parametro_materiais p
+     WHERE p.codigo_empresa = n.codigo_empresa AND n.origem = 'M' AND p.monitorar_processa_compra = 1
+       AND p.reenviar_monitorar = 1 AND p.qtd_horas_reenvio_monitorar > 0
+       AND n.data_ultimo_envio <= agora - p.qtd_horas_reenvio_monitorar * INTERVAL '1 hour'
+       AND n.data_criacao < agora
+       AND (EXISTS (SELECT 1 FROM zelta_mat.ordem_compra o WHERE o.codigo_empresa = n.codigo_empresa
+                       AND 'OC ' || o.numero_ordem_compra = n.documento AND o.situacao = 'A')
+            OR EXISTS (SELECT 1 FROM zelta_mat.requisicao r WHERE r.codigo_empresa = n.codigo_empresa
+                          AND 'REQ ' || r.numero_requisicao = n.documento AND r.situacao = 'P'));
+    GET DIAGNOSTICS reenvios = ROW_COUNT;
+    RETURN novas + reenvios;
+END $$;
+
+-- Which of the suite's job calls a body is, and its company code; any other text is refused.
+CREATE FUNCTION zelta.chamada_job(corpo text, OUT rotina text, OUT empresa numeric) LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    texto text := lower(regexp_replace(coalesce(corpo, ''), '\s', '', 'g'));
+    partes text[];
+BEGIN
+    partes := regexp_match(texto, '^begin(?:zelta\.set_nls_parameters;)?(@COMPANY_ROUTINES@)\(([0-9]{1,9})\);(?:commit;)?end;?$');
+    IF partes IS NULL THEN
+        partes := regexp_match(texto, '^begin(?:zelta\.set_nls_parameters;)?(@SHARED_ROUTINES@)(?:\(\))?;(?:commit;)?end;?$');
+    END IF;
+    IF partes IS NULL THEN
+        RAISE EXCEPTION 'Corpo de job não reconhecido pelo agendador: %', left(corpo, 200);
+    END IF;
+    rotina := partes[1];
+    empresa := partes[2]::numeric;
+END $$;
+
+-- Runs every job due on the suite's clock once (an overdue one too, however long
+-- ago it was due), moves its NEXT_DATE past now by its interval and logs the run.
+-- A failing job rolls back its own work only. One runner at a time per database; a
+-- job whose row a save holds is left for the next minute, so no save waits on a run
+-- it could deadlock with. It runs with its caller's rights: only the owner may write
+-- DBA_JOBS and the log.
+CREATE FUNCTION zelta.executar_jobs_pendentes() RETURNS integer LANGUAGE plpgsql
     SET search_path = pg_catalog, public AS $$
 DECLARE
-    agora timestamp := zelta.zelta_sysdate();
-    proxima timestamp;
+    tarefa record;
+    rotina text;
+    empresa numeric;
+    inicio timestamp;
+    fim timestamp;
     passo interval;
+    proxima timestamp;
+    linhas integer;
+    erro text;
+    executados integer := 0;
 BEGIN
-    SELECT next_date, zelta.periodo_job(interval) * INTERVAL '1 day' INTO proxima, passo
-      FROM public.dba_jobs WHERE job = numero;
-    WHILE proxima <= agora LOOP
-        proxima := proxima + passo;
+    PERFORM pg_advisory_xact_lock(hashtext('zelta.executar_jobs_pendentes'));
+    FOR tarefa IN SELECT * FROM public.dba_jobs WHERE broken = 'N' AND next_date <= zelta.agora_job()
+                   ORDER BY next_date, job FOR UPDATE SKIP LOCKED LOOP
+        inicio := zelta.agora_job();
+        rotina := NULL;
+        empresa := NULL;
+        passo := NULL;
+        linhas := 0;
+        erro := NULL;
+        BEGIN
+            passo := zelta.periodo_job(tarefa.interval) * INTERVAL '1 day';
+            SELECT c.rotina, c.empresa INTO rotina, empresa FROM zelta.chamada_job(tarefa.what) c;
+            linhas := CASE rotina
+                WHEN 'zelta_mat.pkg_ordem_compra.notificar_prazo_oc'
+                    THEN zelta_mat."pkg_ordem_compra.notificar_prazo_oc"(empresa)
+                WHEN 'zelta_mat.pkg_requisicao.cancelar_requisicao_automatica'
+                    THEN zelta_mat."pkg_requisicao.cancelar_requisicao_automatica"(empresa)
+                WHEN 'zelta_man.pkg_preventiva_equipamento.gera_requisicao_reservado'
+                    THEN zelta_man."pkg_preventiva_equipamento.gera_requisicao_reservado"()
+                WHEN 'zelta_mat.pkg_monitoramento_compra.monitorar'
+                    THEN zelta_mat."pkg_monitoramento_compra.monitorar"()
+                END;
+        EXCEPTION WHEN OTHERS THEN
+            erro := SQLERRM;
+            linhas := 0;
+        END;
+        fim := zelta.agora_job();
+        proxima := tarefa.next_date;
+        IF passo IS NOT NULL AND proxima <= fim THEN
+            proxima := proxima + (floor(extract(epoch FROM fim - proxima) / extract(epoch FROM passo)) + 1) * passo;
+        END IF;
+        -- An interval the scheduler cannot read would bring the job back every minute.
+        UPDATE public.dba_jobs SET last_date = inicio, next_date = proxima,
+                                   broken = CASE WHEN passo IS NULL THEN 'Y' ELSE 'N' END
+         WHERE job = tarefa.job;
+        INSERT INTO public.log_execucao_job (job, codigo_empresa, inicio, fim, situacao, linhas_afetadas, mensagem_erro)
+        VALUES (tarefa.job, empresa, inicio, fim, CASE WHEN erro IS NULL THEN 'OK' ELSE 'ERRO' END, linhas,
+                left(erro, 4000));
+        executados := executados + 1;
     END LOOP;
-    UPDATE public.dba_jobs SET last_date = agora, next_date = proxima WHERE job = numero;
+    RETURN executados;
 END $$;
+CREATE SEQUENCE public.sq_log_execucao_job OWNED BY public.log_execucao_job.id_execucao;
+ALTER TABLE public.log_execucao_job ALTER COLUMN id_execucao SET DEFAULT nextval('public.sq_log_execucao_job');
 )sql";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
@@ -195,13 +268,67 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 std::string literal(const std::string& text) { return replaced(text, "'", "''"); }
 
+// The routine names as a regular expression's alternatives.
+std::string alternatives(const std::vector<std::string>& names)
+{
+    std::string pattern;
+    for (const std::string& name : names)
+        pattern += (pattern.empty() ? "" : "|") + replaced(name, ".", "\\.");
+    return pattern;
+}
+
 } // namespace
 
 std::string serverJobRoutines()
 {
     std::string jobs = replaced(kJobs, "@MONITORING_JOB@", std::to_string(kMonitoringJob));
     jobs = replaced(jobs, "@MONITORING_INTERVAL@", literal(kMonitoringJobInterval));
-    return replaced(jobs, "@MONITORING_BODY@", literal(kMonitoringJobBody));
+    jobs = replaced(jobs, "@MONITORING_BODY@", literal(kMonitoringJobBody));
+    jobs = replaced(jobs, "@COMPANY_ROUTINES@", alternatives(jobRoutinesOfCompany()));
+    return replaced(jobs, "@SHARED_ROUTINES@", alternatives(sharedJobRoutines()));
+}
+
+} // namespace suite
+
+namespace suite {
+namespace {
+
+// pg_cron keeps its entries in one database of the server (cron.database_name).
+std::string cronDatabase(ServerDb& suite)
+{
+    const auto rows = suite.query("SELECT current_setting('cron.database_name', true)");
+    if (!rows.front().front() || rows.front().front()->empty())
+        throw sql::Error("o agendador pg_cron não está carregado neste servidor (shared_preload_libraries)");
+    return *rows.front().front();
+}
+
+std::string runnerName(ServerDb& suite)
+{
+    return "zelta:" + suite.query("SELECT current_database()").front().front().value_or("");
+}
+
+} // namespace
+
+void scheduleJobRunner(const std::string& uri, ServerDb& suite)
+{
+    const auto where = suite.query("SELECT current_database(), current_user");
+    try {
+        ServerDb cron(uri, {}, cronDatabase(suite));
+        cron.query("SELECT cron.schedule_in_database($1, '* * * * *', 'SELECT zelta.executar_jobs_pendentes()', $2, $3)",
+                   {runnerName(suite), where.front()[0], where.front()[1]});
+    } catch (const sql::Error& error) {
+        throw sql::Error("o agendador pg_cron não está disponível neste servidor: " + error.message());
+    }
+}
+
+void unscheduleJobRunner(const std::string& uri, ServerDb& suite)
+{
+    try {
+        ServerDb cron(uri, {}, cronDatabase(suite));
+        cron.query("SELECT cron.unschedule(jobid) FROM cron.job WHERE jobname = $1", {runnerName(suite)});
+    } catch (const sql::Error&) {
+        // Without a suite the entry's runs fail and change nothing.
+    }
 }
 
 } // namespace suite

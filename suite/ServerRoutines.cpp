@@ -1,6 +1,7 @@
 #include "suite/ServerRoutines.h"
 
 #include "suite/ErrorText.h"
+#include "suite/SearchText.h"
 #include "suite/ServerJobs.h"
 
 // The suite's stored routines as the server runs them, so every client and the
@@ -174,13 +175,27 @@ std::string errorTextFunction()
     return body + "    RETURN texto;\nEND $$;\n";
 }
 
+// Lookups fold the column and the typed text alike (suite::searchText); pg_catalog's own
+// functions, whatever the search path, and inlined into the indexes built on it.
+std::string searchTextFunction()
+{
+    // A lookup may search a column of numbers or dates as their text, as UPPER does.
+    return std::string("CREATE FUNCTION zelta.texto_pesquisa(texto text) RETURNS text LANGUAGE sql IMMUTABLE "
+                       "PARALLEL SAFE\n    AS $$ SELECT pg_catalog.translate(pg_catalog.upper($1), '")
+           + literal(kAccented) + "', '" + literal(kPlain) + "') $$;\n"
+           + "CREATE FUNCTION zelta.texto_pesquisa(valor numeric) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE\n"
+             "    AS $$ SELECT zelta.texto_pesquisa($1::text) $$;\n"
+             "CREATE FUNCTION zelta.texto_pesquisa(valor timestamp) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE\n"
+             "    AS $$ SELECT zelta.texto_pesquisa($1::text) $$;\n";
+}
+
 } // namespace
 
 std::string serverSessionIdFunction() { return kSessionId; }
 
 std::string serverRoutines()
 {
-    return kRoutines + errorTextFunction() + kOracleGaps + serverJobRoutines();
+    return kRoutines + errorTextFunction() + searchTextFunction() + kOracleGaps + serverJobRoutines();
 }
 
 } // namespace suite

@@ -4,6 +4,7 @@
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
 #include "platform/sql/PgConnection.h"
+#include "platform/sql/PgReconnect.h"
 #include "suite/Schema.h"
 #include "suite/ServerDb.h"
 #include "suite/Suite.h"
@@ -19,6 +20,10 @@ namespace suite {
 
 void prepareServerSession(sql::Connection& connection)
 {
+    // What the session holds on the server comes back when it connects again: its id
+    // (so its hand-off rows are its own again) and its company.
+    sql::registerSessionSetting("zelta.sessao_id");
+    sql::registerSessionSetting("zelta.empresa");
     auto& server = dynamic_cast<sql::PgConnection&>(connection);
     server.command("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = 'zelta') THEN "
                    "PERFORM pg_catalog.set_config('zelta.sessao_id', "
@@ -69,8 +74,9 @@ std::shared_ptr<sql::Connection> openServerSession(const std::string& uri, const
     auto connection = sql::Connection::connect(uri, name);
     return {connection.get(), [connection](sql::Connection* session) mutable {
                 try {
-                    // The server forgets the TEMP table; the hand-off rows are the session's to remove.
-                    if (!session->inTransaction())
+                    // The server forgets the TEMP table; the hand-off rows are the session's to remove,
+                    // unless the server went away: closing does not wait for it to come back.
+                    if (!session->inTransaction() && !static_cast<sql::PgConnection&>(*session).hasGoneAway())
                         session->execute("DELETE FROM ZELTA.ZELTA_SESSION");
                 } catch (const sql::Error&) {
                     // Closing must not fail; the rows stay invisible to every other session.

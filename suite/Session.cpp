@@ -4,6 +4,7 @@
 #include "platform/sql/PrivateTables.h"
 #include "platform/sql/RolePassword.h"
 #include "suite/Clock.h"
+#include "suite/EmbeddedRights.h"
 #include "suite/Folder.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
@@ -93,6 +94,7 @@ void prepareSession(sql::Connection& connection)
     installServerClock(db);
     executeScript(db, kClausulaInDdl);
     executeScript(db, "PRAGMA foreign_keys = ON");
+    installEmbeddedRights(connection);
 }
 
 // Rows a session leaves in the private tables are its own; nobody else can see
@@ -130,6 +132,20 @@ std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::
             }};
 }
 
+namespace {
+
+bool holdsRole(sql::Connection& session)
+{
+    if (session.engine() == sql::Engine::Sqlite)
+        return holdsSuiteRole(session); // the session's rights know it, and keep the tables from others
+    sql::Statement holder = session.prepare(
+        "SELECT 1 FROM sys.sysauth$ privs JOIN sys.user$ usuario ON usuario.user# = privs.grantee# "
+        "JOIN sys.user$ papel ON papel.user# = privs.privilege# WHERE usuario.name = USER AND papel.name = 'ZELTA_USER'");
+    return holder.step();
+}
+
+} // namespace
+
 void requireSuiteRole(sql::Connection& session)
 {
     if (session.engine() == sql::Engine::Postgresql) {
@@ -144,10 +160,7 @@ void requireSuiteRole(sql::Connection& session)
             throw sql::Error(error.message()); // the reason, without the (masked) statement
         }
     }
-    sql::Statement holder = session.prepare(
-        "SELECT 1 FROM sys.sysauth$ privs JOIN sys.user$ usuario ON usuario.user# = privs.grantee# "
-        "JOIN sys.user$ papel ON papel.user# = privs.privilege# WHERE usuario.name = USER AND papel.name = 'ZELTA_USER'");
-    if (!holder.step())
+    if (!holdsRole(session))
         throw sql::Error("O papel ZELTA_USER não foi concedido ao usuário " + session.user() + ".");
 }
 

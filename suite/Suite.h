@@ -53,8 +53,14 @@ struct Job {
     std::string nextDate;
     std::string lastDate;
     std::string interval;
+    // Of the run at LAST_DATE: "OK", "ERRO: " and the error's text; empty before a first run.
+    std::string lastOutcome;
 };
 std::vector<Job> listJobs(const std::string& dir);
+
+// Runs every job due on the suite's clock once, moves its dates on and logs the run
+// (on a server what its pg_cron entry does each minute). Returns the jobs run.
+int runDueJobs(const std::string& dir);
 
 // SYSDATE = machine clock + this offset, at most kMaxClockOffsetMinutes either way.
 inline constexpr long long kMaxClockOffsetMinutes = 5LL * 366 * 24 * 60;

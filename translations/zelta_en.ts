@@ -338,10 +338,6 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
-    <message>
-        <source>Valor final deve ser maior que o valor inicial.</source>
-        <translation>The final value must be greater than the initial value.</translation>
-    </message>
 </context>
 <context>
     <name>Aba_CustoMedio</name>
@@ -772,6 +768,265 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server&apos;s date/time is very different from the local computer&apos;s.</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Enter one of the statuses, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>Error in the filter!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Auto Texto não localizado. Por favor verifique.</source>
+        <translation>ATTENTION! Auto Text not found. Please check.</translation>
+    </message>
+    <message>
+        <source>.:: Adivertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Funcionário Inexistente !</source>
+        <translation>Employee does not exist!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Employee is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <source>Valor inicial deve ser informado.</source>
+        <translation>The initial value must be entered.</translation>
+    </message>
+    <message>
+        <source>Valor final deve ser informado.</source>
+        <translation>The final value must be entered.</translation>
+    </message>
+    <message>
+        <source>Quantidade participantes deve ser informado.</source>
+        <translation>The number of participants must be entered.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Dados conflitante com registros já cadastrados.</source>
+        <translation>Operation not performed! Data conflicts with records already registered.</translation>
+    </message>
+    <message>
+        <source>VALOR INICIAL %1  -  VALOR FINAL %2  -  PARTICIPANTES %3</source>
+        <translation>INITIAL VALUE %1  -  FINAL VALUE %2  -  PARTICIPANTS %3</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>Do you want to delete the record?</translation>
+    </message>
+    <message>
+        <source>Para marcar Utiliza Abatimento de Título o parâmetro Gerar Título Receber precisa estar desmarcado! Verifique!</source>
+        <translation>To check Use Title Deduction, the Generate Receivable Title parameter must be unchecked! Please check!</translation>
+    </message>
+    <message>
+        <source>Para marcar Gerar Título Receber o parâmetro Utiliza Abatimento de Título precisa estar desmarcado! Verifique!</source>
+        <translation>To check Generate Receivable Title, the Use Title Deduction parameter must be unchecked! Please check!</translation>
+    </message>
+    <message>
+        <source>Para marcar Gerar Adiantamento os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Ocorrência precisam estar desmarcados! Verifique!</source>
+        <translation>To check Generate Advance, the Use Title Deduction, Generate Receivable Title and Generate Occurrence parameters must be unchecked! Please check!</translation>
+    </message>
+    <message>
+        <source>Para marcar Gerar Ocorrência os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Adiantamento precisam estar desmarcados! Verifique!</source>
+        <translation>To check Generate Occurrence, the Use Title Deduction, Generate Receivable Title and Generate Advance parameters must be unchecked! Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>Attention! This Agent is inactive in the System. Check the Entity Register! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Espécie Título não encontrada. Por favor verifique.</source>
+        <translation>ATTENTION! Title Type not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Categoria Saída não encontrada. Por favor verifique.</source>
+        <translation>ATTENTION! Outgoing Category not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
+        <translation>ATTENTION! Agent not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Tabela Preço não encontrado. Por favor verifique.</source>
+        <translation>ATTENTION! Price Table not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Condição Pagamento não encontrado. Por favor verifique.</source>
+        <translation>ATTENTION! Payment Condition not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique.</source>
+        <translation>ATTENTION! Collection Type not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.</source>
+        <translation>ATTENTION! Ledger Account not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Empresa Local não encontrada. Por favor verifique.</source>
+        <translation>ATTENTION! Local Company not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Moeda não encontrada. Por favor verifique.</source>
+        <translation>ATTENTION! Currency not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Espécie Cobrança não encontrada. Por favor verifique.</source>
+        <translation>ATTENTION! Collection Type not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Tipo Baixa não encontrada. Por favor verifique.</source>
+        <translation>ATTENTION! Write-off Type not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Objeto Custo não encontrado. Por favor verifique.</source>
+        <translation>ATTENTION! Cost Object not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Ocorrência não encontrada. Por favor verifique.</source>
+        <translation>ATTENTION! Occurrence not found. Please check.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Fornecedor não encontrado.</source>
+        <translation>ATTENTION! Supplier not found.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Conta Contabil não encontrada!</source>
+        <translation>ATTENTION! Ledger Account not found!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Conta Contábil Desativada!</source>
+        <translation>ATTENTION! Ledger Account Deactivated!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Objeto de Custo não encontrado.</source>
+        <translation>ATTENTION! Cost Object not found.</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não esta Ativo!!</source>
+        <translation>Cost Object is not Active!!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>Layout (%1) is inactive! Please check! </translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
+        <translation>Attention! Insertion Block Reason not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
+        <translation>Attention! Change Block Reason not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Setor Responsável não localizado. Por favor verifique!</source>
+        <translation>Attention! Responsible Department not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio não localizado. Por favor verifique!</source>
+        <translation>Attention! Block Reason not found. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Linha de Produto não Encontrada no Sistema! </source>
+        <translation>Attention! Product Line not Found in the System! </translation>
+    </message>
+    <message>
+        <source>As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. Confirma a operação ?</source>
+        <translation>Requisitions not fulfilled will be cancelled automatically from the next day on. Do you confirm the operation?</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Saída&quot; !</source>
+        <translation>You must enter a movement type whose &quot;Classification&quot; is &quot;Return&quot; and whose &quot;Operation&quot; is &quot;Outgoing&quot;!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+        <translation>You must enter a movement type whose Kind adds value to the cost and whose &quot;Operation&quot; is &quot;Incoming&quot;!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
+        <translation>You must enter a movement type for Referenced Invoices!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Entrada&quot; !</source>
+        <translation>You must enter a movement type whose &quot;Classification&quot; is &quot;Return&quot; and whose &quot;Operation&quot; is &quot;Incoming&quot;!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+        <translation>You must enter a movement type whose Kind adds value to the cost, assigns zero value and whose &quot;Operation&quot; is &quot;Incoming&quot;!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a &quot;Operação&quot; seja de &quot;Saída&quot; !</source>
+        <translation>You must enter a movement type whose Kind adds no value to the cost and whose &quot;Operation&quot; is &quot;Outgoing&quot;!</translation>
+    </message>
+    <message>
+        <source>Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+        <translation>The movement type entered for the Return of the requisition&apos;s materials is invalid! Please check that the Movement Type entered is Incoming!</translation>
+    </message>
+    <message>
+        <source>Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+        <translation>The movement type entered for the receipt of the requisition&apos;s materials in the destination warehouse is invalid! Please check that the Movement Type entered is Incoming!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro?</source>
+        <translation>Do you want to delete the record?</translation>
+    </message>
+    <message>
+        <source>Atenção! para ativar o controle de faixas numéricas é necessario que esteja ativa a utilização da versão mais recente do cadastro de Produtos, Suprimentos e Serviços.</source>
+        <translation>Attention! To activate the numeric range control, the latest version of the Products, Supplies and Services register must be in use.</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Products</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <source>Atenção! A Faixa numérica de %1 %2 conflita com a Faixa de %3.</source>
+        <translation>Attention! The numeric Range of %1 %2 conflicts with the Range of %3.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe as Faixas Numéricas para Suprimentos, Produtos e Serviços!</source>
+        <translation>Attention! Enter the Numeric Ranges for Supplies, Products and Services!</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não localizado. Por favor verifique!</source>
+        <translation>Attention! Warehouse not found. Please check!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação!</source>
+        <translation>You must enter a movement type!</translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir! O Parâmetro desta empresa possui itens!<byte value="xd"/>Por favor, verifique na aba compras, sub-aba Usuários.</source>
+        <translation>Could not delete! This company&apos;s Parameter has items!<byte value="xd"/>Please check the Purchasing tab, Users sub-tab.</translation>
+    </message>
+    <message>
+        <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
+        <translation>Materials Parameters are already registered for this company!</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
+    </message>
+</context>
+<context>
     <name>F_Galeria</name>
     <message>
         <source>Galeria de controles</source>
@@ -1065,6 +1320,13 @@
     </message>
 </context>
 <context>
+    <name>sql::Error</name>
+    <message>
+        <source>Outro programa está gravando; tente novamente.</source>
+        <translation>Another program is saving; try again.</translation>
+    </message>
+</context>
+<context>
     <name>ui::DataGrid</name>
     <message>
         <source>Registro %1 de %2</source>
@@ -1230,6 +1492,14 @@
 </context>
 <context>
     <name>TF_Erro</name>
+    <message>
+        <source>A gravação não foi concluída: a conexão com o servidor foi perdida. Os valores continuam na tela; grave novamente.</source>
+        <translation>The save did not complete: the connection to the server was lost. Your values are still on the screen; save again.</translation>
+    </message>
+    <message>
+        <source>Sem conexão com o servidor do banco de dados. Tente novamente em alguns instantes.</source>
+        <translation>No connection to the database server. Try again in a few moments.</translation>
+    </message>
     <message>
         <source>Mensagem</source>
         <translation>Message</translation>
@@ -2258,6 +2528,25 @@
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Accounting Inconsistencies Listing</translation>
+    </message>
+    <message>
+        <source>Emissão: </source>
+        <translation>Issued: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default</name>
+    <message>
+        <source>Emissão:</source>
+        <translation>Issued:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Page:</translation>
+    </message>
 </context>
 <context>
     <name>TF_Single_Form5</name>
@@ -2363,6 +2652,10 @@
 <context>
     <name>TF_Comparacao_Parametros</name>
     <message>
+        <source>O banco parou a gravação; as empresas seguintes não foram tentadas.</source>
+        <translation>The database stopped the save; the companies after it were not tried.</translation>
+    </message>
+    <message>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
@@ -2433,6 +2726,65 @@
     <message>
         <source>Empresa %1: %2</source>
         <translation>Company %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::PreviewDialog</name>
+    <message>
+        <source>Visualização do relatório</source>
+        <translation>Report preview</translation>
+    </message>
+    <message>
+        <source>Primeira</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Salvar PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Whole page</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>Nada a imprimir.</source>
+        <translation>Nothing to print.</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Salvar como PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
     </message>
 </context>
 </TS>

@@ -338,10 +338,6 @@
         <source>&amp;Exclui</source>
         <translation>&amp;Excluye</translation>
     </message>
-    <message>
-        <source>Valor final deve ser maior que o valor inicial.</source>
-        <translation>El valor final debe ser mayor que el valor inicial.</translation>
-    </message>
 </context>
 <context>
     <name>Aba_CustoMedio</name>
@@ -772,6 +768,265 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+    <message>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
+    </message>
+    <message>
+        <source>Erro no filtro!</source>
+        <translation>¡Error en el filtro!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Auto Texto não localizado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Auto Texto no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>.:: Adivertência ::.</source>
+        <translation>.:: Advertencia ::.</translation>
+    </message>
+    <message>
+        <source>Funcionário Inexistente !</source>
+        <translation>¡Empleado Inexistente!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Empleado está inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>Valor inicial deve ser informado.</source>
+        <translation>Debe informarse el valor inicial.</translation>
+    </message>
+    <message>
+        <source>Valor final deve ser informado.</source>
+        <translation>Debe informarse el valor final.</translation>
+    </message>
+    <message>
+        <source>Quantidade participantes deve ser informado.</source>
+        <translation>Debe informarse la cantidad de participantes.</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Dados conflitante com registros já cadastrados.</source>
+        <translation>¡Operación no realizada! Datos en conflicto con registros ya registrados.</translation>
+    </message>
+    <message>
+        <source>VALOR INICIAL %1  -  VALOR FINAL %2  -  PARTICIPANTES %3</source>
+        <translation>VALOR INICIAL %1  -  VALOR FINAL %2  -  PARTICIPANTES %3</translation>
+    </message>
+    <message>
+        <source>Deseja excluir registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Para marcar Utiliza Abatimento de Título o parâmetro Gerar Título Receber precisa estar desmarcado! Verifique!</source>
+        <translation>¡Para marcar Utiliza Deducción de Título el parámetro Generar Título a Cobrar debe estar desmarcado! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Para marcar Gerar Título Receber o parâmetro Utiliza Abatimento de Título precisa estar desmarcado! Verifique!</source>
+        <translation>¡Para marcar Generar Título a Cobrar el parámetro Utiliza Deducción de Título debe estar desmarcado! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Para marcar Gerar Adiantamento os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Ocorrência precisam estar desmarcados! Verifique!</source>
+        <translation>¡Para marcar Generar Anticipo los parámetros Utiliza Deducción de Título, Generar Título a Cobrar y Generar Ocurrencia deben estar desmarcados! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Para marcar Gerar Ocorrência os parâmetros Utiliza Abatimento de Título, Gerar Título Receber e Gerar Adiantamento precisam estar desmarcados! Verifique!</source>
+        <translation>¡Para marcar Generar Ocurrencia los parámetros Utiliza Deducción de Título, Generar Título a Cobrar y Generar Anticipo deben estar desmarcados! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! </source>
+        <translation>¡Atención! Este Agente está inactivado en el Sistema. ¡Verifique el Registro de Entidades! </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Espécie Título não encontrada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Especie de Título no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Categoria Saída não encontrada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Categoría de Salida no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Agente não encontrado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Agente no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Tabela Preço não encontrado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Tabla de Precios no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Condição Pagamento não encontrado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Condición de Pago no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Especie de Cobranza no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Cuenta Contable no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Empresa Local não encontrada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Empresa Local no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Moeda não encontrada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Moneda no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Espécie Cobrança não encontrada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Especie de Cobranza no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Tipo Baixa não encontrada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Tipo de Baja no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Objeto Custo não encontrado. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Objeto de Costo no encontrado. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Ocorrência não encontrada. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! Ocurrencia no encontrada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Fornecedor não encontrado.</source>
+        <translation>¡ATENCIÓN! Proveedor no encontrado.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Conta Contabil não encontrada!</source>
+        <translation>¡ATENCIÓN! ¡Cuenta Contable no encontrada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Conta Contábil Desativada!</source>
+        <translation>¡ATENCIÓN! ¡Cuenta Contable Desactivada!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Objeto de Custo não encontrado.</source>
+        <translation>¡ATENCIÓN! Objeto de Costo no encontrado.</translation>
+    </message>
+    <message>
+        <source>Objeto de Custo não esta Ativo!!</source>
+        <translation>¡¡El Objeto de Costo no está Activo!!</translation>
+    </message>
+    <message>
+        <source>O Layout (%1) encontra-se inativo! Por favor, verifique! </source>
+        <translation>¡El Layout (%1) está inactivo! ¡Por favor, verifique! </translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!</source>
+        <translation>¡Atención! Motivo de Bloqueo de Inclusión no encontrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!</source>
+        <translation>¡Atención! Motivo de Bloqueo de Modificación no encontrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Setor Responsável não localizado. Por favor verifique!</source>
+        <translation>¡Atención! Sector Responsable no encontrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Motivo Bloqueio não localizado. Por favor verifique!</source>
+        <translation>¡Atención! Motivo de Bloqueo no encontrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Linha de Produto não Encontrada no Sistema! </source>
+        <translation>¡Atención! ¡Línea de Producto no Encontrada en el Sistema! </translation>
+    </message>
+    <message>
+        <source>As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. Confirma a operação ?</source>
+        <translation>Las requisiciones no atendidas se cancelarán automáticamente a partir del día siguiente. ¿Confirma la operación?</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Saída&quot; !</source>
+        <translation>¡Es necesario informar un tipo de movimiento cuya &quot;Clasificación&quot; sea &quot;Devolución&quot; y cuya &quot;Operación&quot; sea de &quot;Salida&quot;!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+        <translation>¡Es necesario informar un tipo de movimiento cuya Especie incida valor en el costo y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação para Notas Referenciadas!</source>
+        <translation>¡Es necesario informar un tipo de movimiento para Notas Referenciadas!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que a &quot;Classificação&quot; seja &quot;Devolução&quot; e a &quot;Operação&quot; de &quot;Entrada&quot; !</source>
+        <translation>¡Es necesario informar un tipo de movimiento cuya &quot;Clasificación&quot; sea &quot;Devolución&quot; y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor zero e a &quot;Operação&quot; seja de &quot;Entrada&quot; !</source>
+        <translation>¡Es necesario informar un tipo de movimiento cuya Especie incida valor en el costo, atribuya valor cero y cuya &quot;Operación&quot; sea de &quot;Entrada&quot;!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a &quot;Operação&quot; seja de &quot;Saída&quot; !</source>
+        <translation>¡Es necesario informar un tipo de movimiento cuya Especie no incida valor en el costo y cuya &quot;Operación&quot; sea de &quot;Salida&quot;!</translation>
+    </message>
+    <message>
+        <source>Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+        <translation>¡Tipo de movimiento informado para el Retorno de los materiales de la requisición inválido! ¡Por favor verifique si el Tipo de Movimiento Informado es de Entrada!</translation>
+    </message>
+    <message>
+        <source>Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!</source>
+        <translation>¡Tipo de movimiento informado para la entrada de los materiales de la requisición en el almacén de destino inválido! ¡Por favor verifique si el Tipo de Movimiento Informado es de Entrada!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro?</source>
+        <translation>¿Desea eliminar el registro?</translation>
+    </message>
+    <message>
+        <source>Atenção! para ativar o controle de faixas numéricas é necessario que esteja ativa a utilização da versão mais recente do cadastro de Produtos, Suprimentos e Serviços.</source>
+        <translation>¡Atención! Para activar el control de rangos numéricos es necesario que esté activa la utilización de la versión más reciente del registro de Productos, Suministros y Servicios.</translation>
+    </message>
+    <message>
+        <source>Suprimentos</source>
+        <translation>Suministros</translation>
+    </message>
+    <message>
+        <source>Produtos</source>
+        <translation>Productos</translation>
+    </message>
+    <message>
+        <source>Serviços</source>
+        <translation>Servicios</translation>
+    </message>
+    <message>
+        <source>Atenção! A Faixa numérica de %1 %2 conflita com a Faixa de %3.</source>
+        <translation>¡Atención! El Rango numérico de %1 %2 entra en conflicto con el Rango de %3.</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe as Faixas Numéricas para Suprimentos, Produtos e Serviços!</source>
+        <translation>¡Atención! ¡Informe los Rangos Numéricos para Suministros, Productos y Servicios!</translation>
+    </message>
+    <message>
+        <source>Atenção! Almoxarifado não localizado. Por favor verifique!</source>
+        <translation>¡Atención! Almacén no encontrado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>É necessário informar um tipo de movimentação!</source>
+        <translation>¡Es necesario informar un tipo de movimiento!</translation>
+    </message>
+    <message>
+        <source>Não foi possível excluir! O Parâmetro desta empresa possui itens!<byte value="xd"/>Por favor, verifique na aba compras, sub-aba Usuários.</source>
+        <translation>¡No fue posible eliminar! ¡El Parámetro de esta empresa tiene ítems!<byte value="xd"/>Por favor, verifique en la pestaña compras, subpestaña Usuarios.</translation>
+    </message>
+    <message>
+        <source>Já existe cadastro de Parâmetros Materiais para esta empresa !</source>
+        <translation>¡Ya existe un registro de Parámetros de Materiales para esta empresa!</translation>
+    </message>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato inválido!</translation>
+    </message>
+</context>
+<context>
     <name>F_Galeria</name>
     <message>
         <source>Galeria de controles</source>
@@ -1065,6 +1320,13 @@
     </message>
 </context>
 <context>
+    <name>sql::Error</name>
+    <message>
+        <source>Outro programa está gravando; tente novamente.</source>
+        <translation>Otro programa está guardando; inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
     <name>ui::DataGrid</name>
     <message>
         <source>Registro %1 de %2</source>
@@ -1230,6 +1492,14 @@
 </context>
 <context>
     <name>TF_Erro</name>
+    <message>
+        <source>A gravação não foi concluída: a conexão com o servidor foi perdida. Os valores continuam na tela; grave novamente.</source>
+        <translation>La grabación no se completó: se perdió la conexión con el servidor. Los valores siguen en la pantalla; grabe nuevamente.</translation>
+    </message>
+    <message>
+        <source>Sem conexão com o servidor do banco de dados. Tente novamente em alguns instantes.</source>
+        <translation>Sin conexión con el servidor de la base de datos. Inténtelo de nuevo en unos instantes.</translation>
+    </message>
     <message>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
@@ -2258,6 +2528,25 @@
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
+    <message>
+        <source>Relação Inconsistências Contabilização</source>
+        <translation>Relación de Inconsistencias de Contabilización</translation>
+    </message>
+    <message>
+        <source>Emissão: </source>
+        <translation>Emisión: </translation>
+    </message>
+</context>
+<context>
+    <name>TF_Relatorio_Default</name>
+    <message>
+        <source>Emissão:</source>
+        <translation>Emisión:</translation>
+    </message>
+    <message>
+        <source>Página:</source>
+        <translation>Página:</translation>
+    </message>
 </context>
 <context>
     <name>TF_Single_Form5</name>
@@ -2363,6 +2652,10 @@
 <context>
     <name>TF_Comparacao_Parametros</name>
     <message>
+        <source>O banco parou a gravação; as empresas seguintes não foram tentadas.</source>
+        <translation>La base de datos detuvo la grabación; las empresas siguientes no se intentaron.</translation>
+    </message>
+    <message>
         <source>Campo</source>
         <translation>Campo</translation>
     </message>
@@ -2433,6 +2726,65 @@
     <message>
         <source>Empresa %1: %2</source>
         <translation>Empresa %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>report::PreviewDialog</name>
+    <message>
+        <source>Visualização do relatório</source>
+        <translation>Vista previa del informe</translation>
+    </message>
+    <message>
+        <source>Primeira</source>
+        <translation>Primera</translation>
+    </message>
+    <message>
+        <source>Anterior</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Próxima</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Última</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Salvar PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Página inteira</source>
+        <translation>Página entera</translation>
+    </message>
+    <message>
+        <source>Largura da página</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Nada a imprimir.</source>
+        <translation>Nada para imprimir.</translation>
+    </message>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Salvar como PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Arquivos PDF (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

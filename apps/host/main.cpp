@@ -27,6 +27,7 @@
 #include "platform/sql/Lexer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Language.h"
+#include "platform/ui/WindowSize.h"
 #include "suite/Folder.h"
 #include "suite/ServerDb.h"
 #include "suite/Suite.h"
@@ -201,6 +202,8 @@ int run(QApplication& app, Options options)
             throw std::runtime_error("Não foi possível criar a pasta " + options.screenshots.toStdString());
         capture = std::make_unique<WindowCapture>(options.screenshots, screenshotLanguages(options));
         app.installEventFilter(capture.get());
+    } else {
+        ui::setRemembersWindows(true); // screenshots keep the designed sizes
     }
 
     createDemoDatabaseIfMissing(options);
@@ -265,6 +268,7 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("zelta_host");
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZELTA_DESKTOP_FILE_NAME));
     try {
         return run(app, *options);
     } catch (const std::exception& error) {

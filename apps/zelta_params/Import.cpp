@@ -143,7 +143,8 @@ bool report(const ResultadoCopia& result, const ConsoleQuestions& console, bool 
     else if (console.declinedQuestion())
         std::cout << "Gravação abandonada na pergunta acima.\n";
     else {
-        std::cerr << "zelta_params: empresa " << company << ": " << result.erro.toStdString() << "\n" << nothing;
+        std::cerr << "zelta_params: " << (result.falhaDoBanco ? "não foi possível terminar import: " : "")
+                  << "empresa " << company << ": " << result.erro.toStdString() << "\n" << nothing;
         return false;
     }
     std::cout << nothing;
@@ -176,9 +177,12 @@ int runImport(const Options& options)
         };
     ConsoleQuestions console(options.yes);
     bool allWritten = true;
-    for (const ResultadoCopia& result : AplicaEmEmpresas(copy, options.companies, console, options.dryRun))
+    bool stopped = false; // the database stopped a save: the companies after it were not tried
+    for (const ResultadoCopia& result : AplicaEmEmpresas(copy, options.companies, console, options.dryRun)) {
         allWritten = report(result, console, options.dryRun, options.companies.size() == 1) && allWritten;
-    return allWritten ? 0 : 1;
+        stopped = stopped || result.falhaDoBanco;
+    }
+    return stopped ? 3 : allWritten ? 0 : 1;
 }
 
 } // namespace params

@@ -7,6 +7,8 @@
 #include "apps/zelta_params/Commands.h"
 #include "apps/zelta_params/ParameterFile.h"
 #include "apps/zelta_params/ToolSession.h"
+#include "platform/data/Error.h"
+#include "platform/sql/Error.h"
 
 #include <QCoreApplication>
 
@@ -34,7 +36,8 @@ const char* const kUsage =
     "      lista os campos em que os parâmetros das empresas diferem, como o editor os mostra\n"
     "\n"
     "DB é a pasta do banco da suíte ou o seu URI num servidor (postgresql://...); --user é o usuário do banco (padrão DEMO).\n"
-    "Saída 0: tudo certo; 1: alguma regra falhou, nada pôde ser gravado ou (diff) as empresas diferem; 2: argumentos errados.\n";
+    "Saída 0: tudo certo; 1: alguma regra falhou, a gravação foi recusada ou (diff) as empresas diferem;\n"
+    "2: argumentos errados; 3: não foi possível conferir nem gravar (o banco ou a conexão falhou; nada foi gravado).\n";
 
 class UsageError : public std::runtime_error {
 public:
@@ -163,19 +166,34 @@ int run(Parsed parsed)
     return params::runCheck(options);
 }
 
+// The engine stopped the work (a lost connection, a damaged file): nothing was judged,
+// so it is not a rule's finding.
+int couldNotFinish(const std::string& verb, const std::string& message)
+{
+    std::cerr << "zelta_params: não foi possível terminar " << verb << ": " << message << "\n";
+    if (verb == "import")
+        std::cerr << "Nada foi gravado.\n";
+    return 3;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     // No window and no display: the record's model is all the tool uses.
     QCoreApplication application(argc, argv);
+    Parsed parsed;
     try {
-        const Parsed parsed = parse(std::vector<std::string>(argv + 1, argv + argc));
+        parsed = parse(std::vector<std::string>(argv + 1, argv + argc));
         if (parsed.help) {
             std::cout << kUsage;
             return 0;
         }
         return run(parsed);
+    } catch (const sql::Error& error) {
+        return couldNotFinish(parsed.verb, error.message());
+    } catch (const data::Error& error) {
+        return couldNotFinish(parsed.verb, error.message());
     } catch (const UsageError& error) {
         std::cerr << "zelta_params: " << error.what() << "\n\n" << kUsage;
         return 2;

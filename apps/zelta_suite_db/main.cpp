@@ -1,5 +1,5 @@
 // zelta_suite_db: creates a suite database (a folder or a database on a PostgreSQL
-// server), lists its jobs and sets the server clock offset.
+// server), lists and runs its jobs and sets the server clock offset.
 #include "apps/common/Arguments.h"
 #include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
@@ -24,6 +24,7 @@ void printUsage(std::ostream& out)
         << kMaxScale
         << ")\n"
            "  zelta_suite_db jobs PASTA|URI\n"
+           "  zelta_suite_db jobs run PASTA|URI\n"
            "  zelta_suite_db clock PASTA|URI --offset-minutes M\n"
            "URI: postgresql://... ou palavras-chave da libpq (host=... dbname=...).\n"
            "A senha do papel ZELTA_USER vem da variável de ambiente ZELTA_ROLE_PASSWORD (opcional).\n";
@@ -54,10 +55,17 @@ int jobs(const std::string& dir, const std::vector<std::string>& options)
     if (!options.empty())
         tool::unexpected(options.front());
     const auto list = suite::listJobs(dir);
-    std::cout << "JOB\tNEXT_DATE\tLAST_DATE\tINTERVAL\tWHAT\n";
+    std::cout << "JOB\tLAST_DATE\tNEXT_DATE\tLAST_OUTCOME\tINTERVAL\tWHAT\n";
     for (const auto& job : list)
-        std::cout << job.job << '\t' << job.nextDate << '\t' << job.lastDate << '\t' << job.interval << '\t'
-                  << job.what << '\n';
+        std::cout << job.job << '\t' << job.lastDate << '\t' << job.nextDate << '\t' << job.lastOutcome << '\t'
+                  << job.interval << '\t' << job.what << '\n';
+    return 0;
+}
+
+// Every due job once, for a cron line or a timer; each run's outcome is in the log.
+int runJobs(const std::string& dir)
+{
+    std::cout << suite::runDueJobs(dir) << " job(s) executado(s).\n";
     return 0;
 }
 
@@ -90,6 +98,13 @@ int runCommand(const std::vector<std::string>& arguments)
     const std::vector<std::string> options(arguments.begin() + 2, arguments.end());
     if (command == "create")
         return create(dir, options);
+    if (command == "jobs" && dir == "run") {
+        if (options.empty())
+            throw tool::UsageError("jobs run espera a pasta ou o URI do banco");
+        if (options.size() > 1)
+            tool::unexpected(options[1]);
+        return runJobs(options[0]);
+    }
     if (command == "jobs")
         return jobs(dir, options);
     return clock(dir, options);

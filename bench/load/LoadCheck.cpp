@@ -82,7 +82,8 @@ void printLatencies(const char* action, const std::vector<double>& values)
 
 // Landed saves of one company follow each other: each read what the one before wrote.
 void checkChain(sql::Connection& session, int company, const std::string& initial, const std::string& stored,
-                const std::vector<const SaveRecord*>& landed, std::vector<std::string>& faults)
+                const std::vector<const SaveRecord*>& landed, const std::vector<const SaveRecord*>& interrupted,
+                std::vector<std::string>& faults)
 {
     std::multimap<std::string, const SaveRecord*> byRead;
     for (const SaveRecord* save : landed)
@@ -90,18 +91,27 @@ void checkChain(sql::Connection& session, int company, const std::string& initia
     std::string current = initial.empty() ? "-" : initial;
     const SaveRecord* last = nullptr;
     std::size_t followed = 0;
-    for (;;) {
+    for (std::size_t steps = 0; steps <= landed.size() + interrupted.size(); ++steps) {
         const auto [first, end] = byRead.equal_range(current);
-        if (first == end)
-            break;
+        if (first == end) {
+            // A save reported as not completed may have committed all the same: it is in the
+            // chain when the row or a later landed save holds what it wrote.
+            const auto taken = std::find_if(interrupted.begin(), interrupted.end(), [&](const SaveRecord* save) {
+                return save->read == current && (save->written == stored || byRead.count(save->written));
+            });
+            if (taken == interrupted.end())
+                break;
+            last = *taken;
+            current = last->written;
+            continue;
+        }
         if (std::next(first) != end)
             faults.push_back("company " + std::to_string(company) + ": two saves landed over the row holding "
                              + current + " (" + first->second->written + ", " + std::next(first)->second->written
                              + "): one overwrote the other");
         last = first->second;
         current = last->written;
-        if (++followed > landed.size())
-            break;
+        ++followed;
     }
     if (followed != landed.size())
         faults.push_back("company " + std::to_string(company) + ": " + std::to_string(landed.size() - followed)
@@ -165,14 +175,21 @@ SessionLogs readLogs(const std::vector<std::string>& files)
     for (const std::string& file : files) {
         std::ifstream in(file);
         std::string line;
+        SessionMemory memory;
         while (std::getline(in, line)) {
             std::istringstream fields(line);
             std::string kind;
+            long long at = 0;
+            if (!(fields >> at))
+                continue;
             fields >> kind;
             if (kind == "SAVE") {
                 SaveRecord save;
+                save.at = at;
                 fields >> save.company >> save.read >> save.written >> save.hour >> save.outcome >> save.ms;
                 std::getline(fields, save.message);
+                if (save.outcome == "landed" || save.outcome == "refused")
+                    logs.completed.push_back(at);
                 logs.saves.push_back(save);
             } else if (kind == "SAVEAT") {
                 Span span;
@@ -184,13 +201,25 @@ SessionLogs readLogs(const std::vector<std::string>& files)
                 Span hold;
                 fields >> hold.start >> hold.end;
                 logs.holds.push_back(hold);
+            } else if (kind == "MEMORY") {
+                std::string when;
+                long long kb = -1;
+                fields >> when >> kb;
+                (when == "start" ? memory.startKb : memory.endKb) = kb;
+            } else if (kind == "FAILED") {
+                std::string message;
+                std::getline(fields, message);
+                logs.failedReads.push_back(message);
             } else {
+                logs.completed.push_back(at);
                 double ms = 0;
                 fields >> ms;
                 (kind == "LIST" ? logs.lists : logs.lookups).push_back(ms);
             }
         }
+        logs.memory.push_back(memory);
     }
+    std::sort(logs.completed.begin(), logs.completed.end());
     return logs;
 }
 
@@ -217,7 +246,7 @@ std::vector<long long> jobNumbers(sql::Connection& session)
 
 std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs,
                                const std::map<int, std::string>& initialTokens,
-                               const std::vector<long long>& initialJobs)
+                               const std::vector<long long>& initialJobs, bool serverWentAway)
 {
     std::vector<std::string> faults;
     if (logs.holds.empty())
@@ -226,17 +255,23 @@ std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs
     for (double ms : savesDuringHolds(logs))
         if (ms >= kHoldSeconds * 500.0)
             faults.push_back("a save waited " + std::to_string(static_cast<long>(ms)) + " ms for a box held open");
-    std::map<int, std::vector<const SaveRecord*>> landed;
+    std::map<int, std::vector<const SaveRecord*>> landed, interrupted;
     for (const SaveRecord& save : logs.saves) {
         if (save.outcome == "landed")
             landed[save.company].push_back(&save);
-        else if (save.outcome != "refused")
+        else if (save.outcome == "interrupted" && serverWentAway)
+            interrupted[save.company].push_back(&save);
+        else if (save.outcome != "refused" && save.outcome != "busy")
             faults.push_back("save " + save.written + " of company " + std::to_string(save.company)
                              + " failed:" + save.message);
     }
     const std::map<int, std::string> stored = storedTokens(session);
     for (int company : kCompanies)
-        checkChain(session, company, initialTokens.at(company), stored.at(company), landed[company], faults);
+        checkChain(session, company, initialTokens.at(company), stored.at(company), landed[company],
+                   interrupted[company], faults);
+    if (!serverWentAway)
+        for (const std::string& read : logs.failedReads)
+            faults.push_back("a read failed:" + read);
     checkReservation(session, faults);
     checkLeftBehind(session, initialJobs, faults);
     return faults;
@@ -245,15 +280,18 @@ std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs
 void printFigures(const SessionLogs& logs, double seconds)
 {
     std::vector<double> saves;
-    std::size_t landed = 0, refused = 0;
+    std::size_t landed = 0, refused = 0, interrupted = 0, busy = 0;
     for (const SaveRecord& save : logs.saves) {
         saves.push_back(save.ms);
         landed += save.outcome == "landed";
         refused += save.outcome == "refused";
+        interrupted += save.outcome == "interrupted";
+        busy += save.outcome == "busy";
     }
     std::printf("  saves: %zu in %.0f s (%.1f a second): %zu landed, %zu refused as changed by another user, "
-                "%zu failed\n",
-                saves.size(), seconds, saves.size() / seconds, landed, refused, saves.size() - landed - refused);
+                "%zu refused as another program saving, %zu reported not completed, %zu failed\n",
+                saves.size(), seconds, saves.size() / seconds, landed, refused, busy, interrupted,
+                saves.size() - landed - refused - busy - interrupted);
     printLatencies("save", saves);
     printLatencies("list", logs.lists);
     printLatencies("lookup", logs.lookups);
@@ -261,6 +299,43 @@ void printFigures(const SessionLogs& logs, double seconds)
     const double worst = during.empty() ? 0 : *std::max_element(during.begin(), during.end());
     std::printf("  boxes held open %zu times for %d s; %zu saves of the others ran meanwhile, worst %.1f ms (%s)\n",
                 logs.holds.size(), kHoldSeconds, during.size(), worst, worst < 1000 ? "under 1 s" : "NOT under 1 s");
+    if (!logs.failedReads.empty())
+        std::printf("  reads cut short: %zu\n", logs.failedReads.size());
+    for (std::size_t i = 0; i < logs.memory.size(); ++i)
+        if (logs.memory[i].startKb >= 0)
+            std::printf("  session %zu server memory: %.1f MB at the start, %.1f MB at the end\n", i + 1,
+                        logs.memory[i].startKb / 1024.0, logs.memory[i].endKb / 1024.0);
+}
+
+void printFailoverFigures(sql::Connection& session, const SessionLogs& logs, long long serverLostAt)
+{
+    const std::map<int, std::string> stored = storedTokens(session);
+    std::size_t before = 0, after = 0, reported = 0, found = 0, interrupted = 0, interruptedFound = 0;
+    // A token is found when the row holds it or a later save read it from the row.
+    std::set<std::string> seen;
+    for (const auto& [company, token] : stored)
+        seen.insert(token);
+    for (const SaveRecord& save : logs.saves)
+        if (save.outcome == "landed")
+            seen.insert(save.read);
+    for (const SaveRecord& save : logs.saves) {
+        (save.at < serverLostAt ? before : after) += 1;
+        if (save.outcome == "landed") {
+            ++reported;
+            found += seen.count(save.written);
+        } else if (save.outcome == "interrupted") {
+            ++interrupted;
+            interruptedFound += seen.count(save.written);
+        }
+    }
+    long long longestGap = 0;
+    for (std::size_t i = 1; i < logs.completed.size(); ++i)
+        longestGap = std::max(longestGap, logs.completed[i] - logs.completed[i - 1]);
+    std::printf("  failover: %zu saves before the primary went away, %zu after\n", before, after);
+    std::printf("  failover: %zu reported saved, %zu of them found; %zu reported not completed (%zu of them applied "
+                "all the same)\n",
+                reported, found, interrupted, interruptedFound);
+    std::printf("  failover: longest time without any action going through: %.1f s\n", longestGap / 1000.0);
 }
 
 } // namespace load

@@ -3,12 +3,15 @@
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
 #include "platform/sql/Connection.h"
+#include "platform/sql/Error.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "src/supplies_parameters/U_Parametros_Materiais.h"
 #include "suite/Suite.h"
 
 #include <QDialog>
+#include <QEventLoop>
+#include <QTimer>
 #include <QToolButton>
 
 #include <chrono>
@@ -18,7 +21,6 @@
 #include <iostream>
 #include <memory>
 #include <random>
-#include <thread>
 
 namespace load {
 namespace {
@@ -30,6 +32,7 @@ class YesDialogs : public ui::Dialogs {
 public:
     std::function<void(QDialog&)> script;
     QString lastMessage;
+    sql::ErrorKind lastKind = sql::ErrorKind::Failure;
 
     void error(const QString& text) override { lastMessage = text; }
     void information(const QString& text) override { lastMessage = text; }
@@ -52,9 +55,11 @@ public:
     }
 };
 
-double epochMilliseconds()
+// When a line was written, in milliseconds of the wall clock, to line the sessions up.
+long long wallClockMilliseconds()
 {
-    return std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 // A user who reads every box for a while: the refusal, then the reservation question,
@@ -77,13 +82,36 @@ public:
 private:
     void hold(const char* what)
     {
-        const double start = epochMilliseconds();
-        std::this_thread::sleep_for(std::chrono::seconds(kHoldSeconds));
-        *log << "HOLD " << static_cast<long long>(start) << " " << static_cast<long long>(epochMilliseconds()) << " "
-             << what << "\n";
+        const long long start = wallClockMilliseconds();
+        // As a box does: the event loop runs while the user reads, so what the session
+        // holds of the database is let go of meanwhile.
+        QEventLoop reading;
+        QTimer::singleShot(kHoldSeconds * 1000, &reading, &QEventLoop::quit);
+        reading.exec();
+        const long long end = wallClockMilliseconds();
+        *log << end << " HOLD " << start << " " << end << " " << what << "\n";
         log->flush();
     }
 };
+
+// The private memory of the server process behind this session, in kB, as the machine
+// reports it (RssAnon: what its allocations hold, shared buffers left out); -1 when the
+// server is not on this machine.
+long long serverMemoryKb(sql::Connection& connection)
+{
+    if (connection.engine() != sql::Engine::Postgresql)
+        return -1; // the embedded engine is this process itself
+    sql::Statement pid = connection.prepare("SELECT pg_backend_pid() FROM DUAL");
+    if (!pid.step())
+        return -1;
+    std::ifstream status("/proc/" + std::to_string(std::get<std::int64_t>(pid.column(0))) + "/status");
+    std::string key;
+    long long kb = -1;
+    while (status >> key)
+        if (key == "RssAnon:" && status >> kb)
+            break;
+    return kb;
+}
 
 double millisecondsSince(Clock::time_point start)
 {
@@ -99,8 +127,8 @@ class Session {
 public:
     std::ofstream& log() { return log_; }
 
-    Session(const SessionOptions& options, YesDialogs& dialogs)
-        : options_(options), dialogs_(dialogs), random_(static_cast<unsigned>(options.index) * 7919u + 17u),
+    Session(const SessionOptions& options, YesDialogs& dialogs, sql::Connection& connection)
+        : options_(options), dialogs_(dialogs), connection_(connection), random_(static_cast<unsigned>(options.index) * 7919u + 17u),
           log_(options.log)
     {
         if (!log_)
@@ -110,19 +138,30 @@ public:
     void run()
     {
         const auto end = Clock::now() + std::chrono::seconds(options_.seconds);
+        logMemory("start");
         form_.show(); // opens the list
         while (options_.holdsBoxes && Clock::now() < end)
             holdBoxes();
         while (Clock::now() < end) {
             switch (random_() % 4) {
-            case 0: list(); break;
-            case 1: lookup(); break;
+            case 0: readAction("LIST", [this] { list(); }); break;
+            case 1: readAction("LOOKUP", [this] { lookup(); }); break;
             default: save(); break;
             }
+            waitForTheUser();
         }
+        logMemory("end");
     }
 
 private:
+    // The shortest pause a user makes between two actions: the event loop sleeps once.
+    static void waitForTheUser()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(1, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
     // A refusal box (no attachment size), then the reservation question (an hour no other
     // session uses), each held open while the other sessions save.
     void holdBoxes()
@@ -148,19 +187,34 @@ private:
         dialogs_.script = nullptr;
     }
 
-    void list()
+    void logMemory(const char* when)
+    {
+        log_ << wallClockMilliseconds() << " MEMORY " << when << " " << serverMemoryKb(connection_) << "\n";
+    }
+
+    // A read the server's going away cut short is shown to the user, who carries on.
+    void readAction(const char* name, const std::function<void()>& action)
     {
         const auto start = Clock::now();
+        try {
+            action();
+            log_ << wallClockMilliseconds() << " " << name << " " << millisecondsSince(start) << "\n";
+        } catch (const std::exception& error) {
+            log_ << wallClockMilliseconds() << " FAILED " << millisecondsSince(start) << " " << name << ": "
+                 << QString::fromUtf8(error.what()).simplified().toStdString() << "\n";
+        }
+    }
+
+    void list()
+    {
         form_.Q_Parametros.close();
         form_.Q_Parametros.open();
         form_.Q_Parametros.last(); // every row read, as a user scrolling to the end
-        log_ << "LIST " << millisecondsSince(start) << "\n";
     }
 
     void lookup()
     {
         static const char* const words[] = {"%CANETA%", "%PAPEL%", "%AZUL 1%", "%PARAFUSO%", "%CABO%"};
-        const auto start = Clock::now();
         data::Query query("Data_Base");
         query.setSqlText("SELECT * FROM (SELECT CODIGO_MATERIAL \"Código\", NOME \"Descrição\" FROM ZELTA_MAT.MATERIAL) "
                          "WHERE Upper(\"Descrição\") LIKE :PESQUISA");
@@ -168,7 +222,6 @@ private:
         query.open();
         for (int row = 0; row < 30 && !query.eof(); ++row) // the first screen of the grid
             query.next();
-        log_ << "LOOKUP " << millisecondsSince(start) << "\n";
     }
 
     // Opens the list as it stands now, then the company's record in the editor, writes
@@ -184,14 +237,20 @@ private:
         const double reservationHour = (6 + static_cast<int>(random_() % 3)) / 24.0;
 
         data::Query& record = form_.Q_Parametros;
-        record.close();
-        record.open();
+        try {
+            record.close();
+            record.open();
+        } catch (const std::exception&) {
+            readAction("LIST", [this] { list(); }); // the list the save starts from is a read like another
+            return;
+        }
         if (!record.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{company})}))
             throw std::runtime_error("company " + std::to_string(company) + " has no record");
         const std::string read = record.fieldByName(kTokenField).asString();
         dialogs_.lastMessage.clear();
+        dialogs_.lastKind = sql::ErrorKind::Failure;
         bool landed = false;
-        const double startedAt = epochMilliseconds();
+        const long long startedAt = wallClockMilliseconds();
         const auto start = Clock::now();
         dialogs_.script = [&](QDialog& editor) {
             record.fieldByName(kTokenField).setAsString(token);
@@ -213,15 +272,18 @@ private:
         const QString message = dialogs_.lastMessage.simplified();
         const char* outcome = landed ? "landed"
                               : message.contains(QStringLiteral("alterado ou excluído por outro usuário")) ? "refused"
+                              : dialogs_.lastKind == sql::ErrorKind::SaveNotCompleted                      ? "interrupted"
+                              : message.contains(QStringLiteral("Outro programa está gravando"))            ? "busy"
                                                                                                              : "failed";
-        log_ << "SAVE " << company << " " << (read.empty() ? "-" : read) << " " << token << " " << hour << " "
+        log_ << wallClockMilliseconds() << " SAVE " << company << " " << (read.empty() ? "-" : read) << " " << token << " " << hour << " "
              << outcome << " " << ms << (landed ? "" : " " + message.toStdString()) << "\n";
-        log_ << "SAVEAT " << static_cast<long long>(startedAt) << " " << ms << "\n";
+        log_ << wallClockMilliseconds() << " SAVEAT " << startedAt << " " << ms << "\n";
         log_.flush();
     }
 
     const SessionOptions& options_;
     YesDialogs& dialogs_;
+    sql::Connection& connection_;
     std::minstd_rand random_;
     std::ofstream log_;
     TF_Parametros_Materiais form_;
@@ -236,7 +298,11 @@ int runSession(const SessionOptions& options)
     auto previous = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs));
     // An error a handler leaves unhandled is what the user would see in the error dialog.
     ui::Application::instance().setExceptionHandler(
-        [dialogs](const std::exception& error) { dialogs->lastMessage = QString::fromUtf8(error.what()); });
+        [dialogs](const std::exception& error) {
+            dialogs->lastMessage = QString::fromUtf8(error.what());
+            const auto* failure = dynamic_cast<const sql::Error*>(&error);
+            dialogs->lastKind = failure ? failure->kind() : sql::ErrorKind::Failure;
+        });
     int code = 0;
     try {
         auto connection = suite::openSession(options.database, "ZELTA");
@@ -244,7 +310,7 @@ int runSession(const SessionOptions& options)
         data::Database database("Data_Base");
         database.attach(connection);
         {
-            Session session(options, *dialogs);
+            Session session(options, *dialogs, *connection);
             if (auto* holding = dynamic_cast<HoldingDialogs*>(dialogs))
                 holding->log = &session.log();
             session.run();

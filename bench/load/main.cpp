@@ -1,11 +1,16 @@
-// load_test: several users of one server database at once, each in a process of its
-// own with the plug-in's list and editor: they open the list, run lookups and save
-// the same few companies for a while; then every save is checked against what the
-// database holds, and the figures are printed.
+// load_test: several users of one suite database at once (a server's, or the embedded
+// folder that programs on one machine share), each in a process of its own with the
+// plug-in's list and editor: they open the list, run lookups and save the same few
+// companies for a while; then every save is checked against what the database holds,
+// and the figures are printed.
 //
-//   ZELTA_ROLE_PASSWORD=... load_test URI [--sessions N] [--seconds S]
+//   ZELTA_ROLE_PASSWORD=... load_test URI|DBDIR [--sessions N] [--seconds S] [--server-lost-at FILE]
 // Besides the N sessions one more keeps a refusal box or the reservation question open
 // for seconds at a time: the others' saves must not wait for it.
+//
+// With --server-lost-at, a failover test stops the server on the way and writes the
+// moment (wall clock, ms) into FILE: reads cut short are expected then, and the
+// figures around that moment are printed.
 #include "bench/load/LoadCheck.h"
 #include "bench/load/SessionLoop.h"
 #include "platform/sql/Connection.h"
@@ -20,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -33,6 +39,7 @@ struct Options {
     int session = -1; // a worker's own index (Qt takes -session for itself)
     std::string log;
     bool holds = false; // the worker holds boxes open
+    std::string serverLostAt;
 };
 
 int positive(const char* text, const char* option)
@@ -60,13 +67,15 @@ Options parse(int argc, char** argv)
             options.log = argv[++i];
         else if (arg == "--holds")
             options.holds = true;
+        else if (arg == "--server-lost-at" && hasValue)
+            options.serverLostAt = argv[++i];
         else if (options.database.empty() && arg.rfind("--", 0) != 0)
             options.database = arg;
         else
             throw std::runtime_error("unexpected argument " + arg);
     }
-    if (!sql::Connection::namesServer(options.database))
-        throw std::runtime_error("usage: load_test URI [--sessions N] [--seconds S] (a suite database on a server)");
+    if (options.database.empty())
+        throw std::runtime_error("usage: load_test URI|DBDIR [--sessions N] [--seconds S] (a suite database)");
     return options;
 }
 
@@ -111,7 +120,8 @@ int runAll(const char* program, const Options& options)
     const auto initialJobs = load::jobNumbers(*session);
 
     std::cout << options.sessions << " sessions for " << options.seconds << " s on "
-              << "one server database, and one more that holds a refusal box or the reservation question open "
+              << (sql::Connection::namesServer(options.database) ? "one server database" : "one embedded folder")
+              << ", and one more that holds a refusal box or the reservation question open "
               << load::kHoldSeconds << " s at a time" << std::endl;
     std::vector<std::string> logs;
     std::vector<pid_t> children;
@@ -130,7 +140,12 @@ int runAll(const char* program, const Options& options)
 
     const load::SessionLogs read = load::readLogs(logs);
     load::printFigures(read, seconds);
-    std::vector<std::string> faults = load::check(*session, read, initialTokens, initialJobs);
+    long long serverLostAt = 0;
+    if (!options.serverLostAt.empty() && (std::ifstream(options.serverLostAt) >> serverLostAt))
+        load::printFailoverFigures(*session, read, serverLostAt);
+    else if (!options.serverLostAt.empty())
+        std::cout << "  the server was not stopped during the run\n";
+    std::vector<std::string> faults = load::check(*session, read, initialTokens, initialJobs, serverLostAt != 0);
     if (failedSessions)
         faults.push_back(std::to_string(failedSessions) + " session(s) stopped with an error");
     std::filesystem::remove_all(folder);

@@ -1,4 +1,4 @@
-// Time from a lookup search over 100,000 materials until its first row is painted, on
+// Time from a lookup search over 1,000,000 materials until its first row is painted, on
 // the embedded files and on a PostgreSQL server.
 #include <benchmark/benchmark.h>
 
@@ -25,9 +25,9 @@
 namespace {
 
 // 200 materials per unit of scale.
-constexpr int kScale = 500;
+constexpr int kScale = 5000;
 
-// Kept between runs: creating 100,000 materials takes far longer than the searches.
+// Kept between runs: creating 1,000,000 materials takes far longer than the searches.
 std::string benchDatabase()
 {
     const auto dir = std::filesystem::temp_directory_path() / ("zelta_lookup_bench_" + std::to_string(kScale) + "_role");
@@ -87,7 +87,7 @@ void BM_PesquisaContendoMuitas(benchmark::State& state, bench::Engine engine)
 BENCHMARK_CAPTURE(BM_PesquisaContendoMuitas, embedded, bench::Engine::Embedded)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PesquisaContendoMuitas, server, bench::Engine::Server)->Unit(benchmark::kMillisecond);
 
-// Two rows match: the scan goes through every material.
+// Few rows match: the scan goes through every material.
 void BM_PesquisaContendoRara(benchmark::State& state, bench::Engine engine)
 {
     searchUntilFirstRow(state, engine, "Contendo", "caneta azul 9999");
@@ -125,8 +125,8 @@ void BM_SqliteBrutoRara(benchmark::State& state)
         while (sqlite3_step(consulta) == SQLITE_ROW)
             ++linhas;
         sqlite3_reset(consulta);
-        if (linhas != 2)
-            state.SkipWithError("the raw scan should find two rows");
+        if (linhas == 0)
+            state.SkipWithError("the raw scan found nothing");
     }
     sqlite3_finalize(consulta);
     sqlite3_close(banco);

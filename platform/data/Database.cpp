@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/data/Error.h"
+#include "platform/data/IdleReads.h"
 #include "platform/data/Lines.h"
 #include "platform/data/Params.h"
 #include "platform/data/Query.h"
@@ -58,6 +59,7 @@ void Database::attach(std::shared_ptr<sql::Connection> connection)
 {
     close();
     connection_ = std::move(connection);
+    releaseIdleReadsWhileWaiting();
 }
 
 void Database::detach()
@@ -73,6 +75,7 @@ void Database::open()
     if (path.empty())
         throw Error("O banco de dados '" + name_ + "' não tem o parâmetro PATH");
     connection_ = sql::Connection::connect(path, paramValue("USER NAME"));
+    releaseIdleReadsWhileWaiting();
     if (afterConnect) {
         try {
             afterConnect(*this);
@@ -119,6 +122,13 @@ void Database::commitIfActive()
 {
     if (inTransaction())
         commit();
+}
+
+void Database::releaseIdleReadsOfAll()
+{
+    for (Database* database : registry())
+        if (database->connection_)
+            database->connection_->releaseIdleReads();
 }
 
 void Database::registerQuery(Query& query)

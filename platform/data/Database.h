@@ -54,6 +54,10 @@ public:
 
     std::function<void(Database&)> afterConnect;
 
+    // Every connected database's sessions let go of what their part-read statements
+    // hold (see IdleReads.h).
+    static void releaseIdleReadsOfAll();
+
     // Queries holding statements of this database register while they do.
     void registerQuery(Query& query);
     void unregisterQuery(Query& query);

@@ -58,6 +58,11 @@ public:
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;
 
+    // Statements stopped part-way through their rows let go of what they hold on the
+    // database and carry on where they were at their next step. For whenever the
+    // program waits for its user; a server session holds nothing that blocks others.
+    virtual void releaseIdleReads() {}
+
     // Creates `schema.name` (or `name` in the main file) so that NAME.NEXTVAL works.
     virtual void createSequence(const std::string& qualifiedName, long long startWith = 1, long long incrementBy = 1) = 0;
 
@@ -71,6 +76,20 @@ public:
     // Values of session-scoped routines (e.g. the company chosen for this session).
     void setSessionValue(const std::string& key, Value v);
     Value sessionValue(const std::string& key) const;
+
+    // While one of the registered routines runs on this session: what it reads and
+    // writes is the routine's own business, as with a server's owner-rights function.
+    bool insideRoutine() const { return routineDepth_ > 0; }
+    class RoutineCall {
+    public:
+        explicit RoutineCall(Connection& connection) : connection_(connection) { ++connection_.routineDepth_; }
+        ~RoutineCall() { --connection_.routineDepth_; }
+        RoutineCall(const RoutineCall&) = delete;
+        RoutineCall& operator=(const RoutineCall&) = delete;
+
+    private:
+        Connection& connection_;
+    };
 
     // The embedded engine's handle, for the suite's internals and benchmarks only;
     // sql::Error on a server.
@@ -104,6 +123,7 @@ private:
     Translator translator_;
     std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
     unsigned cacheGeneration_ = 0;
+    int routineDepth_ = 0;
 };
 
 } // namespace sql

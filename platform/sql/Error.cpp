@@ -1,5 +1,7 @@
 #include "platform/sql/Error.h"
 
+#include <QCoreApplication>
+
 #include <cctype>
 
 namespace sql {
@@ -52,10 +54,19 @@ std::string redactSecrets(std::string_view text)
     return out;
 }
 
-Error::Error(const std::string& message, const std::string& statement, const std::string& code)
+Error::Error(const std::string& message, const std::string& statement, const std::string& code, ErrorKind kind)
     : std::runtime_error(describe(message, redactSecrets(statement))), message_(message),
-      statement_(redactSecrets(statement)), code_(code)
+      statement_(redactSecrets(statement)), code_(code), kind_(kind)
 {
+}
+
+Error Error::busy(const std::string& statement, const std::string& code)
+{
+    const QString sentence = QCoreApplication::translate("sql::Error", "Outro programa está gravando; tente novamente.");
+    Error error(sentence.toStdString(), {}, code);
+    error.statement_ = redactSecrets(statement);
+    error.kind_ = ErrorKind::Busy;
+    return error;
 }
 
 } // namespace sql

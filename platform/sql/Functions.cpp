@@ -63,6 +63,7 @@ void guarded(sqlite3_context* ctx, Body body)
         setResult(ctx, body());
     } catch (const Error& e) {
         sqlite3_result_error(ctx, e.message().c_str(), -1);
+        if (e.kind() == ErrorKind::Busy) sqlite3_result_error_code(ctx, SQLITE_BUSY); // the statement may run again
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }
@@ -179,6 +180,7 @@ void callRoutine(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         const Routine& r = bound->current();
         if (r.arity >= 0 && r.arity != argc)
             throw Error(r.name + " takes " + std::to_string(r.arity) + " argument(s), not " + std::to_string(argc));
+        Connection::RoutineCall call(*bound->connection);
         return r.fn(*bound->connection, argumentValues(argc, argv));
     });
 }
@@ -226,6 +228,10 @@ void installFunctions(sqlite3* db, Connection& connection)
 void installRoutine(sqlite3* db, Connection& connection, std::shared_ptr<const Routine> routine)
 {
     const std::string name = routine->name;
+    if (routine->sqlite) {
+        create(db, name.c_str(), routine->arity, SQLITE_DETERMINISTIC, nullptr, routine->sqlite);
+        return;
+    }
     auto* bound = new BoundRoutine{&connection, std::move(routine), routineGeneration()};
     // SQLite owns `bound` from here and frees it with the function, also on failure.
     create(db, name.c_str(), -1, 0, bound, callRoutine, [](void* p) { delete static_cast<BoundRoutine*>(p); });

@@ -27,6 +27,20 @@ std::string trimmed(std::string text)
     return text;
 }
 
+bool startsWith(const std::string& text, const char* word) { return upperAscii(text).rfind(word, 0) == 0; }
+
+// Commands that change nothing of the database when they run twice.
+bool commandRunsAgain(const std::string& text)
+{
+    return text == "BEGIN" || startsWith(text, "SET ");
+}
+
+Error saveNotCompleted(const std::string& reason, const std::string& statement, const std::string& code)
+{
+    return Error(std::string(kSaveNotCompletedText) + (reason.empty() ? "" : " (" + reason + ")"), statement, code,
+                 ErrorKind::SaveNotCompleted);
+}
+
 // Session settings the translation relies on: orafce's functions and DATE before the
 // built-in ones, dates written as ISO text, text in UTF-8.
 constexpr const char* kSessionSetup = "SET search_path TO oracle, pg_catalog, \"$user\", public; "
@@ -36,38 +50,100 @@ constexpr const char* kSessionSetup = "SET search_path TO oracle, pg_catalog, \"
 
 void PgConnection::ResultCloser::operator()(pg_result* r) const { PQclear(r); }
 
-PgConnection::PgConnection(Token, pg_conn* conn)
-    : Connection(Engine::Postgresql, std::string(), Translator(findRoutine, postgresTarget())), conn_(conn)
+PgConnection::PgConnection(Token, pg_conn* conn, PgReconnect reconnect)
+    : Connection(Engine::Postgresql, std::string(), Translator(findRoutine, postgresTarget())), conn_(conn),
+      reconnect_(std::move(reconnect))
 {
 }
 
-PgConnection::~PgConnection()
-{
-    prepared_.clear();
-    PQfinish(conn_);
-}
+PgConnection::~PgConnection() { PQfinish(conn_); }
 
 std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, const std::string& user)
 {
-    const std::string login = lowerAscii(user);
-    const char* keywords[] = {"dbname", user.empty() ? nullptr : "user", nullptr};
-    const char* values[] = {conninfo.c_str(), login.c_str(), nullptr};
-    PGconn* conn = PQconnectdbParams(keywords, values, 1);
-    if (!conn) throw Error("cannot connect to the database server: out of memory");
-    if (PQstatus(conn) != CONNECTION_OK) {
-        const std::string message = trimmed(PQerrorMessage(conn));
-        PQfinish(conn);
-        throw Error("cannot connect to the database server: " + message);
-    }
-    auto connection = std::make_shared<PgConnection>(Token{}, conn);
-    connection->command(kSessionSetup);
+    PgReconnect reconnect(conninfo, lowerAscii(user));
+    PGconn* conn = reconnect.connectOnce();
+    auto connection = std::make_shared<PgConnection>(Token{}, conn, std::move(reconnect));
     connection->setUser([&] {
         std::string name = PQuser(conn);
         return upperAscii(name);
     }());
-    connection->loadTypes();
-    for (const ConnectionSetup& setup : connectionSetups()) setup(*connection);
+    connection->prepareSession();
+    connection->captureSessionState();
     return connection;
+}
+
+// What every connection of a session starts with, the first and any made again.
+void PgConnection::prepareSession()
+{
+    command(kSessionSetup);
+    loadTypes();
+    for (const ConnectionSetup& setup : connectionSetups()) setup(*this);
+}
+
+bool PgConnection::lost() const { return lost_ || PQstatus(conn_) == CONNECTION_BAD; }
+
+void PgConnection::reconnectIfLost()
+{
+    if (!lost()) return;
+    finishStreaming();
+    implicitTransaction_.clear();
+    pool_.startSession();
+    PGconn* fresh = reconnect_.connectAgain();
+    PQfinish(conn_);
+    conn_ = fresh;
+    lost_ = false;
+    try {
+        prepareSession();
+        reconnect_.restore(conn_);
+    } catch (...) {
+        lost_ = true; // half prepared: made again at the next statement
+        throw;
+    }
+}
+
+// A server that ended the session while it was idle has said so already. (The first
+// read takes its farewell message, the second finds the socket closed.)
+bool PgConnection::hasGoneAway()
+{
+    for (int read = 0; read < 2 && !streaming_ && !lost(); ++read)
+        if (!PQconsumeInput(conn_)) lost_ = true;
+    return lost();
+}
+
+void PgConnection::exchange(bool runsAgain, const std::function<void()>& run)
+{
+    if (transactionLost_) throw saveNotCompleted({}, {}, {});
+    const bool inTransactionBefore = inTransaction();
+    const auto noteLoss = [&] {
+        lost_ = true;
+        implicitTransaction_.clear();
+        transactionLost_ = inTransactionBefore;
+    };
+    // Seen before anything is sent, the loss leaves nothing in doubt outside a transaction.
+    if (hasGoneAway()) noteLoss();
+    if (transactionLost_) throw saveNotCompleted(trimmed(PQerrorMessage(conn_)), {}, {});
+    reconnectIfLost();
+    try {
+        run();
+        return;
+    } catch (const Error& error) {
+        if (error.kind() != ErrorKind::Failure || !connectionLost(conn_, error.code())) throw;
+        noteLoss();
+        if (inTransactionBefore || !runsAgain) throw saveNotCompleted(error.message(), error.statement(), error.code());
+    }
+    reconnectIfLost();
+    run();
+}
+
+void PgConnection::captureSessionState()
+{
+    finishStreaming();
+    if (PQtransactionStatus(conn_) == PQTRANS_INERROR) return;
+    try {
+        reconnect_.capture(conn_);
+    } catch (const Error&) {
+        // A connection lost here is noticed by the next statement.
+    }
 }
 
 PgConnection::OwnedResult PgConnection::exec(const std::string& text, const std::string& shownText) const
@@ -87,12 +163,21 @@ void PgConnection::failWith(const pg_result* result, const std::string& shownTex
 
 void PgConnection::command(const std::string& text, const std::string& shownText)
 {
-    finishStreaming();
-    exec(text, shownText);
+    // The server dropped the transaction with the connection: there is nothing to roll back.
+    if (startsWith(text, "ROLLBACK") && (lost() || transactionLost_)) {
+        if (text == "ROLLBACK") transactionLost_ = false;
+        return;
+    }
+    exchange(commandRunsAgain(text), [&] {
+        finishStreaming();
+        exec(text, shownText);
+    });
 }
 
 void PgConnection::loadTypes()
 {
+    domains_.clear();
+    textTypes_.clear();
     OwnedResult types = exec("SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384",
                              {});
     for (int r = 0; r < PQntuples(types.get()); ++r) {
@@ -121,19 +206,29 @@ std::unique_ptr<Result> PgConnection::newResult(const std::string& oracleText,
     return std::make_unique<PgResult>(std::move(self), oracleText, std::move(translation));
 }
 
-PgConnection::Prepared PgConnection::prepared(const std::string& text, const std::vector<Oid>& types,
-                                              const std::string& shownText)
+std::shared_ptr<const ServerStatement> PgConnection::prepared(const std::string& text, const std::vector<Oid>& types,
+                                                              const std::string& shownText)
 {
     std::string key = text;
     for (Oid type : types) key += "\x1f" + std::to_string(type);
-    if (auto it = prepared_.find(key); it != prepared_.end()) return {it->second.first, it->second.second.get()};
+    std::shared_ptr<const ServerStatement> made;
+    exchange(true, [&] {
+        if (!(made = pool_.find(key))) made = prepareNew(key, text, types, shownText);
+    });
+    return made;
+}
 
+std::shared_ptr<const ServerStatement> PgConnection::prepareNew(const std::string& key, const std::string& text,
+                                                                const std::vector<Oid>& types,
+                                                                const std::string& shownText)
+{
     finishStreaming();
+    if (const std::string releases = pool_.takeReleases(); !releases.empty()) exec(releases, {});
     // A refused text must not abort the caller's transaction: the result may prepare it
     // again with the types of its values.
     const bool guarded = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
     if (guarded) exec("SAVEPOINT zelta_prepare", {});
-    const std::string name = "zelta_" + std::to_string(prepared_.size() + 1);
+    const std::string name = pool_.newName();
     OwnedResult made(PQprepare(conn_, name.c_str(), text.c_str(), static_cast<int>(types.size()),
                                types.empty() ? nullptr : types.data()));
     if (!made || PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
@@ -143,9 +238,7 @@ PgConnection::Prepared PgConnection::prepared(const std::string& text, const std
     if (guarded) exec("RELEASE SAVEPOINT zelta_prepare", {});
     OwnedResult description(PQdescribePrepared(conn_, name.c_str()));
     if (!description || PQresultStatus(description.get()) != PGRES_COMMAND_OK) failWith(description.get(), shownText);
-    pg_result* described = description.get();
-    prepared_.emplace(key, std::make_pair(name, std::move(description)));
-    return {name, described};
+    return pool_.add(key, name, description.release());
 }
 
 void PgConnection::startStreaming(PgResult* result)
@@ -184,6 +277,7 @@ void PgConnection::rollback()
 
 bool PgConnection::inTransaction() const
 {
+    if (transactionLost_) return true;
     switch (PQtransactionStatus(conn_)) {
     case PQTRANS_INTRANS:
     case PQTRANS_INERROR: return true;

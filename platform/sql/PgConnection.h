@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/sql/Connection.h"
+#include "platform/sql/PgReconnect.h"
+#include "platform/sql/StatementPool.h"
 
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -20,12 +22,13 @@ class PgResult;
 // engine's functions) and prepared once per text and parameter types. A query hands
 // its rows over one at a time (single-row mode); the connection runs one command at
 // a time, so before another command goes out the query still streaming takes the
-// rest of its rows into its own buffer.
+// rest of its rows into its own buffer. A lost connection is noticed at the next
+// statement and made again (see exchange).
 class PgConnection final : public Connection {
 public:
     using Oid = unsigned int;
 
-    PgConnection(Token, pg_conn* conn);
+    PgConnection(Token, pg_conn* conn, PgReconnect reconnect);
     ~PgConnection() override;
 
     // `conninfo`: a postgresql:// URI or libpq keywords; `user`, when given, is the login
@@ -45,13 +48,25 @@ public:
     pg_conn* raw() const { return conn_; }
     // Runs a command without parameters or rows; sql::Error with the server's text and code.
     void command(const std::string& text, const std::string& shownText = {});
-    // The name of the server-side statement for `text` with these parameter types,
-    // prepared on first use; the result describes its columns.
-    struct Prepared {
-        std::string name;
-        const pg_result* description; // owned by the connection
-    };
-    Prepared prepared(const std::string& text, const std::vector<Oid>& types, const std::string& shownText);
+    // The server-side statement for `text` with these parameter types, prepared on
+    // first use; its description tells its columns.
+    std::shared_ptr<const ServerStatement> prepared(const std::string& text, const std::vector<Oid>& types,
+                                                    const std::string& shownText);
+    // Which connection to the server this is: it changes when the session connects
+    // again, and what was prepared on an earlier one must be prepared again.
+    unsigned session() const { return pool_.session(); }
+
+    // Runs one exchange with the server. When the server turns out to have gone away,
+    // an exchange outside a transaction that changes nothing when run twice (`runsAgain`)
+    // runs again on a new connection; any other fails with ErrorKind::SaveNotCompleted,
+    // never replayed, and the session connects again at its next statement. Until the
+    // caller rolls back, the lost transaction refuses every statement the same way.
+    void exchange(bool runsAgain, const std::function<void()>& run);
+    // Whether the server is known to have ended this connection, read without waiting;
+    // only the next statement connects again.
+    bool hasGoneAway();
+    // After a statement that set the session's state: reads it, to bring it back later.
+    void captureSessionState();
     // The result about to send a command becomes the streaming one; any other
     // streaming result buffers its remaining rows first.
     void startStreaming(PgResult* result);
@@ -77,12 +92,20 @@ private:
 
     OwnedResult exec(const std::string& text, const std::string& shownText) const;
     void loadTypes();
+    void prepareSession();
+    std::shared_ptr<const ServerStatement> prepareNew(const std::string& key, const std::string& text,
+                                                     const std::vector<Oid>& types, const std::string& shownText);
+    bool lost() const;
+    void reconnectIfLost();
 
     pg_conn* conn_;
+    PgReconnect reconnect_;
+    bool lost_ = false;            // noticed by an error that came with the loss
+    bool transactionLost_ = false; // went with the connection; cleared by the caller's rollback
     PgResult* streaming_ = nullptr;
     bool transactionBeforeStreaming_ = false;
     std::string implicitTransaction_;
-    std::map<std::string, std::pair<std::string, OwnedResult>> prepared_; // by text and types
+    ServerStatementPool pool_; // by text and types
     std::unordered_map<Oid, Oid> domains_;
     std::vector<Oid> textTypes_;
 };

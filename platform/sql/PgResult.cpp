@@ -3,6 +3,7 @@
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
 #include "platform/sql/PgConnection.h"
+#include "platform/sql/PgReconnect.h"
 #include "platform/sql/Translator.h"
 
 #include <libpq-fe.h>
@@ -139,9 +140,7 @@ PgResult::~PgResult() { discardRest(); }
 void PgResult::prepareWithServerTypes(Part& part)
 {
     try {
-        const auto made = connection_->prepared(part.text, std::vector<Oid>(part.parameters.size(), 0), text());
-        part.name = made.name;
-        part.description = made.description;
+        part.prepared = connection_->prepared(part.text, std::vector<Oid>(part.parameters.size(), 0), text());
     } catch (const Error& e) {
         if (part.parameters.empty() || !isParameterTypeError(e)) throw;
         part.typesFromValues = true;
@@ -159,9 +158,7 @@ void PgResult::prepareWithValueTypes(Part& part) const
                         : std::holds_alternative<Blob>(v)       ? kBytea
                                                                 : kText);
     }
-    const auto made = connection_->prepared(part.text, types, text());
-    part.name = made.name;
-    part.description = made.description;
+    part.prepared = connection_->prepared(part.text, types, text());
 }
 
 void PgResult::bind(std::size_t parameter, const Value& v)
@@ -183,14 +180,17 @@ void PgResult::clearBindings()
 
 void PgResult::send(Part& part)
 {
+    // Prepared on a connection lost since: prepared again on this one.
+    if (!part.typesFromValues && part.prepared->session != connection_->session()) prepareWithServerTypes(part);
     if (part.typesFromValues) prepareWithValueTypes(part);
+    const pg_result* description = part.prepared->description;
     std::vector<const char*> values;
     for (std::size_t p : part.parameters) values.push_back(isNull(values_[p]) ? nullptr : valueTexts_[p].c_str());
     kinds_.clear();
-    for (int i = 0; i < PQnfields(part.description); ++i) kinds_.push_back(kindOf(PQftype(part.description, i)));
+    for (int i = 0; i < PQnfields(description); ++i) kinds_.push_back(kindOf(PQftype(description, i)));
     connection_->startStreaming(this);
     PGconn* conn = connection_->raw();
-    if (!PQsendQueryPrepared(conn, part.name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0)) {
+    if (!PQsendQueryPrepared(conn, part.prepared->name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0)) {
         connection_->stopStreaming(this);
         fail(PQerrorMessage(conn));
     }
@@ -202,15 +202,35 @@ bool PgResult::step()
 {
     if (translation().block) {
         runBlock();
+        if (setsSessionState(translation())) connection_->captureSessionState();
         return false;
     }
-    if (phase_ == Phase::Idle) {
+    const bool row = phase_ == Phase::Idle ? firstRow() : phase_ == Phase::Streaming ? streamedRow() : nextRow();
+    if (!row) {
+        endSavepointCommand();
+        if (setsSessionState(translation())) connection_->captureSessionState();
+    }
+    return row;
+}
+
+// A read whose connection turns out to be lost runs again on a new one.
+bool PgResult::firstRow()
+{
+    bool row = false;
+    connection_->exchange(runsAgainSafely(translation()), [&] {
         setChanges(0);
         beginSavepointCommand();
         send(parts_.front());
-    }
-    const bool row = nextRow();
-    if (!row) endSavepointCommand();
+        row = nextRow();
+    });
+    return row;
+}
+
+// Rows handed over already: a connection lost now ends the read (and any transaction).
+bool PgResult::streamedRow()
+{
+    bool row = false;
+    connection_->exchange(false, [&] { row = nextRow(); });
     return row;
 }
 
@@ -333,9 +353,11 @@ void PgResult::clearRow()
 // Runs one server statement of a block to its end.
 void PgResult::runToEnd(Part& part)
 {
-    send(part);
-    while (nextRow()) {
-    }
+    connection_->exchange(false, [&] {
+        send(part);
+        while (nextRow()) {
+        }
+    });
 }
 
 // All parts or none: inside the caller's transaction through a savepoint, otherwise
@@ -363,8 +385,8 @@ const pg_result* PgResult::description() const
 {
     if (translation().block) return nullptr;
     Part& part = parts_.front();
-    if (!part.description) prepareWithValueTypes(part);
-    return part.description;
+    if (!part.prepared) prepareWithValueTypes(part);
+    return part.prepared->description;
 }
 
 int PgResult::columnCount() const

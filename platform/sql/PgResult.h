@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/sql/Result.h"
+#include "platform/sql/StatementPool.h"
 
 #include <deque>
 #include <memory>
@@ -43,8 +44,7 @@ private:
         std::string text;                    // with $n placeholders
         std::vector<std::size_t> parameters; // $n -> index in the translation's parameter list
         bool typesFromValues = false;        // the server cannot tell the types from the text alone
-        std::string name;                    // of the prepared statement
-        const pg_result* description = nullptr; // owned by the connection
+        std::shared_ptr<const ServerStatement> prepared; // held while this statement may run it
     };
     enum class Phase { Idle, Streaming, Buffered, Done };
     enum class Kind { Integer, Number, Float, Boolean, Date, Blob, Text, Other };
@@ -52,6 +52,8 @@ private:
     void prepareWithServerTypes(Part& part);
     void prepareWithValueTypes(Part& part) const;
     void send(Part& part);
+    bool firstRow();
+    bool streamedRow();
     void runToEnd(Part& part);
     void runBlock();
     void beginSavepointCommand();

@@ -26,9 +26,10 @@ Registry& registry()
     return instance;
 }
 
-void add(const std::string& qualifiedName, RoutineKind kind, int arity, RoutineFn fn)
+void add(const std::string& qualifiedName, RoutineKind kind, int arity, RoutineFn fn, SqliteFunction sqlite = nullptr)
 {
-    auto routine = std::make_shared<const Routine>(Routine{upperAscii(qualifiedName), kind, arity, std::move(fn)});
+    auto routine =
+        std::make_shared<const Routine>(Routine{upperAscii(qualifiedName), kind, arity, std::move(fn), sqlite});
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.routines[routine->name] = std::move(routine);
@@ -37,9 +38,9 @@ void add(const std::string& qualifiedName, RoutineKind kind, int arity, RoutineF
 
 } // namespace
 
-void registerFunction(const std::string& qualifiedName, int arity, RoutineFn fn)
+void registerFunction(const std::string& qualifiedName, int arity, RoutineFn fn, SqliteFunction sqlite)
 {
-    add(qualifiedName, RoutineKind::Function, arity, std::move(fn));
+    add(qualifiedName, RoutineKind::Function, arity, std::move(fn), sqlite);
 }
 
 void registerProcedure(const std::string& qualifiedName, int arity, RoutineFn fn)

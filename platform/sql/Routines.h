@@ -7,9 +7,16 @@
 #include <string>
 #include <vector>
 
+struct sqlite3_context;
+struct sqlite3_value;
+
 namespace sql {
 
 class Connection;
+
+// The embedded engine's own way into a function called on every row of a search: it
+// reads SQLite's values in place. It must answer exactly as the routine's RoutineFn.
+using SqliteFunction = void (*)(sqlite3_context*, int argc, sqlite3_value** argv);
 
 // A stored routine implemented natively. It may run its own statements on the
 // connection it receives; throwing sql::Error fails the calling statement with that message.
@@ -22,6 +29,7 @@ struct Routine {
     RoutineKind kind;
     int arity;        // -1: any number of arguments
     RoutineFn fn;
+    SqliteFunction sqlite = nullptr; // deterministic, and without statements of its own
 };
 
 // `SET ROLE r IDENTIFIED BY p` becomes a call of this procedure with (role, password),
@@ -30,7 +38,7 @@ inline constexpr const char* kSetRoleProcedure = "SYS.DBMS_SESSION.SET_ROLE";
 
 // Registration may happen before or after connections open: connections look
 // routines up when a statement needs them. Registering a name again replaces it.
-void registerFunction(const std::string& qualifiedName, int arity, RoutineFn fn);
+void registerFunction(const std::string& qualifiedName, int arity, RoutineFn fn, SqliteFunction sqlite = nullptr);
 void registerProcedure(const std::string& qualifiedName, int arity, RoutineFn fn);
 
 // Runs on every connection as it opens, after the built-in functions: the layer that

@@ -48,7 +48,31 @@ std::pair<std::string, std::string> splitQualified(const std::string& qualifiedN
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
+bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
 } // namespace
+
+// Waits for another program's lock as SQLite's own timeout does, in growing steps, but
+// never while this session holds files of its own: a save commits its files one after
+// another, and may be waiting for one this session reads while holding the one this
+// session wants. Then the statement gives up at once, lets go of every file and runs
+// again (SqliteResult::step), so the save commits. Such a hold comes from another
+// statement part-way through its rows, or from the statement around a routine.
+int SqliteConnection::waitForLock(void* data, int attempt)
+{
+    static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    static constexpr int kStepCount = sizeof kSteps / sizeof kSteps[0];
+    const auto* connection = static_cast<const SqliteConnection*>(data);
+    const bool inTransaction = connection->committing_ || connection->inTransaction();
+    if (!inTransaction && (connection->insideRoutine() || !connection->reading_.empty())) return 0;
+    int waited = 0;
+    for (int i = 0; i < std::min(attempt, kStepCount); ++i) waited += kSteps[i];
+    if (attempt >= kStepCount) waited += (attempt - kStepCount) * kSteps[kStepCount - 1];
+    if (waited >= kBusyTimeoutMs) return 0;
+    const int step = std::min(attempt < kStepCount ? kSteps[attempt] : kSteps[kStepCount - 1], kBusyTimeoutMs - waited);
+    sqlite3_sleep(step);
+    return 1;
+}
 
 SqliteConnection::SqliteConnection(Token, const std::string& user) : Connection(Engine::Sqlite, user, Translator()) {}
 
@@ -71,7 +95,7 @@ std::shared_ptr<SqliteConnection> SqliteConnection::open(const std::string& main
     }
     connection->pool_ = std::make_unique<StatementPool>(db);
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_handler(db, waitForLock, connection.get());
     for (const Schema& schema : schemas) connection->attach(schema);
     // The original engine compares text case-sensitively, LIKE included.
     connection->run("PRAGMA case_sensitive_like = ON", {});
@@ -92,7 +116,32 @@ std::shared_ptr<SqliteConnection> SqliteConnection::openFolder(const std::string
     }
     if (ec) throw Error("cannot list database folder " + dir + ": " + ec.message());
     std::sort(schemas.begin(), schemas.end(), [](const Schema& a, const Schema& b) { return a.name < b.name; });
-    return open((fs::path(dir) / "MAIN.db").string(), schemas, user);
+    const std::string mainFile = (fs::path(dir) / "MAIN.db").string();
+    auto connection = open(mainFile, schemas, user);
+    connection->removeStaleSuperJournals(mainFile);
+    return connection;
+}
+
+// A save over several files writes a super-journal beside the main file, naming the
+// files' journals. A program killed at the wrong moment leaves it behind for good,
+// though the data are whole (a later reader rolls the journals back). While this
+// session holds every file's write lock nobody else can be committing, and the
+// journals a crash left are rolled back, so any super-journal left then is stale.
+// A save under way elsewhere only postpones the clean-up to a later open.
+void SqliteConnection::removeStaleSuperJournals(const std::string& mainFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path main(mainFile);
+    const std::string prefix = main.filename().string() + "-mj";
+    std::vector<fs::path> stale;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(main.parent_path(), ec))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) stale.push_back(entry.path());
+    if (stale.empty()) return;
+    const int held = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (held != SQLITE_OK) return;
+    for (const fs::path& path : stale) fs::remove(path, ec);
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void SqliteConnection::attach(const Schema& schema)
@@ -110,11 +159,26 @@ void SqliteConnection::attach(const Schema& schema)
 void SqliteConnection::run(const std::string& sqliteText, const std::string& shownText)
 {
     char* message = nullptr;
-    if (sqlite3_exec(db_.get(), sqliteText.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db_.get(), sqliteText.c_str(), nullptr, nullptr, &message); rc != SQLITE_OK) {
         const std::string text = message ? message : sqlite3_errmsg(db_.get());
         sqlite3_free(message);
-        throw Error(text, shownText.empty() ? sqliteText : shownText);
+        const std::string statement = shownText.empty() ? sqliteText : shownText;
+        fail(rc, text, statement);
     }
+}
+
+int SqliteConnection::busyTimeoutMs() { return kBusyTimeoutMs; }
+
+void SqliteConnection::fail(int rc, const std::string& message, const std::string& statement)
+{
+    if (isBusy(rc)) throw Error::busy(statement);
+    throw Error(message, statement);
+}
+
+void SqliteConnection::releaseIdleReads()
+{
+    if (inTransaction()) return;
+    for (SqliteResult* result : std::set<SqliteResult*>(reading_)) result->park();
 }
 
 void SqliteConnection::installRoutines(const Translation& translation)
@@ -136,8 +200,25 @@ std::unique_ptr<Result> SqliteConnection::newResult(const std::string& oracleTex
     return std::make_unique<SqliteResult>(std::move(self), oracleText, std::move(translation), *pool_);
 }
 
-void SqliteConnection::begin() { run("BEGIN IMMEDIATE", {}); }
-void SqliteConnection::commit() { run("COMMIT", {}); }
+// A read lock of this session's own would make the engine refuse the write lock at
+// once, without the bounded wait, while another program is committing.
+void SqliteConnection::begin()
+{
+    releaseIdleReads();
+    run("BEGIN IMMEDIATE", {});
+}
+// While COMMIT runs the engine already counts the session as out of its transaction.
+void SqliteConnection::commit()
+{
+    committing_ = true;
+    try {
+        run("COMMIT", {});
+    } catch (...) {
+        committing_ = false;
+        throw;
+    }
+    committing_ = false;
+}
 void SqliteConnection::rollback() { run("ROLLBACK", {}); }
 bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(db_.get()) == 0; }
 

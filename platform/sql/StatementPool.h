@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+struct pg_result;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -33,5 +37,49 @@ struct GiveBack {
     void operator()(sqlite3_stmt* statement) const { pool->giveBack(statement); }
 };
 using PooledStatement = std::unique_ptr<sqlite3_stmt, GiveBack>;
+
+// A statement prepared on a server session: its name there and the description of
+// its parameters and columns.
+struct ServerStatement {
+    ServerStatement(std::string name, pg_result* description, unsigned session);
+    ~ServerStatement();
+    ServerStatement(const ServerStatement&) = delete;
+    ServerStatement& operator=(const ServerStatement&) = delete;
+
+    const std::string name;
+    pg_result* const description; // owned
+    const unsigned session;       // the connection it was prepared on
+};
+
+// The statements a server session keeps prepared, by text and parameter types. Each
+// costs the server memory for as long as the session lives, so the pool keeps only
+// the most recently used; one it lets go is released on the server (DEALLOCATE) as
+// soon as no statement of the caller still runs it. A session's server memory so
+// stays flat however many distinct texts it runs.
+class ServerStatementPool {
+public:
+    static constexpr std::size_t kMaxPrepared = 128;
+
+    // Null when the text is not prepared on this connection.
+    std::shared_ptr<const ServerStatement> find(const std::string& key);
+    std::shared_ptr<const ServerStatement> add(const std::string& key, std::string name, pg_result* description);
+    // A name no statement of this session has had.
+    std::string newName();
+    // "DEALLOCATE a; DEALLOCATE b" for the statements let go that nothing runs any more;
+    // empty when there are none. They count as released from here on.
+    std::string takeReleases();
+    // The connection was replaced: what was prepared went with the old one.
+    void startSession();
+    unsigned session() const { return session_; }
+    std::size_t prepared() const { return byKey_.size() + retired_.size(); }
+
+private:
+    using Entry = std::pair<std::string, std::shared_ptr<const ServerStatement>>;
+    std::list<Entry> recent_; // most recently used first
+    std::unordered_map<std::string, std::list<Entry>::iterator> byKey_;
+    std::vector<std::shared_ptr<const ServerStatement>> retired_;
+    unsigned session_ = 1;
+    unsigned long long names_ = 0;
+};
 
 } // namespace sql

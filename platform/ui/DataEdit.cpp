@@ -3,6 +3,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Convert.h"
+#include "platform/ui/Properties.h"
 
 #include <QFocusEvent>
 
@@ -113,8 +114,15 @@ void DataEdit::focusOutEvent(QFocusEvent* event)
             onExit();
     } catch (...) {
         Application::instance().handleException(std::current_exception());
-        setFocus();
+        showAndFocus(*this);
     }
+}
+
+void DataEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        showReadOnly(*this, isReadOnly());
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Convert.h"
+#include "platform/ui/Properties.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
@@ -70,6 +71,12 @@ void DataLookupComboBox::setKeyValue(const data::Variant& key)
     followInList(found);
 }
 
+void DataLookupComboBox::setReadOnly(bool readOnly)
+{
+    readOnly_ = readOnly;
+    showReadOnly(*this, readOnly);
+}
+
 void DataLookupComboBox::showPopup()
 {
     if (!readOnly_)
@@ -97,13 +104,14 @@ void DataLookupComboBox::wheelEvent(QWheelEvent* event)
 }
 
 // Qt also hides a list that is not open (when the box is disabled, for one); only a
-// list that was open closes up.
+// list that was open closes up. Qt hides the list before it applies the row picked
+// there, so the close-up waits for the event loop: its handler reads the chosen key.
 void DataLookupComboBox::hidePopup()
 {
     const bool wasOpen = view()->isVisible();
     QComboBox::hidePopup();
     if (wasOpen)
-        emit closeUp();
+        QMetaObject::invokeMethod(this, &DataLookupComboBox::closeUp, Qt::QueuedConnection);
 }
 
 void DataLookupComboBox::focusOutEvent(QFocusEvent* event)

@@ -31,7 +31,7 @@ public:
     void setKeyValue(const data::Variant& key);
 
     bool isReadOnly() const { return readOnly_; }
-    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+    void setReadOnly(bool readOnly);
 
     void showPopup() override;
     void hidePopup() override;

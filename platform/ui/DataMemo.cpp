@@ -3,6 +3,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Convert.h"
+#include "platform/ui/Properties.h"
 
 #include <QFocusEvent>
 #include <QTextCursor>
@@ -59,6 +60,13 @@ void DataMemo::focusOutEvent(QFocusEvent* event)
     QPlainTextEdit::focusOutEvent(event);
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         guard([this] { writeText(); });
+}
+
+void DataMemo::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        showReadOnly(*this, isReadOnly());
 }
 
 } // namespace ui

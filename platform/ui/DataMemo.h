@@ -20,6 +20,7 @@ public:
     void setMaxLength(int length) { maxLength_ = length; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showField() override;
     void writePending() override { writeText(); }

@@ -3,6 +3,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Convert.h"
+#include "platform/ui/Properties.h"
 
 #include <QFocusEvent>
 #include <QLocale>
@@ -87,8 +88,15 @@ void DataNumEdit::focusOutEvent(QFocusEvent* event)
         writeNumber();
     } catch (...) {
         Application::instance().handleException(std::current_exception());
-        setFocus();
+        showAndFocus(*this);
     }
+}
+
+void DataNumEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        showReadOnly(*this, isReadOnly());
 }
 
 } // namespace ui

@@ -29,6 +29,7 @@ public:
     std::optional<double> number() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void showField() override;
     void writePending() override { writeNumber(); }

@@ -2,6 +2,9 @@
 
 #include "platform/data/Field.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Properties.h"
+
+#include <QEvent>
 
 namespace ui {
 
@@ -18,6 +21,13 @@ void DataSpinEdit::showField()
 {
     const data::Field* shown = field();
     setValue(shown && !shown->isNull() ? static_cast<int>(shown->asInteger()) : minimum());
+}
+
+void DataSpinEdit::changeEvent(QEvent* event)
+{
+    QSpinBox::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        showReadOnly(*this, isReadOnly());
 }
 
 } // namespace ui

@@ -15,6 +15,7 @@ public:
     explicit DataSpinEdit(QWidget* parent = nullptr);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showField() override;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/ui/QtDialogs.h"
 
+#include <QCoreApplication>
+
 namespace ui {
 
 namespace {
@@ -13,6 +15,11 @@ std::unique_ptr<Dialogs>& installed()
 }
 
 } // namespace
+
+QString shownText(const QString& text)
+{
+    return text.isEmpty() ? text : QCoreApplication::translate("Dialogs", text.toUtf8().constData());
+}
 
 Dialogs& dialogs()
 {

@@ -35,6 +35,12 @@ public:
     virtual int showModal(QDialog& dialog) = 0;
 };
 
+// A message in the session's language. Messages are written in Portuguese; a fixed one
+// is marked for the catalogue with QT_TRANSLATE_NOOP("Dialogs", "...") where it is
+// written and translated here, when it is shown. A text the catalogue does not hold
+// (one its caller composed with tr("... %1 ...").arg(...)) is shown as given.
+QString shownText(const QString& text);
+
 // The installed service; QtDialogs until another is installed.
 Dialogs& dialogs();
 // Installs a service and returns the one it replaces (tests put it back).

@@ -1,5 +1,10 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/AccessibleNames.h"
+#include "platform/ui/Commands.h"
+#include "platform/ui/WindowSize.h"
+
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -7,6 +12,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+
+#include <utility>
 
 namespace ui {
 
@@ -27,15 +34,24 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &form_ && event->type() == QEvent::Show)
+        if (watched == &form_ && event->type() == QEvent::Show) {
+            if (!std::exchange(sized_, true)) {
+                fitEveryPage(form_);
+                restoreWindow(form_);
+            }
+            nameInputsFromLabels(form_);
             qApp->installEventFilter(&form_);
-        else if (watched == &form_ && event->type() == QEvent::Hide)
+        }
+        else if (watched == &form_ && event->type() == QEvent::Hide) {
+            rememberWindow(form_);
             qApp->removeEventFilter(&form_);
+        }
         return false;
     }
 
 private:
     Form& form_;
+    bool sized_ = false;
 };
 
 } // namespace
@@ -79,9 +95,39 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget())
         return false;
     auto* focused = static_cast<QWidget*>(watched);
-    if (focused->window() != this || !isEnterKey(*static_cast<QKeyEvent*>(event)))
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (focused->window() != this)
         return false;
-    return handleEnter(focused);
+    if (confirm_ && handleDialogKey(focused, key))
+        return true;
+    return isEnterKey(key) && handleEnter(focused);
+}
+
+// Names taken from labels follow the labels into the new language.
+void Form::retranslateWithNames()
+{
+    retranslate();
+    nameInputsFromLabels(*this);
+}
+
+void Form::setDialogButtons(QAbstractButton& confirm, QAbstractButton& cancel)
+{
+    confirm_ = &confirm;
+    cancel_ = &cancel;
+}
+
+bool Form::handleDialogKey(QWidget* focused, const QKeyEvent& key)
+{
+    QAbstractButton* button = nullptr;
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier)
+        button = cancel_;
+    else if (isEnterKey(key) && !qobject_cast<QPlainTextEdit*>(focused) && !qobject_cast<QTextEdit*>(focused))
+        button = confirm_;
+    if (!button)
+        return false;
+    if (button->isEnabled())
+        click(*button);
+    return true;
 }
 
 bool Form::handleEnter(QWidget* focused)

@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <stdexcept>
 
+class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QMenu;
 
 namespace ui {
@@ -30,6 +32,10 @@ public:
 
     void setEnterKey(EnterKey rule) { enterKey_ = rule; }
 
+    // A dialog's confirm and cancel buttons: wherever the focus is, Enter clicks the
+    // first (a memo keeps its line break) and Esc the second, as in any dialog.
+    void setDialogButtons(QAbstractButton& confirm, QAbstractButton& cancel);
+
     // The entries in order; a null entry is a separator. The entries' shortcuts work
     // whenever the form is active, also with the menu closed.
     void setContextMenu(std::initializer_list<QAction*> entries);
@@ -47,9 +53,14 @@ private:
     bool handleEnter(QWidget* focused);
     bool keepsEnter(QWidget* focused) const;
 
+    bool handleDialogKey(QWidget* focused, const QKeyEvent& key);
+    void retranslateWithNames();
+
     EnterKey enterKey_ = EnterKey::KeepInGridAndMemo;
+    QAbstractButton* confirm_ = nullptr;
+    QAbstractButton* cancel_ = nullptr;
     QMenu* contextMenu_ = nullptr;
-    Retranslation* retranslation_ = new Retranslation(*this, [this] { retranslate(); });
+    Retranslation* retranslation_ = new Retranslation(*this, [this] { retranslateWithNames(); });
 };
 
 // A component of a form by its objectName; a missing one is a programming error.

@@ -30,7 +30,7 @@ QString buttonText(QMessageBox::StandardButton button)
 QMessageBox::StandardButton runBox(QMessageBox::Icon icon, const QString& caption, const QString& text,
                                    QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, caption, text, buttons, QApplication::activeWindow());
+    QMessageBox box(icon, shownText(caption), shownText(text), buttons, QApplication::activeWindow());
     for (QAbstractButton* button : box.buttons())
         button->setText(buttonText(box.standardButton(button)));
     box.exec();

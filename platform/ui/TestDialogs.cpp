@@ -17,44 +17,44 @@ std::logic_error unscripted(const char* what, const QString& text)
 
 void TestDialogs::error(const QString& text)
 {
-    calls_.push_back({Kind::Error, {}, text});
+    calls_.push_back({Kind::Error, {}, shownText(text)});
 }
 
 void TestDialogs::information(const QString& text)
 {
-    calls_.push_back({Kind::Information, {}, text});
+    calls_.push_back({Kind::Information, {}, shownText(text)});
 }
 
 void TestDialogs::warning(const QString& text)
 {
-    calls_.push_back({Kind::Warning, {}, text});
+    calls_.push_back({Kind::Warning, {}, shownText(text)});
 }
 
 bool TestDialogs::confirmation(const QString& text)
 {
-    calls_.push_back({Kind::Confirmation, {}, text});
+    calls_.push_back({Kind::Confirmation, {}, shownText(text)});
     return nextAnswer(text) == Answer::Yes;
 }
 
 void TestDialogs::systemWarning(const QString& text)
 {
-    calls_.push_back({Kind::SystemWarning, QStringLiteral("Atenção"), text});
+    calls_.push_back({Kind::SystemWarning, QStringLiteral("Atenção"), shownText(text)});
 }
 
 Answer TestDialogs::yesNoCancel(const QString& text)
 {
-    calls_.push_back({Kind::YesNoCancel, {}, text});
+    calls_.push_back({Kind::YesNoCancel, {}, shownText(text)});
     return nextAnswer(text);
 }
 
 void TestDialogs::information(const QString& caption, const QString& text)
 {
-    calls_.push_back({Kind::Information, caption, text});
+    calls_.push_back({Kind::Information, shownText(caption), shownText(text)});
 }
 
 void TestDialogs::message(const QString& text)
 {
-    calls_.push_back({Kind::Message, {}, text});
+    calls_.push_back({Kind::Message, {}, shownText(text)});
 }
 
 QString TestDialogs::inputBox(const QString& title, const QString& prompt, const QString&)

@@ -8,7 +8,8 @@
 
 namespace ui {
 
-// A Dialogs service for tests: records every call and answers from scripted queues.
+// A Dialogs service for tests: records every call (its texts as shown, in the session's
+// language) and answers from scripted queues.
 // Asking a question whose queue is empty throws, so an unexpected prompt fails the test
 // instead of blocking it.
 class TestDialogs : public Dialogs {

@@ -151,7 +151,7 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio()
     report::Band& cabecalho = Relatorio.band(BandKind::PageHeader);
     cabecalho.setHeight(104);
     report::Element titulo = Rotulo(QStringLiteral("ppLabelTitulo"),
-                                    QStringLiteral("Relação Inconsistências Contabilização"),
+                                    tr("Relação Inconsistências Contabilização"),
                                     QRectF(0, 2, 420, 0), true);
     titulo.alignToBand = true;
     QFont grande = Relatorio.font();
@@ -196,7 +196,7 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio()
     report::Element emissao =
         report::systemField(QStringLiteral("ppSystemVariableEmissao"), report::SystemData::DateTime,
                             QRectF(300, 8, 220, 0));
-    emissao.text = QStringLiteral("Emissão: ");
+    emissao.text = tr("Emissão: ");
     rodape.add(emissao);
     report::Element pagina = report::systemField(QStringLiteral("ppSystemVariablePagina"),
                                                  report::SystemData::PageNumber, QRectF(0, 8, 100, 0));

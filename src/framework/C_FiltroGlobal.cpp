@@ -11,7 +11,9 @@
 #include "src/framework/AspasSql.h"
 
 #include <QRegularExpression>
+#include <QStyle>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -23,6 +25,17 @@ const std::string kDesc = " desc";
 std::string aparado(const std::string& texto)
 {
     return QString::fromStdString(texto).trimmed().toStdString();
+}
+
+// Field names often differ only at their end: a list is as wide as the longest name of
+// the query, with room for its scroll bar.
+void MostraNomesInteiros(QListWidget& lista, const QListWidget& todos)
+{
+    int nomes = 0;
+    for (int i = 0; i < todos.count(); ++i)
+        nomes = std::max(nomes, lista.fontMetrics().horizontalAdvance(todos.item(i)->text()));
+    const int barra = lista.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &lista);
+    lista.setMinimumWidth(nomes + barra + 2 * lista.frameWidth() + 8);
 }
 
 bool mesmoNome(const QString& a, const QString& b)
@@ -120,6 +133,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     ui::connectGuarded(ui.B_OK, &QAbstractButton::clicked, this, [this] { B_OKClick(); });
     ui::connectGuarded(ui.B_Cancela, &QAbstractButton::clicked, this, [this] { reject(); });
+    setDialogButtons(*ui.B_OK, *ui.B_Cancela);
     ui::connectGuarded(ui.B_adiciona, &QAbstractButton::clicked, this, [this] { B_adicionaClick(); });
     ui::connectGuarded(ui.B_Remove, &QAbstractButton::clicked, this, [this] { B_RemoveClick(); });
     ui::connectGuarded(ui.ListFieldOrder, &QListWidget::itemDoubleClicked, this, [this] { B_adicionaClick(); });
@@ -205,6 +219,8 @@ void TF_FiltroGlobal::ListaCampos()
     }
     ui.ListFieldWhere->sortItems();
     ui.ListFieldOrder->sortItems();
+    for (QListWidget* lista : {ui.ListFieldWhere, ui.ListFieldOrder, ui.ListFieldOrderSelect})
+        MostraNomesInteiros(*lista, *ui.ListFieldWhere);
 }
 
 void TF_FiltroGlobal::B_OKClick()

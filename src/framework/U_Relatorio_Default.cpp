@@ -4,6 +4,8 @@
 #include "platform/ui/Dialogs.h"
 #include "src/host/U_RotinasBanco.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 using report::BandKind;
@@ -51,10 +53,10 @@ void TRelatorio::MontaRodape(const QString& firma)
     report::Band& QRBand4 = QuickRep.band(BandKind::PageFooter);
     QRBand4.setHeight(24);
     QRBand4.add(report::label(QStringLiteral("QRLabel4"), firma, QRectF(0, 6, 240, 0)));
-    QRBand4.add(report::label(QStringLiteral("QRLabel5"), QStringLiteral("Emissão:"), QRectF(330, 6, 60, 0)));
+    QRBand4.add(report::label(QStringLiteral("QRLabel5"), QCoreApplication::translate("TF_Relatorio_Default", "Emissão:"), QRectF(330, 6, 60, 0)));
     QRBand4.add(report::systemField(QStringLiteral("QRSysData1"), report::SystemData::DateTime,
                                     QRectF(392, 6, 150, 0)));
-    QRBand4.add(report::label(QStringLiteral("QRLabel6"), QStringLiteral("Página:"), QRectF(600, 6, 54, 0)));
+    QRBand4.add(report::label(QStringLiteral("QRLabel6"), QCoreApplication::translate("TF_Relatorio_Default", "Página:"), QRectF(600, 6, 54, 0)));
     report::Element QRSysData2 =
         report::systemField(QStringLiteral("QRSysData2"), report::SystemData::PageNumber, QRectF(658, 6, 60, 0));
     QRSysData2.alignment = Qt::AlignRight;

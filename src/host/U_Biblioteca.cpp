@@ -125,7 +125,7 @@ void ex_F_Parametros_Materiais(bool modal)
             F_Parametros_Materiais = nullptr;
     });
     if (RelogioDoServidorDivergente())
-        ui::dialogs().warning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        ui::dialogs().warning(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Data/hora do servidor é muito diferente do computador local.")));
     else
         ui::showModal(*form);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "platform/data/Query.h"
+#include "platform/sql/Error.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
@@ -37,6 +38,26 @@ QString TextoLegivel(const std::string& mensagem)
         return QString::fromStdString(mensagem);
     }
 }
+
+} // namespace
+
+// When the server went away the database cannot translate; the dialog says it in the
+// session's language.
+QString TF_Erro::TextoDaConexao(const std::exception& E)
+{
+    const auto* erro = dynamic_cast<const sql::Error*>(&E);
+    switch (erro ? erro->kind() : sql::ErrorKind::Failure) {
+    case sql::ErrorKind::SaveNotCompleted:
+        return tr("A gravação não foi concluída: a conexão com o servidor foi perdida. Os valores continuam na tela; "
+                  "grave novamente.");
+    case sql::ErrorKind::ServerUnavailable:
+        return tr("Sem conexão com o servidor do banco de dados. Tente novamente em alguns instantes.");
+    case sql::ErrorKind::Failure: break;
+    }
+    return {};
+}
+
+namespace {
 
 // White with a navy frame and a light band at the foot, where the button sits.
 QPixmap Fundo(const QSize& tamanho)
@@ -100,23 +121,24 @@ void TF_Erro::Translate(const std::exception& E)
     if (mensagem.find(kMarcaContabilidade) != std::string::npos && listagemInconsistencias)
         ProcessaInconsistenciaContabil();
     else
-        MostraMensagem(mensagem);
+        MostraMensagem(mensagem, TextoDaConexao(E));
 }
 
 // One error at a time: an error raised while the dialog shows (often the same failure
 // again, from a paint or a scroll) waits and is shown after it; a repeat of one on
 // screen or waiting is not shown twice.
-void TF_Erro::MostraMensagem(const std::string& mensagem)
+void TF_Erro::MostraMensagem(const std::string& mensagem, const QString& legivel)
 {
-    if (std::find(aMostrar_.begin(), aMostrar_.end(), mensagem) != aMostrar_.end())
+    if (std::any_of(aMostrar_.begin(), aMostrar_.end(), [&](const auto& item) { return item.first == mensagem; }))
         return;
-    aMostrar_.push_back(mensagem);
+    aMostrar_.emplace_back(mensagem, legivel);
     if (aMostrar_.size() > 1)
         return;
     try {
         while (!aMostrar_.empty()) {
-            sMensagemTecnica = QString::fromStdString(aMostrar_.front());
-            ui_->Memo1->setPlainText(TextoLegivel(aMostrar_.front()));
+            const auto& [tecnica, legivel] = aMostrar_.front();
+            sMensagemTecnica = QString::fromStdString(tecnica);
+            ui_->Memo1->setPlainText(legivel.isEmpty() ? ui::shownText(TextoLegivel(tecnica)) : legivel);
             ui::showModal(*this);
             aMostrar_.pop_front();
         }

@@ -34,11 +34,14 @@ protected:
     void retranslate() override;
 
 private:
-    void MostraMensagem(const std::string& mensagem);
+    static QString TextoDaConexao(const std::exception& E);
+    void MostraMensagem(const std::string& mensagem, const QString& legivel);
     void ProcessaInconsistenciaContabil();
 
     std::unique_ptr<Ui::TF_Erro> ui_;
-    std::deque<std::string> aMostrar_; // the message on screen first, then those waiting
+    // The message on screen first, then those waiting: the technical text and, when it
+    // is known without the database, the readable one.
+    std::deque<std::pair<std::string, QString>> aMostrar_;
 };
 
 extern TF_Erro* F_Erro;

@@ -1,5 +1,6 @@
 #include "src/host/U_RotinasBanco.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cctype>
@@ -145,7 +146,9 @@ double ProximoSequencial(const std::string& nome_sequence)
         query.open();
         return query.fieldByName("SEQUENCIAL").asFloat();
     } catch (const std::exception&) {
-        throw data::Error("Sequence " + nome + " não existe!");
+        throw data::Error(QCoreApplication::translate("Dialogs", "Sequence %1 não existe!")
+                              .arg(QString::fromStdString(nome))
+                              .toStdString());
     }
 }
 
@@ -204,7 +207,7 @@ std::string ColunaClausulaIn(const data::Variant& valor)
     case data::VariantType::Text:
         return "CARACTER ) ";
     default:
-        throw data::Error("Tipo de dado inválido!");
+        throw data::Error(QT_TRANSLATE_NOOP("Dialogs", "Tipo de dado inválido!"));
     }
 }
 

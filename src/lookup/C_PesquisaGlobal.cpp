@@ -74,6 +74,7 @@ void TF_PesquisaGlobal::FormShow()
     ui.Panel1->setVisible(WordSearch);
     if (WordSearch) {
         ui.Word_Search->setFocus();
+        Query.setSqlText(ComparaSemCaixaNemAcentos(Query.sqlText()));
         ligaWordSearch();
     }
     Query.close();
@@ -88,7 +89,8 @@ void TF_PesquisaGlobal::B_PesquisaClick()
     Query.open();
 }
 
-// The typed text, upper-cased, as the LIKE pattern of the radio button's choice.
+// The typed text as the LIKE pattern of the radio button's choice; the statement compares
+// it without regard to case and accents.
 void TF_PesquisaGlobal::ligaWordSearch()
 {
     const QString texto = ui.Word_Search->text().trimmed().toUpper();

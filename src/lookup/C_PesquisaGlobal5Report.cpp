@@ -165,7 +165,7 @@ std::string TF_PesquisaGlobal5Report::linhaSituacao() const
 void TF_PesquisaGlobal5Report::Pesquisa()
 {
     if (filtraAtivos() && !ui.chkAtivos->isChecked() && !ui.chkInativos->isChecked()) {
-        ui::dialogs().information(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
+        ui::dialogs().information(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Informe uma das situações, \"Ativo\" ou \"Inativo\" !")));
         return;
     }
     pesquisa(sqlInicial(), linhaSituacao());

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
@@ -124,6 +125,23 @@ std::string sqlOrdenado(const std::string& sql, const std::string& campo)
 
 } // namespace
 
+std::string TextoPesquisa(const std::string& expressao)
+{
+    return "ZELTA.TEXTO_PESQUISA(" + expressao + ")";
+}
+
+std::string ComparaSemCaixaNemAcentos(const std::string& sql)
+{
+    static const QRegularExpression comparacao(
+        QStringLiteral(R"(([A-Za-z_][A-Za-z0-9_$#.]*|"[^"]+")\s+like\s+(:wordsearch)\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString texto = QString::fromStdString(sql);
+    if (texto.contains(QStringLiteral("TEXTO_PESQUISA("), Qt::CaseInsensitive))
+        return sql;
+    texto.replace(comparacao, QStringLiteral("ZELTA.TEXTO_PESQUISA(\\1) LIKE ZELTA.TEXTO_PESQUISA(\\2)"));
+    return texto.toStdString();
+}
+
 Comparacao Predicado(const std::string& operador, const std::string& valor)
 {
     const std::string texto = aparado(valor);
@@ -141,17 +159,12 @@ CondicaoPesquisa MontaCondicao(const std::string& campo, ModoCaixa modo, const s
                                const std::string& texto)
 {
     const std::string coluna = NomeEntreAspas(campo);
-    std::string expressao = coluna;
-    std::string valor = texto;
-    if (modo == ModoCaixa::Maiusculas) {
-        expressao = "Upper(" + coluna + ")";
-        valor = maiusculas(texto);
-    } else if (modo == ModoCaixa::Minusculas) {
-        expressao = "Lower(" + coluna + ")";
-        valor = minusculas(texto);
-    }
-    const Comparacao comparacao = Predicado(operador, valor);
-    return {"WHERE " + expressao + " " + comparacao.texto, comparacao.valor};
+    Comparacao comparacao = Predicado(operador, texto);
+    if (modo == ModoCaixa::Identico)
+        return {"WHERE " + coluna + " " + comparacao.texto, comparacao.valor};
+    const std::string parametro = std::string(":") + ParametroPesquisa;
+    comparacao.texto.replace(comparacao.texto.find(parametro), parametro.size(), TextoPesquisa(parametro));
+    return {"WHERE " + TextoPesquisa(coluna) + " " + comparacao.texto, comparacao.valor};
 }
 
 void TrocaCondicao(std::vector<std::string>& linhas, const std::vector<std::string>& condicao)
@@ -233,7 +246,7 @@ void OrdenaPorTitulo(ui::DataGrid& grade, int coluna)
         query->close();
         query->open();
     } catch (const std::exception&) {
-        ui::dialogs().error(QStringLiteral("Erro no filtro!"));
+        ui::dialogs().error(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Erro no filtro!")));
         query->setSql(anterior);
         devolveParametros(*query, parametros);
         query->close();

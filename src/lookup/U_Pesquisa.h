@@ -26,9 +26,17 @@ enum pgStyle { pgSingle, pgWordSearch };
 inline constexpr const char* ClausulaWhere = "/* Clausula WHERE */";
 inline constexpr const char* ClausulaOrderBy = "/* Clausula ORDER BY */";
 
-// Case modes of a search: the column and the value are compared in upper case, in
-// lower case, or as they are.
+// Case modes of a search: the column and the value are compared without regard to
+// case and accents (Maiusculas and Minusculas alike), or as they are.
 enum class ModoCaixa { Maiusculas, Minusculas, Identico };
+
+// `expressao` as lookups compare it on both engines: upper case without accents, by the
+// suite's routine that the server's trigram index of material names also holds.
+std::string TextoPesquisa(const std::string& expressao);
+
+// The caller's "column LIKE :WordSearch" of a plain lookup, compared as TextoPesquisa
+// does; a statement already compared so is left as it is.
+std::string ComparaSemCaixaNemAcentos(const std::string& sql);
 
 // The comparison that follows the column expression. The typed value is bound to the
 // parameter ParametroPesquisa, so it never becomes part of the statement's text.

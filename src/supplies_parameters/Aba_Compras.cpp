@@ -14,6 +14,7 @@
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/ContextoEditor.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -26,10 +27,10 @@ const char* const ListaAutoTexto = "SELECT ATXT.ID_AUTO_TEXTO \"Código\", ATXT.
                                    "FROM ZELTA.AUTO_TEXTO ATXT "
                                    "WHERE ATXT.ID_PROCESSO_NOTIFICACAO = 2 "
                                    "ORDER BY ATXT.ID_AUTO_TEXTO ASC";
-const char* const AutoTextoNaoLocalizado = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.";
+const char* const AutoTextoNaoLocalizado = QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Auto Texto não localizado. Por favor verifique.");
 const char* const CondicaoAutoTexto = "ID_PROCESSO_NOTIFICACAO = 2";
 const char* const FormatoValor = "#,###,###,##0.00";
-const char* const CaptionAdvertencia = ".:: Adivertência ::.";
+const char* const CaptionAdvertencia = QT_TRANSLATE_NOOP("Dialogs", ".:: Adivertência ::.");
 
 // Grid columns of the bands, in the order the checks name them.
 enum ColunaFaixa { ColunaValorInicial, ColunaValorFinal, ColunaQuantidade };
@@ -478,14 +479,14 @@ void Aba_Compras::DBEUsuarioSolicitacaoAutomaticaExit()
     funcionario.paramByName("funcionario").setAsInteger(numero ? codigo : -1);
     funcionario.open();
     if (!numero || funcionario.isEmpty()) {
-        ui::dialogs().error("Funcionário Inexistente !");
+        ui::dialogs().error(QT_TRANSLATE_NOOP("Dialogs", "Funcionário Inexistente !"));
         ui.DBEUsuarioSolicitacaoAutomatica->setFocus();
         return;
     }
     nome.setValue(funcionario.fieldByName("NOME").value());
     if (EntidadeAtiva(funcionario.fieldByName("ID_ENTIDADE").asFloat()) == 0) {
-        ui::dialogs().error("Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de "
-                            "Entidades! ");
+        ui::dialogs().error(QT_TRANSLATE_NOOP("Dialogs", "Atenção! Esse Funcionário encontra-se inativado no Sistema. Verificar o Cadastro de "
+                            "Entidades! "));
         throw data::EAbort();
     }
 }
@@ -575,13 +576,13 @@ void Aba_Compras::Q_ParticipantesBeforePost()
     const data::Field& final = Q_Participantes.fieldByName("VALOR_FINAL");
     const data::Field& quantidade = Q_Participantes.fieldByName("QUANTIDADE_PARTICIPANTE");
     if (inicial.isNull())
-        RecusaFaixa("Valor inicial deve ser informado.", ColunaValorInicial);
+        RecusaFaixa(QT_TRANSLATE_NOOP("Dialogs", "Valor inicial deve ser informado."), ColunaValorInicial);
     if (final.isNull())
-        RecusaFaixa("Valor final deve ser informado.", ColunaValorFinal);
+        RecusaFaixa(QT_TRANSLATE_NOOP("Dialogs", "Valor final deve ser informado."), ColunaValorFinal);
     if (quantidade.isNull())
-        RecusaFaixa("Quantidade participantes deve ser informado.", ColunaQuantidade);
+        RecusaFaixa(QT_TRANSLATE_NOOP("Dialogs", "Quantidade participantes deve ser informado."), ColunaQuantidade);
     if (final.asFloat() <= inicial.asFloat())
-        RecusaFaixa(tr("Valor final deve ser maior que o valor inicial."), ColunaValorInicial);
+        RecusaFaixa(tr(QT_TRANSLATE_NOOP("Dialogs", "Valor final deve ser maior que o valor inicial.")), ColunaValorInicial);
     VerificaConflitoFaixa();
 }
 
@@ -601,9 +602,9 @@ void Aba_Compras::VerificaConflitoFaixa()
     const auto valor = [this](const char* coluna) {
         return QString::fromStdString(data::formatFloat(FormatoValor, Q_Confirmacao.fieldByName(coluna).asFloat()));
     };
-    const QString texto = QStringLiteral("Operação não realizada! Dados conflitante com registros já cadastrados.")
+    const QString texto = QCoreApplication::translate("Dialogs", "Operação não realizada! Dados conflitante com registros já cadastrados.")
                           + QChar(13)
-                          + QStringLiteral("VALOR INICIAL %1  -  VALOR FINAL %2  -  PARTICIPANTES %3")
+                          + QCoreApplication::translate("Dialogs", "VALOR INICIAL %1  -  VALOR FINAL %2  -  PARTICIPANTES %3")
                                 .arg(valor("VALOR_INICIAL"), valor("VALOR_FINAL"),
                                      QString::fromStdString(Q_Confirmacao.fieldByName("QUANTIDADE_PARTICIPANTE").asString()));
     const int coluna = int(Q_Confirmacao.fieldByName("SITUACAO").asInteger());
@@ -635,7 +636,7 @@ void Aba_Compras::btnExcluirClick()
     } else {
         if (!ui.dbgParticipantes->view()->hasFocus())
             return;
-        if (!ui::dialogs().confirmation("Deseja excluir registro?"))
+        if (!ui::dialogs().confirmation(QT_TRANSLATE_NOOP("Dialogs", "Deseja excluir registro?")))
             return;
         Q_Participantes.deleteRecord();
         AplicaParticipantes();
@@ -686,7 +687,7 @@ void Aba_Compras::b_adiciona_usuarioClick()
 
 void Aba_Compras::b_exclui_usuarioClick()
 {
-    if (!ui::dialogs().confirmation("Deseja excluir registro?"))
+    if (!ui::dialogs().confirmation(QT_TRANSLATE_NOOP("Dialogs", "Deseja excluir registro?")))
         return;
     if (Q_Compras_Usuarios.active() && !Q_Compras_Usuarios.isEmpty()) {
         data::Query exclui;

@@ -44,7 +44,7 @@ bool Vazio(const QLineEdit& edit)
 [[noreturn]] void Recusa(QWidget& edit, const char* mensagem)
 {
     ui::dialogs().warning(QString::fromUtf8(mensagem));
-    edit.setFocus();
+    ui::showAndFocus(edit);
     throw data::EAbort();
 }
 
@@ -214,7 +214,7 @@ void Aba_DIFAL::Edt_CodigoFornecedorDifalExit()
     fornecedor.open();
     if (fornecedor.isEmpty()) {
         nome.clear();
-        Recusa(*tela.Edt_CodigoFornecedorDifal, "ATENÇÃO! Fornecedor não encontrado.");
+        Recusa(*tela.Edt_CodigoFornecedorDifal, QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Fornecedor não encontrado."));
     }
     nome.setValue(fornecedor.fieldByName("DESCRICAO").value());
 }
@@ -243,10 +243,10 @@ void Aba_DIFAL::Edt_ContaContabilDifalExit()
     if (conta.isEmpty()) {
         registro.fieldByName("CONTA_CONTABIL_DIFAL").clear();
         registro.fieldByName("DESC_CONTA_CONTABIL_DIFAL").clear();
-        Recusa(*tela.Edt_ContaContabilDifal, "ATENÇÃO! Conta Contabil não encontrada!");
+        Recusa(*tela.Edt_ContaContabilDifal, QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Conta Contabil não encontrada!"));
     }
     if (conta.fieldByName("ATIVA").asInteger() == 0)
-        Recusa(*tela.Edt_ContaContabilDifal, "ATENÇÃO! Conta Contábil Desativada!");
+        Recusa(*tela.Edt_ContaContabilDifal, QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Conta Contábil Desativada!"));
     registro.fieldByName("CONTA_CONTABIL_DIFAL").setValue(conta.fieldByName("CODIGO_CONTA_CONTABIL").value());
     registro.fieldByName("DESC_CONTA_CONTABIL_DIFAL").setValue(conta.fieldByName("DESCRICAO").value());
 }
@@ -269,9 +269,9 @@ void Aba_DIFAL::Edt_CodigoObjetoCustoDifalExit()
     objeto.open();
     if (objeto.isEmpty()) {
         nome.clear();
-        Recusa(*tela.Edt_CodigoObjetoCustoDifal, "ATENÇÃO! Objeto de Custo não encontrado.");
+        Recusa(*tela.Edt_CodigoObjetoCustoDifal, QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Objeto de Custo não encontrado."));
     }
     if (objeto.fieldByName("ATIVO").asInteger() == 0)
-        Recusa(*tela.Edt_CodigoObjetoCustoDifal, "Objeto de Custo não esta Ativo!!");
+        Recusa(*tela.Edt_CodigoObjetoCustoDifal, QT_TRANSLATE_NOOP("Dialogs", "Objeto de Custo não esta Ativo!!"));
     nome.setValue(objeto.fieldByName("DESCRICAO").value());
 }

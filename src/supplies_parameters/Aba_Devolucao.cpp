@@ -28,18 +28,18 @@ const char* const SqlTratamentos[] = {
 
 const char* const CodigoSemDevolucao = "SD";
 
-const char* const RecusaAbatimento = "Para marcar Utiliza Abatimento de Título o parâmetro Gerar Título Receber "
-                                     "precisa estar desmarcado! Verifique!";
-const char* const RecusaTituloReceber = "Para marcar Gerar Título Receber o parâmetro Utiliza Abatimento de Título "
-                                        "precisa estar desmarcado! Verifique!";
-const char* const RecusaAdiantamento = "Para marcar Gerar Adiantamento os parâmetros Utiliza Abatimento de Título, "
-                                       "Gerar Título Receber e Gerar Ocorrência precisam estar desmarcados! Verifique!";
-const char* const RecusaOcorrencia = "Para marcar Gerar Ocorrência os parâmetros Utiliza Abatimento de Título, "
-                                     "Gerar Título Receber e Gerar Adiantamento precisam estar desmarcados! Verifique!";
+const char* const RecusaAbatimento = QT_TRANSLATE_NOOP("Dialogs", "Para marcar Utiliza Abatimento de Título o parâmetro Gerar Título Receber "
+                                     "precisa estar desmarcado! Verifique!");
+const char* const RecusaTituloReceber = QT_TRANSLATE_NOOP("Dialogs", "Para marcar Gerar Título Receber o parâmetro Utiliza Abatimento de Título "
+                                        "precisa estar desmarcado! Verifique!");
+const char* const RecusaAdiantamento = QT_TRANSLATE_NOOP("Dialogs", "Para marcar Gerar Adiantamento os parâmetros Utiliza Abatimento de Título, "
+                                       "Gerar Título Receber e Gerar Ocorrência precisam estar desmarcados! Verifique!");
+const char* const RecusaOcorrencia = QT_TRANSLATE_NOOP("Dialogs", "Para marcar Gerar Ocorrência os parâmetros Utiliza Abatimento de Título, "
+                                     "Gerar Título Receber e Gerar Adiantamento precisam estar desmarcados! Verifique!");
 
 const char* const AgenteInativo =
-    "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ";
-const char* const EspecieTituloNaoEncontrada = "ATENÇÃO! Espécie Título não encontrada. Por favor verifique.";
+    QT_TRANSLATE_NOOP("Dialogs", "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+const char* const EspecieTituloNaoEncontrada = QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Espécie Título não encontrada. Por favor verifique.");
 
 // Accounts of the company, or of a company whose branch record names it, that take
 // postings (leaves).
@@ -90,7 +90,7 @@ bool Vazio(const QLineEdit& edit)
 [[noreturn]] void Recusa(QWidget& edit, const char* mensagem)
 {
     ui::dialogs().warning(QString::fromUtf8(mensagem));
-    edit.setFocus();
+    ui::showAndFocus(edit);
     throw data::EAbort();
 }
 
@@ -227,29 +227,29 @@ void Aba_Devolucao::DeclaraCamposRecepcaoFisica(std::vector<TCampoCodigo>& campo
                                        "SEQUENCIAL_CATEGORIA_DEV"),
                                  TVerificacao::Obrigatorio, "ZELTA_VEN.CATEGORIA_PEDIDO", "DESCRICAO",
                                  "SEQUENCIAL_CATEGORIA_PEDIDO", "DESCRICAO_CATEGORIA_DEV",
-                                 "ATENÇÃO! Categoria Saída não encontrada. Por favor verifique."));
+                                 QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Categoria Saída não encontrada. Por favor verifique.")));
     TCampoCodigo agente = Obrigatorio(Campo("edtAgente", "btnAgente", ListaAgente, "CODIGO_REPRESENTANTE_DEV"),
                                       TVerificacao::Obrigatorio, "ZELTA_FIN.REPRESENTANTE", "RAZAO_SOCIAL",
                                       "CODIGO_REPRESENTANTE", "RAZAO_SOCIAL_AGENTE",
-                                      "ATENÇÃO! Agente não encontrado. Por favor verifique.");
+                                      QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Agente não encontrado. Por favor verifique."));
     agente.AposEncontrar = RecusaAgenteInativo;
     campos.push_back(agente);
     campos.push_back(Obrigatorio(Campo("edtTabelaPreco", "btnTabelaPreco", ListaTabelaPreco, "NUMERO_TABELA_DEV"),
                                  TVerificacao::Obrigatorio, "ZELTA_VEN.TABELA_PRECO", "DESCRICAO", "NUMERO_TABELA",
-                                 "DESC_TABELA_DEV", "ATENÇÃO! Tabela Preço não encontrado. Por favor verifique."));
+                                 "DESC_TABELA_DEV", QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Tabela Preço não encontrado. Por favor verifique.")));
     // Payment conditions have text codes ("AV", "30/60").
     TCampoCodigo condicao = Obrigatorio(Campo("edtCondicaoPagamento", "btnCondicaoPagamento", ListaCondicaoPagamento,
                                               "CODIGO_CONDICAO_PAGTO_DEV"),
                                         TVerificacao::Obrigatorio, "ZELTA_VEN.CONDICAO_PAGAMENTO", "DESCRICAO",
                                         "CODIGO_CONDICAO_PAGAMENTO", "DESC_CONDICAO_PAGTO_DEV",
-                                        "ATENÇÃO! Condição Pagamento não encontrado. Por favor verifique.");
+                                        QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Condição Pagamento não encontrado. Por favor verifique."));
     condicao.CodigoNumerico = false;
     campos.push_back(condicao);
     campos.push_back(Obrigatorio(Campo("edtEspecieCobranca", "btnEspecieCobranca", ListaEspecieCobranca,
                                        "ID_ESPECIE_COBRANCA_DEV"),
                                  TVerificacao::Obrigatorio, "ZELTA_FIN.ESPECIE_COBRANCA", "DESCRICAO",
                                  "ID_ESPECIE_COBRANCA", "DESC_ESPECIE_COBRANCA_DEV",
-                                 "ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique."));
+                                 QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Espécie Cobrança não encontrado. Por favor verifique.")));
 }
 
 // The receivable title's fields, checked only while the record is edited.
@@ -257,14 +257,14 @@ void Aba_Devolucao::DeclaraCamposTituloReceber(std::vector<TCampoCodigo>& campos
 {
     const ContaContabil contaTitulo{"edtContaContabil", "CONTA_CONTABIL_TIT", "CODIGO_CONTA_CONTABIL_TIT",
                                     "DESC_CONTA_CONTABIL_TIT",
-                                    "ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.", false};
+                                    QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Conta Contabil não encontrada. Por favor verifique."), false};
     campos.push_back(Obrigatorio(Campo("edtEmpresaLocal", "btnEmpresaLocal", ListaEmpresa, "CODIGO_EMPRESA_LOCAL_TIT"),
                                  TVerificacao::ObrigatorioEmEdicao, "ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL",
                                  "CODIGO_EMPRESA", "EMPRESA_LOCAL_TIT",
-                                 "ATENÇÃO! Empresa Local não encontrada. Por favor verifique."));
+                                 QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Empresa Local não encontrada. Por favor verifique.")));
     campos.push_back(Obrigatorio(Campo("edtMoeda", "btnMoeda", ListaMoeda, "CODIGO_INDICE_TIT"),
                                  TVerificacao::ObrigatorioEmEdicao, "ZELTA_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE",
-                                 "DESC_MOEDA_TIT", "ATENÇÃO! Moeda não encontrada. Por favor verifique."));
+                                 "DESC_MOEDA_TIT", QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Moeda não encontrada. Por favor verifique.")));
     TCampoCodigo conta = Campo("edtContaContabil", "btnContaContabil", {}, "CONTA_CONTABIL_TIT");
     conta.Lista = ListaPlanoContas;
     conta.Verificacao = TVerificacao::Especial;
@@ -274,7 +274,7 @@ void Aba_Devolucao::DeclaraCamposTituloReceber(std::vector<TCampoCodigo>& campos
                                        "ID_ESPECIE_COBRANCA_TIT"),
                                  TVerificacao::ObrigatorioEmEdicao, "ZELTA_FIN.ESPECIE_COBRANCA", "DESCRICAO",
                                  "ID_ESPECIE_COBRANCA", "DESC_ESPECIE_COBRANCA_TIT",
-                                 "ATENÇÃO! Espécie Cobrança não encontrada. Por favor verifique."));
+                                 QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Espécie Cobrança não encontrada. Por favor verifique.")));
     TCampoCodigo especie = Campo("edtEspecieTitulo", "btnEspecieTitulo", ListaEspecieTitulo,
                                  "CODIGO_ESPECIE_TITULO_TIT");
     especie.CodigoNumerico = false;
@@ -288,7 +288,7 @@ void Aba_Devolucao::DeclaraCamposTituloReceber(std::vector<TCampoCodigo>& campos
                                                   "CODIGO_REPRESENTANTE_TIT"),
                                             TVerificacao::ObrigatorioEmEdicao, "ZELTA_FIN.REPRESENTANTE",
                                             "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE", "DESC_REPRESENTANTE_TIT",
-                                            "ATENÇÃO! Agente não encontrado. Por favor verifique.");
+                                            QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Agente não encontrado. Por favor verifique."));
     agenteTitulo.AposEncontrar = RecusaAgenteInativo;
     campos.push_back(agenteTitulo);
 }
@@ -298,12 +298,12 @@ void Aba_Devolucao::DeclaraCamposAdiantamento(std::vector<TCampoCodigo>& campos)
 {
     const ContaContabil contaAdto{"edtContaContabilAdto", "CONTA_CONTABIL_ADTO", "CODIGO_CONTA_CONTABIL_ADTO",
                                   "DESC_CONTA_CONTABIL_ADTO",
-                                  "ATENÇÃO! Conta Contabil não encontrada. Por favor verifique.", true};
+                                  QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Conta Contabil não encontrada. Por favor verifique."), true};
     campos.push_back(Obrigatorio(Campo("edtEmpresaLocalAdto", "btnEmpresaLocalAdto", ListaEmpresa,
                                        "CODIGO_EMPRESA_LOCAL_ADTO"),
                                  TVerificacao::ObrigatorioEmEdicao, "ZELTA_FIS.EMPRESA", "RAZAO_SOCIAL",
                                  "CODIGO_EMPRESA", "DESC_EMPRESA_LOCAL_ADTO",
-                                 "ATENÇÃO! Empresa Local não encontrada. Por favor verifique."));
+                                 QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Empresa Local não encontrada. Por favor verifique.")));
     TCampoCodigo especieAdto = Campo("edtEspecieTituloAdto", "btnEspecieTituloAdto", ListaEspecieTitulo,
                                      "CODIGO_ESPECIE_ADTO");
     especieAdto.CodigoNumerico = false;
@@ -317,7 +317,7 @@ void Aba_Devolucao::DeclaraCamposAdiantamento(std::vector<TCampoCodigo>& campos)
                                        "CODIGO_TIPO_BAIXA_ADTO"),
                                  TVerificacao::ObrigatorioEmEdicao, "ZELTA_FIN.TIPO_BAIXA", "DESCRICAO",
                                  "CODIGO_TIPO_BAIXA", "DESC_TIPO_BAIXA_ADTO",
-                                 "ATENÇÃO! Tipo Baixa não encontrada. Por favor verifique.", "TIPO = 'N'"));
+                                 QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Tipo Baixa não encontrada. Por favor verifique."), "TIPO = 'N'"));
     TCampoCodigo contaAdiantamento = Campo("edtContaContabilAdto", "btnContaContabilAdto", {}, "CONTA_CONTABIL_ADTO");
     contaAdiantamento.Lista = ListaPlanoContas;
     contaAdiantamento.Verificacao = TVerificacao::Especial;
@@ -327,7 +327,7 @@ void Aba_Devolucao::DeclaraCamposAdiantamento(std::vector<TCampoCodigo>& campos)
                                        "CODIGO_OBJETO_CUSTO_ADTO"),
                                  TVerificacao::ObrigatorioEmEdicao, "ZELTA_GER.OBJETO_CUSTO", "DESCRICAO",
                                  "CODIGO_OBJETO_CUSTO", "DESC_OBJTO_CUSTO_ADTO",
-                                 "ATENÇÃO! Objeto Custo não encontrado. Por favor verifique.", "ATIVO = 1"));
+                                 QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Objeto Custo não encontrado. Por favor verifique."), "ATIVO = 1"));
 }
 
 void Aba_Devolucao::DeclaraCamposAbatimentoEOcorrencia(std::vector<TCampoCodigo>& campos)
@@ -339,7 +339,7 @@ void Aba_Devolucao::DeclaraCamposAbatimentoEOcorrencia(std::vector<TCampoCodigo>
     campos.push_back(Obrigatorio(Campo("edtOcorrencia", "btnOcorrencia", ListaOcorrencia, "ID_OCORRENCIA_DEVOLUCAO"),
                                  TVerificacao::ObrigatorioEmEdicao, "ZELTA_FIN.OCORRENCIA_PAGAR", "DESCRICAO",
                                  "ID_OCORRENCIA_PAGAR", "DESCRICAO_OCORRENCIA_DEVOLUCAO",
-                                 "ATENÇÃO! Ocorrência não encontrada. Por favor verifique.",
+                                 QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Ocorrência não encontrada. Por favor verifique."),
                                  "TIPO_MODIFICACAO = 'A'"));
 }
 

@@ -10,6 +10,8 @@
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/ContextoEditor.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace {
@@ -19,7 +21,7 @@ void RecusaLayoutInativo(const data::Variant& codigo)
 {
     if (codigo.isNull() || LayoutAtivo(codigo.toFloat()) != 0)
         return;
-    ui::dialogs().error(QString::fromUtf8("O Layout (%1) encontra-se inativo! Por favor, verifique! ")
+    ui::dialogs().error(QCoreApplication::translate("Dialogs", "O Layout (%1) encontra-se inativo! Por favor, verifique! ")
                             .arg(QString::fromStdString(codigo.toText())));
     throw data::EAbort();
 }
@@ -65,14 +67,14 @@ std::vector<TCampoCodigo> CamposCodigo()
     inclusao.Condicao = Texto(" ATIVO = 1 AND TIPO = 'B' ");
     inclusao.ColunaCodigo = "ID_MOTIVO_INATIVAR_INCLUSAO";
     inclusao.ColunaDescricao = "DESC_MOTIVO_INATIVAR_INCLUSAO";
-    inclusao.Mensagem = "Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!";
+    inclusao.Mensagem = QT_TRANSLATE_NOOP("Dialogs", "Atenção! Motivo Bloqueio Inclusão não localizado. Por favor verifique!");
 
     TCampoCodigo alteracao = inclusao;
     alteracao.Edit = "edtMotivoInativarAlteracao";
     alteracao.Botao = "btnMotivoInativarAlteracao";
     alteracao.ColunaCodigo = "ID_MOTIVO_INATIVAR_ALTERACAO";
     alteracao.ColunaDescricao = "DESC_MOTIVO_INATIVAR_ALTERACAO";
-    alteracao.Mensagem = "Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!";
+    alteracao.Mensagem = QT_TRANSLATE_NOOP("Dialogs", "Atenção! Motivo Bloqueio Alteração não localizado. Por favor verifique!");
 
     return {especie, layout, inclusao, alteracao};
 }

@@ -44,7 +44,7 @@ std::vector<TCampoCodigo> CamposBloqueioRecepcao()
     setor.ColunaCodigo = "CODIGO_BRC_BLOQ_REC_SETOR";
     setor.ColunaDescricao = "DESCRICAO_BRC_BLOQ_REC_SETOR";
     setor.ColunaChave = "BRC_BLOQUEIO_RECEPCAO_SETOR";
-    setor.Mensagem = "Atenção! Setor Responsável não localizado. Por favor verifique!";
+    setor.Mensagem = QT_TRANSLATE_NOOP("Dialogs", "Atenção! Setor Responsável não localizado. Por favor verifique!");
 
     TCampoCodigo motivo;
     motivo.Edit = "edtMotivoBloqueioBRC";
@@ -59,7 +59,7 @@ std::vector<TCampoCodigo> CamposBloqueioRecepcao()
     motivo.ColunaCodigo = "CODIGO_BRC_BLOQ_REC_MOTIVO";
     motivo.ColunaDescricao = "DESCRICAO_BRC_BLOQ_REC_MOTIVO";
     motivo.ColunaChave = "BRC_BLOQUEIO_RECEPCAO_MOTIVO";
-    motivo.Mensagem = "Atenção! Motivo Bloqueio não localizado. Por favor verifique!";
+    motivo.Mensagem = QT_TRANSLATE_NOOP("Dialogs", "Atenção! Motivo Bloqueio não localizado. Por favor verifique!");
     return {setor, motivo};
 }
 
@@ -249,7 +249,7 @@ void Aba_NormativaBRC::Q_MateriaisBRCBeforePost()
     const auto linha = BuscaRegistro("zelta_ven.linha", "sequencial_linha, descricao", "codigo_linha", {},
                                      data::Variant(texto));
     if (!linha) {
-        ui::dialogs().error(QStringLiteral("Atenção! Linha de Produto não Encontrada no Sistema! "));
+        ui::dialogs().error(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Atenção! Linha de Produto não Encontrada no Sistema! ")));
         Q_MateriaisBRC.cancel(); // the group keeps its line
         throw data::EAbort();
     }

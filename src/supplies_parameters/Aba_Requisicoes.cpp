@@ -67,8 +67,8 @@ void Aba_Requisicoes::DBCheckBox10Click()
         return;
     if (tela.DBCheckBox10->isChecked()) {
         const bool confirma = ui::dialogs().confirmation(QStringLiteral(
-            "As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. "
-            "Confirma a operação ?"));
+            QT_TRANSLATE_NOOP("Dialogs", "As requisições não atendidas serão canceladas automaticamente a partir do próximo dia. "
+            "Confirma a operação ?")));
         if (!confirma)
             editor_.Registro().fieldByName("CANCELAR_REQUISICAO_AUTOMATIC").setAsString("0");
     }

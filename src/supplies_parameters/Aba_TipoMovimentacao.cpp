@@ -57,8 +57,8 @@ TCampoCodigo EmFiltro(const char* edit, const char* botao, const char* coluna, c
 }
 
 const char* const DevolucaoSaida =
-    "É necessário informar um tipo de movimentação que a \"Classificação\" seja \"Devolução\" e a "
-    "\"Operação\" de \"Saída\" !";
+    QT_TRANSLATE_NOOP("Dialogs", "É necessário informar um tipo de movimentação que a \"Classificação\" seja \"Devolução\" e a "
+    "\"Operação\" de \"Saída\" !");
 
 std::vector<TCampoCodigo> CamposCodigo()
 {
@@ -68,9 +68,9 @@ std::vector<TCampoCodigo> CamposCodigo()
               ListaTipoMovimentacaoEspecie("es.incide_valor_custo = 1 and tm.operacao = 'E' "
                                            "and tm.classificacao = 'E'"),
               ConsultaTipoMovEspecieCusto, {{"Incide_valor_custo", "1"}, {"Operacao", "E"}, {"classificacao", "E"}},
-              "É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "
-              "\"Operação\" seja de \"Entrada\" !");
-    notasReferenciadas.MensagemSemRegistro = "É necessário informar um tipo de movimentação para Notas Referenciadas!";
+              QT_TRANSLATE_NOOP("Dialogs", "É necessário informar um tipo de movimentação que na Espécie incida valor no custo e a "
+              "\"Operação\" seja de \"Entrada\" !"));
+    notasReferenciadas.MensagemSemRegistro = QT_TRANSLATE_NOOP("Dialogs", "É necessário informar um tipo de movimentação para Notas Referenciadas!");
 
     std::vector<TCampoCodigo> campos{
         Simples("DBEdit2", "b_Requisicao", "REQUISICAO_SAIDA", "DESCRICAO_REQUISICAO", ListaTipoMovimentacao()),
@@ -84,8 +84,8 @@ std::vector<TCampoCodigo> CamposCodigo()
         Atributos("DBEdit11", "b_CancDevEnt", "TIPO_MOV_CANCEL_DEVOL_ENTRADA", "DESCRICAO_CANCEL_DEVOL_ENT",
                   ListaTipoMovimentacao("Classificacao = 'D' and operacao = 'E'"),
                   ConsultaTipoMovClassificacaoOperacao, {{"Classificacao", "D"}, {"Operacao", "E"}},
-                  "É necessário informar um tipo de movimentação que a \"Classificação\" seja \"Devolução\" e a "
-                  "\"Operação\" de \"Entrada\" !"),
+                  QT_TRANSLATE_NOOP("Dialogs", "É necessário informar um tipo de movimentação que a \"Classificação\" seja \"Devolução\" e a "
+                  "\"Operação\" de \"Entrada\" !")),
         Atributos("DBEdit12", "b_CancDevSai", "TIPO_MOV_CANCEL_DEVOL_SAIDA", "DESCRICAO_CANCEL_DEVOL_SAI",
                   ListaTipoMovimentacao("Classificacao = 'D' and operacao = 'S'"),
                   ConsultaTipoMovClassificacaoOperacao, {{"Classificacao", "D"}, {"Operacao", "S"}}, DevolucaoSaida),
@@ -98,23 +98,23 @@ std::vector<TCampoCodigo> CamposCodigo()
                                                "and tm.operacao = 'E' and tm.classificacao = 'E'"),
                   ConsultaTipoMovEspecieCustoValorZero,
                   {{"Incide_valor_custo", "1"}, {"atribuir_valor_zero", "1"}, {"Operacao", "E"}, {"classificacao", "E"}},
-                  "É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor "
-                  "zero e a \"Operação\" seja de \"Entrada\" !"),
+                  QT_TRANSLATE_NOOP("Dialogs", "É necessário informar um tipo de movimentação que na Espécie incida valor no custo, atribua valor "
+                  "zero e a \"Operação\" seja de \"Entrada\" !")),
         Atributos("edtAjusteSaida", "btnAjsuteSaida", "TIPO_MOV_AJUSTE_SAIDA", "DESCRICAO_AJUSTE_SAIDA",
                   ListaTipoMovimentacaoEspecie("es.incide_valor_custo = 0 and tm.operacao = 'S' "
                                                "and tm.classificacao = 'S'"),
                   ConsultaTipoMovEspecieCusto, {{"Incide_valor_custo", "0"}, {"Operacao", "S"}, {"classificacao", "S"}},
-                  "É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a "
-                  "\"Operação\" seja de \"Saída\" !"),
+                  QT_TRANSLATE_NOOP("Dialogs", "É necessário informar um tipo de movimentação que na Espécie não incida valor no custo e a "
+                  "\"Operação\" seja de \"Saída\" !")),
         notasReferenciadas,
         EmFiltro("DBEditRetMatREq", "b_ret_mat", "TP_MOV_RETORNO_MATERIAL", "DESC_TIPO_RETMAT",
                  ListaTipoMovimentacaoEspecie("tm.operacao = 'E'"), ConsultaTipoMovEmFiltro('E'),
-                 "Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor "
-                 "verifique se o Tipo de Movimentação Informado é de Entrada!"),
+                 QT_TRANSLATE_NOOP("Dialogs", "Tipo de movimentação informado para o Retorno dos materiais da requisição inválido! Por favor "
+                 "verifique se o Tipo de Movimentação Informado é de Entrada!")),
         EmFiltro("DBEdtEntReqAlm", "b_ent_req", "TP_MOV_ENTRADA_ALMOX_DESTINO", "DESC_TIPO_ENT",
                  ListaTipoMovimentacaoEspecie("tm.operacao = 'E'"), ConsultaTipoMovEmFiltro('E'),
-                 "Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de "
-                 "destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!"),
+                 QT_TRANSLATE_NOOP("Dialogs", "Tipo de movimentação informado para a entrada dos materiais da requisição no almoxarifado de "
+                 "destino inválido! Por favor verifique se o Tipo de Movimentação Informado é de Entrada!")),
         EmFiltro("edTipoManutencao", "btnTipoManutencao", "TP_MOV_OS_MANUT_INDUSTRIAL", "DESCRICAO_MV_MANUTENCAO",
                  ListaTipoMovimentacaoEspecie("tm.operacao = 'S' and tm.ordem_servico = 'I' "
                                               "and tm.INFORMAR_ORDEM_SERVICO = 1"),

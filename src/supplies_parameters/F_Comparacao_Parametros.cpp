@@ -307,6 +307,8 @@ void TF_Comparacao_Parametros::MostraResultados(const std::vector<ResultadoCopia
             texto << QStringLiteral("    ") + TextoRecusa(recusa).replace(u'\n', u' ');
         if (!resultado.erro.isEmpty())
             texto << QStringLiteral("    ") + resultado.erro;
+        if (resultado.falhaDoBanco)
+            texto << QStringLiteral("    ") + tr("O banco parou a gravação; as empresas seguintes não foram tentadas.");
     }
     tela.txtResultado->setPlainText(texto.join(u'\n'));
 }

@@ -185,7 +185,7 @@ void Grupo_CodigoBarrasSaida::InsereEscolhidos()
 void Grupo_CodigoBarrasSaida::btnExcluiMaterialLeituraCodBarrasObrigatorioClick()
 {
     if (Q_MaterialSaidaCodBarras.isEmpty()
-        || !ui::dialogs().confirmation(QStringLiteral("Deseja excluir o registro?")))
+        || !ui::dialogs().confirmation(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Deseja excluir o registro?"))))
         return;
     Q_MaterialSaidaCodBarras.deleteRecord();
     ExpandeGrupos();

@@ -1,16 +1,17 @@
 #include "src/supplies_parameters/Grupo_FaixasNumericas.h"
 
-#include <QTabWidget>
 
 #include "platform/data/Database.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/EAbort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Properties.h"
 #include "platform/ui/Language.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/ContextoEditor.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QRegularExpressionValidator>
 
@@ -142,9 +143,9 @@ void Grupo_FaixasNumericas::VerificaCadastroProdutoSuprimento()
 {
     const data::Variant cadastro = ValorConfiguracao("ATIVA_CAD_PRODUTO_SUPRIMENTO");
     if (!cadastro.isNull() && cadastro.toFloat() == 0)
-        RecusaNoEdit(QStringLiteral("Atenção! para ativar o controle de faixas numéricas é necessario que esteja "
+        RecusaNoEdit(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Atenção! para ativar o controle de faixas numéricas é necessario que esteja "
                                     "ativa a utilização da versão mais recente do cadastro de Produtos, Suprimentos "
-                                    "e Serviços."),
+                                    "e Serviços.")),
                      *tela.edtSupIni);
 }
 
@@ -153,12 +154,12 @@ void Grupo_FaixasNumericas::VerificaCadastroProdutoSuprimento()
 void Grupo_FaixasNumericas::VerificaConflitoEntreFaixas()
 {
     const data::Query& config = Q_CONFIG_ZELTA;
-    const Faixa suprimentos{QStringLiteral("Suprimentos"), *tela.edtSupIni,
+    const Faixa suprimentos{QCoreApplication::translate("Dialogs", "Suprimentos"), *tela.edtSupIni,
                             config.fieldByName("FAIXA_NUMERICA_SUPRIMENTO_INI"),
                             config.fieldByName("FAIXA_NUMERICA_SUPRIMENTO_FIM")};
-    const Faixa produtos{QStringLiteral("Produtos"), *tela.edtProdIni, config.fieldByName("FAIXA_NUMERICA_PRODUTO_INI"),
+    const Faixa produtos{QCoreApplication::translate("Dialogs", "Produtos"), *tela.edtProdIni, config.fieldByName("FAIXA_NUMERICA_PRODUTO_INI"),
                          config.fieldByName("FAIXA_NUMERICA_PRODUTO_FIM")};
-    const Faixa servicos{QStringLiteral("Serviços"), *tela.edtServIni, config.fieldByName("FAIXA_NUMERICA_SERVICO_INI"),
+    const Faixa servicos{QCoreApplication::translate("Dialogs", "Serviços"), *tela.edtServIni, config.fieldByName("FAIXA_NUMERICA_SERVICO_INI"),
                          config.fieldByName("FAIXA_NUMERICA_SERVICO_FIM")};
     const std::pair<const Faixa&, const Faixa&> ordem[] = {
         {suprimentos, produtos}, {suprimentos, servicos}, {servicos, produtos},
@@ -166,7 +167,7 @@ void Grupo_FaixasNumericas::VerificaConflitoEntreFaixas()
     };
     for (const auto& [faixa, outra] : ordem) {
         if (faixa.Conflita(outra))
-            RecusaNoEdit(QStringLiteral("Atenção! A Faixa numérica de %1 %2 conflita com a Faixa de %3.")
+            RecusaNoEdit(QCoreApplication::translate("Dialogs", "Atenção! A Faixa numérica de %1 %2 conflita com a Faixa de %3.")
                              .arg(faixa.nome, faixa.Texto(), outra.nome),
                          faixa.foco);
     }
@@ -178,27 +179,16 @@ void Grupo_FaixasNumericas::VerificaFaixasInformadas()
                                "FAIXA_NUMERICA_PRODUTO_INI", "FAIXA_NUMERICA_PRODUTO_FIM",
                                "FAIXA_NUMERICA_SERVICO_INI", "FAIXA_NUMERICA_SERVICO_FIM"}) {
         if (Q_CONFIG_ZELTA.fieldByName(coluna).isNull())
-            RecusaNoEdit(QStringLiteral("Atenção! Informe as Faixas Numéricas para Suprimentos, Produtos e Serviços!"),
+            RecusaNoEdit(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Atenção! Informe as Faixas Numéricas para Suprimentos, Produtos e Serviços!")),
                          *tela.edtSupIni);
     }
 }
 
 // The row stays in edit state with what was typed; the save stops here.
-void Grupo_FaixasNumericas::MostraMinhaPagina()
-{
-    for (QWidget* pagina = this; pagina && pagina->parentWidget(); pagina = pagina->parentWidget())
-        if (auto* paginas = qobject_cast<QTabWidget*>(pagina->parentWidget()->parentWidget());
-            paginas && paginas->indexOf(pagina) >= 0) {
-            paginas->setCurrentWidget(pagina);
-            return;
-        }
-}
-
 void Grupo_FaixasNumericas::RecusaNoEdit(const QString& mensagem, QWidget& edit)
 {
     ui::dialogs().error(mensagem);
-    MostraMinhaPagina();
-    edit.setFocus();
+    ui::showAndFocus(edit);
     throw data::EAbort();
 }
 

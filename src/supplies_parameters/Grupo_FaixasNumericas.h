@@ -42,8 +42,6 @@ private:
     void VerificaConflitoEntreFaixas();
     void VerificaFaixasInformadas();
     void RecusaNoEdit(const QString& mensagem, QWidget& edit);
-    // The editor's tab that holds the group comes to the front.
-    void MostraMinhaPagina();
 
     ContextoEditor& editor_;
 };

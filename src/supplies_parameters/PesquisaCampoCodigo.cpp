@@ -81,7 +81,7 @@ TCampoCodigo AlmoxarifadoDaEmpresa(const char* edit, const char* botao, std::str
     almoxarifado.Condicao = [empresa] { return "CODIGO_EMPRESA = " + empresa(); };
     almoxarifado.ColunaCodigo = std::move(colunaCodigo);
     almoxarifado.ColunaDescricao = std::move(colunaDescricao);
-    almoxarifado.Mensagem = "Atenção! Almoxarifado não localizado. Por favor verifique!";
+    almoxarifado.Mensagem = QT_TRANSLATE_NOOP("Dialogs", "Atenção! Almoxarifado não localizado. Por favor verifique!");
     almoxarifado.LimpaCodigo = true;
     return almoxarifado;
 }
@@ -106,7 +106,7 @@ bool emEdicao(const data::Query& registro)
 // Stops the action with the focus in the code edit; the user has been told why.
 [[noreturn]] void recusa(QWidget& edit)
 {
-    edit.setFocus();
+    ui::showAndFocus(edit);
     throw data::EAbort();
 }
 
@@ -262,8 +262,8 @@ void PesquisaCampoCodigo::VerificaObrigatorio(const TCampoCodigo& campo, const d
         limpa();
         if (campo.LimpaCodigo)
             registro.fieldByName(campo.ColunaCodigo).clear();
-        if (rotulo && ui::canFocus(edit))
-            edit.setFocus();
+        if (rotulo)
+            ui::showAndFocus(edit);
         throw data::EAbort();
     }
     if (rotulo) {
@@ -298,7 +298,7 @@ void PesquisaCampoCodigo::VerificaTipoMovimentoAtributos(const TCampoCodigo& cam
     abreTipoMovimento(consulta, campo.ConsultaTipoMovimento, codigo);
     if (consulta.isEmpty()) {
         ui::dialogs().error(campo.MensagemSemRegistro.empty()
-                                ? QStringLiteral("É necessário informar um tipo de movimentação!")
+                                ? QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "É necessário informar um tipo de movimentação!"))
                                 : qtexto(campo.MensagemSemRegistro));
         recusa(edit);
     }

@@ -109,8 +109,8 @@ void TF_Parametros_Materiais::B_ExcluiClick()
 {
     TF_EntryGrid2::B_ExcluiClick();
     if (PossuiUsuariosCompra()) {
-        ui::dialogs().warning(QStringLiteral("Não foi possível excluir! O Parâmetro desta empresa possui itens!\r"
-                                             "Por favor, verifique na aba compras, sub-aba Usuários."));
+        ui::dialogs().warning(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Não foi possível excluir! O Parâmetro desta empresa possui itens!\r"
+                                             "Por favor, verifique na aba compras, sub-aba Usuários.")));
         return;
     }
     Detalhe().ExcluiRegistro(Q_Parametros);

@@ -188,7 +188,7 @@ bool TF_Parametros_Materiais_Detalhe::EmpresaJaCadastrada(const data::Variant& e
 
 void TF_Parametros_Materiais_Detalhe::RecusaEmpresaDuplicada()
 {
-    ui::dialogs().error(QStringLiteral("Já existe cadastro de Parâmetros Materiais para esta empresa !"));
+    ui::dialogs().error(QStringLiteral(QT_TRANSLATE_NOOP("Dialogs", "Já existe cadastro de Parâmetros Materiais para esta empresa !")));
     Parametros().fieldByName("CODIGO_EMPRESA").clear();
     tela.DBLookupComboBox1->setKeyValue(-1);
     tela.DBLookupComboBox1->setFocus();

@@ -67,6 +67,9 @@ inline const Model& modelOf(Preparation prepare)
         made.location = folder.sub("model" + std::to_string(models.size()));
     }
     suite::createDatabase(made.location, {.demo = true, .rolePassword = kRolePassword});
+    // Copies are taken from the model, which they cannot while its job runner is connected.
+    if (made.server)
+        made.server->stopScheduler();
     if (prepare)
         prepare(made.location);
     return models.emplace(prepare, std::move(made)).first->second;

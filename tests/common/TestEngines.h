@@ -72,14 +72,23 @@ public:
         static std::atomic<int> counter{0};
         name_ = "zelta_t" + std::to_string(getpid()) + "_" + std::to_string(++counter);
         admin_ = sql::Connection::connect(uriOfDatabase("postgres"), "");
-        admin_->execute("CREATE DATABASE " + name_ + " TEMPLATE " + templateName);
+        // A scheduler's run that had just started in the template may still hold it a moment.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                admin_->execute("CREATE DATABASE " + name_ + " TEMPLATE " + templateName);
+                break;
+            } catch (const sql::Error& error) {
+                if (attempt == 5 || error.message().find("is being accessed by other users") == std::string::npos)
+                    throw;
+                usleep(200000);
+            }
+        }
     }
     ~ServerDatabase()
     {
         try {
             admin_->execute("DROP DATABASE IF EXISTS " + name_ + " WITH (FORCE)");
-            // The scheduled jobs of a suite created in it (pg_cron lives in this database).
-            admin_->execute("DELETE FROM cron.job WHERE database = '" + name_ + "'");
+            stopScheduler();
         } catch (const sql::Error&) {
             // A database left behind goes with the throwaway cluster.
         }
@@ -88,6 +97,10 @@ public:
     ServerDatabase& operator=(const ServerDatabase&) = delete;
 
     std::string uri() const { return uriOfDatabase(name_); }
+
+    // Removes the pg_cron entry of a suite created in it (pg_cron lives in the
+    // postgres database): nothing connects to it each minute any more.
+    void stopScheduler() const { admin_->execute("DELETE FROM cron.job WHERE database = '" + name_ + "'"); }
     const std::string& name() const { return name_; }
 
     // Runs a script in the server's own language, as the suite's PL/pgSQL files are.

@@ -5,6 +5,7 @@
 #include "platform/ui/Commands.h"
 #include "platform/ui/DataEdit.h"
 #include "platform/ui/DataLookupComboBox.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/TestDialogs.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "src/host/U_RotinasBanco.h"
@@ -20,9 +21,11 @@
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 #include "tests/common/EditorFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -111,7 +114,10 @@ TEST_P(FaixasRecusadas, StopTheSaveWithTheirMessageAndKeepWhatWasTyped)
         ASSERT_EQ(chamadas().size(), 1u);
         EXPECT_EQ(chamadas()[0].kind, Kind::Error);
         EXPECT_EQ(chamadas()[0].text, caso.mensagem);
+        EXPECT_EQ(controle<QTabWidget>("PageControl1").currentWidget(), &controle("TabSheet1"))
+            << "the refused edit's page comes forward";
         EXPECT_EQ(editor->focusWidget(), &controle(caso.foco));
+        EXPECT_TRUE(controle(caso.foco).isVisible());
         EXPECT_TRUE(editor->isVisible()) << "the editor stays open";
         EXPECT_EQ(Q_Parametros.state(), data::DataSetState::Edit) << "the record's save did not start";
         auto& config = editor->abaGeral->grupoFaixasNumericas->Q_CONFIG_ZELTA;
@@ -294,14 +300,32 @@ TEST_F(EditorBrc, TheBrcTableFollowsTheChosenCompany)
 
 class LinhaProduto : public EditorBrc {
 protected:
-    // Types `texto` into the product-line cell of the group (1, 1), which the grid posts at once.
+    // Types `texto` into the product-line cell of the group (1, 1) as a user does: F2 opens
+    // the cell's editor, Enter closes it, and the grid posts the row.
     void digitaLinha(const QString& texto)
     {
         ui::DataGrid& grade = controle<ui::DataGrid>("cxGrid2");
+        mostraAbaDe(grade);
         ASSERT_TRUE(brc().Q_MateriaisBRC.locate("CODIGO_FAMILIA;CODIGO_GRUPO", {data::Variant(1), data::Variant(1)}));
         const int coluna = grade.columnIndex("grdMateriaisBRCCodigoLinha");
-        const QModelIndex celula = grade.model()->index(int(brc().Q_MateriaisBRC.recNo()) - 1, coluna);
-        grade.model()->setData(celula, texto, Qt::EditRole);
+        QAbstractItemView& vista = *grade.view();
+        vista.setFocus();
+        vista.setCurrentIndex(vista.model()->index(int(brc().Q_MateriaisBRC.recNo()) - 1, coluna));
+        QTest::keyClick(&vista, Qt::Key_F2);
+        auto* celula = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!celula) { // a read-only cell opens no editor
+            EXPECT_FALSE(vista.model()->flags(vista.currentIndex()) & Qt::ItemIsEditable);
+            return;
+        }
+        celula->selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(celula, Qt::Key_Delete);
+        else
+            QTest::keyClicks(celula, texto);
+        QTest::keyClick(celula, Qt::Key_Return);
+        QApplication::processEvents(); // the grid posts once the editor closed
+        for (const QLineEdit* aberto : vista.viewport()->findChildren<QLineEdit*>())
+            EXPECT_FALSE(aberto->isVisible()) << "the cell's editor closed";
     }
 
     std::string linhaDoGrupo() { return gravado(linhaDoGrupoSql); }
@@ -326,6 +350,12 @@ TEST_F(LinhaProduto, IsTypedOnlyWithBrcAndWrittenToTheGroupAtOnce)
         EXPECT_EQ(chamadas()[0].text, "Atenção! Linha de Produto não Encontrada no Sistema! ");
         EXPECT_EQ(linhaDoGrupo(), antes) << "an unknown line changes nothing";
         EXPECT_EQ(brc().Q_MateriaisBRC.state(), data::DataSetState::Browse);
+
+        ui::LanguageDispatcher::instance().setActiveLanguage(ui::Language::Spanish);
+        digitaLinha("XX");
+        ui::LanguageDispatcher::instance().setActiveLanguage(ui::Language::Portuguese);
+        ASSERT_EQ(chamadas().size(), 2u);
+        EXPECT_EQ(chamadas()[1].text, "¡Atención! ¡Línea de Producto no Encontrada en el Sistema! ") << "in the session's language";
 
         digitaLinha(" L03 ");
         EXPECT_EQ(linhaDoGrupo(), "3");

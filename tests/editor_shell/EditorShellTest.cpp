@@ -15,6 +15,7 @@
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
 #include "tests/common/EditorFixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -137,12 +138,18 @@ TEST_F(EditorShell, NewRecordStartsWithoutCompanyAndRefusesOneAlreadyConfigured)
         EXPECT_TRUE(Q_Parametros.fieldByName("CODIGO_EMPRESA").isNull());
         EXPECT_EQ(controle<QTabWidget>("PageControl1").currentWidget(), &controle("TabSheet1"));
 
+        // Picked from the open list with the keyboard; the check runs as the list closes.
         auto escolhe = [&](int codigo) {
             const int linha = empresa.findText(QString::asprintf("%02d)", codigo), Qt::MatchContains);
             ASSERT_GE(linha, 0) << codigo;
-            empresa.setCurrentIndex(linha);
-            emit empresa.activated(linha);
-            emit empresa.closeUp();
+            empresa.setFocus();
+            empresa.showPopup();
+            ASSERT_TRUE(empresa.view()->isVisible());
+            QTest::keyClick(empresa.view(), Qt::Key_Home);
+            for (int passo = 0; passo < linha; ++passo)
+                QTest::keyClick(empresa.view(), Qt::Key_Down);
+            QTest::keyClick(empresa.view(), Qt::Key_Return);
+            QApplication::processEvents();
         };
         escolhe(1);
         ASSERT_EQ(chamadas().size(), 1u);

@@ -3,12 +3,14 @@
 #include "platform/data/EAbort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Language.h"
+#include "platform/ui/Properties.h"
 #include "platform/ui/TestDialogs.h"
 #include "src/framework/C_FiltroGlobal.h"
 #include "src/supplies_parameters/U_Parametros_Materiais.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -313,6 +315,46 @@ TEST_F(FiltroGlobal, ABadCriterionShowsTheMessageKeepsTheDialogOpenAndTheListAsI
     EXPECT_TRUE(errosMostrados()[0].startsWith(kErroNoFiltro));
     EXPECT_EQ(Q_Parametros().sqlText(), filtrado);
     EXPECT_EQ(lista->ULTIMA_CONDICAO_EXTRA, "");
+    EXPECT_TRUE(erros.empty());
+}
+
+TEST_F(FiltroGlobal, EnterConfirmsEscCancelsAndTheFieldListsShowWholeNames)
+{
+    const auto ativa = [](TF_FiltroGlobal& f) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    };
+    filtra([&](TF_FiltroGlobal& f) {
+        ativa(f);
+        for (QListWidget* lista : {f.ui.ListFieldOrder, f.ui.ListFieldWhere}) {
+            ui::showAndFocus(*lista);
+            QApplication::processEvents(); // the list lays out its viewport
+            for (int i = 0; i < lista->count(); ++i)
+                EXPECT_LE(lista->fontMetrics().horizontalAdvance(lista->item(i)->text()), lista->viewport()->width())
+                    << lista->item(i)->text().toStdString();
+        }
+        f.ui.MemoWhere->setFocus();
+        QTest::keyClicks(f.ui.MemoWhere, "CODIGO_EMPRESA = 3");
+        QTest::keyClick(f.ui.MemoWhere, Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible()) << "the memo keeps its line break";
+        EXPECT_EQ(f.ui.MemoWhere->toPlainText(), "CODIGO_EMPRESA = 3\n");
+        f.ui.ListFieldWhere->setFocus();
+        QTest::keyClick(f.ui.ListFieldWhere, Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(empresas(), (std::vector<long long>{3}));
+
+    filtra([&](TF_FiltroGlobal& f) {
+        ativa(f);
+        f.ui.MemoWhere->setFocus();
+        QTest::keyClicks(f.ui.MemoWhere, " OR 1 = 1");
+        QTest::keyClick(f.ui.MemoWhere, Qt::Key_Escape);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), QDialog::Rejected);
+    });
+    EXPECT_EQ(empresas(), (std::vector<long long>{3})) << "a cancelled dialog changes nothing";
+    EXPECT_TRUE(errosMostrados().empty());
     EXPECT_TRUE(erros.empty());
 }
 

@@ -4,17 +4,23 @@
 #include "platform/data/Query.h"
 #include "platform/sql/Connection.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/QtDialogs.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "platform/ui/grid/GridRoles.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -196,6 +202,116 @@ TEST_F(GridTest, CheckBoxColumnPostsEachClickAtOnce)
     grid.setReadOnly(true);
     clickCell(cell(5, boxColumn));
     EXPECT_EQ(query_.fieldByName("SELECIONA").asString(), "0");
+}
+
+// The form's handlers may ask the user something (a nested event loop) or read the rows
+// again (destroying every editor), so a cell typed into posts only once its editor closed.
+TEST_F(GridTest, TypedCellPostsAfterItsEditorClosed)
+{
+    addItems(5);
+    query_.setCachedUpdates(true);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.setPostTypedAtOnce(true);
+    grid.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid.window()));
+    std::vector<std::string> posted;
+    bool editorOpenAtPost = false;
+    const auto editorOpen = [&] {
+        const auto editors = grid.view()->viewport()->findChildren<QLineEdit*>();
+        return std::any_of(editors.begin(), editors.end(), [](QLineEdit* editor) { return editor->isVisible(); });
+    };
+    query_.beforePost = [&](data::Query& query) {
+        editorOpenAtPost = editorOpenAtPost || editorOpen();
+        if (query.fieldByName("NOME").asString() == "XX") {
+            query.cancel();
+            throw data::EAbort();
+        }
+    };
+    query_.afterPost = [&](data::Query& query) {
+        posted.push_back(query.fieldByName("NOME").asString());
+        const data::Variant id = query.fieldByName("ID").value();
+        query.close();
+        query.open();
+        query.locate("ID", {id});
+    };
+    const auto typeInto = [&](const QModelIndex& index, const QString& text) {
+        grid.view()->setCurrentIndex(index);
+        QTest::keyClick(grid.view(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "F2 opens the cell's editor";
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+
+    typeInto(cell(1, 1), "XX");
+    EXPECT_FALSE(editorOpenAtPost);
+    EXPECT_TRUE(posted.empty());
+    EXPECT_EQ(query_.state(), data::DataSetState::Browse);
+    EXPECT_EQ(query_.fieldByName("NOME").asString(), "Item 2") << "the refused text is gone";
+
+    typeInto(cell(2, 1), "Arruela");
+    EXPECT_FALSE(editorOpenAtPost);
+    EXPECT_EQ(posted, std::vector<std::string>{"Arruela"});
+    EXPECT_EQ(query_.recNo(), 3u) << "the grid stays on the row it read again";
+    EXPECT_EQ(grid.view()->currentIndex().row(), 2);
+    EXPECT_FALSE(editorOpen());
+    EXPECT_TRUE(errors_.empty());
+}
+
+// The refusal as users meet it: a real message box, with its own event loop, shown by
+// the row's post after a cell was typed into, then the rows read again.
+TEST_F(GridTest, AMessageBoxFromTheTypedRowsPostLeavesTheGridWhole)
+{
+    addItems(5);
+    query_.setCachedUpdates(true);
+    openItems();
+    ui::DataGrid& grid = showGrid();
+    grid.setPostTypedAtOnce(true);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    answer.start(20);
+    int refusals = 0;
+    query_.beforePost = [&](data::Query& query) {
+        if (query.fieldByName("NOME").asString() != "XX")
+            return;
+        ++refusals;
+        ui::QtDialogs().error("Linha não encontrada");
+        query.cancel();
+        throw data::EAbort();
+    };
+    std::vector<std::string> posted;
+    query_.afterPost = [&](data::Query& query) {
+        posted.push_back(query.fieldByName("NOME").asString());
+        const data::Variant id = query.fieldByName("ID").value();
+        query.close();
+        query.open();
+        query.locate("ID", {id});
+    };
+    for (const char* typed : {"XX", "Arruela"}) {
+        grid.window()->activateWindow(); // the box took the activation
+        ASSERT_TRUE(QTest::qWaitForWindowActive(grid.window()));
+        grid.view()->setFocus();
+        grid.view()->setCurrentIndex(cell(1, 1));
+        QTest::keyClick(grid.view(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(100);
+    }
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(posted, std::vector<std::string>{"Arruela"});
+    EXPECT_EQ(query_.state(), data::DataSetState::Browse);
+    EXPECT_EQ(query_.recNo(), 2u);
+    EXPECT_TRUE(grid.isVisible());
+    EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(GridTest, RefusedPostKeepsTheGridOnTheEditedRow)
@@ -516,6 +632,7 @@ TEST_F(GridTest, DropDownColumnShowsAndPostsTheListKey)
     EXPECT_EQ(combo->currentText().toStdString(), "Prefixo 2");
     combo->setCurrentIndex(combo->findText("Simples"));
     QTest::keyClick(combo, Qt::Key_Return);
+    QApplication::processEvents();  // the post waits for the editor to close
 
     EXPECT_EQ(query_.recNo(), 3u);
     EXPECT_EQ(query_.state(), data::DataSetState::Browse);

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/data/EAbort.h"
+#include "platform/sql/Error.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Language.h"
 #include "src/host/U_Erro.h"
 
 namespace {
@@ -56,6 +58,32 @@ TEST_F(ErroTest, ShowsTheReadableTextAndKeepsTheTechnicalOne)
     EXPECT_EQ(shown, QString::fromStdString(readable(technical)));
     EXPECT_NE(shown, QString::fromStdString(technical)) << "the suite gave no readable text for the test error";
     EXPECT_EQ(F_Erro->sMensagemTecnica, QString::fromStdString(technical));
+}
+
+// The server went away: the dialog does not ask it, and speaks the session's language.
+TEST_F(ErroTest, TellsALostSaveAndAServerAwayInTheSessionsLanguage)
+{
+    const struct {
+        sql::ErrorKind kind;
+        ui::Language language;
+        const char* shown;
+    } cases[] = {
+        {sql::ErrorKind::SaveNotCompleted, ui::Language::Portuguese,
+         "A gravação não foi concluída: a conexão com o servidor foi perdida. Os valores continuam na tela; grave "
+         "novamente."},
+        {sql::ErrorKind::SaveNotCompleted, ui::Language::English,
+         "The save did not complete: the connection to the server was lost. Your values are still on the screen; "
+         "save again."},
+        {sql::ErrorKind::ServerUnavailable, ui::Language::Spanish,
+         "Sin conexión con el servidor de la base de datos. Inténtelo de nuevo en unos instantes."},
+    };
+    for (const auto& c : cases) {
+        ui::LanguageDispatcher::instance().setActiveLanguage(c.language);
+        const sql::Error error("server closed the connection unexpectedly", "UPDATE X SET Y = 1", "", c.kind);
+        EXPECT_EQ(shownText(error), QString::fromUtf8(c.shown));
+        EXPECT_EQ(F_Erro->sMensagemTecnica, QString::fromStdString(error.what()));
+    }
+    ui::LanguageDispatcher::instance().setActiveLanguage(ui::Language::Portuguese);
 }
 
 TEST_F(ErroTest, ShowsTheTechnicalTextWhenTheTranslationFails)

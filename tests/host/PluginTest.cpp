@@ -119,17 +119,26 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
                                environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QDir(QString::fromStdString(home.sub("zelta_host/demo"))).exists());
-    // The parameter screen, the preview of its printout (on top of the inconsistency
-    // listing of the accounting error the run raises, which waits beneath until the
-    // preview closes), that listing, the comparison of the listed companies and the
-    // preview of its printout, then the editor's pages.
+    // The parameter screen and the preview of its printout first; the inconsistency
+    // listing of the accounting error the run raises waits beneath until the preview
+    // closes, so it comes before or after the comparison of the listed companies (and
+    // the preview of its printout), as the windows settle; the editor's pages follow.
     const QStringList shots = QDir(QString::fromStdString(out.path())).entryList({"*.png"});
-    ASSERT_GT(shots.size(), 5) << shots.join(' ').toStdString();
-    EXPECT_EQ(shots[1], "02_report__PreviewDialog.png");
-    EXPECT_EQ(shots[2], "03_F_ProcessarContabilizacaoInconsistencia.png");
-    EXPECT_EQ(shots[3], "04_F_Comparacao_Parametros.png");
-    EXPECT_EQ(shots[4], "05_report__PreviewDialog.png");
-    EXPECT_TRUE(shots[5].startsWith("06_F_Parametros_Materiais_Detalhe_pt_")) << shots[5].toStdString();
+    const std::string all = shots.join(' ').toStdString();
+    ASSERT_GT(shots.size(), 5) << all;
+    EXPECT_EQ(shots[1], "02_report__PreviewDialog.png") << all;
+    const auto at = [&](const QString& name) {
+        for (int i = 0; i < shots.size(); ++i)
+            if (shots[i].mid(3).startsWith(name))
+                return i;
+        return -1;
+    };
+    const int compare = at("F_Comparacao_Parametros.png");
+    const int editor = at("F_Parametros_Materiais_Detalhe_pt_");
+    ASSERT_GT(compare, 1) << all;
+    EXPECT_EQ(shots.value(compare + 1).mid(3), "report__PreviewDialog.png") << all;
+    EXPECT_GT(at("F_ProcessarContabilizacaoInconsistencia.png"), 1) << all;
+    EXPECT_GT(editor, compare + 1) << all;
 }
 
 // Named as the database knows him, and never with the password the address carries.

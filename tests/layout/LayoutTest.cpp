@@ -1,21 +1,37 @@
 // Every window of the plug-in, on every tab and inner page, in the three languages,
 // over the demo data: nothing the user reads may be cut, no edit may be too narrow for
 // its field's text (the numeric fields filled to their widest) nor stretched across the
-// page, grids fill their width and show their cells whole.
+// page, grids fill their width and show their cells whole. Every input has a name a
+// screen reader can say, every text shown in Spanish or English comes from that
+// language's catalogue, and the editor fits a laptop screen on every page without
+// changing its size.
 
 #include "platform/data/Field.h"
 #include "platform/ui/Commands.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/DataEdit.h"
+#include "platform/ui/DataLabel.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/grid/DataGrid.h"
 #include "platform/ui/grid/GridRoles.h"
 #include "src/accounting/U_ProcessarContabilizacaoInconsistencia.h"
+#include "src/framework/C_FiltroGlobal.h"
+#include "src/host/U_Erro.h"
+#include "src/lookup/C_PesquisaGlobal.h"
+#include "src/lookup/C_PesquisaGlobal2.h"
+#include "src/lookup/C_PesquisaGlobal5.h"
+#include "src/lookup/C_PesquisaGlobal5Report.h"
 #include "src/lookup/U_PesquisaMaterialFamiliaGrupo.h"
 #include "tests/common/EditorFixture.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QXmlStreamReader>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -26,6 +42,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -260,6 +277,132 @@ void inspectGaps(QWidget& window, Inspection& found)
         }
 }
 
+// What a language's catalogue holds: the Portuguese texts it translates into something
+// else, and every text it gives.
+struct Catalogue {
+    std::set<QString> translated;
+    std::set<QString> texts;
+
+    bool holds(const QString& text) const { return texts.count(text) > 0; }
+    bool portuguese(const QString& text) const { return translated.count(text) > 0 && !holds(text); }
+};
+
+// An element's text; Linguist writes control characters as <byte value="xd"/>.
+QString readText(QXmlStreamReader& xml)
+{
+    QString text;
+    for (int depth = 1; depth > 0 && !xml.atEnd();) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            if (xml.name() == QStringLiteral("byte"))
+                text += QChar(xml.attributes().value(QStringLiteral("value")).mid(1).toUShort(nullptr, 16));
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return text;
+}
+
+Catalogue readCatalogue(const QString& file)
+{
+    Catalogue catalogue;
+    QFile ts(file);
+    if (!ts.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + file.toStdString());
+    QXmlStreamReader xml(&ts);
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QStringLiteral("source")) {
+            source = readText(xml);
+        } else if (xml.name() == QStringLiteral("translation")) {
+            const QString translation = readText(xml);
+            catalogue.texts.insert(translation);
+            if (translation != source)
+                catalogue.translated.insert(source);
+        }
+    }
+    if (xml.hasError())
+        throw std::runtime_error(file.toStdString() + ": " + xml.errorString().toStdString());
+    return catalogue;
+}
+
+// The catalogue of the language under test; none in Portuguese, the source language.
+const Catalogue* shownLanguage = nullptr;
+
+// Texts that are no words: numbers, codes, symbols and the button of a code lookup.
+bool needsNoTranslation(const QString& text)
+{
+    static const QRegularExpression noWords(QStringLiteral("^[\\d\\W_]*$|^[A-Z]{1,5}$"));
+    return noWords.match(text).hasMatch();
+}
+
+void inspectText(const QWidget& widget, const QString& shown, const std::string& what, Inspection& found)
+{
+    const QString text = withoutAccelerator(shown).trimmed();
+    if (text.isEmpty() || needsNoTranslation(text))
+        return;
+    if (shownLanguage->portuguese(shown) || shownLanguage->portuguese(text))
+        found.defect(widget, what + " stays Portuguese: \"" + text.toStdString() + "\"");
+    else if (!shownLanguage->holds(shown) && !shownLanguage->holds(text))
+        found.defect(widget, what + " is not in the catalogue: \"" + text.toStdString() + "\"");
+}
+
+// Words the form itself shows; data shown by bound labels and grids' cells is left out.
+void inspectTranslations(QWidget& window, Inspection& found)
+{
+    if (!shownLanguage)
+        return;
+    inspectText(window, window.windowTitle(), "title", found);
+    // The grid's navigator counts records ("Registro 1 de 198").
+    for (QLabel* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && !dynamic_cast<ui::DataControl*>(label) && label->objectName() != "navigatorInfo")
+            inspectText(*label, label->text(), "label", found);
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible() && !qobject_cast<QTabBar*>(button->parentWidget())) {
+            inspectText(*button, button->text(), "button", found);
+            inspectText(*button, button->toolTip(), "hint", found);
+        }
+    for (QGroupBox* group : window.findChildren<QGroupBox*>())
+        if (group->isVisible())
+            inspectText(*group, group->title(), "group", found);
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
+        for (int tab = 0; tabs->isVisible() && tab < tabs->count(); ++tab)
+            inspectText(*tabs, tabs->tabText(tab), "tab", found);
+    for (ui::DataGrid* grid : window.findChildren<ui::DataGrid*>()) {
+        const QHeaderView& header = *grid->view()->header();
+        for (int column = 0; grid->isVisible() && column < header.count(); ++column)
+            if (!header.isSectionHidden(column))
+                inspectText(*grid, header.model()->headerData(column, Qt::Horizontal).toString(), "column title", found);
+    }
+}
+
+// Each input says what it is (its label) to a screen reader.
+void inspectAccessibleNames(QWidget& window, Inspection& found)
+{
+    for (QWidget* input : window.findChildren<QWidget*>()) {
+        const bool lineEdit = qobject_cast<QLineEdit*>(input) && !qobject_cast<QAbstractSpinBox*>(input->parentWidget())
+                              && !qobject_cast<QComboBox*>(input->parentWidget())
+                              && !qobject_cast<QAbstractItemView*>(input->parentWidget()->parentWidget());
+        const bool isInput = lineEdit || qobject_cast<QComboBox*>(input) || qobject_cast<QAbstractSpinBox*>(input)
+                             || qobject_cast<QPlainTextEdit*>(input) || qobject_cast<ui::GridView*>(input);
+        if (!isInput || !input->isVisible())
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(input);
+        if (!accessible || accessible->text(QAccessible::Name).trimmed().isEmpty())
+            found.defect(*input, "has no accessible name");
+    }
+}
+
 void inspectPage(QWidget& window, Inspection& found)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -270,6 +413,8 @@ void inspectPage(QWidget& window, Inspection& found)
     inspectEdits(window, found);
     inspectGrids(window, found);
     inspectGaps(window, found);
+    inspectTranslations(window, found);
+    inspectAccessibleNames(window, found);
 }
 
 void inspectPages(QWidget& window, QTabWidget& tabs, const std::string& path, Inspection& found)
@@ -317,14 +462,21 @@ protected:
     {
         EditorFixture::SetUp();
         ui::LanguageDispatcher::instance().setActiveLanguage(GetParam());
+        if (GetParam() != ui::Language::Portuguese) {
+            catalogue_ = readCatalogue(QStringLiteral(ZELTA_TRANSLATIONS_DIR "/zelta_%1.ts").arg(languageName(GetParam())));
+            shownLanguage = &catalogue_;
+        }
         login("ZELTA");
     }
 
     void TearDown() override
     {
+        shownLanguage = nullptr;
         ui::LanguageDispatcher::instance().setActiveLanguage(ui::Language::Portuguese);
         EditorFixture::TearDown();
     }
+
+    Catalogue catalogue_;
 
     std::string where(const char* window) const { return std::string(window) + " (" + languageName(GetParam()) + ")"; }
 
@@ -357,13 +509,20 @@ TEST_P(Layout, ParameterListShowsEverythingWhole)
     EXPECT_TRUE(found.clean()) << found.report();
 }
 
+// A 1366x768 laptop with a panel leaves 1366x728 for a window.
+constexpr QSize LaptopScreen(1366, 728);
+
 TEST_P(Layout, EditorShowsEverythingWholeOnEveryPage)
 {
     abreEditor();
     Inspection demo(where("F_Parametros_Materiais_Detalhe, demo record"));
     Inspection widest(where("F_Parametros_Materiais_Detalhe, widest numbers"));
     altera(1, [&] {
+        const QSize shown = editor->frameGeometry().size();
+        EXPECT_LE(shown.width(), LaptopScreen.width());
+        EXPECT_LE(shown.height(), LaptopScreen.height());
         inspectWindow(*editor, demo);
+        EXPECT_EQ(editor->frameGeometry().size(), shown) << "the editor keeps its size from page to page";
         fillNumbersToTheirWidth();
         inspectWindow(*editor, widest);
     });
@@ -389,6 +548,45 @@ TEST_P(Layout, InconsistencyListingShowsEverythingWhole)
     Inspection found(where("F_ProcessarContabilizacaoInconsistencia"));
     inspectWindow(listing, found);
     EXPECT_TRUE(found.clean()) << found.report();
+}
+
+// The dialogs the editor and the list open, before a lookup fills its grid: their words
+// are whole and translated, and their inputs named, on every page.
+TEST_P(Layout, DialogsShowTheirWordsWholeAndNameTheirInputs)
+{
+    const auto inspect = [&](QWidget& dialog, const char* name) {
+        dialog.show();
+        Inspection found(where(name));
+        const auto words = [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QApplication::processEvents();
+            inspectLabels(dialog, found);
+            inspectButtons(dialog, found);
+            inspectTabs(dialog, found);
+            inspectTranslations(dialog, found);
+            inspectAccessibleNames(dialog, found);
+        };
+        words();
+        for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>())
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                found.page(tabs->widget(page)->objectName().toStdString());
+                words();
+            }
+        EXPECT_TRUE(found.clean()) << found.report();
+    };
+    TF_FiltroGlobal filter;
+    inspect(filter, "F_FiltroGlobal");
+    TF_PesquisaGlobal lookup;
+    inspect(lookup, "F_PesquisaGlobal");
+    TF_PesquisaGlobal2 lookup2;
+    inspect(lookup2, "F_PesquisaGlobal2");
+    TF_PesquisaGlobal5 lookup5;
+    inspect(lookup5, "F_PesquisaGlobal5");
+    TF_PesquisaGlobal5Report lookupReport;
+    inspect(lookupReport, "F_PesquisaGlobal5Report");
+    TF_Erro error;
+    inspect(error, "F_Erro");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Layout,

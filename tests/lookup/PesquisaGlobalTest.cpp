@@ -86,7 +86,8 @@ TEST_F(PesquisaGlobal5, SecondSearchReplacesTheFirstAndATitleClickKeepsIt)
         EXPECT_TRUE(std::is_sorted(ordered.begin(), ordered.end()));
         const std::string sql = form.Query.sqlText();
         EXPECT_EQ(std::count(sql.begin(), sql.end(), '\n'), 7) << sql;
-        EXPECT_NE(sql.find("WHERE Upper(\"Descrição\") LIKE :VALOR_PESQUISA \n/* Clausula ORDER BY */\n"
+        EXPECT_NE(sql.find("WHERE ZELTA.TEXTO_PESQUISA(\"Descrição\") LIKE ZELTA.TEXTO_PESQUISA(:VALOR_PESQUISA) \n"
+                           "/* Clausula ORDER BY */\n"
                            "ORDER BY \"Descrição\"\n"),
                   std::string::npos)
             << sql;
@@ -172,7 +173,9 @@ TEST_F(PesquisaGlobal, ThreeTitleClicksOrderAscendingDescendingAscending)
             emit form.ui.DBGrid1->titleClicked(1);
             ASSERT_EQ(form.Query.sql().size(), 1u) << "one line";
             const std::string sql = form.Query.sql().front();
-            const std::string tail = std::string("where nome like :wordsearch order by \"Código\"") + direction;
+            const std::string tail =
+                std::string("where ZELTA.TEXTO_PESQUISA(nome) LIKE ZELTA.TEXTO_PESQUISA(:wordsearch) order by \"Código\"")
+                + direction;
             EXPECT_EQ(sql.rfind("SELECT Nome \"Descrição\", CODIGO_Familia \"Código\"\n  FROM ZELTA_MAT.Familia\n", 0),
                       0u);
             EXPECT_EQ(sql.substr(sql.size() - std::min(sql.size(), tail.size())), tail);
@@ -193,10 +196,25 @@ TEST_F(PesquisaGlobal, WordSearchIsBoundAsPatternOfTheChosenMode)
     dialogs->operate([](QDialog& dialog) {
         auto& form = static_cast<TF_PesquisaGlobal&>(dialog);
         EXPECT_EQ(column(*form.ui.DBGrid1, "Código").size(), 5u) << "the empty text lists every family";
-        form.ui.Word_Search->setText(" material ");
+        // Names are stored in mixed case and with accents; the user types as it comes.
+        const struct {
+            QRadioButton* mode;
+            const char* typed;
+            std::vector<std::string> codes;
+        } cases[] = {
+            {form.ui.RadioButton2, " material ", {"3", "4"}},
+            {form.ui.RadioButton2, "MATERIA", {"1", "3", "4"}},
+            {form.ui.RadioButton1, "manutencao", {"3"}},
+            {form.ui.RadioButton1, "QUÍMICOS", {"5"}},
+            {form.ui.RadioButton3, "ESCRITORIO", {"4"}},
+        };
+        for (const auto& c : cases) {
+            c.mode->setChecked(true);
+            form.ui.Word_Search->setText(QString::fromUtf8(c.typed));
+            ui::click(*form.ui.B_Pesquisa);
+            EXPECT_EQ(column(*form.ui.DBGrid1, "Código"), c.codes) << c.typed;
+        }
         form.ui.RadioButton2->setChecked(true);
-        ui::click(*form.ui.B_Pesquisa);
-        EXPECT_TRUE(column(*form.ui.DBGrid1, "Código").empty()) << "names are in mixed case";
         form.ui.Word_Search->setText("Material");
         ui::click(*form.ui.B_Pesquisa);
         EXPECT_EQ(form.Query.paramByName("wordsearch").asString(), "MATERIAL%");
@@ -213,9 +231,9 @@ TEST_F(PesquisaGlobal, OrdenaPorTituloPutsBackAStatementItCannotReopen)
                                     " WHERE X.\"Código\" > 0"});
     F_PesquisaGlobal->ResultField = 2;
     F_PesquisaGlobal->WordSearch = true;
-    const std::vector<std::string> original = F_PesquisaGlobal->Query.sql();
-    dialogs->operate([&original](QDialog& dialog) {
+    dialogs->operate([](QDialog& dialog) {
         auto& form = static_cast<TF_PesquisaGlobal&>(dialog);
+        const std::vector<std::string> original = form.Query.sql();
         emit form.ui.DBGrid1->titleClicked(0);
         EXPECT_EQ(form.Query.sql(), original);
         EXPECT_TRUE(form.Query.active());

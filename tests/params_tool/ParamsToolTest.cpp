@@ -168,6 +168,13 @@ TEST_F(ParamsTool, CheckListsEveryRuleARecordBreaks)
     EXPECT_NE(one.out.find("3       | 17    |"), std::string::npos) << one.out;
     EXPECT_NE(one.out.find("3       | 20    | ID_OCORRENCIA_DEVOLUCAO"), std::string::npos) << one.out;
     EXPECT_EQ(one.out.find("2       |"), std::string::npos) << one.out;
+
+    // A table the rules read gone: nothing could be judged, which is no rule's finding.
+    demo_database::runAsOwner(dir(), *session, "ALTER TABLE ZELTA_MAT.TIPO_MOVIMENTACAO RENAME TO TIPO_MOVIMENTACAO_GUARDADA");
+    const Outcome broken = tool({"check", db(), "--user", "ZELTA"});
+    EXPECT_EQ(broken.exitCode, 3) << broken.out << broken.err;
+    EXPECT_NE(broken.err.find("zelta_params: não foi possível terminar check: "), std::string::npos) << broken.err;
+    EXPECT_EQ(broken.out.find("Passo"), std::string::npos) << broken.out;
 }
 
 TEST_F(ParamsTool, AnImportFailingInTheMiddleOfTheSaveLeavesEverythingAsItWas)
@@ -179,7 +186,7 @@ TEST_F(ParamsTool, AnImportFailingInTheMiddleOfTheSaveLeavesEverythingAsItWas)
     auto falha = failingWrites("INSERT", "ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE", "falha forçada");
     const Outcome run = tool({"import", db(), one, "--company", "4", "--user", "ZELTA"});
     falha->remove();
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 3); // the database stopped the save: no rule refused it
     EXPECT_NE(run.err.find("falha forçada"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("Nada foi gravado."), std::string::npos) << run.err;
     EXPECT_EQ(snapshot(), before);

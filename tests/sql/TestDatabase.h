@@ -35,6 +35,7 @@ protected:
     sql::Engine engine() const { return engine_; }
     bool onServer() const { return engine_ == sql::Engine::Postgresql; }
     std::string folder() const { return dir_.path().toStdString(); }
+    std::string serverUri() const { return server_ ? server_->uri() : ""; }
     // A script in the server's own language (its functions, as the suite's PL/pgSQL files
     // hold them); nothing on the embedded engine, where routines are native.
     void serverScript(const std::string& script)

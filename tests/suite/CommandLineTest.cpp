@@ -135,19 +135,50 @@ TEST(CommandLine, SqlRunsInASessionOfTheSuite)
         const char* options;
         const char* statement;
         const char* expected;
+        int exitCode = 0;
     } cases[] = {
         {"", "\"BEGIN ZELTA.SET_NLS_PARAMETERS; END;\"", "afetada"},
         {"", "\"INSERT INTO ZELTA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 5)\"", "1 linha afetada"},
         {"", "\"SELECT ZELTA.PERMISSAO_EMPRESA(2) P FROM DUAL\"", "\n1\n(1 linha)"},
         {"--user DEMO ", "\"SELECT ZELTA.PERMISSAO_EMPRESA(2) P FROM DUAL\"", "\n0\n(1 linha)"},
+        // The tool enables the suite's role as the host does: a user without it gets no session.
+        {"--user SEM_PAPEL ", "\"SELECT ZELTA.PKG_ZELTA.GET_NO_UPDATE N FROM DUAL\"",
+         "O papel ZELTA_USER não foi concedido ao usuário SEM_PAPEL.", 1},
     };
     for (const auto& c : cases) {
         const std::string arguments = "run " + std::string(c.options) + dir + " " + c.statement;
         const Outcome run = runSql(arguments);
-        EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.output;
+        EXPECT_EQ(run.exitCode, c.exitCode) << arguments << "\n" << run.output;
         EXPECT_NE(run.output.find(c.expected), std::string::npos) << arguments << "\n" << run.output;
     }
     EXPECT_NE(runSql("run --user NINGUEM " + dir + " \"SELECT 1 FROM DUAL\"").output.find("NINGUEM"), std::string::npos);
+}
+
+// A user without the suite's role reaches on the files what a server gives it: the
+// session's own objects and the routines a host calls first, none of the tables.
+TEST(CommandLine, SqlRefusesTheSuitesTablesAndRoutinesToAUserWithoutTheRole)
+{
+    TempFolder folder;
+    const std::string dir = folder.sub("demo");
+    ASSERT_EQ(runTool("create " + dir + " --demo").exitCode, 0);
+    const char* refused[] = {
+        "\"UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PORTA_IMPRESSAO_ETIQUETAS = 'LPT9' WHERE CODIGO_EMPRESA = 2\"",
+        "\"SELECT COUNT(*) FROM ZELTA_FIS.EMPRESA\"",
+        "\"SELECT NAME FROM SYS.USER$\"",
+        "\"SELECT ZELTA.CONVERTE_NUMERO_EM_HORAS(0.5) FROM DUAL\"",
+        "\"UPDATE DUAL SET DUMMY = 'Y'\"",
+        "\"CREATE TABLE ZELTA.INTRUSA (N NUMBER)\"",
+    };
+    for (const char* statement : refused) {
+        const Outcome run = runSql("run --user SEM_PAPEL " + dir + " " + statement);
+        EXPECT_EQ(run.exitCode, 1) << statement << "\n" << run.output;
+    }
+    const Outcome member = runSql("run --user DEMO " + dir
+                                  + " \"UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET PORTA_IMPRESSAO_ETIQUETAS = 'LPT9' "
+                                    "WHERE CODIGO_EMPRESA = 2\"");
+    EXPECT_EQ(member.exitCode, 0) << member.output;
+    EXPECT_NE(runSql("run " + dir + " \"SELECT PORTA_IMPRESSAO_ETIQUETAS FROM ZELTA_MAT.PARAMETRO_MATERIAIS "
+                                    "WHERE CODIGO_EMPRESA = 2\"").output.find("LPT9"), std::string::npos);
 }
 
 // A tool that reads leaves a folder that is not a suite database as it was, so it can

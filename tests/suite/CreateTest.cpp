@@ -1,3 +1,4 @@
+#include "tests/suite/SuiteTestSupport.h"
 #include "tests/common/TempFolder.h"
 
 #include "platform/sql/Error.h"
@@ -20,22 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using suite_test::failureOf;
+
 long long count(const std::string& dir, const std::string& schema, const std::string& table)
 {
     suite::RawDb db(suite::schemaFilePath(dir, schema), suite::RawDb::Mode::ReadWrite);
     suite::RawStatement statement(db.handle(), "SELECT COUNT(*) FROM " + table);
     statement.step();
     return statement.integer(0);
-}
-
-std::string failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const sql::Error& error) {
-        return error.message();
-    }
-    return "(no error)";
 }
 
 TEST(CreateDatabase, DemoAtScaleMultipliesBulkTablesAndPassesTheFolderCheck)
@@ -241,6 +234,27 @@ TEST(CreateDatabase, RefusesWithoutWritingAReadOnlyFolderOrAPasswordThePluginCan
     }
     TempFolder folder;
     EXPECT_NO_THROW(suite::createDatabase(folder.path(), {.rolePassword = "Senha2024"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CreateDatabase, ANewFolderAndItsFilesAreTheOwnersAloneAndAnExistingFolderKeepsItsPermissions)
+{
+    TempFolder parent;
+    const std::string fresh = parent.sub("novo");
+    suite::createDatabase(fresh, {});
+    EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_all);
+    for (const auto& entry : fs::directory_iterator(fresh))
+        EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+
+    const std::string shared = parent.sub("grupo");
+    fs::create_directory(shared);
+    const fs::perms group = fs::perms::owner_all | fs::perms::group_all;
+    fs::permissions(shared, group);
+    suite::createDatabase(shared, {});
+    EXPECT_EQ(fs::status(shared).permissions(), group);
 }
 
 } // namespace

@@ -58,6 +58,24 @@ TEST_P(Routines, RestrictionFlagsAreNullUnlessSetForTheUser)
     EXPECT_EQ(restricted, (std::vector<sql::Value>{std::int64_t{1}, std::int64_t{2}, std::int64_t{1}}));
 }
 
+// Both engines fold alike, so a lookup finds the same rows on either.
+TEST_P(Routines, SearchTextIsUpperCaseWithoutAccents)
+{
+    const std::vector<std::pair<sql::Value, std::string>> cases = {
+        {std::string("Material de Manutenção"), "MATERIAL DE MANUTENCAO"},
+        {std::string("matéria-prima QUÍMICA ÀÂÄÅ ÿ ñ"), "MATERIA-PRIMA QUIMICA AAAA Y N"},
+        {std::string("%caneta azul 1%"), "%CANETA AZUL 1%"},
+        {std::string("über straße"), "UBER STRASSE"},
+        {std::int64_t{125}, "125"},
+    };
+    for (const auto& [text, folded] : cases) {
+        if (folded.find("STRASSE") != std::string::npos && GetParam() == sql::Engine::Postgresql)
+            continue; // the server's upper() keeps ß as it is
+        EXPECT_EQ(scalar("SELECT ZELTA.TEXTO_PESQUISA(:t) FROM DUAL", {{"t", text}}), sql::Value(folded));
+    }
+    EXPECT_TRUE(sql::isNull(scalar("SELECT ZELTA.TEXTO_PESQUISA(:t) FROM DUAL", {{"t", sql::Value{}}})));
+}
+
 TEST_P(Routines, NumberToHoursText)
 {
     const std::vector<std::pair<sql::Value, std::string>> cases = {
@@ -113,6 +131,8 @@ TEST_P(Routines, ReadableErrorTextForTheEngineErrors)
                                            "Atualize os dados e tente novamente."},
         {"unknown routine ZELTA.PKG_X.Y at 8", "A rotina não existe no banco de dados (ZELTA.PKG_X.Y at 8)."},
         {"Falha de comunicação com o servidor", "Falha de comunicação com o servidor"},
+        {"access to SYS.USER$.NAME is prohibited", "O usuário não tem permissão para esta operação."},
+        {"permission denied for table empresa", "O usuário não tem permissão para esta operação."},
     };
     for (const auto& [technical, readable] : texts)
         EXPECT_EQ(scalar("select zelta.pkg_erro.mensagem_erro(:1) mensagem from dual", {{"1", technical}}),

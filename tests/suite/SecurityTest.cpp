@@ -221,7 +221,15 @@ TEST_F(ServerSecurity, ACompanyTheLoginMayNotSeeStaysClosedToIt)
 // The records of what ran: the suite's log tables (any table named for a log, so one
 // added later is tried too) and pg_cron's, in the database where it lives. A login
 // reaches none of the suite's, and of pg_cron's only its own runs.
-TEST_F(ServerSecurity, NoLoginReadsOrWritesTheLogsOfWhatRan)
+std::string firstColumn(suite::ServerDb& admin, const std::string& table)
+{
+    return *admin.query("SELECT quote_ident(attname) FROM pg_attribute WHERE attrelid = $1::regclass AND attnum = 1",
+                        {table})
+                .front()
+                .front();
+}
+
+TEST_F(ServerSecurity, NoLoginReadsOthersRunsOrWritesTheLogsOfWhatRan)
 {
     suite::ServerDb admin(uri());
     const std::string logTables =
@@ -238,8 +246,10 @@ TEST_F(ServerSecurity, NoLoginReadsOrWritesTheLogsOfWhatRan)
             std::getline(tables, table);
             if (table.empty())
                 continue;
-            expectRefused(*tool, login, "SELECT count(*) FROM " + table);
+            // The suite's own logs (what the jobs did) are for its users to read; only
+            // the routines that keep them write there.
             expectRefused(*tool, login, "DELETE FROM " + table);
+            expectRefused(*tool, login, "UPDATE " + table + " SET " + firstColumn(admin, table) + " = NULL");
         }
         suite::ServerDb cron(cronUri, login);
         for (const char* table : {"cron.job", "cron.job_run_details"}) {

@@ -1,5 +1,6 @@
 // The suite on the PostgreSQL test server: what creation writes, what it refuses,
 // and the rights the server enforces.
+#include "tests/suite/SuiteTestSupport.h"
 #include "tests/common/TempFolder.h"
 #include "tests/common/TestEngines.h"
 
@@ -17,25 +18,11 @@
 
 namespace {
 
+using suite_test::failureOf;
+using suite_test::uriAs;
+
 // Where the embedded engine keeps its sequences.
 constexpr const char* kEmbeddedSequences = "SQL_SEQUENCE";
-
-std::string failureOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const sql::Error& error) {
-        return error.message();
-    }
-    return "(no error)";
-}
-
-// The test server's URI for a database, logged in as `user`.
-std::string uriAs(const test_engines::ServerDatabase& database, const std::string& user)
-{
-    std::string uri = database.uri();
-    return uri.replace(uri.find("user=postgres"), 13, "user=" + user);
-}
 
 bool holdsSuiteSchema(const test_engines::ServerDatabase& database)
 {
@@ -167,65 +154,30 @@ TEST_F(ServerSuite, TablesAnswerOnlyOnceTheRoleIsSet)
     EXPECT_EQ(count.column(0), sql::Value(std::int64_t{10}));
 }
 
-// The job routines keep DBA_JOBS and pg_cron in step, as the transaction commits.
-TEST_F(ServerSuite, JobsAreCronJobsInStepWithTheirTransaction)
+} // namespace
+
+namespace {
+
+// A lookup over a subquery of the material names, compared as every lookup compares
+// them, can read the names' trigram index instead of every material.
+TEST_F(ServerSuite, ALookupByContainedOrStartingTextCanReadTheTrigramIndexOfTheNames)
 {
     test_engines::ServerDatabase database;
-    suite::createDatabase(database.uri(), {.demo = true, .rolePassword = "Senha2024"});
-    const auto cronJob = [&](int job) -> std::string {
-        suite::ServerDb cron(test_engines::uriOfDatabase("postgres"));
-        const auto rows = cron.query("SELECT schedule || ' ' || username || ' ' || database || ' ' || command FROM cron.job "
-                                     "WHERE jobname = $1",
-                                     {"zelta:" + database.name() + ":" + std::to_string(job)});
-        return rows.empty() ? "(none)" : *rows.front().front();
-    };
-    const auto session = [&] {
-        auto demo = suite::openSession(database.uri(), "DEMO");
-        demo->execute("SET ROLE ZELTA_USER IDENTIFIED BY Senha2024");
-        return demo;
-    };
-    const std::string create = "BEGIN ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(:job, to_date('16/12/2026 14:30:00', "
-                               "'dd-mm-yyyy hh24:mi:ss'), ' sysdate + 1', ' begin zelta.set_nls_parameters; end; '); END;";
-    const auto run = [](sql::Connection& connection, const std::string& text, double job) {
-        sql::Statement statement = connection.prepare(text);
-        statement.bind("JOB", job);
-        while (statement.step()) {
-        }
-    };
-
-    // The demo's jobs, at their time of day and interval, run as the login that created them.
-    EXPECT_EQ(cronJob(200000), "0 * * * * zelta " + database.name() + " SELECT zelta.executar_job(200000)");
-    EXPECT_EQ(cronJob(2), "0 6 * * * zelta " + database.name() + " SELECT zelta.executar_job(2)");
-
-    auto demo = session();
-    demo->begin();
-    run(*demo, create, 7);
-    EXPECT_EQ(cronJob(7), "(none)"); // not before the commit
-    demo->rollback();
-    EXPECT_EQ(cronJob(7), "(none)");
-    run(*demo, create, 7);
-    EXPECT_EQ(cronJob(7), "30 14 * * * demo " + database.name() + " SELECT zelta.executar_job(7)");
-    run(*demo, "BEGIN ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); END;", 7);
-    EXPECT_EQ(cronJob(7), "(none)");
-
-    // Cron keeps the server's clock: a suite clock an hour ahead runs the job an hour earlier.
-    suite::setClockOffsetMinutes(database.uri(), 60);
-    run(*session(), create, 8);
-    EXPECT_EQ(cronJob(8), "30 13 * * * demo " + database.name() + " SELECT zelta.executar_job(8)");
-
-    // Only the routines write the queue: a job runs as the login its row names; and the
-    // connection to pg_cron the session kept for them is theirs alone.
-    EXPECT_NE(failureOf([&] { demo->execute("INSERT INTO DBA_JOBS (JOB, LOG_USER, WHAT) VALUES (9, 'ZELTA', 'x')"); })
-                  .find("permission denied"),
-              std::string::npos);
-    EXPECT_NE(failureOf([&] { demo->execute("SELECT dblink_exec('zelta_cron', 'SELECT 1') FROM DUAL"); })
-                  .find("permission denied"),
-              std::string::npos);
-    const std::string unsupported = failureOf([&] {
-        demo->execute("BEGIN ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO(9, SYSDATE, 'ADD_MONTHS(SYSDATE, 1)', "
-                      "' begin null; end; '); END;");
-    });
-    EXPECT_NE(unsupported.find("Intervalo de job não suportado"), std::string::npos) << unsupported;
+    suite::createDatabase(database.uri(), {.demo = true});
+    suite::ServerDb server(database.uri());
+    server.execute("SET enable_seqscan = off");
+    for (const char* pattern : {"%CANETA AZUL%", "CANETA%"}) {
+        SCOPED_TRACE(pattern);
+        std::string plan;
+        for (const auto& row : server.query("EXPLAIN SELECT * FROM (SELECT codigo_material, nome FROM zelta_mat.material) x "
+                                            "WHERE zelta.texto_pesquisa(x.nome) LIKE zelta.texto_pesquisa('"
+                                            + std::string(pattern) + "')"))
+            plan += row.at(0).value_or("") + "\n";
+        EXPECT_NE(plan.find("material_nome_trigramas"), std::string::npos) << plan;
+    }
+    const auto folded = server.query("SELECT zelta.texto_pesquisa('Matéria-prima química ÇÃO'), zelta.texto_pesquisa(12.5)");
+    EXPECT_EQ(folded.at(0).at(0).value_or(""), "MATERIA-PRIMA QUIMICA CAO");
+    EXPECT_EQ(folded.at(0).at(1).value_or(""), "12.5");
 }
 
 } // namespace

@@ -243,16 +243,25 @@ TEST_F(DataControlsTest, LookupComboShowsTheKeyFollowsTheListAndWritesTheChosenK
     EXPECT_EQ(combo->currentIndex(), -1);
     EXPECT_EQ(combo->keyValue().toInteger(), -1);
 
-    int closeUps = 0;
-    QObject::connect(combo, &ui::DataLookupComboBox::closeUp, [&] { ++closeUps; });
+    // The close-up handler sees the row picked from the open list with the keyboard.
+    combo->setKeyValue(2);
+    std::vector<std::string> seenAtCloseUp;
+    QObject::connect(combo, &ui::DataLookupComboBox::closeUp, [&] {
+        seenAtCloseUp.push_back(combo->keyValue().toText() + " " + companies.fieldByName("NOME").asString() + " "
+                                + stored("CODIGO_EMPRESA"));
+    });
+    showWithFocusOn(*combo);
     combo->showPopup();
-    combo->hidePopup();
-    emit combo->activated(0);
-    EXPECT_EQ(closeUps, 1);
+    ASSERT_TRUE(combo->view()->isVisible());
+    QTest::keyClick(combo->view(), Qt::Key_Up);
+    QTest::keyClick(combo->view(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_EQ(seenAtCloseUp, std::vector<std::string>{"1 Matriz 1"});
     combo->setEnabled(false);
-    EXPECT_EQ(closeUps, 1) << "a list that was not open does not close up";
+    QApplication::processEvents();
+    EXPECT_EQ(seenAtCloseUp.size(), 1u) << "a list that was not open does not close up";
     EXPECT_EQ(query.fieldByName("CODIGO_EMPRESA").asInteger(), 1);
-    EXPECT_EQ(companies.fieldByName("NOME").asString(), "Matriz");
     delete combo; // before the list source goes
 }
 
@@ -358,6 +367,63 @@ TEST_F(DataControlsTest, DateSpinAndMemoShowTheRecordAndWriteWhatTheUserSet)
     EXPECT_TRUE(date->isBlank()) << "a null date shows blank";
     EXPECT_EQ(days->value(), 0);
     EXPECT_EQ(memo->toPlainText(), "");
+}
+
+TEST_F(DataControlsTest, BlankDateTakesATypedDateAndIsBlankedByDelete)
+{
+    query.next(); // no date
+    auto* date = add<ui::DataDateEdit>();
+    date->bind(source, "CADASTRO");
+    ASSERT_TRUE(date->isBlank());
+    for (const QString& typed : {QStringLiteral("31/12/2026"), QStringLiteral("31122026")}) {
+        query.cancel();
+        showWithFocusOn(*date);
+        QTest::keyClicks(date, typed);
+        EXPECT_EQ(date->text(), "31/12/2026") << typed.toStdString();
+        QTest::keyClick(date, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), date) << "Tab leaves the date";
+        EXPECT_EQ(stored("CADASTRO").substr(0, 10), "31/12/2026");
+    }
+
+    showWithFocusOn(*date);
+    date->selectAll();
+    QTest::keyClick(date, Qt::Key_Delete);
+    EXPECT_TRUE(date->isBlank());
+    leave();
+    EXPECT_EQ(stored("CADASTRO"), "");
+    EXPECT_TRUE(dialogs().calls().empty());
+}
+
+TEST_F(DataControlsTest, ReadOnlyInputsLookReadOnlyAndTabPassesThemBy)
+{
+    auto* name = add<ui::DataEdit>();
+    auto* value = add<ui::DataNumEdit>();
+    auto* memo = add<ui::DataMemo>();
+    auto* date = add<ui::DataDateEdit>();
+    auto* after = add<QLineEdit>();
+    QWidget::setTabOrder(other, name);
+    QWidget::setTabOrder(name, value);
+    QWidget::setTabOrder(value, memo);
+    QWidget::setTabOrder(memo, date);
+    QWidget::setTabOrder(date, after);
+    const QColor editable = name->palette().color(QPalette::Base);
+    const auto tabFromOther = [&] {
+        showWithFocusOn(*other);
+        QTest::keyClick(other, Qt::Key_Tab);
+        return QApplication::focusWidget();
+    };
+    QWidget* const inputs[] = {name, value, memo, date};
+    for (QWidget* input : inputs)
+        input->setProperty("readOnly", true);
+    for (QWidget* input : inputs)
+        EXPECT_NE(input->palette().color(QPalette::Base), editable) << input->metaObject()->className();
+    EXPECT_EQ(tabFromOther(), after);
+
+    value->setReadOnly(false);
+    EXPECT_EQ(tabFromOther(), value);
+    name->setReadOnly(false);
+    EXPECT_EQ(tabFromOther(), name);
+    EXPECT_EQ(name->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
 }
 
 TEST_F(DataControlsTest, MemoDropsWhatIsTypedBeyondItsMaximumLength)

@@ -1,12 +1,21 @@
 #include "TestForm.h"
 
+#include "platform/ui/Properties.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/WindowSize.h"
+#include "platform/ui/grid/DataGrid.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QToolButton>
 
@@ -178,6 +187,74 @@ TEST_F(FormTest, HandlersStayQuietWhileTheFormIsDestroyedShown)
     QTest::keyClicks(form->ui.DBEdit1, "3");
     form.reset(); // hides itself on the way, and the editor loses the focus
     EXPECT_EQ(edits, 1);
+}
+
+// A form and its grid as the user left them, in a test configuration folder.
+TEST(RememberedWindowTest, FormReopensWithTheSizeAndColumnWidthsTheUserGaveIt)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    ui::setRemembersWindows(true);
+    const auto open = [](std::unique_ptr<ui::Form>& form, ui::DataGrid*& grid) {
+        form = std::make_unique<ui::Form>();
+        form->setObjectName("F_Lembrada");
+        auto* layout = new QVBoxLayout(form.get());
+        grid = new ui::DataGrid(form.get());
+        grid->setObjectName("cxGrid1");
+        ui::GridColumn nome;
+        nome.name = "colNome";
+        nome.fieldName = "NOME";
+        nome.caption = "Nome";
+        nome.width = 80;
+        grid->addColumn(nome);
+        layout->addWidget(grid);
+        form->resize(400, 300);
+        form->show();
+        QApplication::processEvents();
+    };
+    std::unique_ptr<ui::Form> form;
+    ui::DataGrid* grid = nullptr;
+    open(form, grid);
+    form->resize(520, 340);
+    grid->view()->header()->resizeSection(0, 150);
+    form->hide();
+
+    open(form, grid);
+    EXPECT_EQ(form->size(), QSize(520, 340));
+    EXPECT_EQ(grid->view()->header()->sectionSize(0), 150);
+    EXPECT_TRUE(QFile::exists(QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath("windows.ini")));
+
+    form.reset();
+    ui::setRemembersWindows(false);
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+TEST(ShowAndFocusTest, BringsEveryPageHoldingTheControlForwardBeforeFocusingIt)
+{
+    QWidget window;
+    auto* outer = new QTabWidget(&window);
+    outer->addTab(new QLineEdit, "Geral");
+    auto* inner = new QTabWidget;
+    outer->addTab(inner, "Compras");
+    inner->addTab(new QWidget, "Cotação");
+    auto* page = new QWidget;
+    inner->addTab(page, "Solicitação");
+    auto* target = new QLineEdit(page);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_FALSE(target->isVisible());
+
+    EXPECT_TRUE(ui::showAndFocus(*target));
+    EXPECT_EQ(outer->currentWidget(), inner);
+    EXPECT_EQ(inner->currentWidget(), page);
+    EXPECT_EQ(QApplication::focusWidget(), target);
+
+    target->setEnabled(false);
+    outer->setCurrentIndex(0);
+    EXPECT_FALSE(ui::showAndFocus(*target)) << "a disabled control takes no focus";
+    EXPECT_EQ(outer->currentWidget(), inner) << "its page is shown all the same";
 }
 
 TEST_F(FormTest, MissingComponentIsReportedByName)

@@ -63,6 +63,14 @@ void GridView::commitOpenEditor()
         commitData(editor);
 }
 
+void GridView::commitData(QWidget* editor)
+{
+    if (recordModel_)
+        recordModel_->commitEditor([&] { QTreeView::commitData(editor); });
+    else
+        QTreeView::commitData(editor);
+}
+
 void GridView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -149,6 +157,7 @@ DataGrid::DataGrid(QWidget* parent)
       navigatorInfo_(new QLabel(this))
 {
     view_->setHeader(header_);
+    view_->setRecordModel(model_.get());
     view_->viewport()->installEventFilter(this);
     // The tree view ties clickable titles to its sorting, which the grid leaves to the form.
     header_->setSectionsClickable(true);

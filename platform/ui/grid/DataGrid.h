@@ -33,9 +33,14 @@ public:
 
     void moveToNextColumn();
     void commitOpenEditor();
+    // The model whose posts wait for the editor being committed to close.
+    void setRecordModel(QueryTableModel* model) { recordModel_ = model; }
 
 signals:
     void selectedColumnChanged(int column);
+
+protected slots:
+    void commitData(QWidget* editor) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -46,6 +51,8 @@ protected:
 private:
     void drawGroupRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const;
     int depthOf(const QModelIndex& index) const;
+
+    QueryTableModel* recordModel_ = nullptr;
 };
 
 // A data grid over the query of a DataSource: declared columns (plain, check box,

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace ui {
 
@@ -168,6 +169,41 @@ void QueryTableModel::commitTyping()
 {
     const QScopedValueRollback guard(committingTyping_, true);
     emit typingToCommit();
+}
+
+void QueryTableModel::commitEditor(const std::function<void()>& commit)
+{
+    {
+        const QScopedValueRollback guard(committingEditor_, true);
+        commit();
+    }
+    if (pendingPost_)
+        QMetaObject::invokeMethod(this, &QueryTableModel::postAfterEditor, Qt::QueuedConnection);
+}
+
+// The record may have been posted or cancelled meanwhile (a save, a scroll); then
+// there is nothing left to post.
+void QueryTableModel::postAfterEditor()
+{
+    const std::optional<PendingPost> pending = std::exchange(pendingPost_, std::nullopt);
+    data::Query* target = query();
+    if (!pending || !target || target->state() == data::DataSetState::Browse)
+        return;
+    const int row = currentRow();
+    bool posted = false;
+    ui::guard([&] {
+        try {
+            target->post();
+            posted = true;
+        } catch (...) {
+            if (pending->startsEdit && target->active() && target->state() != data::DataSetState::Browse)
+                target->cancel();
+            throw;
+        }
+    });
+    rowChanged(row);
+    if (posted)
+        emit cellWritten(pending->column);
 }
 
 void QueryTableModel::appendFetchedRows()
@@ -388,7 +424,7 @@ bool QueryTableModel::setData(const QModelIndex& index, const QVariant& value, i
     bool written = false;
     ui::guard([&] { written = writeField(index.row(), index.column(), text); });
     rowChanged(index.row());
-    if (written)
+    if (written && !pendingPost_)
         emit cellWritten(index.column());
     return written;
 }
@@ -396,7 +432,7 @@ bool QueryTableModel::setData(const QModelIndex& index, const QVariant& value, i
 // Check boxes and drop-downs post at once; typed text too when the grid says so,
 // otherwise it stays in the record until the query posts it (leaving the row, or the
 // form's save). Nothing posts while the query is already posting and only collects
-// what is being typed.
+// what is being typed, and a cell editor's post waits until the editor closed.
 bool QueryTableModel::writeField(int row, int column, const QString& text)
 {
     const ColumnKind kind = columns_[column].kind;
@@ -411,7 +447,9 @@ bool QueryTableModel::writeField(int row, int column, const QString& text)
         target.edit();
     try {
         target.fieldByName(columns_[column].fieldName.toStdString()).setAsString(text.toStdString());
-        if (postAtOnce)
+        if (postAtOnce && committingEditor_)
+            pendingPost_ = PendingPost{column, startsEdit || (pendingPost_ && pendingPost_->startsEdit)};
+        else if (postAtOnce)
             target.post();
     } catch (...) {
         // Undo only the edit this cell started; one the user began elsewhere stays.

@@ -69,6 +69,11 @@ public:
     // Call after the grid's column list changed.
     void columnsChanged();
 
+    // Runs the view's commit of a cell editor. A post the cell calls for runs the
+    // query's handlers, which may ask the user something or read the rows again; the
+    // view must close the editor first, so that post waits for the event loop.
+    void commitEditor(const std::function<void()>& commit);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -114,6 +119,13 @@ private:
     Qt::CheckState checkState(int row, int column) const;
     QVariant rowColor(int row, int role) const;
     bool writeField(int row, int column, const QString& text);
+    void postAfterEditor();
+
+    // A cell's post left for after its editor closed.
+    struct PendingPost {
+        int column;
+        bool startsEdit;  // the cell put the record into edit state
+    };
 
     const std::vector<GridColumn>& columns_;
     std::vector<const data::Field*> fields_;  // per column; null when the query lacks the field
@@ -124,6 +136,8 @@ private:
     bool editsNewRowOnly_ = false;
     bool postTypedAtOnce_ = false;
     bool committingTyping_ = false;
+    bool committingEditor_ = false;
+    std::optional<PendingPost> pendingPost_;
     int shownRows_ = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/data/EAbort.h"
 #include "platform/data/Error.h"
+#include "platform/sql/Error.h"
 
 #include <QCoreApplication>
 
@@ -250,12 +251,21 @@ void AplicaNaEmpresa(RegistroParametros& registro, const TRestricoesSessao& rest
         resultado.recusas = std::move(achados.achados);
         if (resultado.recusas.empty())
             resultado.erro = Traduz("Gravação abandonada numa pergunta.");
-    } catch (const data::Error& erro) { // another user's change: its message says it all
+    } catch (const data::ChangedByAnotherUser& erro) { // its message says it all
         registro.Abandona();
         resultado.erro = Texto(erro.message());
+    } catch (const data::Error& erro) {
+        registro.Abandona();
+        resultado.erro = Texto(erro.message());
+        resultado.falhaDoBanco = true;
+    } catch (const sql::Error& erro) {
+        registro.Abandona();
+        resultado.erro = Texto(erro.message());
+        resultado.falhaDoBanco = true;
     } catch (const std::exception& erro) {
         registro.Abandona();
         resultado.erro = Texto(erro.what());
+        resultado.falhaDoBanco = true;
     }
 }
 
@@ -379,6 +389,8 @@ std::vector<ResultadoCopia> AplicaEmEmpresas(const ValoresCopia& copia, const st
         AplicaNaEmpresa(registro, restricoes, copia, mostrador, perguntas, ensaio, resultado);
         if (Editando(registro.Q_Parametros))
             registro.Abandona();
+        if (resultado.falhaDoBanco)
+            break;
     }
     return resultados;
 }

@@ -89,11 +89,15 @@ struct ResultadoCopia {
     std::vector<AlteracaoCampo> alteracoes;
     std::vector<AchadoValidacao> recusas; // the rules' refusals
     QString erro;                         // or why nothing was tried or written
+    // The database stopped the save (a lost connection, a failing statement): nothing
+    // was judged, and the companies after this one were not tried.
+    bool falhaDoBanco = false;
 };
 
 // Each company in turn gets the values and goes through the editor's save, with its own
 // rules, questions and jobs, in a transaction of its own; a company whose save is refused
-// is left as it was and the others go on. A dry run does all of it and rolls each back.
+// is left as it was and the others go on; a database failure stops the run there. A dry
+// run does all of it and rolls each back.
 // A company without a record gets a new one.
 std::vector<ResultadoCopia> AplicaEmEmpresas(const ValoresCopia& copia, const std::vector<std::int64_t>& empresas,
                                             PerguntasGravacao& perguntas, bool ensaio);

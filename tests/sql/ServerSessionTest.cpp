@@ -1,0 +1,130 @@
+#include "TestDatabase.h"
+
+#include "platform/sql/Error.h"
+#include "platform/sql/StatementPool.h"
+
+#include <functional>
+
+namespace {
+
+using sql::ErrorKind;
+
+// A server session whose connection goes away: the server ends its backend, as a
+// restart or a failover does, and the session notices at its next statement.
+class ServerSessionTest : public EngineDatabase, public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZELTA_SKIP_WITHOUT_SERVER(sql::Engine::Postgresql);
+        openOn(sql::Engine::Postgresql);
+        db->execute("CREATE TABLE ZELTA.T (N NUMBER)");
+    }
+
+    void cutConnection()
+    {
+        const std::string pid = textOf(scalar("SELECT pg_backend_pid() FROM DUAL"));
+        test_engines::runScript(serverUri(), "SELECT pg_terminate_backend(" + pid + ", 5000)");
+    }
+
+    // Writes to ZELTA.CORTE end their own connection.
+    void cutOffWrites()
+    {
+        db->execute("CREATE TABLE ZELTA.CORTE (N NUMBER)");
+        serverScript("CREATE SEQUENCE zelta.vezes; CREATE FUNCTION zelta.corta() RETURNS trigger LANGUAGE plpgsql AS $$ "
+                     "BEGIN PERFORM nextval('zelta.vezes'); PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NEW; "
+                     "END $$; CREATE TRIGGER corta BEFORE INSERT ON zelta.corte FOR EACH ROW EXECUTE FUNCTION zelta.corta()");
+    }
+
+    long long rowsOfT() { return std::get<std::int64_t>(scalar("SELECT COUNT(*) FROM ZELTA.T")); }
+
+    static ErrorKind kindOf(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const sql::Error& error) {
+            return error.kind();
+        }
+        ADD_FAILURE() << "no error";
+        return ErrorKind::Failure;
+    }
+};
+
+TEST_F(ServerSessionTest, AReadRunsAgainOnANewConnection)
+{
+    const sql::Value before = scalar("SELECT pg_backend_pid() FROM DUAL");
+    cutConnection();
+    sql::Value after;
+    ASSERT_NO_THROW(after = scalar("SELECT pg_backend_pid() FROM DUAL"));
+    EXPECT_NE(after, before);
+    EXPECT_EQ(textOf(scalar("SELECT current_setting('DateStyle') FROM DUAL")), "ISO, YMD");
+}
+
+// The server ended the session while it was idle, so the write had not been sent:
+// it runs, once, also when its statement was prepared on the lost connection.
+TEST_F(ServerSessionTest, AWriteAfterTheLossRunsOnce)
+{
+    sql::Statement insert = db->prepare("INSERT INTO ZELTA.T VALUES (:N)");
+    insert.bind("N", std::int64_t{1});
+    insert.step();
+    insert.reset();
+    cutConnection();
+    insert.bind("N", std::int64_t{2});
+    EXPECT_NO_THROW(insert.step());
+    EXPECT_EQ(rowsOfT(), 2);
+}
+
+// Cut off while it runs, a write may or may not have been applied: it is reported as
+// not completed and never run again. The trigger counts its runs in a sequence, which
+// no rollback takes back.
+TEST_F(ServerSessionTest, AWriteCutOffWhileRunningIsNotCompletedAndNeverReplayed)
+{
+    cutOffWrites();
+    EXPECT_EQ(kindOf([&] { db->execute("INSERT INTO ZELTA.CORTE VALUES (1)"); }), ErrorKind::SaveNotCompleted);
+    EXPECT_EQ(textOf(scalar("SELECT last_value FROM zelta.vezes")), "1");
+    EXPECT_EQ(std::get<std::int64_t>(scalar("SELECT COUNT(*) FROM ZELTA.CORTE")), 0);
+}
+
+// Whatever the transaction did went with the connection: every statement up to the
+// caller's rollback says so, the commit above all, and nothing of it is stored.
+TEST_F(ServerSessionTest, ALostTransactionRefusesEveryStatementUntilRolledBack)
+{
+    db->begin();
+    db->execute("INSERT INTO ZELTA.T VALUES (1)");
+    cutConnection();
+    EXPECT_EQ(kindOf([&] { db->execute("INSERT INTO ZELTA.T VALUES (2)"); }), ErrorKind::SaveNotCompleted);
+    EXPECT_TRUE(db->inTransaction());
+    EXPECT_EQ(kindOf([&] { rowsOfT(); }), ErrorKind::SaveNotCompleted);
+    EXPECT_EQ(kindOf([&] { db->commit(); }), ErrorKind::SaveNotCompleted);
+    EXPECT_NO_THROW(db->rollback());
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(rowsOfT(), 0);
+    db->begin();
+    db->execute("INSERT INTO ZELTA.T VALUES (3)");
+    db->commit();
+    EXPECT_EQ(rowsOfT(), 1);
+}
+
+TEST_F(ServerSessionTest, ABlockCutOffInsideIsNotCompletedAndLeavesNothing)
+{
+    cutOffWrites();
+    EXPECT_EQ(kindOf([&] { db->execute("BEGIN INSERT INTO ZELTA.T VALUES (1); INSERT INTO ZELTA.CORTE VALUES (1); END;"); }),
+              ErrorKind::SaveNotCompleted);
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(rowsOfT(), 0);
+}
+
+// Every distinct text is prepared on the server; past the pool's bound the oldest are
+// released, but not one a statement of the caller still holds.
+TEST_F(ServerSessionTest, PreparedStatementsStayBoundedAndHeldOnesKeepWorking)
+{
+    sql::Statement held = db->prepare("SELECT COUNT(*) FROM ZELTA.T WHERE N > :N");
+    held.bind("N", std::int64_t{0});
+    for (int i = 0; i < 3 * static_cast<int>(sql::ServerStatementPool::kMaxPrepared); ++i)
+        scalar("SELECT " + std::to_string(i) + " FROM DUAL");
+    const auto prepared = std::get<std::int64_t>(scalar("SELECT COUNT(*) FROM pg_prepared_statements"));
+    EXPECT_LE(prepared, static_cast<std::int64_t>(sql::ServerStatementPool::kMaxPrepared) + 2);
+    ASSERT_TRUE(held.step());
+    EXPECT_EQ(held.column(0), sql::Value{std::int64_t{0}});
+}
+
+} // namespace
