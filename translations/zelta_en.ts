@@ -1152,6 +1152,14 @@
 <context>
     <name>F_Parametros_Materiais</name>
     <message>
+        <source>Compara os parâmetros das empresas selecionadas (duas ou mais)</source>
+        <translation>Compares the parameters of the selected companies (two or more)</translation>
+    </message>
+    <message>
+        <source>Co&amp;mparar</source>
+        <translation>Co&amp;mpare</translation>
+    </message>
+    <message>
         <source>Parâmetros do Módulo Suprimentos</source>
         <translation>Supplies Module Parameters</translation>
     </message>
@@ -1664,6 +1672,10 @@
 </context>
 <context>
     <name>TF_Parametros_Materiais</name>
+    <message>
+        <source>Selecione duas ou mais empresas para comparar.</source>
+        <translation>Select two or more companies to compare.</translation>
+    </message>
     <message>
         <source>Empresa</source>
         <translation>Company</translation>
@@ -2490,6 +2502,175 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Closes the screen</translation>
+    </message>
+</context>
+<context>
+    <name>ComparacaoParametros</name>
+    <message>
+        <source>A empresa %1 não tem parâmetros do módulo suprimentos que o usuário possa ver.</source>
+        <translation>Company %1 has no supplies-module parameters the user may see.</translation>
+    </message>
+    <message>
+        <source>Linha de produto: %1 / %2</source>
+        <translation>Product line: %1 / %2</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não existe ou o usuário não pode vê-la.</source>
+        <translation>Company %1 does not exist or the user may not see it.</translation>
+    </message>
+    <message>
+        <source>O usuário não pode alterar parâmetros do módulo suprimentos.</source>
+        <translation>The user may not change supplies-module parameters.</translation>
+    </message>
+    <message>
+        <source>O usuário não pode incluir parâmetros do módulo suprimentos.</source>
+        <translation>The user may not add supplies-module parameters.</translation>
+    </message>
+    <message>
+        <source>Gravação abandonada numa pergunta.</source>
+        <translation>Save abandoned at a question.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Escolha duas ou mais empresas para comparar.</source>
+        <translation>Choose two or more companies to compare.</translation>
+    </message>
+</context>
+<context>
+    <name>F_Comparacao_Parametros</name>
+    <message>
+        <source>Comparar Parâmetros do Módulo Suprimentos</source>
+        <translation>Compare Supplies Module Parameters</translation>
+    </message>
+    <message>
+        <source>Mostrar só as diferenças</source>
+        <translation>Show only the differences</translation>
+    </message>
+    <message>
+        <source>Imprime a comparação</source>
+        <translation>Prints the comparison</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Copiar os campos marcados</source>
+        <translation>Copy the marked fields</translation>
+    </message>
+    <message>
+        <source>Da empresa</source>
+        <translation>From company</translation>
+    </message>
+    <message>
+        <source>para as empresas</source>
+        <translation>to the companies</translation>
+    </message>
+    <message>
+        <source>Lista o que mudaria em cada empresa e o que as regras recusariam, sem gravar</source>
+        <translation>Lists what would change in each company and what the rules would refuse, without saving</translation>
+    </message>
+    <message>
+        <source>&amp;Conferir</source>
+        <translation>&amp;Check</translation>
+    </message>
+    <message>
+        <source>Confere e, confirmado, grava em cada empresa como o editor grava</source>
+        <translation>Checks and, once confirmed, saves each company as the editor saves</translation>
+    </message>
+    <message>
+        <source>C&amp;opiar</source>
+        <translation>C&amp;opy</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Comparacao_Parametros</name>
+    <message>
+        <source>O banco parou a gravação; as empresas seguintes não foram tentadas.</source>
+        <translation>The database stopped the save; the companies after it were not tried.</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>%1 (compartilhado)</source>
+        <translation>%1 (shared)</translation>
+    </message>
+    <message>
+        <source>Vale para todas as empresas; não é copiado por empresa.</source>
+        <translation>Applies to every company; never copied per company.</translation>
+    </message>
+    <message>
+        <source>1 campo difere</source>
+        <translation>1 field differs</translation>
+    </message>
+    <message>
+        <source>%1 campos diferem</source>
+        <translation>%1 fields differ</translation>
+    </message>
+    <message>
+        <source>Aba</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Marque os campos ou as abas a copiar.</source>
+        <translation>Mark the fields or tabs to copy.</translation>
+    </message>
+    <message>
+        <source>Marque as empresas que recebem a cópia.</source>
+        <translation>Mark the companies that receive the copy.</translation>
+    </message>
+    <message>
+        <source>Nenhuma empresa receberia a cópia.</source>
+        <translation>No company would receive the copy.</translation>
+    </message>
+    <message>
+        <source>Gravar a cópia em %1 empresa(s)? As que forem recusadas ficam como estão.</source>
+        <translation>Save the copy in %1 company(ies)? Those refused stay as they are.</translation>
+    </message>
+    <message>
+        <source>Conferência da cópia (nada foi gravado):</source>
+        <translation>Check of the copy (nothing was saved):</translation>
+    </message>
+    <message>
+        <source>Resultado da cópia:</source>
+        <translation>Result of the copy:</translation>
+    </message>
+    <message>
+        <source>seria gravada</source>
+        <translation>would be saved</translation>
+    </message>
+    <message>
+        <source>incluída</source>
+        <translation>added</translation>
+    </message>
+    <message>
+        <source>gravada</source>
+        <translation>saved</translation>
+    </message>
+    <message>
+        <source>nada a alterar</source>
+        <translation>nothing to change</translation>
+    </message>
+    <message>
+        <source>recusada; nada foi gravado nela</source>
+        <translation>refused; nothing was saved in it</translation>
+    </message>
+    <message>
+        <source>Empresa %1: %2</source>
+        <translation>Company %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1152,6 +1152,14 @@
 <context>
     <name>F_Parametros_Materiais</name>
     <message>
+        <source>Compara os parâmetros das empresas selecionadas (duas ou mais)</source>
+        <translation>Compara los parámetros de las empresas seleccionadas (dos o más)</translation>
+    </message>
+    <message>
+        <source>Co&amp;mparar</source>
+        <translation>Co&amp;mparar</translation>
+    </message>
+    <message>
         <source>Parâmetros do Módulo Suprimentos</source>
         <translation>Parámetros del Módulo Suministros</translation>
     </message>
@@ -1664,6 +1672,10 @@
 </context>
 <context>
     <name>TF_Parametros_Materiais</name>
+    <message>
+        <source>Selecione duas ou mais empresas para comparar.</source>
+        <translation>Seleccione dos o más empresas para comparar.</translation>
+    </message>
     <message>
         <source>Empresa</source>
         <translation>Empresa</translation>
@@ -2490,6 +2502,175 @@
     <message>
         <source>Fechar a tela</source>
         <translation>Cierra la pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>ComparacaoParametros</name>
+    <message>
+        <source>A empresa %1 não tem parâmetros do módulo suprimentos que o usuário possa ver.</source>
+        <translation>La empresa %1 no tiene parámetros del módulo de suministros que el usuario pueda ver.</translation>
+    </message>
+    <message>
+        <source>Linha de produto: %1 / %2</source>
+        <translation>Línea de producto: %1 / %2</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não existe ou o usuário não pode vê-la.</source>
+        <translation>La empresa %1 no existe o el usuario no puede verla.</translation>
+    </message>
+    <message>
+        <source>O usuário não pode alterar parâmetros do módulo suprimentos.</source>
+        <translation>El usuario no puede modificar parámetros del módulo de suministros.</translation>
+    </message>
+    <message>
+        <source>O usuário não pode incluir parâmetros do módulo suprimentos.</source>
+        <translation>El usuario no puede incluir parámetros del módulo de suministros.</translation>
+    </message>
+    <message>
+        <source>Gravação abandonada numa pergunta.</source>
+        <translation>Grabación abandonada en una pregunta.</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Escolha duas ou mais empresas para comparar.</source>
+        <translation>Elija dos o más empresas para comparar.</translation>
+    </message>
+</context>
+<context>
+    <name>F_Comparacao_Parametros</name>
+    <message>
+        <source>Comparar Parâmetros do Módulo Suprimentos</source>
+        <translation>Comparar Parámetros del Módulo de Suministros</translation>
+    </message>
+    <message>
+        <source>Mostrar só as diferenças</source>
+        <translation>Mostrar solo las diferencias</translation>
+    </message>
+    <message>
+        <source>Imprime a comparação</source>
+        <translation>Imprime la comparación</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Copiar os campos marcados</source>
+        <translation>Copiar los campos marcados</translation>
+    </message>
+    <message>
+        <source>Da empresa</source>
+        <translation>De la empresa</translation>
+    </message>
+    <message>
+        <source>para as empresas</source>
+        <translation>a las empresas</translation>
+    </message>
+    <message>
+        <source>Lista o que mudaria em cada empresa e o que as regras recusariam, sem gravar</source>
+        <translation>Lista lo que cambiaría en cada empresa y lo que las reglas rechazarían, sin grabar</translation>
+    </message>
+    <message>
+        <source>&amp;Conferir</source>
+        <translation>&amp;Verificar</translation>
+    </message>
+    <message>
+        <source>Confere e, confirmado, grava em cada empresa como o editor grava</source>
+        <translation>Verifica y, confirmado, graba en cada empresa como graba el editor</translation>
+    </message>
+    <message>
+        <source>C&amp;opiar</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_Comparacao_Parametros</name>
+    <message>
+        <source>O banco parou a gravação; as empresas seguintes não foram tentadas.</source>
+        <translation>La base de datos detuvo la grabación; las empresas siguientes no se intentaron.</translation>
+    </message>
+    <message>
+        <source>Campo</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>%1 (compartilhado)</source>
+        <translation>%1 (compartido)</translation>
+    </message>
+    <message>
+        <source>Vale para todas as empresas; não é copiado por empresa.</source>
+        <translation>Vale para todas las empresas; no se copia por empresa.</translation>
+    </message>
+    <message>
+        <source>1 campo difere</source>
+        <translation>1 campo difiere</translation>
+    </message>
+    <message>
+        <source>%1 campos diferem</source>
+        <translation>%1 campos difieren</translation>
+    </message>
+    <message>
+        <source>Aba</source>
+        <translation>Pestaña</translation>
+    </message>
+    <message>
+        <source>Marque os campos ou as abas a copiar.</source>
+        <translation>Marque los campos o las pestañas a copiar.</translation>
+    </message>
+    <message>
+        <source>Marque as empresas que recebem a cópia.</source>
+        <translation>Marque las empresas que reciben la copia.</translation>
+    </message>
+    <message>
+        <source>Nenhuma empresa receberia a cópia.</source>
+        <translation>Ninguna empresa recibiría la copia.</translation>
+    </message>
+    <message>
+        <source>Gravar a cópia em %1 empresa(s)? As que forem recusadas ficam como estão.</source>
+        <translation>¿Grabar la copia en %1 empresa(s)? Las rechazadas quedan como están.</translation>
+    </message>
+    <message>
+        <source>Conferência da cópia (nada foi gravado):</source>
+        <translation>Verificación de la copia (no se grabó nada):</translation>
+    </message>
+    <message>
+        <source>Resultado da cópia:</source>
+        <translation>Resultado de la copia:</translation>
+    </message>
+    <message>
+        <source>seria gravada</source>
+        <translation>se grabaría</translation>
+    </message>
+    <message>
+        <source>incluída</source>
+        <translation>incluida</translation>
+    </message>
+    <message>
+        <source>gravada</source>
+        <translation>grabada</translation>
+    </message>
+    <message>
+        <source>nada a alterar</source>
+        <translation>nada que cambiar</translation>
+    </message>
+    <message>
+        <source>recusada; nada foi gravado nela</source>
+        <translation>rechazada; no se grabó nada en ella</translation>
+    </message>
+    <message>
+        <source>Empresa %1: %2</source>
+        <translation>Empresa %1: %2</translation>
     </message>
 </context>
 <context>

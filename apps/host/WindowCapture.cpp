@@ -3,6 +3,7 @@
 #include "platform/ui/Language.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +46,18 @@ void clickIfEnabled(QWidget& window, const char* button)
     auto* found = window.findChild<QAbstractButton*>(QString::fromLatin1(button));
     if (found && found->isEnabled())
         found->click();
+}
+
+// A list that compares its selected records compares them all.
+void compareEveryRow(QWidget& window)
+{
+    auto* compare = window.findChild<QAbstractButton*>(QStringLiteral("B_Comparar"));
+    if (!compare || !compare->isEnabled())
+        return;
+    for (QAbstractItemView* view : window.findChildren<QAbstractItemView*>())
+        if (view->window() == &window && view->selectionMode() == QAbstractItemView::ExtendedSelection)
+            view->selectAll();
+    compare->click();
 }
 
 // Closing a question box is its Cancel: the close prompt of an editor would then keep
@@ -169,6 +182,7 @@ void WindowCapture::captureAndClose(QWidget* window)
     else
         captureEveryPage(*window, name);
     clickIfEnabled(*window, "B_Print");
+    compareEveryRow(*window);
     clickIfEnabled(*window, "B_Altera");
     clickIfEnabled(*window, "B_Filtro");
     clickIfEnabled(*window, "B_Historico");

@@ -5,13 +5,11 @@
 #include "apps/zelta_params/ParameterFile.h"
 #include "apps/zelta_params/RecordColumns.h"
 #include "apps/zelta_params/ToolSession.h"
-#include "platform/data/EAbort.h"
-#include "platform/data/Error.h"
 #include "platform/data/Query.h"
-#include "src/framework/RestricoesSessao.h"
-#include "src/supplies_parameters/model/GravacaoParametros.h"
+#include "src/supplies_parameters/model/ComparacaoParametros.h"
 #include "src/supplies_parameters/model/RegistroParametros.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace params {
@@ -90,32 +88,6 @@ void writeLists(const ParameterSet& set, const data::Variant& recordId, std::int
         replaceBarcodeMaterials(company, *set.barcodeMaterials);
 }
 
-// Puts the company's record into edit or insert state, as the list's commands do.
-bool openRecord(RegistroParametros& registro, std::int64_t company, const std::string& user)
-{
-    if (!registro.Q_Parametros.active())
-        registro.Q_Parametros.open();
-    const TRestricoesSessao restricoes = LeRestricoesSessao();
-    const bool exists =
-        registro.Q_Parametros.locate("CODIGO_EMPRESA", {data::Variant(static_cast<double>(company))});
-    if (exists ? restricoes.NO_Update : restricoes.NO_Insert)
-        throw ToolError("o usuário " + user + (exists ? " não pode alterar" : " não pode incluir") +
-                        " parâmetros do módulo suprimentos");
-    if (exists)
-        registro.EditaEmpresa(company);
-    else
-        registro.NovoDaEmpresa(company);
-    return exists;
-}
-
-void fill(RegistroParametros& registro, const ParameterSet& set)
-{
-    for (const auto& [column, value] : set.columns)
-        registro.DefineValor(column, value);
-    refreshDescriptions(registro.Q_Parametros);
-    CopiaToleranciaPrazoPagto(registro.Q_Parametros);
-}
-
 std::vector<CompanyFinding> inCompany(std::int64_t company, std::vector<AchadoValidacao> findings)
 {
     std::vector<CompanyFinding> rows;
@@ -124,59 +96,93 @@ std::vector<CompanyFinding> inCompany(std::int64_t company, std::vector<AchadoVa
     return rows;
 }
 
+// The file's columns, or only those named; a name the file does not carry is refused.
+std::vector<std::pair<std::string, data::Variant>> chosenColumns(const ParameterSet& set,
+                                                                 const std::vector<std::string>& only)
+{
+    if (only.empty())
+        return set.columns;
+    std::vector<std::pair<std::string, data::Variant>> chosen;
+    for (const std::string& column : only) {
+        const auto found = std::find_if(set.columns.begin(), set.columns.end(),
+                                        [&](const auto& entry) { return entry.first == column; });
+        if (found == set.columns.end())
+            throw ToolError("--only: o arquivo não traz a coluna " + column + "\nNada foi gravado.");
+        chosen.push_back(*found);
+    }
+    return chosen;
+}
+
+void printChanges(const ResultadoCopia& result)
+{
+    for (const AlteracaoCampo& change : result.alteracoes)
+        std::cout << "  " << change.legenda.toStdString() << ": " << change.antes.toStdString() << " -> "
+                  << change.depois.toStdString() << "\n";
+}
+
+// One company's outcome; false when nothing was written there.
+bool report(const ResultadoCopia& result, const ConsoleQuestions& console, bool dryRun, bool oneCompany)
+{
+    const std::string company = std::to_string(result.empresa);
+    switch (result.situacao) {
+    case ResultadoCopia::Situacao::Gravada:
+        if (dryRun) {
+            std::cout << "Empresa " << company << ": nenhuma regra falhou; nada foi gravado (--dry-run).\n";
+            printChanges(result);
+        } else
+            std::cout << "Parâmetros da empresa " << company << (result.novoRegistro ? " incluídos.\n" : " atualizados.\n");
+        return true;
+    case ResultadoCopia::Situacao::SemAlteracao:
+        std::cout << "Empresa " << company << ": nada a alterar.\n";
+        return true;
+    case ResultadoCopia::Situacao::Recusada: break;
+    }
+    const std::string nothing = oneCompany ? "Nada foi gravado.\n" : "Nada foi gravado na empresa " + company + ".\n";
+    if (!result.recusas.empty())
+        printFindings(std::cout, inCompany(result.empresa, result.recusas));
+    else if (console.declinedQuestion())
+        std::cout << "Gravação abandonada na pergunta acima.\n";
+    else {
+        std::cerr << "zelta_params: " << (result.falhaDoBanco ? "não foi possível terminar import: " : "")
+                  << "empresa " << company << ": " << result.erro.toStdString() << "\n" << nothing;
+        return false;
+    }
+    std::cout << nothing;
+    return false;
+}
+
 } // namespace
 
-// The record goes through the editor's own save, with the console for its boxes: every
-// refusal is listed, and only a record no rule refuses is written (or, with --dry-run,
-// written and rolled back, jobs included).
+// The file goes into each company in turn through the editor's own save, with the console
+// for its boxes, in a transaction of its own: every refusal is listed, and only a record
+// no rule refuses is written (or, with --dry-run, written and rolled back, jobs included).
+// With --only, only the named columns are carried and the file's lists are left out.
 int runImport(const Options& options)
 {
-    const std::int64_t company = *options.company;
     ToolSession session(options.folder, options.user);
-    session.useCompany(company);
+    for (const std::int64_t company : options.companies)
+        session.useCompany(company); // each must exist and be visible before anything is tried
+    session.useCompany(options.companies.front());
     const ParameterSet set = readParameterFile(options.file);
 
+    ValoresCopia copy;
+    copy.valores = chosenColumns(set, options.only);
+    copy.completa = [](data::Query& record) {
+        refreshDescriptions(record);
+        CopiaToleranciaPrazoPagto(record);
+    };
+    if (options.only.empty())
+        copy.gravaListas = [&set](data::Query& record, std::int64_t company) {
+            writeLists(set, record.fieldByName("ID_PARAMETRO_MATERIAIS").value(), company);
+        };
     ConsoleQuestions console(options.yes);
-    RegistroParametros registro;
-    data::Query& record = registro.Q_Parametros;
-    GravacaoParametros gravacao;
-    ColetaAchados findings;
-    bool exists = false;
-    try {
-        exists = openRecord(registro, company, options.user);
-        fill(registro, set);
-        ValidaNotificacoesReprovacao(record, findings);
-        if (!findings.achados.empty())
-            throw data::EAbort();
-        const GravacaoParametros::Contexto context{findings, console, [&] {
-            writeLists(set, registro.Valor("ID_PARAMETRO_MATERIAIS"), company);
-        }};
-        if (options.dryRun)
-            gravacao.Ensaia(record, context);
-        else
-            gravacao.Grava(record, context);
-    } catch (const data::EAbort&) {
-        registro.Abandona();
-        if (!findings.achados.empty())
-            printFindings(std::cout, inCompany(company, std::move(findings.achados)));
-        else if (console.declinedQuestion())
-            std::cout << "Gravação abandonada na pergunta acima.\n";
-        std::cout << "Nada foi gravado.\n";
-        return 1;
-    } catch (const data::ChangedByAnotherUser& error) { // the message says it all; the statement does not help
-        registro.Abandona();
-        throw ToolError(error.message() + "\nNada foi gravado.");
-    } catch (...) {
-        registro.Abandona(); // an error of the engine is reported as one the save could not get past
-        throw;
+    bool allWritten = true;
+    bool stopped = false; // the database stopped a save: the companies after it were not tried
+    for (const ResultadoCopia& result : AplicaEmEmpresas(copy, options.companies, console, options.dryRun)) {
+        allWritten = report(result, console, options.dryRun, options.companies.size() == 1) && allWritten;
+        stopped = stopped || result.falhaDoBanco;
     }
-    if (options.dryRun) {
-        registro.Abandona();
-        std::cout << "Nenhuma regra falhou; nada foi gravado (--dry-run).\n";
-        return 0;
-    }
-    std::cout << "Parâmetros da empresa " << company << (exists ? " atualizados.\n" : " incluídos.\n");
-    return 0;
+    return stopped ? 3 : allWritten ? 0 : 1;
 }
 
 } // namespace params

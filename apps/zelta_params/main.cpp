@@ -5,6 +5,7 @@
 //   zelta_params check DB [--company N]
 //   zelta_params history DB --company N [--since DATE] [--column C] [--json]
 //   zelta_params restore DB --company N (--change-set K | --at 'DD/MM/YYYY HH:MI') [--dry-run]
+//   zelta_params diff DB --company A --company B [--json]
 #include "apps/zelta_params/Commands.h"
 #include "apps/zelta_params/HistoryCommands.h"
 #include "apps/zelta_params/ParameterFile.h"
@@ -26,16 +27,20 @@ const char* const kUsage =
     "uso:\n"
     "  zelta_params export DB --company N [-o ARQUIVO] [--user NOME]\n"
     "      grava os parâmetros da empresa N (e suas listas) em JSON; sem -o, na saída padrão\n"
-    "  zelta_params import DB ARQUIVO --company M [--dry-run] [--yes] [--user NOME]\n"
-    "      confere todas as regras e, se nenhuma falhar, grava na empresa M como o editor grava\n"
+    "  zelta_params import DB ARQUIVO --company M[,M2...] [--only COLUNA,...] [--dry-run] [--yes] [--user NOME]\n"
+    "      confere todas as regras e, se nenhuma falhar, grava em cada empresa como o editor grava\n"
+    "      (uma empresa por vez; a que for recusada fica como estava)\n"
+    "      --only     leva só as colunas dadas (as listas do arquivo ficam de fora)\n"
     "      --dry-run  só confere; não grava nada\n"
     "      --yes      responde Sim às perguntas da gravação (horário do job de reservas)\n"
     "  zelta_params check DB [--company N] [--user NOME]\n"
     "      confere os parâmetros de todas as empresas visíveis (ou de uma) contra todas as regras\n"
+    "  zelta_params diff DB --company A --company B [...] [--json] [--user NOME]\n"
+    "      lista os campos em que os parâmetros das empresas diferem, como o editor os mostra\n"
     "\n"
     "DB é a pasta do banco da suíte ou o seu URI num servidor (postgresql://...); --user é o usuário do banco (padrão DEMO).\n"
-    "Saída 0: tudo certo; 1: alguma regra falhou ou a gravação foi recusada; 2: argumentos errados;\n"
-    "3: não foi possível conferir nem gravar (o banco ou a conexão falhou; nada foi gravado).\n";
+    "Saída 0: tudo certo; 1: alguma regra falhou, a gravação foi recusada ou (diff) as empresas diferem;\n"
+    "2: argumentos errados; 3: não foi possível conferir nem gravar (o banco ou a conexão falhou; nada foi gravado).\n";
 
 class UsageError : public std::runtime_error {
 public:
@@ -49,6 +54,30 @@ std::int64_t companyNumber(const std::string& text)
     if (error != std::errc() || end != text.data() + text.size() || value < 1)
         throw UsageError("--company espera um número inteiro positivo, recebeu \"" + text + "\"");
     return value;
+}
+
+// "3,4,5": each a company number.
+std::vector<std::int64_t> companyNumbers(const std::string& text)
+{
+    std::vector<std::int64_t> numbers;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
+        numbers.push_back(companyNumber(text.substr(start, comma - start)));
+    numbers.push_back(companyNumber(text.substr(start)));
+    return numbers;
+}
+
+std::vector<std::string> columnNames(const std::string& text)
+{
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos; start = comma + 1)
+        names.push_back(text.substr(start, comma - start));
+    names.push_back(text.substr(start));
+    for (const std::string& name : names)
+        if (name.empty())
+            throw UsageError("--only espera nomes de colunas separados por vírgula, recebeu \"" + text + "\"");
+    return names;
 }
 
 struct Parsed {
@@ -78,8 +107,14 @@ Parsed parse(const std::vector<std::string>& args)
         };
         if (arg == "-h" || arg == "--help")
             parsed.help = true;
-        else if (arg == "--company")
-            parsed.options.company = companyNumber(takeValue());
+        else if (arg == "--company") {
+            for (const std::int64_t company : companyNumbers(takeValue()))
+                parsed.options.companies.push_back(company);
+            parsed.options.company = parsed.options.companies.front();
+        } else if (arg == "--only")
+            parsed.options.only = columnNames(takeValue());
+        else if (arg == "--json")
+            parsed.options.json = true;
         else if (arg == "-o" || arg == "--output")
             parsed.options.output = takeValue();
         else if (arg == "--user")
@@ -108,13 +143,18 @@ int run(Parsed parsed)
 {
     params::Options& options = parsed.options;
     const std::size_t expected = parsed.verb == "import" ? 2 : 1;
-    require(parsed.verb == "export" || parsed.verb == "import" || parsed.verb == "check",
+    require(parsed.verb == "export" || parsed.verb == "import" || parsed.verb == "check" || parsed.verb == "diff",
             parsed.verb.empty() ? "falta o comando" : "comando desconhecido: " + parsed.verb);
     require(parsed.positional.size() >= expected, parsed.verb == "import" ? "import espera o banco (pasta ou URI) e o arquivo"
                                                                           : parsed.verb + " espera o banco (pasta ou URI)");
     if (parsed.positional.size() > expected)
         throw UsageError("argumento a mais: " + parsed.positional[expected]);
     require(parsed.verb == "check" || options.company.has_value(), parsed.verb + " espera --company");
+    require(options.companies.size() <= 1 || parsed.verb == "import" || parsed.verb == "diff",
+            parsed.verb + " espera uma só empresa");
+    require(parsed.verb != "diff" || options.companies.size() >= 2, "diff espera duas ou mais empresas (--company)");
+    require(options.only.empty() || parsed.verb == "import", "--only vale só para import");
+    require(!options.json || parsed.verb == "diff", "--json vale só para diff");
     require(options.output.empty() || parsed.verb == "export", "-o vale só para export");
     require((!options.dryRun && !options.yes) || parsed.verb == "import", "--dry-run e --yes valem só para import");
     options.folder = parsed.positional[0];
@@ -124,6 +164,8 @@ int run(Parsed parsed)
         options.file = parsed.positional[1];
         return params::runImport(options);
     }
+    if (parsed.verb == "diff")
+        return params::runDiff(options);
     return params::runCheck(options);
 }
 

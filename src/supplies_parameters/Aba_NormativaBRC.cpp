@@ -8,6 +8,7 @@
 #include "src/lookup/C_PesquisaGlobal5.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/ContextoEditor.h"
+#include "src/supplies_parameters/model/MateriaisBRC.h"
 
 #include <QEvent>
 
@@ -83,33 +84,9 @@ Aba_NormativaBRC::Aba_NormativaBRC(ContextoEditor& editor)
 
 Aba_NormativaBRC::~Aba_NormativaBRC() = default;
 
-// Groups are listed when the company keeps at least one available material of them,
-// in the material's own warehouse or else its family's.
 void Aba_NormativaBRC::MontaMateriaisBRC()
 {
-    Q_MateriaisBRC.setSql({"select f.codigo_familia , ",
-                           "       f.nome descricao_familia ,",
-                           "       g.codigo_grupo , ",
-                           "       g.nome descricao_grupo ,",
-                           "       l.codigo_linha , ",
-                           "       l.descricao descricao_linha  ,",
-                           "       l.sequencial_linha   ",
-                           "  from  zelta_mat.grupo g",
-                           "  join  zelta_mat.familia f on f.codigo_familia = g.codigo_familia",
-                           "  left join zelta_ven.linha l on l.sequencial_linha = g.sequencial_linha ",
-                           "  where g.ativo               = 1",
-                           "    and exists (select 1",
-                           "                 from zelta_mat.material m  ,",
-                           "                      zelta_mat.almoxarifado al ,",
-                           "                      zelta_mat.familia fa",
-                           "                 where m.codigo_familia = g.codigo_familia",
-                           "                   and m.codigo_grupo   = g.codigo_grupo",
-                           "                   and fa.codigo_familia = m.codigo_familia",
-                           "                   and m.situacao = 'D'",
-                           "                   and nvl(m.codigo_almoxarifado, fa.codigo_almoxarifado)  = al.codigo_almoxarifado",
-                           "                   and al.codigo_empresa      = :codigo_empresa  )",
-                           "    order by f.codigo_familia , g.codigo_grupo"});
-    Q_MateriaisBRC.paramByName("codigo_empresa").setDataType(data::FieldType::Float);
+    SqlMateriaisBRC(Q_MateriaisBRC);
     // The line belongs to the group itself, so every company using it sees the change.
     upd_MateriaisBRC.setSql(data::UpdateKind::Modify, {"update zelta_mat.grupo ",
                                                        "  set sequencial_linha = :sequencial_linha ",

@@ -6,7 +6,12 @@
 #include "src/framework/AreaCliente.h"
 #include "src/host/U_RotinasBanco.h"
 #include "src/supplies_parameters/F_Historico_Parametros.h"
+#include "src/supplies_parameters/F_Comparacao_Parametros.h"
 #include "src/supplies_parameters/U_Parametros_Materiais_Detalhe.h"
+
+#include <QItemSelectionModel>
+
+#include <set>
 
 TF_Parametros_Materiais_Detalhe* F_Parametros_Materiais_Detalhe = nullptr;
 
@@ -41,6 +46,9 @@ TF_Parametros_Materiais::TF_Parametros_Materiais(QWidget* parent)
             AbreHistorico(*this, Q_Parametros.fieldByName("CODIGO_EMPRESA").asInteger(), &Detalhe(),
                           [this] { AtualizaValueFields("ID_PARAMETRO_MATERIAIS"); });
     });
+    // The comparison sits with the list's commands, after the listing.
+    baseUi.ToolBar1Layout->insertWidget(baseUi.ToolBar1Layout->indexOf(baseUi.B_Print) + 1, tela.B_Comparar);
+    ui::connectGuarded(tela.B_Comparar, &QToolButton::clicked, this, [this] { B_CompararClick(); });
     FormCreate();
 }
 
@@ -56,6 +64,7 @@ void TF_Parametros_Materiais::MontaGrade()
     tela.DBGrid1->setReadOnly(true);
     tela.DBGrid1->setLastColumnFills(true);
     tela.DBGrid1->setDataSource(&DS_Parametros);
+    tela.DBGrid1->view()->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(tela.DBGrid1, &ui::DataGrid::titleClicked, this,
             [this](int coluna) { ui::guard([&] { OnCliqueTitulo(*tela.DBGrid1, coluna); }); });
     ui::connectGuarded(tela.DBGrid1, &ui::DataGrid::rowDoubleClicked, this, [this] { DBGrid1DblClick(); });
@@ -128,4 +137,37 @@ void TF_Parametros_Materiais::B_PrintClick()
 {
     Grid = tela.DBGrid1;
     TF_EntryGrid2::B_PrintClick();
+}
+
+std::vector<std::int64_t> TF_Parametros_Materiais::EmpresasSelecionadas() const
+{
+    std::set<int> linhas;
+    for (const QModelIndex& indice : tela.DBGrid1->view()->selectionModel()->selectedIndexes())
+        linhas.insert(indice.row());
+    std::vector<std::int64_t> empresas;
+    const std::size_t coluna = Q_Parametros.fieldByName("CODIGO_EMPRESA").index();
+    for (const int linha : linhas)
+        empresas.push_back(Q_Parametros.valueAt(std::size_t(linha), coluna).toInteger());
+    return empresas;
+}
+
+void TF_Parametros_Materiais::B_CompararClick()
+{
+    const std::vector<std::int64_t> empresas = EmpresasSelecionadas();
+    if (empresas.size() < 2) {
+        ui::dialogs().information(tr("Selecione duas ou mais empresas para comparar."));
+        return;
+    }
+    TF_Comparacao_Parametros comparacao(empresas, this);
+    comparacao.AposCopia = [this] { RelePreservandoPosicao(); };
+    ui::showModal(comparacao);
+}
+
+// Records a copy wrote are read again, so the editor starts from what is stored.
+void TF_Parametros_Materiais::RelePreservandoPosicao()
+{
+    const data::Variant empresa = Q_Parametros.fieldByName("CODIGO_EMPRESA").value();
+    Q_Parametros.close();
+    Q_Parametros.open();
+    Q_Parametros.locate("CODIGO_EMPRESA", {empresa});
 }

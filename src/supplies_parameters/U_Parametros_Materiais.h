@@ -7,7 +7,9 @@
 #include "src/supplies_parameters/model/RegistroParametros.h"
 #include "ui_U_Parametros_Materiais.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class TF_Parametros_Materiais_Detalhe;
 
@@ -25,6 +27,9 @@ public:
     void B_ExcluiClick() override;
     void B_PrintClick() override;
     void DBGrid1DblClick() { B_AlteraClick(); }
+    // The selected companies (two or more) side by side in a window of their own.
+    void B_CompararClick();
+    std::vector<std::int64_t> EmpresasSelecionadas() const;
 
     // The editor of the list's record, built the first time a record is added, opened,
     // deleted or saved: building its tabs with the list was most of the list's opening.
@@ -45,6 +50,7 @@ private:
     void FormDestroy();
     void MontaGrade();
     bool PossuiUsuariosCompra();
+    void RelePreservandoPosicao();
 
     std::unique_ptr<TF_Parametros_Materiais_Detalhe> detalhe_;
 };

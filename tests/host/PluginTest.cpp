@@ -120,8 +120,8 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
                                environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(QDir(QString::fromStdString(home.sub("zelta_host/demo"))).exists());
-    // The parameter screen first; then the preview of its printout, the editor's pages and
-    // the inconsistency listing of the accounting error the run raises, which waits
+    // The parameter screen first; then the preview of its printout, the comparison of the
+    // listed companies, the editor's pages and the inconsistency listing of the accounting error the run raises, which waits
     // beneath whichever of the others is open when its turn comes.
     const QStringList shots = QDir(QString::fromStdString(out.path())).entryList({"*.png"});
     ASSERT_GT(shots.size(), 3) << shots.join(' ').toStdString();
@@ -132,6 +132,7 @@ TEST(ZeltaHost, FirstRunCreatesTheDemoDatabaseInTheUserDataFolder)
     EXPECT_TRUE(saved(QStringLiteral("report__PreviewDialog\\.png$"))) << shots.join(' ').toStdString();
     EXPECT_TRUE(saved(QStringLiteral("F_ProcessarContabilizacaoInconsistencia\\.png$"))) << shots.join(' ').toStdString();
     EXPECT_TRUE(saved(QStringLiteral("F_Parametros_Materiais_Detalhe_pt_"))) << shots.join(' ').toStdString();
+    EXPECT_TRUE(saved(QStringLiteral("F_Comparacao_Parametros\\.png$"))) << shots.join(' ').toStdString();
 }
 
 // Named as the database knows him, and never with the password the address carries.

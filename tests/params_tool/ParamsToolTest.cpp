@@ -339,3 +339,67 @@ TEST_F(ParamsTool, ImportCheckAndDryRunRefuseWhatTheEditorRefuses)
 
 } // namespace
 
+
+namespace {
+
+TEST_F(ParamsTool, DiffListsTheFieldsThatDifferAndExitsOneWhenTheyDo)
+{
+    const Outcome text = tool({"diff", db(), "--company", "1", "--company", "3", "--user", "ZELTA"});
+    EXPECT_EQ(text.exitCode, 1) << text.err;
+    EXPECT_NE(text.out.find("(GERA_RESERVA_PREVENTIVA)\n  1: Não\n  3: Sim\n"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("PORTA_IMPRESSAO_ETIQUETAS"), std::string::npos) << "the same in both";
+
+    const Outcome json = tool({"diff", db(), "--company", "1", "--company", "3", "--json", "--user", "ZELTA"});
+    EXPECT_EQ(json.exitCode, 1) << json.err;
+    const QJsonObject document = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object();
+    EXPECT_EQ(document["empresas"].toArray().size(), 2);
+    bool reserves = false;
+    for (const QJsonValue difference : document["diferencas"].toArray()) {
+        const QJsonObject row = difference.toObject();
+        if (row["coluna"].toString() == "GERA_RESERVA_PREVENTIVA") {
+            reserves = true;
+            EXPECT_EQ(row["aba"].toString().toStdString(), "Requisições");
+            EXPECT_EQ(row["valores"].toArray(), (QJsonArray{"Não", "Sim"}));
+        }
+    }
+    EXPECT_TRUE(reserves) << json.out;
+
+    const Outcome same = tool({"diff", db(), "--company", "2", "--company", "2", "--user", "ZELTA"});
+    EXPECT_EQ(same.exitCode, 0) << same.out << same.err;
+    EXPECT_EQ(tool({"diff", db(), "--company", "1", "--user", "ZELTA"}).exitCode, 2);
+    EXPECT_EQ(tool({"diff", db(), "--company", "1,4", "--user", "ZELTA"}).exitCode, 1); // 4 has no record
+}
+
+TEST_F(ParamsTool, AnImportIntoThreeCompaniesSavesThoseTheRulesAcceptAndListsTheRefusal)
+{
+    // Returns deducted from titles need a write-off type: companies 1 and 2 have one, 3 not.
+    asOwner("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET CODIGO_BAIXA_DEVOLUCAO = 1 WHERE CODIGO_EMPRESA = 2");
+    const QString path = fileWith([](QJsonObject& columns) {
+        columns["ABATIMENTO_TITULO_DEVOLUCAO"] = 1;
+        columns["PORTA_IMPRESSAO_ETIQUETAS"] = "LPT9"; // in the file, left out by --only
+    });
+    const QStringList arguments = {"import", db(), path, "--company", "1,2,3", "--only",
+                                   "ABATIMENTO_TITULO_DEVOLUCAO", "--user", "ZELTA"};
+    const std::string before = snapshot();
+
+    const Outcome dryRun = tool(arguments + QStringList{"--dry-run"});
+    EXPECT_EQ(dryRun.exitCode, 1);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_NE(dryRun.out.find("Empresa 2: nenhuma regra falhou; nada foi gravado (--dry-run).\n"
+                              "  Utiliza Abatimento de Título: Não -> Sim\n"),
+              std::string::npos)
+        << dryRun.out;
+
+    const std::string company3 = dump("(SELECT * FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = 3) R");
+    const Outcome run = tool(arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    for (const char* line : {"Parâmetros da empresa 1 atualizados.", "Parâmetros da empresa 2 atualizados.",
+                             "Tipo Baixa Deve Ser Informado !", "Nada foi gravado na empresa 3."})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    EXPECT_EQ(dump("(SELECT * FROM ZELTA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = 3) R"), company3);
+    EXPECT_EQ(joined(*session, "SELECT ABATIMENTO_TITULO_DEVOLUCAO || '/' || PORTA_IMPRESSAO_ETIQUETAS "
+                               "FROM ZELTA_MAT.PARAMETRO_MATERIAIS ORDER BY CODIGO_EMPRESA"),
+              "1/LPT1,1/LPT1,0/LPT1");
+}
+
+} // namespace

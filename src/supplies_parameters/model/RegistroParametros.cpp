@@ -3,6 +3,8 @@
 #include "src/host/U_RotinasBanco.h"
 
 #include <initializer_list>
+#include <map>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -845,7 +847,36 @@ std::string Linhas(std::initializer_list<const char*> linhas)
     return texto;
 }
 
+// Each column of the record query and the stored columns its expression reads: a
+// column per line of the statement, its name last.
+std::map<std::string, std::vector<std::string>> LeOrigensDasColunas()
+{
+    std::map<std::string, std::vector<std::string>> origens;
+    const std::string select = kSelectParametros;
+    std::istringstream linhas(select.substr(0, select.find("\n  FROM ZELTA_MAT.PARAMETRO_MATERIAIS P")));
+    const std::regex gravada(R"(\bP\.([A-Z0-9_#$]+))");
+    const std::regex nome(R"(([A-Z0-9_#$]+)\s*,?\s*$)");
+    for (std::string linha; std::getline(linhas, linha);) {
+        std::smatch final;
+        if (!std::regex_search(linha, final, nome))
+            continue;
+        std::vector<std::string>& daColuna = origens[final[1]];
+        for (auto achada = std::sregex_iterator(linha.begin(), linha.end(), gravada); achada != std::sregex_iterator();
+             ++achada)
+            daColuna.push_back((*achada)[1]);
+    }
+    return origens;
+}
+
 } // namespace
+
+const std::vector<std::string>& ColunasGravadasPor(const std::string& coluna)
+{
+    static const std::map<std::string, std::vector<std::string>> origens = LeOrigensDasColunas();
+    static const std::vector<std::string> nenhuma;
+    const auto achada = origens.find(coluna);
+    return achada == origens.end() ? nenhuma : achada->second;
+}
 
 const std::vector<std::string>& ColunasGravadas()
 {

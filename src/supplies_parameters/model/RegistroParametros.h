@@ -21,6 +21,10 @@ void MontaQ_Parametros(data::Query& Q_Parametros, data::UpdateSQL& Upd_Parametro
 // The stored columns, in statement order.
 const std::vector<std::string>& ColunasGravadas();
 
+// The stored columns a column of the record query is read from: itself when stored, the
+// key behind a description or a display column (the hour behind its text).
+const std::vector<std::string>& ColunasGravadasPor(const std::string& coluna);
+
 // A new record's key and starting values (every other column starts null).
 void ValoresIniciaisParametros(data::Query& DataSet);
 void SetValorDefaultEMail(data::Query& DataSet);

@@ -1,0 +1,314 @@
+#include "src/supplies_parameters/F_Comparacao_Parametros.h"
+
+#include "platform/report/RowSource.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "src/framework/U_Listagem.h"
+#include "src/supplies_parameters/JanelaGravacao.h"
+
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QColor kCorDiferenca(255, 236, 179);
+constexpr int kColunaCampo = 0;
+
+// The comparison's rows as the window shows them, for the listing.
+class LinhasImpressas : public report::RowSource {
+public:
+    explicit LinhasImpressas(std::vector<std::map<QString, QString>> linhas) : linhas_(std::move(linhas)) {}
+
+    void first() override { atual_ = 0; }
+    bool eof() const override { return atual_ >= linhas_.size(); }
+    void next() override { ++atual_; }
+    QString displayText(const QString& campo) const override
+    {
+        const auto& linha = linhas_.at(atual_);
+        const auto achado = linha.find(campo);
+        return achado == linha.end() ? QString() : achado->second;
+    }
+
+private:
+    std::vector<std::map<QString, QString>> linhas_;
+    std::size_t atual_ = 0;
+};
+
+QString ColunaEmpresa(std::size_t indice) { return QStringLiteral("EMPRESA_%1").arg(indice); }
+
+void Negrito(QTreeWidgetItem& item, int coluna)
+{
+    QFont fonte = item.font(coluna);
+    fonte.setBold(true);
+    item.setFont(coluna, fonte);
+}
+
+} // namespace
+
+TF_Comparacao_Parametros::TF_Comparacao_Parametros(std::vector<std::int64_t> empresas, QWidget* parent)
+    : ui::Form(parent), empresas_(std::move(empresas))
+{
+    tela.setupUi(this);
+    setObjectName(QStringLiteral("F_Comparacao_Parametros"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    ui::connectGuarded(tela.chkSoDiferencas, &QCheckBox::toggled, this, [this] { chkSoDiferencasClick(); });
+    ui::connectGuarded(tela.B_Print, &QToolButton::clicked, this, [this] { B_PrintClick(); });
+    ui::connectGuarded(tela.B_Conferir, &QToolButton::clicked, this, [this] { B_ConferirClick(); });
+    ui::connectGuarded(tela.B_Copiar, &QToolButton::clicked, this, [this] { B_CopiarClick(); });
+    connect(tela.tvCampos, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int coluna) {
+        ui::guard([&] { tvCamposItemChanged(*item, coluna); });
+    });
+    Compara();
+    MontaEmpresas();
+}
+
+void TF_Comparacao_Parametros::retranslate()
+{
+    tela.retranslateUi(this);
+    ui::guard([this] { Compara(); }); // captions, tabs and option texts in the new language
+}
+
+void TF_Comparacao_Parametros::Compara()
+{
+    std::vector<const CampoEditor*> marcados = itens_.empty() ? std::vector<const CampoEditor*>{} : CamposMarcados();
+    comparacao_ = ComparaEmpresas(empresas_);
+    MontaArvore();
+    for (std::size_t i = 0; i < itens_.size(); ++i)
+        if (std::find(marcados.begin(), marcados.end(), comparacao_.linhas[i].campo) != marcados.end() &&
+            comparacao_.linhas[i].campo)
+            itens_[i]->setCheckState(kColunaCampo, Qt::Checked);
+}
+
+void TF_Comparacao_Parametros::MontaArvore()
+{
+    QTreeWidget& arvore = *tela.tvCampos;
+    arvore.clear();
+    itens_.clear();
+    QStringList titulos{tr("Campo")};
+    for (std::size_t i = 0; i < comparacao_.empresas.size(); ++i)
+        titulos << QStringLiteral("%1 - %2").arg(comparacao_.empresas[i]).arg(comparacao_.nomes[i]);
+    arvore.setColumnCount(int(titulos.size()));
+    arvore.setHeaderLabels(titulos);
+
+    QTreeWidgetItem* aba = nullptr;
+    int diferencas = 0;
+    for (const LinhaComparacao& linha : comparacao_.linhas) {
+        if (!aba || aba->text(kColunaCampo) != linha.aba) {
+            aba = new QTreeWidgetItem(&arvore, QStringList{linha.aba});
+            aba->setFlags(Qt::ItemIsEnabled);
+            Negrito(*aba, kColunaCampo);
+        }
+        auto* item = new QTreeWidgetItem(aba);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (linha.compartilhado) {
+            item->setText(kColunaCampo, tr("%1 (compartilhado)").arg(linha.legenda));
+            item->setText(1, linha.valores.front());
+            item->setToolTip(kColunaCampo, tr("Vale para todas as empresas; não é copiado por empresa."));
+            QFont italico = item->font(kColunaCampo);
+            italico.setItalic(true);
+            for (int coluna = 0; coluna < arvore.columnCount(); ++coluna)
+                item->setFont(coluna, italico);
+        } else {
+            item->setText(kColunaCampo, linha.legenda);
+            for (std::size_t i = 0; i < linha.valores.size(); ++i)
+                item->setText(int(i) + 1, linha.valores[i]);
+        }
+        if (linha.campo && CopiavelEntreEmpresas(*linha.campo)) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(kColunaCampo, Qt::Unchecked);
+            // A tab with fields to copy is marked whole through its own box (abaMarcada).
+            aba->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            aba->setCheckState(kColunaCampo, Qt::Unchecked);
+        }
+        if (linha.difere) {
+            ++diferencas;
+            for (int coluna = 0; coluna < arvore.columnCount(); ++coluna) {
+                item->setBackground(coluna, kCorDiferenca);
+                if (coluna != kColunaCampo)
+                    Negrito(*item, coluna);
+            }
+        }
+        itens_.push_back(item);
+    }
+    tela.lblDiferencas->setText(diferencas == 1 ? tr("1 campo difere") : tr("%1 campos diferem").arg(diferencas));
+    arvore.expandAll();
+    // The companies share what the captions leave of the window's width.
+    constexpr int kLarguraCampo = 360;
+    const int largura = std::max(160, (width() - kLarguraCampo - 40) / std::max(1, arvore.columnCount() - 1));
+    arvore.setColumnWidth(kColunaCampo, kLarguraCampo);
+    for (int coluna = 1; coluna < arvore.columnCount(); ++coluna)
+        arvore.setColumnWidth(coluna, largura);
+    MostraSoDiferencas();
+}
+
+void TF_Comparacao_Parametros::MontaEmpresas()
+{
+    tela.cmbOrigem->clear();
+    tela.lstDestinos->clear();
+    for (std::size_t i = 0; i < comparacao_.empresas.size(); ++i) {
+        const QString nome = QStringLiteral("%1 - %2").arg(comparacao_.empresas[i]).arg(comparacao_.nomes[i]);
+        tela.cmbOrigem->addItem(nome, QVariant::fromValue<qint64>(comparacao_.empresas[i]));
+        auto* destino = new QListWidgetItem(nome, tela.lstDestinos);
+        destino->setData(Qt::UserRole, QVariant::fromValue<qint64>(comparacao_.empresas[i]));
+        destino->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        destino->setCheckState(i == 0 ? Qt::Unchecked : Qt::Checked);
+    }
+}
+
+void TF_Comparacao_Parametros::chkSoDiferencasClick() { MostraSoDiferencas(); }
+
+// A tab's box marks or clears every field of it that may be copied.
+void TF_Comparacao_Parametros::tvCamposItemChanged(QTreeWidgetItem& item, int coluna)
+{
+    if (coluna != kColunaCampo || item.parent() || !(item.flags() & Qt::ItemIsUserCheckable))
+        return;
+    const QSignalBlocker semEco(tela.tvCampos);
+    for (int filho = 0; filho < item.childCount(); ++filho)
+        if (item.child(filho)->flags() & Qt::ItemIsUserCheckable)
+            item.child(filho)->setCheckState(kColunaCampo, item.checkState(kColunaCampo));
+    tela.tvCampos->viewport()->update();
+}
+
+void TF_Comparacao_Parametros::MostraSoDiferencas()
+{
+    const bool soDiferencas = tela.chkSoDiferencas->isChecked();
+    for (std::size_t i = 0; i < itens_.size(); ++i)
+        itens_[i]->setHidden(soDiferencas && !comparacao_.linhas[i].difere);
+    QTreeWidget& arvore = *tela.tvCampos;
+    for (int i = 0; i < arvore.topLevelItemCount(); ++i) {
+        QTreeWidgetItem& aba = *arvore.topLevelItem(i);
+        bool algumVisivel = false;
+        for (int filho = 0; filho < aba.childCount(); ++filho)
+            algumVisivel = algumVisivel || !aba.child(filho)->isHidden();
+        aba.setHidden(!algumVisivel);
+    }
+}
+
+std::vector<const CampoEditor*> TF_Comparacao_Parametros::CamposMarcados() const
+{
+    std::vector<const CampoEditor*> campos;
+    for (std::size_t i = 0; i < itens_.size(); ++i)
+        if ((itens_[i]->flags() & Qt::ItemIsUserCheckable) && itens_[i]->checkState(kColunaCampo) == Qt::Checked)
+            campos.push_back(comparacao_.linhas[i].campo);
+    return campos;
+}
+
+std::vector<std::int64_t> TF_Comparacao_Parametros::DestinosMarcados() const
+{
+    const std::int64_t origem = tela.cmbOrigem->currentData().toLongLong();
+    std::vector<std::int64_t> destinos;
+    for (int i = 0; i < tela.lstDestinos->count(); ++i) {
+        const QListWidgetItem& item = *tela.lstDestinos->item(i);
+        const std::int64_t empresa = item.data(Qt::UserRole).toLongLong();
+        if (item.checkState() == Qt::Checked && empresa != origem)
+            destinos.push_back(empresa);
+    }
+    return destinos;
+}
+
+void TF_Comparacao_Parametros::B_PrintClick()
+{
+    std::vector<std::map<QString, QString>> linhas;
+    for (std::size_t i = 0; i < itens_.size(); ++i) {
+        if (itens_[i]->isHidden())
+            continue;
+        const LinhaComparacao& linha = comparacao_.linhas[i];
+        std::map<QString, QString> impressa{{"ABA", linha.aba}, {"CAMPO", itens_[i]->text(kColunaCampo)}};
+        for (std::size_t empresa = 0; empresa < linha.valores.size(); ++empresa)
+            impressa[ColunaEmpresa(empresa)] = (linha.difere ? QStringLiteral("* ") : QString()) + linha.valores[empresa];
+        linhas.push_back(std::move(impressa));
+    }
+    TF_Listagem listagem;
+    listagem.Elemento(QStringLiteral("QRLabel1")).text = windowTitle();
+    listagem.QuickRep.setRows(std::make_unique<LinhasImpressas>(std::move(linhas)));
+    AdicionaColuna(listagem.QuickRep, {tr("Aba"), QStringLiteral("ABA"), 90});
+    AdicionaColuna(listagem.QuickRep, {tr("Campo"), QStringLiteral("CAMPO"), 200});
+    const double largura =
+        std::max(90.0, (listagem.QuickRep.bandWidth() - 300) / double(std::max<std::size_t>(1, empresas_.size())));
+    for (std::size_t empresa = 0; empresa < comparacao_.empresas.size(); ++empresa)
+        AdicionaColuna(listagem.QuickRep,
+                       {QString::number(comparacao_.empresas[empresa]), ColunaEmpresa(empresa), largura});
+    listagem.Preview(this);
+}
+
+bool TF_Comparacao_Parametros::PreparaCopia(ValoresCopia& copia, std::vector<std::int64_t>& destinos)
+{
+    const std::vector<const CampoEditor*> campos = CamposMarcados();
+    if (campos.empty()) {
+        ui::dialogs().information(tr("Marque os campos ou as abas a copiar."));
+        return false;
+    }
+    destinos = DestinosMarcados();
+    if (destinos.empty()) {
+        ui::dialogs().information(tr("Marque as empresas que recebem a cópia."));
+        return false;
+    }
+    copia = ValoresDaEmpresa(tela.cmbOrigem->currentData().toLongLong(), campos);
+    return true;
+}
+
+void TF_Comparacao_Parametros::B_ConferirClick()
+{
+    ValoresCopia copia;
+    std::vector<std::int64_t> destinos;
+    if (!PreparaCopia(copia, destinos))
+        return;
+    CaixasGravacao perguntas;
+    MostraResultados(AplicaEmEmpresas(copia, destinos, perguntas, true), true);
+}
+
+void TF_Comparacao_Parametros::B_CopiarClick()
+{
+    ValoresCopia copia;
+    std::vector<std::int64_t> destinos;
+    if (!PreparaCopia(copia, destinos))
+        return;
+    CaixasGravacao perguntas;
+    const std::vector<ResultadoCopia> ensaio = AplicaEmEmpresas(copia, destinos, perguntas, true);
+    MostraResultados(ensaio, true);
+    const auto gravaveis = std::count_if(ensaio.begin(), ensaio.end(), [](const ResultadoCopia& resultado) {
+        return resultado.situacao == ResultadoCopia::Situacao::Gravada;
+    });
+    if (gravaveis == 0) {
+        ui::dialogs().information(tr("Nenhuma empresa receberia a cópia."));
+        return;
+    }
+    if (!ui::dialogs().confirmation(
+            tr("Gravar a cópia em %1 empresa(s)? As que forem recusadas ficam como estão.").arg(gravaveis)))
+        return;
+    const std::vector<ResultadoCopia> resultados = AplicaEmEmpresas(copia, destinos, perguntas, false);
+    MostraResultados(resultados, false);
+    Compara();
+    if (AposCopia)
+        AposCopia();
+}
+
+void TF_Comparacao_Parametros::MostraResultados(const std::vector<ResultadoCopia>& resultados, bool ensaio)
+{
+    QStringList texto{ensaio ? tr("Conferência da cópia (nada foi gravado):") : tr("Resultado da cópia:")};
+    for (const ResultadoCopia& resultado : resultados) {
+        QString situacao;
+        switch (resultado.situacao) {
+        case ResultadoCopia::Situacao::Gravada:
+            situacao = ensaio ? tr("seria gravada") : resultado.novoRegistro ? tr("incluída") : tr("gravada");
+            break;
+        case ResultadoCopia::Situacao::SemAlteracao: situacao = tr("nada a alterar"); break;
+        case ResultadoCopia::Situacao::Recusada: situacao = tr("recusada; nada foi gravado nela"); break;
+        }
+        texto << tr("Empresa %1: %2").arg(resultado.empresa).arg(situacao);
+        for (const AlteracaoCampo& alteracao : resultado.alteracoes)
+            texto << QStringLiteral("    %1: %2 → %3").arg(alteracao.legenda, alteracao.antes, alteracao.depois);
+        for (const AchadoValidacao& recusa : resultado.recusas)
+            texto << QStringLiteral("    ") + TextoRecusa(recusa).replace(u'\n', u' ');
+        if (!resultado.erro.isEmpty())
+            texto << QStringLiteral("    ") + resultado.erro;
+        if (resultado.falhaDoBanco)
+            texto << QStringLiteral("    ") + tr("O banco parou a gravação; as empresas seguintes não foram tentadas.");
+    }
+    tela.txtResultado->setPlainText(texto.join(u'\n'));
+}
