@@ -224,6 +224,7 @@ void Query::open()
     sql::Statement& statement = prepareStatement();
     try {
         bindParams(statement);
+        statement.start();
         if (statement.columnCount() == 0)
             throw Error("O comando não retorna registros", sqlText());
         describeColumns(statement);

@@ -121,31 +121,148 @@ std::unique_ptr<Result> PgConnection::newResult(const std::string& oracleText,
     return std::make_unique<PgResult>(std::move(self), oracleText, std::move(translation));
 }
 
-PgConnection::Prepared PgConnection::prepared(const std::string& text, const std::vector<Oid>& types,
-                                              const std::string& shownText)
+std::string PgConnection::preparedKey(const std::string& text, const std::vector<Oid>& types)
 {
     std::string key = text;
     for (Oid type : types) key += "\x1f" + std::to_string(type);
-    if (auto it = prepared_.find(key); it != prepared_.end()) return {it->second.first, it->second.second.get()};
+    return key;
+}
 
+std::optional<PgConnection::Prepared> PgConnection::findPrepared(const std::string& text,
+                                                                 const std::vector<Oid>& types) const
+{
+    const auto it = prepared_.find(preparedKey(text, types));
+    if (it == prepared_.end()) return std::nullopt;
+    return Prepared{it->second.first, it->second.second.get()};
+}
+
+namespace {
+
+constexpr const char* kPrepareSavepoint = "zelta_prepare";
+constexpr const char* kRunsSavepoint = "zelta_runs";
+
+bool sendCommand(pg_conn* conn, const std::string& text)
+{
+    return PQsendQueryParams(conn, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+}
+
+} // namespace
+
+// The order of the round trip: [SAVEPOINT] Parse and Describe of each new statement
+// [RELEASE], [SAVEPOINT] the runs [RELEASE], Sync. What comes before the runs is read
+// here; a failed step makes the server skip everything up to the Sync.
+std::vector<PgConnection::Prepared> PgConnection::sendTogether(const std::vector<Preparation>& statements,
+                                                              const std::vector<Run>& runs, bool runsAsOne,
+                                                              const std::string& shownText)
+{
     finishStreaming();
-    // A refused text must not abort the caller's transaction: the result may prepare it
-    // again with the types of its values.
-    const bool guarded = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
-    if (guarded) exec("SAVEPOINT zelta_prepare", {});
-    const std::string name = "zelta_" + std::to_string(prepared_.size() + 1);
-    OwnedResult made(PQprepare(conn_, name.c_str(), text.c_str(), static_cast<int>(types.size()),
-                               types.empty() ? nullptr : types.data()));
-    if (!made || PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
-        if (guarded) exec("ROLLBACK TO SAVEPOINT zelta_prepare; RELEASE SAVEPOINT zelta_prepare", {});
-        failWith(made.get(), shownText);
+    const bool transactionOpen = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+    transactionBeforeStreaming_ = inTransaction(); // the status reads "active" until the round trip ends
+    std::vector<std::optional<Prepared>> found;
+    std::vector<std::string> newNames(statements.size());
+    bool guarded = false;
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        found.push_back(findPrepared(*statements[i].text, statements[i].types));
+        if (found.back()) continue;
+        newNames[i] = "zelta_" + std::to_string(++statementsNamed_);
+        // Without parameters a statement cannot be refused for their types.
+        guarded = guarded || (transactionOpen && !statements[i].types.empty());
     }
-    if (guarded) exec("RELEASE SAVEPOINT zelta_prepare", {});
-    OwnedResult description(PQdescribePrepared(conn_, name.c_str()));
-    if (!description || PQresultStatus(description.get()) != PGRES_COMMAND_OK) failWith(description.get(), shownText);
-    pg_result* described = description.get();
-    prepared_.emplace(key, std::make_pair(name, std::move(description)));
-    return {name, described};
+    const bool wrapRuns = runsAsOne && transactionOpen && !runs.empty();
+    if (!PQenterPipelineMode(conn_)) throw Error(trimmed(PQerrorMessage(conn_)), shownText);
+    bool sent = !guarded || sendCommand(conn_, std::string("SAVEPOINT ") + kPrepareSavepoint);
+    for (std::size_t i = 0; i < statements.size() && sent; ++i) {
+        if (found[i]) continue;
+        const std::vector<Oid>& types = statements[i].types;
+        sent = PQsendPrepare(conn_, newNames[i].c_str(), statements[i].text->c_str(), static_cast<int>(types.size()),
+                             types.empty() ? nullptr : types.data())
+               && PQsendDescribePrepared(conn_, newNames[i].c_str());
+    }
+    if (sent && guarded) sent = sendCommand(conn_, std::string("RELEASE SAVEPOINT ") + kPrepareSavepoint);
+    if (sent && wrapRuns) sent = sendCommand(conn_, std::string("SAVEPOINT ") + kRunsSavepoint);
+    for (const Run& run : runs) {
+        if (!sent) break;
+        const std::string& name = found[run.statement] ? found[run.statement]->name : newNames[run.statement];
+        sent = PQsendQueryPrepared(conn_, name.c_str(), static_cast<int>(run.values.size()), run.values.data(), nullptr,
+                                   nullptr, 0);
+    }
+    if (sent && wrapRuns) sent = sendCommand(conn_, std::string("RELEASE SAVEPOINT ") + kRunsSavepoint);
+    if (!sent || !PQpipelineSync(conn_)) {
+        const std::string message = trimmed(PQerrorMessage(conn_));
+        endPipeline();
+        throw Error(message, shownText);
+    }
+
+    // The result of one command of the round trip, read to the end of that command.
+    auto commandResult = [this] {
+        OwnedResult last;
+        while (pg_result* r = PQgetResult(conn_)) last.reset(r);
+        return last;
+    };
+    auto succeeded = [](const OwnedResult& r) { return r && PQresultStatus(r.get()) == PGRES_COMMAND_OK; };
+    if (guarded) {
+        if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, shownText);
+    }
+    std::vector<Prepared> out;
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        if (found[i]) {
+            out.push_back(*found[i]);
+            continue;
+        }
+        if (OwnedResult made = commandResult(); !succeeded(made)) failAfterPipeline(std::move(made), guarded, shownText);
+        OwnedResult description = commandResult();
+        if (!succeeded(description)) failAfterPipeline(std::move(description), guarded, shownText);
+        pg_result* described = description.get();
+        prepared_.emplace(preparedKey(*statements[i].text, statements[i].types),
+                          std::make_pair(newNames[i], std::move(description)));
+        out.push_back({newNames[i], described});
+    }
+    if (guarded) {
+        if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), true, shownText);
+    }
+    if (wrapRuns) {
+        if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, shownText);
+    }
+    if (runs.empty()) endPipeline();
+    return out;
+}
+
+// The rest of the round trip was skipped; a guarded transaction goes back to before it.
+void PgConnection::failAfterPipeline(OwnedResult error, bool guarded, const std::string& shownText)
+{
+    endPipeline();
+    if (guarded) {
+        try {
+            exec(std::string("ROLLBACK TO SAVEPOINT ") + kPrepareSavepoint + "; RELEASE SAVEPOINT " + kPrepareSavepoint,
+                 {});
+        } catch (const Error&) {
+            // The refusal is the error to report.
+        }
+    }
+    failWith(error.get(), shownText);
+}
+
+pg_result* PgConnection::nextResult() { return PQgetResult(conn_); }
+
+// Reads what is left of the round trip up to its Sync, and leaves pipeline mode. Each
+// command's results end with a null; two in a row mean nothing is left to read.
+void PgConnection::endPipeline()
+{
+    if (PQpipelineStatus(conn_) == PQ_PIPELINE_OFF) return;
+    bool afterNull = false;
+    for (;;) {
+        pg_result* r = PQgetResult(conn_);
+        if (!r) {
+            if (afterNull || PQstatus(conn_) == CONNECTION_BAD) break;
+            afterNull = true;
+            continue;
+        }
+        afterNull = false;
+        const bool synced = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (synced) break;
+    }
+    PQexitPipelineMode(conn_);
 }
 
 void PgConnection::startStreaming(PgResult* result)
@@ -157,7 +274,9 @@ void PgConnection::startStreaming(PgResult* result)
 
 void PgConnection::stopStreaming(PgResult* result)
 {
-    if (streaming_ == result) streaming_ = nullptr;
+    if (streaming_ != result) return;
+    streaming_ = nullptr;
+    endPipeline();
 }
 
 void PgConnection::finishStreaming()
@@ -166,6 +285,7 @@ void PgConnection::finishStreaming()
     PgResult* result = streaming_;
     streaming_ = nullptr;
     result->bufferRemainingRows();
+    endPipeline();
 }
 
 void PgConnection::begin() { command("BEGIN"); }

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -45,13 +47,39 @@ public:
     pg_conn* raw() const { return conn_; }
     // Runs a command without parameters or rows; sql::Error with the server's text and code.
     void command(const std::string& text, const std::string& shownText = {});
-    // The name of the server-side statement for `text` with these parameter types,
-    // prepared on first use; the result describes its columns.
+    // A statement prepared on the server: its name and the description of its columns.
     struct Prepared {
         std::string name;
         const pg_result* description; // owned by the connection
     };
-    Prepared prepared(const std::string& text, const std::vector<Oid>& types, const std::string& shownText);
+    // Null when `text` is not prepared with these parameter types (0: the server's choice).
+    std::optional<Prepared> findPrepared(const std::string& text, const std::vector<Oid>& types) const;
+    // What one round trip carries: statements to prepare (those not prepared yet),
+    // then the runs of statements, with their values as text (null for NULL).
+    struct Preparation {
+        const std::string* text;
+        std::vector<Oid> types;
+    };
+    struct Run {
+        std::size_t statement; // index in the preparations and in the returned list
+        std::vector<const char*> values;
+    };
+    // Sends everything in one round trip (libpq's pipeline mode) and returns every
+    // statement, prepared now or before. Inside a transaction a preparation that may be
+    // refused (it has parameters) is guarded by a savepoint, so a refusal leaves the
+    // transaction usable; `runsAsOne` wraps the runs in a savepoint of their own, all or
+    // none (outside a transaction the round trip is one transaction anyway). When a
+    // preparation is refused, nothing runs, the connection is idle again and the server's
+    // error is thrown. Otherwise the runs' results follow, in order: nextResult() reads
+    // one result at a time (null after each run), and endPipeline() closes the round trip.
+    std::vector<Prepared> sendTogether(const std::vector<Preparation>& statements, const std::vector<Run>& runs,
+                                       bool runsAsOne, const std::string& shownText);
+    pg_result* nextResult();
+    void endPipeline();
+    // Texts whose parameter types the server cannot tell from the text alone: they are
+    // prepared with the types of the values bound.
+    bool typesFromValues(const std::string& text) const { return typesFromValues_.count(text) != 0; }
+    void setTypesFromValues(const std::string& text) { typesFromValues_.insert(text); }
     // The result about to send a command becomes the streaming one; any other
     // streaming result buffers its remaining rows first.
     void startStreaming(PgResult* result);
@@ -76,6 +104,8 @@ private:
                                       std::shared_ptr<const Translation> translation) override;
 
     OwnedResult exec(const std::string& text, const std::string& shownText) const;
+    static std::string preparedKey(const std::string& text, const std::vector<Oid>& types);
+    [[noreturn]] void failAfterPipeline(OwnedResult error, bool guarded, const std::string& shownText);
     void loadTypes();
 
     pg_conn* conn_;
@@ -83,6 +113,8 @@ private:
     bool transactionBeforeStreaming_ = false;
     std::string implicitTransaction_;
     std::map<std::string, std::pair<std::string, OwnedResult>> prepared_; // by text and types
+    std::set<std::string> typesFromValues_;
+    unsigned long long statementsNamed_ = 0;
     std::unordered_map<Oid, Oid> domains_;
     std::vector<Oid> textTypes_;
 };

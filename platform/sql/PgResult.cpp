@@ -128,7 +128,7 @@ PgResult::PgResult(std::shared_ptr<PgConnection> connection, std::string text, s
         Part part;
         part.text = std::move(n.text);
         part.parameters = std::move(n.parameters);
-        prepareWithServerTypes(part);
+        part.typesFromValues = connection_->typesFromValues(part.text);
         parts_.push_back(std::move(part));
     }
     if (!this->translation().block) savepoint_ = savepointCommand(this->translation().statements.front());
@@ -136,36 +136,67 @@ PgResult::PgResult(std::shared_ptr<PgConnection> connection, std::string text, s
 
 PgResult::~PgResult() { discardRest(); }
 
-void PgResult::prepareWithServerTypes(Part& part)
-{
-    try {
-        const auto made = connection_->prepared(part.text, std::vector<Oid>(part.parameters.size(), 0), text());
-        part.name = made.name;
-        part.description = made.description;
-    } catch (const Error& e) {
-        if (part.parameters.empty() || !isParameterTypeError(e)) throw;
-        part.typesFromValues = true;
-    }
-}
-
-// Whole numbers as bigint, other numbers as numeric, everything else as text.
-void PgResult::prepareWithValueTypes(Part& part) const
+// Whole numbers as bigint, other numbers as numeric, everything else as text; or,
+// while the server has not refused it, every type left to the server.
+std::vector<PgResult::Oid> PgResult::parameterTypes(const Part& part) const
 {
     std::vector<Oid> types;
     for (std::size_t p : part.parameters) {
         const Value& v = values_[p];
-        types.push_back(std::holds_alternative<std::int64_t>(v) ? kInt8
-                        : std::holds_alternative<double>(v)     ? kNumeric
-                        : std::holds_alternative<Blob>(v)       ? kBytea
-                                                                : kText);
+        types.push_back(!part.typesFromValues                    ? Oid{0}
+                        : std::holds_alternative<std::int64_t>(v) ? Oid{kInt8}
+                        : std::holds_alternative<double>(v)       ? Oid{kNumeric}
+                        : std::holds_alternative<Blob>(v)         ? Oid{kBytea}
+                                                                  : Oid{kText});
     }
-    const auto made = connection_->prepared(part.text, types, text());
-    part.name = made.name;
-    part.description = made.description;
+    return types;
+}
+
+std::vector<const char*> PgResult::valuesOf(const Part& part) const
+{
+    std::vector<const char*> values;
+    for (std::size_t p : part.parameters) values.push_back(isNull(values_[p]) ? nullptr : valueTexts_[p].c_str());
+    return values;
+}
+
+// Sends the parts given (all of a block, or the one of a statement) in one round trip,
+// prepared first where they are not yet; with `run`, their runs go too. A text whose
+// parameter types the server cannot tell is sent again with the types of the values.
+void PgResult::sendParts(std::size_t first, std::size_t count, bool run)
+{
+    std::vector<PgConnection::Preparation> statements;
+    std::vector<PgConnection::Run> runs;
+    for (std::size_t i = 0; i < count; ++i) {
+        Part& part = parts_[first + i];
+        statements.push_back({&part.text, parameterTypes(part)});
+        if (run) runs.push_back({i, valuesOf(part)});
+    }
+    std::vector<PgConnection::Prepared> made;
+    try {
+        made = connection_->sendTogether(statements, runs, translation().block, text());
+    } catch (const Error& e) {
+        bool retry = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            Part& part = parts_[first + i];
+            if (isParameterTypeError(e) && !part.typesFromValues && !part.parameters.empty()) {
+                part.typesFromValues = true;
+                connection_->setTypesFromValues(part.text);
+                retry = true;
+            }
+        }
+        if (!retry) throw;
+        sendParts(first, count, run);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        parts_[first + i].name = made[i].name;
+        parts_[first + i].description = made[i].description;
+    }
 }
 
 void PgResult::bind(std::size_t parameter, const Value& v)
 {
+    if (sentEarly_) discardRest(); // it ran with the values bound before
     values_[parameter] = v;
     std::string& out = valueTexts_[parameter];
     if (const auto* i = std::get_if<std::int64_t>(&v)) out = std::to_string(*i);
@@ -177,24 +208,22 @@ void PgResult::bind(std::size_t parameter, const Value& v)
 
 void PgResult::clearBindings()
 {
+    if (sentEarly_) discardRest();
     values_.assign(values_.size(), Value{});
     valueTexts_.assign(valueTexts_.size(), std::string());
 }
 
-void PgResult::send(Part& part)
+// A statement's one part, run with its rows arriving one at a time.
+void PgResult::startRun()
 {
-    if (part.typesFromValues) prepareWithValueTypes(part);
-    std::vector<const char*> values;
-    for (std::size_t p : part.parameters) values.push_back(isNull(values_[p]) ? nullptr : valueTexts_[p].c_str());
-    kinds_.clear();
-    for (int i = 0; i < PQnfields(part.description); ++i) kinds_.push_back(kindOf(PQftype(part.description, i)));
+    setChanges(0);
+    beginSavepointCommand();
+    sendParts(0, 1, true);
     connection_->startStreaming(this);
-    PGconn* conn = connection_->raw();
-    if (!PQsendQueryPrepared(conn, part.name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0)) {
-        connection_->stopStreaming(this);
-        fail(PQerrorMessage(conn));
-    }
-    PQsetSingleRowMode(conn);
+    const pg_result* described = parts_.front().description;
+    kinds_.clear();
+    for (int i = 0; i < PQnfields(described); ++i) kinds_.push_back(kindOf(PQftype(described, i)));
+    PQsetSingleRowMode(connection_->raw());
     phase_ = Phase::Streaming;
 }
 
@@ -204,11 +233,8 @@ bool PgResult::step()
         runBlock();
         return false;
     }
-    if (phase_ == Phase::Idle) {
-        setChanges(0);
-        beginSavepointCommand();
-        send(parts_.front());
-    }
+    if (phase_ == Phase::Idle) startRun();
+    sentEarly_ = false;
     const bool row = nextRow();
     if (!row) endSavepointCommand();
     return row;
@@ -299,6 +325,7 @@ void PgResult::discardRest()
 {
     constexpr int kRowsReadBeforeCancel = 1000;
     clearRow();
+    sentEarly_ = false;
     if (phase_ == Phase::Streaming) {
         int read = 0;
         pg_result* r = nullptr;
@@ -330,41 +357,64 @@ void PgResult::clearRow()
     row_ = nullptr;
 }
 
-// Runs one server statement of a block to its end.
-void PgResult::runToEnd(Part& part)
-{
-    send(part);
-    while (nextRow()) {
-    }
-}
-
-// All parts or none: inside the caller's transaction through a savepoint, otherwise
-// in a transaction of its own.
+// All parts or none, in one round trip: inside the caller's transaction the runs
+// are wrapped in a savepoint; outside one, the round trip is a transaction of its own.
 void PgResult::runBlock()
 {
     discardRest();
-    const bool ownTransaction = !connection_->inTransaction();
-    connection_->command(ownTransaction ? "BEGIN" : "SAVEPOINT zelta_block");
     setChanges(0);
-    try {
-        for (Part& part : parts_) runToEnd(part);
-    } catch (...) {
+    sendParts(0, parts_.size(), true);
+    pg_result* error = nullptr;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        while (pg_result* r = connection_->nextResult()) {
+            const ExecStatusType status = PQresultStatus(r);
+            if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+                if (writesRows(r)) addChanges(std::atoll(PQcmdTuples(r)));
+                PQclear(r);
+            } else if (!error && status != PGRES_PIPELINE_ABORTED) error = r;
+            else PQclear(r);
+        }
+    }
+    connection_->endPipeline();
+    if (!error) return;
+    if (connection_->inTransaction()) {
         try {
-            connection_->command(ownTransaction ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT zelta_block; RELEASE SAVEPOINT zelta_block");
+            connection_->command("ROLLBACK TO SAVEPOINT zelta_runs; RELEASE SAVEPOINT zelta_runs");
         } catch (const Error&) {
             // The block's own error is the one to report.
         }
-        throw;
     }
-    connection_->command(ownTransaction ? "COMMIT" : "RELEASE SAVEPOINT zelta_block");
+    failWith(error);
 }
 
+// Without a round trip when the connection prepared the text before.
 const pg_result* PgResult::description() const
 {
     if (translation().block) return nullptr;
     Part& part = parts_.front();
-    if (!part.description) prepareWithValueTypes(part);
+    if (phase_ != Phase::Idle && part.description) return part.description; // that of the run under way
+    if (const auto found = connection_->findPrepared(part.text, parameterTypes(part))) {
+        part.name = found->name;
+        part.description = found->description;
+    } else {
+        const_cast<PgResult&>(*this).sendParts(0, 1, false);
+    }
     return part.description;
+}
+
+// A query goes out at once, so its description and first rows come in one round trip.
+void PgResult::start()
+{
+    if (translation().block || phase_ != Phase::Idle || !isQuery()) return;
+    startRun();
+    sentEarly_ = true;
+}
+
+bool PgResult::isQuery() const
+{
+    for (const Token& t : tokenize(translation().statements.front()))
+        if (t.kind == TokenKind::Word) return equalsWord(t, "SELECT") || equalsWord(t, "WITH");
+    return false;
 }
 
 int PgResult::columnCount() const

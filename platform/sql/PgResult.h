@@ -27,6 +27,7 @@ public:
     void bind(std::size_t parameter, const Value& v) override;
     void clearBindings() override;
     bool step() override;
+    void start() override;
     void reset() override;
 
     int columnCount() const override;
@@ -49,11 +50,12 @@ private:
     enum class Phase { Idle, Streaming, Buffered, Done };
     enum class Kind { Integer, Number, Float, Boolean, Date, Blob, Text, Other };
 
-    void prepareWithServerTypes(Part& part);
-    void prepareWithValueTypes(Part& part) const;
-    void send(Part& part);
-    void runToEnd(Part& part);
+    std::vector<Oid> parameterTypes(const Part& part) const;
+    std::vector<const char*> valuesOf(const Part& part) const;
+    void sendParts(std::size_t first, std::size_t count, bool run);
+    void startRun();
     void runBlock();
+    bool isQuery() const;
     void beginSavepointCommand();
     void endSavepointCommand();
     bool nextRow();
@@ -72,6 +74,7 @@ private:
     mutable std::vector<Part> parts_; // a part prepares on first description when it needs the values' types
     std::vector<Value> values_;
     std::vector<std::string> valueTexts_;
+    bool sentEarly_ = false; // started, its first step still to come
     std::pair<std::string, std::string> savepoint_; // SAVEPOINT, RELEASE or ROLLBACK and the savepoint's name
     Phase phase_ = Phase::Idle;
     std::vector<Kind> kinds_; // of the columns of the command sent

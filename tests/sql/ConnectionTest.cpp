@@ -337,12 +337,13 @@ TEST_P(ConnectionTest, ReportsBadInputWithTheStatement)
     const std::string malformed = "select from where zelta.clausula_in";
     const std::string bound = "select * from zelta.clausula_in where chave = :chave";
     const std::vector<Case> cases = {
-        {[&] { db->prepare(malformed); }, "near \"FROM\": syntax error", malformed, "syntax error at or near \"where\""},
+        // A server checks a statement when it first describes or runs it.
+        {[&] { db->prepare(malformed).step(); }, "near \"FROM\": syntax error", malformed, "syntax error at or near \"where\""},
         {[&] { db->prepare("select zelta.pkg.nada(1) from dual"); }, "unknown routine ZELTA.PKG.NADA near 'zelta' at position 8",
          "select zelta.pkg.nada(1) from dual", {}},
         {[&] { db->prepare(bound).step(); }, "missing parameter :CHAVE", bound, {}},
         {[&] { db->prepare(bound).bind("numero", std::int64_t{1}); }, "unknown parameter :NUMERO", bound, {}},
-        {[&] { db->prepare("select x from zelta.nao_existe"); }, "no such table: ZELTA.NAO_EXISTE",
+        {[&] { db->prepare("select x from zelta.nao_existe").step(); }, "no such table: ZELTA.NAO_EXISTE",
          "select x from zelta.nao_existe", "relation \"zelta.nao_existe\" does not exist"},
         {[&] { db->execute("select to_number('x') from dual"); }, "ORA-01722: invalid number",
          "select to_number('x') from dual", "invalid input syntax for type numeric: \"x\""},
