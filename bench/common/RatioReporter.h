@@ -17,8 +17,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")) {
-                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-                realTimes_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                // By function, and by the full name for cases with arguments.
+                for (const std::string& name : {run.run_name.function_name, run.run_name.str()}) {
+                    times_[name] = run.GetAdjustedCPUTime();
+                    realTimes_[name] = run.GetAdjustedRealTime();
+                }
             }
     }
 

@@ -122,6 +122,8 @@ std::map<std::string, Measure> visit(const std::string& uri, const DelayProxy& p
     std::map<std::string, Measure> out;
     Meter meter(proxy);
     auto* dialogs = new ui::TestDialogs;
+    for (int i = 0; i < 4; ++i) // the save asks before moving a job onto the hour of another
+        dialogs->answer(ui::Answer::Yes);
     auto previous = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs));
     Biblioteca::CarregaBiblioteca();
     try {

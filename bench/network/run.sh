@@ -14,6 +14,7 @@ trap stop EXIT
 port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 printf "listen_addresses = '127.0.0.1'\nport = %s\nfsync = off\nsynchronous_commit = off\n" "$port" | pg_cluster_init "$dir"
 printf 'local all all trust\nhost all all 127.0.0.1/32 scram-sha-256\n' >"$dir/data/pg_hba.conf"
+export PGPORT="$port" # the socket file carries the port in its name
 pg_cluster_start "$dir"
 pg_cluster_create_database "$dir" "$PG_TEST_TEMPLATE"
 export ZELTA_TEST_PG="postgresql:///postgres?host=$dir&port=$port&user=postgres" ZELTA_TEST_PG_DIR="$dir"

@@ -121,6 +121,14 @@ std::unique_ptr<Result> PgConnection::newResult(const std::string& oracleText,
     return std::make_unique<PgResult>(std::move(self), oracleText, std::move(translation));
 }
 
+// Every statement a result of this connection (a Statement keeps its connection).
+void PgConnection::startResults(const std::vector<Result*>& results)
+{
+    std::vector<PgResult*> queries;
+    for (Result* result : results) queries.push_back(static_cast<PgResult*>(result));
+    PgResult::startTogether(*this, queries);
+}
+
 std::string PgConnection::preparedKey(const std::string& text, const std::vector<Oid>& types)
 {
     std::string key = text;

@@ -102,6 +102,7 @@ private:
 
     std::unique_ptr<Result> newResult(const std::string& oracleText,
                                       std::shared_ptr<const Translation> translation) override;
+    void startResults(const std::vector<Result*>& results) override;
 
     OwnedResult exec(const std::string& text, const std::string& shownText) const;
     static std::string preparedKey(const std::string& text, const std::vector<Oid>& types);

@@ -410,6 +410,49 @@ void PgResult::start()
     sentEarly_ = true;
 }
 
+void PgResult::startTogether(PgConnection& connection, const std::vector<PgResult*>& results)
+{
+    std::vector<PgResult*> together;
+    for (PgResult* r : results)
+        if (r->phase_ == Phase::Idle && !r->translation().block && r->isQuery()) together.push_back(r);
+    if (together.size() < 2) {
+        for (PgResult* r : results) r->start();
+        return;
+    }
+    std::vector<PgConnection::Preparation> statements;
+    std::vector<PgConnection::Run> runs;
+    for (std::size_t i = 0; i < together.size(); ++i) {
+        const Part& part = together[i]->parts_.front();
+        statements.push_back({&part.text, together[i]->parameterTypes(part)});
+        runs.push_back({i, together[i]->valuesOf(part)});
+    }
+    std::vector<PgConnection::Prepared> made;
+    try {
+        made = connection.sendTogether(statements, runs, false, together.front()->text());
+    } catch (const Error&) {
+        // A text the server refuses, or whose types it cannot tell: each on its own, as ever.
+        for (PgResult* r : results) r->start();
+        return;
+    }
+    for (std::size_t i = 0; i < together.size(); ++i) {
+        PgResult& r = *together[i];
+        Part& part = r.parts_.front();
+        part.name = made[i].name;
+        part.description = made[i].description;
+        r.setChanges(0);
+        r.kinds_.clear();
+        for (int c = 0; c < PQnfields(part.description); ++c) r.kinds_.push_back(r.kindOf(PQftype(part.description, c)));
+        PQsetSingleRowMode(connection.raw());
+        r.bufferRemainingRows();
+        r.sentEarly_ = true;
+    }
+    connection.endPipeline();
+    // After a failed query the server skipped the rest: those run again on their own.
+    for (PgResult* r : together)
+        if (r->bufferedError_ && PQresultStatus(r->bufferedError_) == PGRES_PIPELINE_ABORTED) r->discardRest();
+    for (PgResult* r : results) r->start();
+}
+
 bool PgResult::isQuery() const
 {
     for (const Token& t : tokenize(translation().statements.front()))

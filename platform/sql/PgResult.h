@@ -37,6 +37,9 @@ public:
 
     // Called by the connection before another command goes out.
     void bufferRemainingRows();
+    // The queries among `results` that have not started go out in one round trip, their
+    // rows kept by each; the others start as start() starts them.
+    static void startTogether(PgConnection& connection, const std::vector<PgResult*>& results);
 
 private:
     using Oid = unsigned int;

@@ -49,6 +49,7 @@ public:
     const std::string& translatedText() const;
 
 private:
+    friend class Connection;
     void requireAllBound() const;
 
     std::unique_ptr<Result> result_;

@@ -326,6 +326,43 @@ TEST_P(ConnectionTest, PassesTheRolePasswordToTheRoleProcedureAndNeverShowsIt)
     }
 }
 
+// Each query reads its own rows as if it had run alone, also after one that fails or
+// one whose parameter types the server takes from the values; a statement that is
+// not a query simply runs on its first step.
+TEST_P(ConnectionTest, IndependentQueriesStartedTogetherEachReadTheirOwnRows)
+{
+    sql::Statement byCode = db->prepare("select razao_social from zelta_fis.empresa where codigo_empresa = :codigo");
+    sql::Statement typedByValue = db->prepare("select :texto || 'x' from dual");
+    sql::Statement failing = db->prepare("select to_number(razao_social) from zelta_fis.empresa");
+    sql::Statement counting = db->prepare("select count(*) from zelta_fis.empresa");
+    sql::Statement writing = db->prepare("insert into zelta.clausula_in (chave, numero) values (9, 9)");
+    byCode.bind("codigo", std::int64_t{12});
+    typedByValue.bind("texto", std::string("a"));
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "outside one");
+        if (inTransaction)
+            db->begin();
+        db->startTogether({&byCode, &typedByValue, &counting, &failing, &writing});
+        ASSERT_TRUE(byCode.step());
+        EXPECT_EQ(byCode.column(0), Value{std::string("Doze SA")});
+        EXPECT_FALSE(byCode.step());
+        ASSERT_TRUE(typedByValue.step());
+        EXPECT_EQ(typedByValue.column(0), Value{std::string("ax")});
+        ASSERT_TRUE(counting.step());
+        EXPECT_EQ(counting.column(0), Value{std::int64_t{2}});
+        EXPECT_THROW(while (failing.step()) {}, sql::Error);
+        if (inTransaction) {
+            db->rollback(); // a failed statement spoils a server's transaction, as it would alone
+            break;
+        }
+        EXPECT_FALSE(writing.step());
+        EXPECT_EQ(writing.changes(), 1);
+        for (sql::Statement* s : {&byCode, &typedByValue, &counting, &failing, &writing})
+            s->reset();
+    }
+    EXPECT_EQ(count("zelta.clausula_in"), 1);
+}
+
 TEST_P(ConnectionTest, ReportsBadInputWithTheStatement)
 {
     struct Case {
