@@ -60,12 +60,11 @@ std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, co
         throw Error("cannot connect to the database server: " + message);
     }
     auto connection = std::make_shared<PgConnection>(Token{}, conn);
-    connection->command(kSessionSetup);
     connection->setUser([&] {
         std::string name = PQuser(conn);
         return upperAscii(name);
     }());
-    connection->loadTypes();
+    connection->setUpSessionAndLoadTypes();
     for (const ConnectionSetup& setup : connectionSetups()) setup(*connection);
     return connection;
 }
@@ -91,9 +90,11 @@ void PgConnection::command(const std::string& text, const std::string& shownText
     exec(text, shownText);
 }
 
-void PgConnection::loadTypes()
+// In one round trip with the session's settings: the types' result is the last one.
+void PgConnection::setUpSessionAndLoadTypes()
 {
-    OwnedResult types = exec("SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384",
+    OwnedResult types = exec(std::string(kSessionSetup)
+                                 + "; SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384",
                              {});
     for (int r = 0; r < PQntuples(types.get()); ++r) {
         const Oid oid = static_cast<Oid>(std::stoul(PQgetvalue(types.get(), r, 0)));

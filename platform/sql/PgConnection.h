@@ -107,7 +107,7 @@ private:
     OwnedResult exec(const std::string& text, const std::string& shownText) const;
     static std::string preparedKey(const std::string& text, const std::vector<Oid>& types);
     [[noreturn]] void failAfterPipeline(OwnedResult error, bool guarded, const std::string& shownText);
-    void loadTypes();
+    void setUpSessionAndLoadTypes();
 
     pg_conn* conn_;
     PgResult* streaming_ = nullptr;
