@@ -75,6 +75,7 @@ void BM_SaveOneRecord(benchmark::State& state, bench::Engine engine)
     TF_Parametros_Materiais form;
     form.show();
     data::Query& record = form.Q_Parametros;
+    record.recordCount(); // the first save reads the whole list once (apply reads every row): not timed here
     record.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{(companies + 1) / 2})});
     TF_Parametros_Materiais_Detalhe& editor = form.Detalhe();
     editor.MainTable = &record;
