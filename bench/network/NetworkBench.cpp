@@ -85,18 +85,15 @@ std::shared_ptr<sql::Connection> startSession(const std::string& uri)
     sql::Statement prepare = session->prepare("BEGIN ZELTA.SET_NLS_PARAMETERS; ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;");
     prepare.bind("EMPRESA", static_cast<double>(kCompany));
     prepare.step();
-    sql::Statement insert =
-        session->prepare("INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :C_VALUE, :N_VALUE)");
-    const std::pair<const char*, std::string> rows[] = {
-        {"LANGUAGE", "1"}, {"DEFAULT COMPANY", std::to_string(kCompany)}, {"PATH", uri}, {"USER NAME", "ZELTA"}};
-    std::int64_t order = 0;
-    for (const auto& [name, value] : rows) {
-        insert.bind("NAME", std::string("*BDE*") + name);
-        insert.bind("C_VALUE", value);
-        insert.bind("N_VALUE", ++order);
-        insert.step();
-        insert.reset();
-    }
+    // The host's hand-off rows, written as the host writes them: one block.
+    sql::Statement insert = session->prepare(
+        "BEGIN INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '1', 1); "
+        "INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*DEFAULT COMPANY', :EMPRESA, 2); "
+        "INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*PATH', :CAMINHO, 3); "
+        "INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*USER NAME', 'ZELTA', 4); END;");
+    insert.bind("EMPRESA", std::to_string(kCompany));
+    insert.bind("CAMINHO", uri);
+    insert.step();
     Biblioteca::DBSync(session);
     return session;
 }
