@@ -69,9 +69,14 @@ std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, co
     return connection;
 }
 
-PgConnection::OwnedResult PgConnection::exec(const std::string& text, const std::string& shownText) const
+PgConnection::OwnedResult PgConnection::exec(const std::string& text, const std::string& shownText)
 {
-    OwnedResult result(PQexec(conn_, text.c_str()));
+    std::string commands;
+    for (const std::string& d : deferred_) commands += d + "; ";
+    deferred_.clear();
+    beginDeferred_ = false;
+    commands += text;
+    OwnedResult result(PQexec(conn_, commands.c_str()));
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) failWith(result.get(), shownText.empty() ? text : shownText);
     return result;
@@ -88,6 +93,12 @@ void PgConnection::command(const std::string& text, const std::string& shownText
 {
     finishStreaming();
     exec(text, shownText);
+}
+
+void PgConnection::defer(std::string command)
+{
+    if (upperAscii(command) == "BEGIN") beginDeferred_ = true;
+    deferred_.push_back(std::move(command));
 }
 
 // In one round trip with the session's settings: the types' result is the last one.
@@ -165,8 +176,10 @@ std::vector<PgConnection::Prepared> PgConnection::sendTogether(const std::vector
                                                               const std::string& shownText)
 {
     finishStreaming();
-    const bool transactionOpen = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+    const bool transactionOpen = PQtransactionStatus(conn_) == PQTRANS_INTRANS || beginDeferred_;
     transactionBeforeStreaming_ = inTransaction(); // the status reads "active" until the round trip ends
+    const std::vector<std::string> deferred = std::exchange(deferred_, {});
+    beginDeferred_ = false;
     std::vector<std::optional<Prepared>> found;
     std::vector<std::string> newNames(statements.size());
     bool guarded = false;
@@ -179,7 +192,9 @@ std::vector<PgConnection::Prepared> PgConnection::sendTogether(const std::vector
     }
     const bool wrapRuns = runsAsOne && transactionOpen && !runs.empty();
     if (!PQenterPipelineMode(conn_)) throw Error(trimmed(PQerrorMessage(conn_)), shownText);
-    bool sent = !guarded || sendCommand(conn_, std::string("SAVEPOINT ") + kPrepareSavepoint);
+    bool sent = true;
+    for (const std::string& d : deferred) sent = sent && sendCommand(conn_, d);
+    sent = sent && (!guarded || sendCommand(conn_, std::string("SAVEPOINT ") + kPrepareSavepoint));
     for (std::size_t i = 0; i < statements.size() && sent; ++i) {
         if (found[i]) continue;
         const std::vector<Oid>& types = statements[i].types;
@@ -209,6 +224,8 @@ std::vector<PgConnection::Prepared> PgConnection::sendTogether(const std::vector
         return last;
     };
     auto succeeded = [](const OwnedResult& r) { return r && PQresultStatus(r.get()) == PGRES_COMMAND_OK; };
+    for (const std::string& d : deferred)
+        if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, d);
     if (guarded) {
         if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, shownText);
     }
@@ -297,7 +314,11 @@ void PgConnection::finishStreaming()
     endPipeline();
 }
 
-void PgConnection::begin() { command("BEGIN"); }
+void PgConnection::begin()
+{
+    finishStreaming();
+    defer("BEGIN");
+}
 
 void PgConnection::commit()
 {
@@ -317,7 +338,7 @@ bool PgConnection::inTransaction() const
     case PQTRANS_INTRANS:
     case PQTRANS_INERROR: return true;
     case PQTRANS_ACTIVE: return transactionBeforeStreaming_; // a query does not change it
-    default: return false;
+    default: return beginDeferred_;
     }
 }
 

@@ -47,6 +47,10 @@ public:
     pg_conn* raw() const { return conn_; }
     // Runs a command without parameters or rows; sql::Error with the server's text and code.
     void command(const std::string& text, const std::string& shownText = {});
+    // A command without parameters or rows whose answer nothing waits for (BEGIN, a
+    // savepoint, a session setting): it goes out first in the next round trip, and its
+    // failure is reported by the statement of that round trip.
+    void defer(std::string command);
     // A statement prepared on the server: its name and the description of its columns.
     struct Prepared {
         std::string name;
@@ -104,7 +108,7 @@ private:
                                       std::shared_ptr<const Translation> translation) override;
     void startResults(const std::vector<Result*>& results) override;
 
-    OwnedResult exec(const std::string& text, const std::string& shownText) const;
+    OwnedResult exec(const std::string& text, const std::string& shownText);
     static std::string preparedKey(const std::string& text, const std::vector<Oid>& types);
     [[noreturn]] void failAfterPipeline(OwnedResult error, bool guarded, const std::string& shownText);
     void setUpSessionAndLoadTypes();
@@ -115,6 +119,8 @@ private:
     std::string implicitTransaction_;
     std::map<std::string, std::pair<std::string, OwnedResult>> prepared_; // by text and types
     std::set<std::string> typesFromValues_;
+    std::vector<std::string> deferred_;
+    bool beginDeferred_ = false;
     unsigned long long statementsNamed_ = 0;
     std::unordered_map<Oid, Oid> domains_;
     std::vector<Oid> textTypes_;

@@ -233,6 +233,15 @@ bool PgResult::step()
         runBlock();
         return false;
     }
+    if (phase_ == Phase::Idle && deferrable()) {
+        // Nothing waits for a savepoint's answer: it goes with the next statement.
+        setChanges(0);
+        beginSavepointCommand();
+        connection_->defer(parts_.front().text);
+        phase_ = Phase::Done;
+        endSavepointCommand();
+        return false;
+    }
     if (phase_ == Phase::Idle) startRun();
     sentEarly_ = false;
     const bool row = nextRow();
@@ -242,10 +251,15 @@ bool PgResult::step()
 
 // The embedded engine lets a savepoint open a transaction and its release close it;
 // the server wants a transaction around savepoints, so one is opened and closed for them.
+bool PgResult::deferrable() const
+{
+    return (savepoint_.first == "SAVEPOINT" || savepoint_.first == "RELEASE") && parts_.front().parameters.empty();
+}
+
 void PgResult::beginSavepointCommand()
 {
     if (savepoint_.first == "SAVEPOINT" && !connection_->inTransaction()) {
-        connection_->command("BEGIN");
+        connection_->begin();
         connection_->setImplicitTransaction(savepoint_.second);
     }
 }

@@ -59,6 +59,7 @@ private:
     void startRun();
     void runBlock();
     bool isQuery() const;
+    bool deferrable() const;
     void beginSavepointCommand();
     void endSavepointCommand();
     bool nextRow();

@@ -363,6 +363,31 @@ TEST_P(ConnectionTest, IndependentQueriesStartedTogetherEachReadTheirOwnRows)
     EXPECT_EQ(count("zelta.clausula_in"), 1);
 }
 
+// A server gets savepoints and BEGIN with the statement that follows them; they keep
+// their meaning, and a savepoint outside a transaction opens one that its release closes.
+TEST_P(ConnectionTest, SavepointsKeepTheirMeaningWhenTheyTravelWithTheNextStatement)
+{
+    const auto insert = [&](int key) { db->execute("insert into zelta.clausula_in (chave) values (" + std::to_string(key) + ")"); };
+    db->begin();
+    insert(1);
+    db->execute("SAVEPOINT A");
+    insert(2);
+    db->execute("ROLLBACK TO SAVEPOINT A");
+    db->execute("SAVEPOINT B");
+    insert(3);
+    db->execute("RELEASE SAVEPOINT B");
+    db->commit();
+    db->execute("SAVEPOINT C");
+    EXPECT_TRUE(db->inTransaction());
+    insert(4);
+    db->execute("RELEASE SAVEPOINT C");
+    EXPECT_FALSE(db->inTransaction());
+    db->begin();
+    db->rollback();
+    EXPECT_EQ(rows("select chave from zelta.clausula_in order by chave"),
+              (std::vector<std::vector<Value>>{{Value{std::int64_t{1}}}, {Value{std::int64_t{3}}}, {Value{std::int64_t{4}}}}));
+}
+
 TEST_P(ConnectionTest, ReportsBadInputWithTheStatement)
 {
     struct Case {
