@@ -47,9 +47,11 @@ public:
     pg_conn* raw() const { return conn_; }
     // Runs a command without parameters or rows; sql::Error with the server's text and code.
     void command(const std::string& text, const std::string& shownText = {});
-    // A command without parameters or rows whose answer nothing waits for (BEGIN, a
-    // savepoint, a session setting): it goes out first in the next round trip, and its
-    // failure is reported by the statement of that round trip.
+    // A command without parameters or rows whose answer nothing waits for, inside a
+    // transaction or opening one (BEGIN, a savepoint): it goes out first in the next
+    // round trip, and its failure is reported by the statement of that round trip.
+    // Outside a transaction a command would share the round trip's implicit one (and
+    // its failure): run it with command().
     void defer(std::string command);
     // A statement prepared on the server: its name and the description of its columns.
     struct Prepared {
