@@ -107,6 +107,17 @@ private:
     data::Database database_{"Data_Base"};
 };
 
+// The company counts the scale benchmarks run at, 3 being the demo data as seeded.
+inline constexpr int kCompanyScales[] = {3, 1000, 10000, 50000};
+
+// A case per company count, in milliseconds of wall time (a server works beside us).
+inline void atCompanyScales(benchmark::internal::Benchmark* b)
+{
+    for (int n : kCompanyScales)
+        b->Arg(n);
+    b->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 // False, with the reason in the report, when the benchmark's engine is not there.
 inline bool engineAvailable(benchmark::State& state, Engine engine)
 {

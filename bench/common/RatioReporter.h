@@ -44,6 +44,16 @@ public:
             std::printf("ratio %s / %s = %.2f (wall)%s\n", name, raw, a->second / b->second, target);
     }
 
+    // For each case `name` run at the scales (as /N/real_time): its ratio to the first scale.
+    template <std::size_t N> void printScaleRatios(const std::string& name, const int (&scales)[N]) const
+    {
+        const std::string base = name + "/" + std::to_string(scales[0]) + "/real_time";
+        for (std::size_t i = 1; i < N; ++i) {
+            const std::string scaled = name + "/" + std::to_string(scales[i]) + "/real_time";
+            printRealTimeRatio(scaled.c_str(), base.c_str(), "");
+        }
+    }
+
 private:
     std::map<std::string, double> times_;
     std::map<std::string, double> realTimes_;

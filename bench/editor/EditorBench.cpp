@@ -4,7 +4,7 @@
 // and on a PostgreSQL server; the ratios to 3 companies are printed after the table
 // (flat is the aim: the list shows more rows, each company costs no more).
 #include "bench/common/BenchDatabase.h"
-#include "bench/common/RatioReporter.h"
+#include "bench/common/QtBenchRun.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -61,17 +61,8 @@ void BM_ShowExistingRecord(benchmark::State& state, bench::Engine engine)
     LiberaPesquisasGlobais();
     ui::installDialogs(std::move(previous));
 }
-constexpr int kCompanies[] = {3, 1000, 10000, 50000};
-
-void companies(benchmark::internal::Benchmark* b)
-{
-    for (int n : kCompanies)
-        b->Arg(n);
-    b->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
-BENCHMARK_CAPTURE(BM_ShowExistingRecord, embedded, bench::Engine::Embedded)->Apply(companies);
-BENCHMARK_CAPTURE(BM_ShowExistingRecord, server, bench::Engine::Server)->Apply(companies);
+BENCHMARK_CAPTURE(BM_ShowExistingRecord, embedded, bench::Engine::Embedded)->Apply(bench::atCompanyScales);
+BENCHMARK_CAPTURE(BM_ShowExistingRecord, server, bench::Engine::Server)->Apply(bench::atCompanyScales);
 
 // Opening the list form: its query read and its grid shown.
 void BM_OpenList(benchmark::State& state, bench::Engine engine)
@@ -89,27 +80,16 @@ void BM_OpenList(benchmark::State& state, bench::Engine engine)
     }
     ui::installDialogs(std::move(previous));
 }
-BENCHMARK_CAPTURE(BM_OpenList, embedded, bench::Engine::Embedded)->Apply(companies);
-BENCHMARK_CAPTURE(BM_OpenList, server, bench::Engine::Server)->Apply(companies);
+BENCHMARK_CAPTURE(BM_OpenList, embedded, bench::Engine::Embedded)->Apply(bench::atCompanyScales);
+BENCHMARK_CAPTURE(BM_OpenList, server, bench::Engine::Server)->Apply(bench::atCompanyScales);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* name : {"BM_ShowExistingRecord/embedded", "BM_ShowExistingRecord/server", "BM_OpenList/embedded",
-                             "BM_OpenList/server"})
-        for (int n : kCompanies)
-            if (n != 3) {
-                const std::string suffix = "/real_time";
-                const std::string scaled = std::string(name) + "/" + std::to_string(n) + suffix;
-                const std::string base = std::string(name) + "/3" + suffix;
-                reporter.printRealTimeRatio(scaled.c_str(), base.c_str(), "");
-            }
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        for (const char* name : {"BM_ShowExistingRecord/embedded", "BM_ShowExistingRecord/server", "BM_OpenList/embedded",
+                                 "BM_OpenList/server"})
+            reporter.printScaleRatios(name, bench::kCompanyScales);
+    });
 }

@@ -4,15 +4,12 @@
 // companies are printed after the table. The embedded save at 1,000 is set against raw
 // sqlite3 running the same UPDATE of every column in a transaction.
 #include "bench/common/BenchDatabase.h"
-#include "bench/common/RatioReporter.h"
+#include "bench/common/QtBenchRun.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
 
-#include <cstdio>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,8 +22,6 @@
 #include "suite/Suite.h"
 
 namespace {
-
-constexpr int kCompanies[] = {3, 1000, 10000, 50000};
 
 void exec(sqlite3* db, const std::string& statement)
 {
@@ -87,17 +82,10 @@ void BM_SaveOneRecord(benchmark::State& state, bench::Engine engine)
     }
 }
 
-void companies(benchmark::internal::Benchmark* b)
-{
-    for (int n : kCompanies)
-        b->Arg(n);
-    b->Unit(benchmark::kMillisecond)->UseRealTime();
-}
-
-BENCHMARK_CAPTURE(BM_OpenAndShowList, embedded, bench::Engine::Embedded)->Apply(companies);
-BENCHMARK_CAPTURE(BM_SaveOneRecord, embedded, bench::Engine::Embedded)->Apply(companies);
-BENCHMARK_CAPTURE(BM_OpenAndShowList, server, bench::Engine::Server)->Apply(companies);
-BENCHMARK_CAPTURE(BM_SaveOneRecord, server, bench::Engine::Server)->Apply(companies);
+BENCHMARK_CAPTURE(BM_OpenAndShowList, embedded, bench::Engine::Embedded)->Apply(bench::atCompanyScales);
+BENCHMARK_CAPTURE(BM_SaveOneRecord, embedded, bench::Engine::Embedded)->Apply(bench::atCompanyScales);
+BENCHMARK_CAPTURE(BM_OpenAndShowList, server, bench::Engine::Server)->Apply(bench::atCompanyScales);
+BENCHMARK_CAPTURE(BM_SaveOneRecord, server, bench::Engine::Server)->Apply(bench::atCompanyScales);
 
 // The save's work on raw sqlite3, over the embedded database of 1,000 companies.
 void BM_SaveOneRecordRawSqlite(benchmark::State& state)
@@ -135,20 +123,10 @@ BENCHMARK(BM_SaveOneRecordRawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRealTimeRatio("BM_SaveOneRecord/embedded/1000/real_time", "BM_SaveOneRecordRawSqlite/real_time", "");
-    for (const char* name : {"BM_OpenAndShowList/embedded", "BM_SaveOneRecord/embedded", "BM_OpenAndShowList/server",
-                             "BM_SaveOneRecord/server"})
-        for (int n : kCompanies)
-            if (n != 3) {
-                const std::string scaled = std::string(name) + "/" + std::to_string(n) + "/real_time";
-                const std::string base = std::string(name) + "/3/real_time";
-                reporter.printRealTimeRatio(scaled.c_str(), base.c_str(), "");
-            }
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRealTimeRatio("BM_SaveOneRecord/embedded/1000/real_time", "BM_SaveOneRecordRawSqlite/real_time", "");
+        for (const char* name : {"BM_OpenAndShowList/embedded", "BM_SaveOneRecord/embedded", "BM_OpenAndShowList/server",
+                                 "BM_SaveOneRecord/server"})
+            reporter.printScaleRatios(name, bench::kCompanyScales);
+    });
 }
