@@ -443,8 +443,9 @@ void PgResult::startTogether(PgConnection& connection, const std::vector<PgResul
     std::vector<PgConnection::Prepared> made;
     try {
         made = connection.sendTogether(statements, runs, false, together.front()->text());
-    } catch (const Error&) {
-        // A text the server refuses, or whose types it cannot tell: each on its own, as ever.
+    } catch (const Error& e) {
+        // A text whose parameter types the server cannot tell: each on its own, as ever.
+        if (!isParameterTypeError(e)) throw;
         for (PgResult* r : results) r->start();
         return;
     }
