@@ -57,6 +57,20 @@ std::string joinedNames(const std::array<std::string, N>& names)
     return out;
 }
 
+// The session's national settings that the dialect's server functions read.
+std::string nlsSettings(const Nls& nls)
+{
+    auto setting = [](const char* name, const std::string& value) {
+        return std::string("set_config('dialect.") + name + "', " + singleQuoted(value) + ", false)";
+    };
+    return "SELECT " + setting("date_format", nls.dateFormat) + ", " + setting("decimal", std::string(1, nls.decimal))
+           + ", " + setting("group", std::string(1, nls.group)) + ", " + setting("currency", nls.currency) + ", "
+           + setting("month_names", joinedNames(nls.months)) + ", "
+           + setting("month_abbreviations", joinedNames(nls.monthAbbreviations)) + ", "
+           + setting("day_names", joinedNames(nls.days)) + ", "
+           + setting("day_abbreviations", joinedNames(nls.dayAbbreviations));
+}
+
 } // namespace
 
 void PgConnection::ResultCloser::operator()(pg_result* r) const { PQclear(r); }
@@ -87,7 +101,6 @@ std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, co
 void PgConnection::prepareSession()
 {
     setUpSessionAndLoadTypes();
-    applyNls(nls()); // the session's national settings, also on a connection made again
     for (const ConnectionSetup& setup : connectionSetups()) setup(*this);
 }
 
@@ -105,23 +118,23 @@ void PgConnection::reconnectIfLost()
     conn_ = fresh;
     lost_ = false;
     std::vector<std::string> deferred = std::exchange(deferred_, {});
-    const bool beginDeferred = std::exchange(beginDeferred_, false);
     try {
         prepareSession();
         reconnect_.restore(conn_);
     } catch (...) {
         lost_ = true; // half prepared: made again at the next statement
         deferred_ = std::move(deferred);
-        beginDeferred_ = beginDeferred;
         throw;
     }
     deferred_ = std::move(deferred);
-    beginDeferred_ = beginDeferred;
 }
 
 // The caller's transaction is opened but nothing of it has gone out: its BEGIN waits
 // for the next round trip.
-bool PgConnection::onlyDeferredInTransaction() const { return beginDeferred_; }
+bool PgConnection::beginDeferred() const
+{
+    return std::any_of(deferred_.begin(), deferred_.end(), [](const std::string& c) { return upperAscii(c) == "BEGIN"; });
+}
 
 // A server that ended the session while it was idle has said so already. (The first
 // read takes its farewell message, the second finds the socket closed.)
@@ -142,11 +155,10 @@ void PgConnection::exchange(bool runsAgain, const std::function<void()>& run)
         if (!transactionLost) return;
         implicitTransaction_.clear();
         deferred_.clear();
-        beginDeferred_ = false;
     };
     // Seen before anything is sent, the loss leaves nothing in doubt outside a
     // transaction, nor in one of which nothing has gone out yet.
-    if (hasGoneAway()) noteLoss(inTransactionBefore && !onlyDeferredInTransaction());
+    if (hasGoneAway()) noteLoss(inTransactionBefore && !beginDeferred());
     if (transactionLost_) throw saveNotCompleted(trimmed(PQerrorMessage(conn_)), {}, {});
     reconnectIfLost();
     try {
@@ -175,9 +187,7 @@ void PgConnection::captureSessionState()
 PgConnection::OwnedResult PgConnection::exec(const std::string& text, const std::string& shownText)
 {
     std::string commands;
-    for (const std::string& d : deferred_) commands += d + "; ";
-    deferred_.clear();
-    beginDeferred_ = false;
+    for (const std::string& d : std::exchange(deferred_, {})) commands += d + "; ";
     commands += text;
     OwnedResult result(PQexec(conn_, commands.c_str()));
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
@@ -199,7 +209,6 @@ void PgConnection::command(const std::string& text, const std::string& shownText
         if (text == "ROLLBACK") {
             transactionLost_ = false;
             deferred_.clear();
-            beginDeferred_ = false;
         }
         return;
     }
@@ -209,32 +218,21 @@ void PgConnection::command(const std::string& text, const std::string& shownText
     });
 }
 
-void PgConnection::applyNls(const Nls& nls)
-{
-    auto setting = [](const char* name, const std::string& value) {
-        return std::string("set_config('dialect.") + name + "', " + singleQuoted(value) + ", false)";
-    };
-    command("SELECT " + setting("date_format", nls.dateFormat) + ", " + setting("decimal", std::string(1, nls.decimal))
-            + ", " + setting("group", std::string(1, nls.group)) + ", " + setting("currency", nls.currency) + ", "
-            + setting("month_names", joinedNames(nls.months)) + ", "
-            + setting("month_abbreviations", joinedNames(nls.monthAbbreviations)) + ", "
-            + setting("day_names", joinedNames(nls.days)) + ", "
-            + setting("day_abbreviations", joinedNames(nls.dayAbbreviations)));
-}
+void PgConnection::applyNls(const Nls& nls) { command(nlsSettings(nls)); }
 
 void PgConnection::defer(std::string command)
 {
-    if (upperAscii(command) == "BEGIN") beginDeferred_ = true;
     deferred_.push_back(std::move(command));
 }
 
-// In one round trip with the session's settings: the types' result is the last one.
+// In one round trip with the session's settings and its national settings (also on a
+// connection made again): the types' result is the last one.
 void PgConnection::setUpSessionAndLoadTypes()
 {
     OwnedResult types;
     exchange(true, [&] {
         finishStreaming();
-        types = exec(std::string(kSessionSetup)
+        types = exec(std::string(kSessionSetup) + "; " + nlsSettings(nls())
                          + "; SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384",
                      {});
     });
@@ -308,10 +306,9 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
     const std::string& shownText)
 {
     finishStreaming();
-    const bool transactionOpen = PQtransactionStatus(conn_) == PQTRANS_INTRANS || beginDeferred_;
+    const bool transactionOpen = PQtransactionStatus(conn_) == PQTRANS_INTRANS || beginDeferred();
     transactionBeforeStreaming_ = inTransaction(); // the status reads "active" until the round trip ends
     std::vector<std::string> before = std::exchange(deferred_, {});
-    beginDeferred_ = false;
     for (std::string& release : pool_.takeReleases()) before.push_back(std::move(release));
 
     // Each statement: prepared before, new (given a name here), or the same text and
@@ -478,7 +475,7 @@ bool PgConnection::inTransaction() const
     case PQTRANS_INTRANS:
     case PQTRANS_INERROR: return true;
     case PQTRANS_ACTIVE: return transactionBeforeStreaming_; // a query does not change it
-    default: return beginDeferred_;
+    default: return beginDeferred();
     }
 }
 

@@ -132,7 +132,7 @@ private:
     void prepareSession();
     static std::string preparedKey(const std::string& text, const std::vector<Oid>& types);
     [[noreturn]] void failAfterPipeline(OwnedResult error, bool guarded, const std::string& shownText);
-    bool onlyDeferredInTransaction() const;
+    bool beginDeferred() const;
     bool lost() const;
     void reconnectIfLost();
     // The session's settings that the dialect's server functions read.
@@ -147,8 +147,7 @@ private:
     std::string implicitTransaction_;
     ServerStatementPool pool_; // by text and types
     std::set<std::string> typesFromValues_;
-    std::vector<std::string> deferred_;
-    bool beginDeferred_ = false;
+    std::vector<std::string> deferred_; // in the order they go out
     std::unordered_map<Oid, Oid> domains_;
     std::vector<Oid> textTypes_;
 };
