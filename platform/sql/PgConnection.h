@@ -88,10 +88,6 @@ public:
     // prepared with the types of the values bound.
     bool typesFromValues(const std::string& text) const { return typesFromValues_.count(text) != 0; }
     void setTypesFromValues(const std::string& text) { typesFromValues_.insert(text); }
-    // Which connection to the server this is: it changes when the session connects
-    // again, and what was prepared on an earlier one must be prepared again.
-    unsigned session() const { return pool_.session(); }
-
     // Runs one exchange with the server. When the server turns out to have gone away,
     // an exchange outside a transaction that changes nothing when run twice (`runsAgain`)
     // runs again on a new connection; any other fails with ErrorKind::SaveNotCompleted,

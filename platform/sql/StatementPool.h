@@ -70,7 +70,6 @@ public:
     std::vector<std::string> takeReleases();
     // The connection was replaced: what was prepared went with the old one.
     void startSession();
-    unsigned session() const { return session_; }
     std::size_t prepared() const { return byKey_.size() + retired_.size(); }
 
 private:
