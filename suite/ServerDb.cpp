@@ -168,14 +168,37 @@ std::string quotedServerName(const std::string& name)
     return out + "\"";
 }
 
+namespace {
+
+constexpr const char* kStampQuery = "SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = 'zelta'";
+
+void checkStamp(const std::string& uri, const std::optional<std::string>& stamp)
+{
+    if (!stamp)
+        throwServerError(uri, "este banco não contém a suíte (crie-a com zelta_suite_db create).");
+    if (*stamp != serverVersionStamp())
+        throwServerError(uri, "a suíte deste banco é de outra versão (" + *stamp + "; esperada " + serverVersionStamp()
+                                  + ").");
+}
+
+} // namespace
+
 void checkServerDatabase(const std::string& uri, ServerDb& server)
 {
-    const auto stamp = server.query("SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = 'zelta'");
-    if (stamp.empty() || !stamp.front().front())
-        throwServerError(uri, "este banco não contém a suíte (crie-a com zelta_suite_db create).");
-    if (*stamp.front().front() != serverVersionStamp())
-        throwServerError(uri, "a suíte deste banco é de outra versão (" + *stamp.front().front() + "; esperada "
-                                  + serverVersionStamp() + ").");
+    const auto stamp = server.query(kStampQuery);
+    checkStamp(uri, stamp.empty() ? std::nullopt : stamp.front().front());
+}
+
+void checkServerDatabase(const std::string& uri, sql::Connection& session)
+{
+    sql::Statement stamp = session.prepare(kStampQuery);
+    if (!stamp.step()) {
+        checkStamp(uri, std::nullopt);
+        return;
+    }
+    const sql::Value value = stamp.column(0);
+    const auto* text = std::get_if<std::string>(&value);
+    checkStamp(uri, text ? std::optional<std::string>(*text) : std::nullopt);
 }
 
 } // namespace suite

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace sql {
+class Connection;
+}
+
 struct pg_conn;
 struct pg_result;
 
@@ -50,6 +54,7 @@ std::string withoutPassword(const std::string& database);
 // Whether the database holds a suite database of this version; checkServerDatabase
 // throws, with the reason, when it does not.
 void checkServerDatabase(const std::string& uri, ServerDb& server);
+void checkServerDatabase(const std::string& uri, sql::Connection& session);
 
 // A schema name of the suite, as the server knows it, quoted.
 std::string quotedServerName(const std::string& name);

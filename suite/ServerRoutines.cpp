@@ -49,10 +49,12 @@ CREATE FUNCTION zelta."pkg_zelta.get_no_delete"() RETURNS numeric LANGUAGE sql S
 CREATE FUNCTION zelta.set_nls_parameters() RETURNS void LANGUAGE sql
     AS $$ SELECT set_config('datestyle', 'ISO, YMD', false); SELECT set_config('lc_numeric', 'C', false) $$;
 
+-- session_user is a name, whose collation is "C": compared in the column's own collation
+-- the user is a condition of the key's index, not a filter over every user's rows.
 CREATE FUNCTION zelta.permissao_empresa(empresa numeric) RETURNS numeric LANGUAGE sql STABLE SECURITY DEFINER
     SET search_path = pg_catalog
     AS $$ SELECT CASE WHEN EXISTS (SELECT 1 FROM zelta.usuario_empresa
-                                    WHERE usuario = upper(session_user) AND codigo_empresa = $1)
+                                    WHERE usuario = upper(session_user) COLLATE "default" AND codigo_empresa = $1)
                       THEN 1 ELSE 0 END::numeric $$;
 
 -- Rounded to the second first, so 0.2708333 (06:30 less a fraction of a second) reads 06:30.

@@ -50,18 +50,21 @@ bool loginMissing(const std::string& uri, const std::string& name)
     }
 }
 
-// Logged in as the user, on a database that holds the suite; a login that does not
+// Logged in as the user, on a database that holds the suite, checked on the session
+// itself (a connection more would cost its own round trips); a login that does not
 // exist is named as the embedded database names an unknown user.
-void checkLogin(const std::string& uri, const std::string& name)
+std::shared_ptr<sql::Connection> connectAs(const std::string& uri, const std::string& name)
 {
+    std::shared_ptr<sql::Connection> connection;
     try {
-        ServerDb server(uri, name);
-        checkServerDatabase(uri, server);
+        connection = sql::Connection::connect(uri, name);
     } catch (const sql::Error&) {
         if (!name.empty() && loginMissing(uri, name))
             throwServerError(uri, "o usuário " + name + " não existe neste banco.");
         throw;
     }
+    checkServerDatabase(uri, *connection);
+    return connection;
 }
 
 } // namespace
@@ -69,9 +72,8 @@ void checkLogin(const std::string& uri, const std::string& name)
 std::shared_ptr<sql::Connection> openServerSession(const std::string& uri, const std::string& user)
 {
     const std::string name = sql::upperAscii(user);
-    checkLogin(uri, name);
     registerRoutines();
-    auto connection = sql::Connection::connect(uri, name);
+    auto connection = connectAs(uri, name);
     return {connection.get(), [connection](sql::Connection* session) mutable {
                 try {
                     // The server forgets the TEMP table; the hand-off rows are the session's to remove,

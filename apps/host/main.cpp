@@ -139,7 +139,8 @@ void prepareSession(sql::Connection& session, int company)
 }
 
 // The rows DBSync reads (and deletes) in this session: its language, company and
-// what the plug-in would need to open a session of its own.
+// what the plug-in would need to open a session of its own. One block: one round
+// trip to a server.
 void writeHandOff(sql::Connection& session, const Options& options)
 {
     const std::pair<const char*, std::string> rows[] = {
@@ -148,16 +149,19 @@ void writeHandOff(sql::Connection& session, const Options& options)
         {"PATH", suite::withoutPassword(options.database)}, // a server's login finds it in ~/.pgpass
         {"USER NAME", options.user},
     };
-    sql::Statement insert =
-        session.prepare("INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :C_VALUE, :N_VALUE)");
-    std::int64_t order = 0;
-    for (const auto& [name, value] : rows) {
-        insert.bind("NAME", std::string("*BDE*") + name);
-        insert.bind("C_VALUE", value);
-        insert.bind("N_VALUE", ++order);
-        insert.step();
-        insert.reset();
+    std::string block = "BEGIN ";
+    for (std::size_t i = 1; i <= std::size(rows); ++i) {
+        const std::string n = std::to_string(i);
+        block += "INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES (:NAME" + n + ", :C_VALUE" + n + ", " + n
+                 + "); ";
     }
+    sql::Statement insert = session.prepare(block + "END;");
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const std::string n = std::to_string(i + 1);
+        insert.bind("NAME" + n, std::string("*BDE*") + rows[i].first);
+        insert.bind("C_VALUE" + n, rows[i].second);
+    }
+    insert.step();
 }
 
 bool anyWindowVisible()

@@ -17,8 +17,11 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (!run.error_occurred && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")) {
-                times_[run.run_name.function_name] = run.GetAdjustedCPUTime();
-                realTimes_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                // By function, and by the full name for cases with arguments.
+                for (const std::string& name : {run.run_name.function_name, run.run_name.str()}) {
+                    times_[name] = run.GetAdjustedCPUTime();
+                    realTimes_[name] = run.GetAdjustedRealTime();
+                }
             }
     }
 
@@ -39,6 +42,16 @@ public:
         const auto b = realTimes_.find(raw);
         if (a != realTimes_.end() && b != realTimes_.end() && b->second > 0)
             std::printf("ratio %s / %s = %.2f (wall)%s\n", name, raw, a->second / b->second, target);
+    }
+
+    // For each case `name` run at the scales (as /N/real_time): its ratio to the first scale.
+    template <std::size_t N> void printScaleRatios(const std::string& name, const int (&scales)[N]) const
+    {
+        const std::string base = name + "/" + std::to_string(scales[0]) + "/real_time";
+        for (std::size_t i = 1; i < N; ++i) {
+            const std::string scaled = name + "/" + std::to_string(scales[i]) + "/real_time";
+            printRealTimeRatio(scaled.c_str(), base.c_str(), "");
+        }
     }
 
 private:

@@ -1,7 +1,10 @@
-// Showing the parameter editor for an existing record on the demo database at scale 10:
-// the whole show sequence, every list of the editor read again; and opening the list
-// form. On the embedded files and on a PostgreSQL server.
+// Showing the parameter editor for an existing record, the whole show sequence with
+// every list of the editor read again, and opening the list form, on the demo database
+// grown to 3, 1,000, 10,000 and 50,000 companies with records. On the embedded files
+// and on a PostgreSQL server; the ratios to 3 companies are printed after the table
+// (flat is the aim: the list shows more rows, each company costs no more).
 #include "bench/common/BenchDatabase.h"
+#include "bench/common/QtBenchRun.h"
 #include "platform/data/DataSource.h"
 #include "platform/data/Database.h"
 #include "platform/data/Query.h"
@@ -18,8 +21,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -27,7 +32,8 @@ void BM_ShowExistingRecord(benchmark::State& state, bench::Engine engine)
 {
     if (!bench::engineAvailable(state, engine))
         return;
-    bench::DemoDatabase banco(engine, 10, "DEMO");
+    bench::DemoDatabase banco(engine, 1, "DEMO");
+    banco.growCompanies(static_cast<int>(state.range(0)));
     auto* dialogs = new ui::TestDialogs;
     auto previous = ui::installDialogs(std::unique_ptr<ui::Dialogs>(dialogs));
     CriaPesquisasGlobais();
@@ -38,6 +44,7 @@ void BM_ShowExistingRecord(benchmark::State& state, bench::Engine engine)
         MontaQ_Parametros(Q_Parametros, Upd_Parametros);
         DS_Parametros.setDataSet(&Q_Parametros);
         Q_Parametros.open();
+        Q_Parametros.recordCount(); // on a server the rest of the list is read by the next statement: not timed here
         if (!Q_Parametros.locate("ID_PARAMETRO_MATERIAIS", {data::Variant(3)}))
             throw std::runtime_error("record 3 of the demo data is missing");
         TF_Parametros_Materiais_Detalhe editor(DS_Parametros);
@@ -54,15 +61,16 @@ void BM_ShowExistingRecord(benchmark::State& state, bench::Engine engine)
     LiberaPesquisasGlobais();
     ui::installDialogs(std::move(previous));
 }
-BENCHMARK_CAPTURE(BM_ShowExistingRecord, embedded, bench::Engine::Embedded)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShowExistingRecord, server, bench::Engine::Server)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowExistingRecord, embedded, bench::Engine::Embedded)->Apply(bench::atCompanyScales);
+BENCHMARK_CAPTURE(BM_ShowExistingRecord, server, bench::Engine::Server)->Apply(bench::atCompanyScales);
 
 // Opening the list form: its query read and its grid shown.
 void BM_OpenList(benchmark::State& state, bench::Engine engine)
 {
     if (!bench::engineAvailable(state, engine))
         return;
-    bench::DemoDatabase banco(engine, 10, "ZELTA");
+    bench::DemoDatabase banco(engine, 1, "ZELTA");
+    banco.growCompanies(static_cast<int>(state.range(0)));
     auto previous = ui::installDialogs(std::make_unique<ui::TestDialogs>());
     for (auto _ : state) {
         TF_Parametros_Materiais form;
@@ -72,7 +80,16 @@ void BM_OpenList(benchmark::State& state, bench::Engine engine)
     }
     ui::installDialogs(std::move(previous));
 }
-BENCHMARK_CAPTURE(BM_OpenList, embedded, bench::Engine::Embedded)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_OpenList, server, bench::Engine::Server)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenList, embedded, bench::Engine::Embedded)->Apply(bench::atCompanyScales);
+BENCHMARK_CAPTURE(BM_OpenList, server, bench::Engine::Server)->Apply(bench::atCompanyScales);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    return runQtBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        for (const char* name : {"BM_ShowExistingRecord/embedded", "BM_ShowExistingRecord/server", "BM_OpenList/embedded",
+                                 "BM_OpenList/server"})
+            reporter.printScaleRatios(name, bench::kCompanyScales);
+    });
+}

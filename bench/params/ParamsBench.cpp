@@ -1,15 +1,15 @@
-// The parameter list over 1,000 records: opening and showing the form, and saving
-// one record through the editor's save path (post, apply, commit). The save is set
-// against raw sqlite3 running the same UPDATE of every column in a transaction.
-#include "bench/common/RatioReporter.h"
+// The parameter list over 3, 1,000, 10,000 and 50,000 companies with records, on the
+// embedded files and on a PostgreSQL server: opening and showing the form, and saving
+// one record through the editor's save path (post, apply, commit); the ratios to 3
+// companies are printed after the table. The embedded save at 1,000 is set against raw
+// sqlite3 running the same UPDATE of every column in a transaction.
+#include "bench/common/BenchDatabase.h"
+#include "bench/common/QtBenchRun.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
 
-#include <cstdio>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kRecords = 1000;
-
 void exec(sqlite3* db, const std::string& statement)
 {
     char* message = nullptr;
@@ -35,59 +33,25 @@ void exec(sqlite3* db, const std::string& statement)
     }
 }
 
-// The demo database grown to kRecords companies, each with its parameter record
-// (a copy of company 3's), and Data_Base on a session of a user who sees them all.
-class BenchDatabase {
-public:
-    BenchDatabase()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "params_bench_XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        const std::string dir = (folder_ / "banco").string();
-        suite::createDatabase(dir, {.demo = true});
-        connection_ = suite::openSession(dir, "ZELTA");
-        const std::string codes = "WITH RECURSIVE N(I) AS (SELECT 11 UNION ALL SELECT I + 1 FROM N WHERE I < " +
-                                  std::to_string(kRecords) + ") ";
-        exec(connection_->handle(), codes + "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) "
-                                            "SELECT I, 'EMPRESA ' || I FROM N");
-        exec(connection_->handle(), codes + "INSERT INTO ZELTA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) "
-                                            "SELECT 'ZELTA', I FROM N");
-        exec(connection_->handle(), "CREATE TEMP TABLE MODELO AS SELECT * FROM ZELTA_MAT.PARAMETRO_MATERIAIS "
-                                    "WHERE ID_PARAMETRO_MATERIAIS = 3");
-        exec(connection_->handle(), "BEGIN");
-        for (int code = 4; code <= kRecords; ++code) {
-            const std::string n = std::to_string(code);
-            exec(connection_->handle(), "UPDATE MODELO SET ID_PARAMETRO_MATERIAIS = " + n + ", CODIGO_EMPRESA = " + n);
-            exec(connection_->handle(), "INSERT INTO ZELTA_MAT.PARAMETRO_MATERIAIS SELECT * FROM MODELO");
-        }
-        exec(connection_->handle(), "COMMIT");
-        database_.attach(connection_);
-    }
-    ~BenchDatabase()
-    {
-        database_.close();
-        connection_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    sqlite3* handle() const { return connection_->handle(); }
-
-private:
-    std::filesystem::path folder_;
-    std::shared_ptr<sql::Connection> connection_;
-    data::Database database_{"Data_Base"};
-};
-
-BenchDatabase& benchDatabase()
+// One demo database per engine and scale, grown once and kept for the benchmarks after.
+bench::DemoDatabase& demoDatabase(bench::Engine engine, int companies)
 {
-    static BenchDatabase database;
-    return database;
+    static std::unique_ptr<bench::DemoDatabase> current;
+    static std::pair<bench::Engine, int> shape{bench::Engine::Embedded, -1};
+    if (!current || shape != std::make_pair(engine, companies)) {
+        current.reset();
+        current = std::make_unique<bench::DemoDatabase>(engine, 1, "ZELTA");
+        current->growCompanies(companies);
+        shape = {engine, companies};
+    }
+    return *current;
 }
 
-void BM_OpenAndShowList(benchmark::State& state)
+void BM_OpenAndShowList(benchmark::State& state, bench::Engine engine)
 {
-    benchDatabase();
+    if (!bench::engineAvailable(state, engine))
+        return;
+    demoDatabase(engine, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         TF_Parametros_Materiais form;
         form.resize(800, 600);
@@ -95,15 +59,19 @@ void BM_OpenAndShowList(benchmark::State& state)
         benchmark::DoNotOptimize(form.grab());
     }
 }
-BENCHMARK(BM_OpenAndShowList)->Unit(benchmark::kMillisecond);
 
-void BM_SaveOneRecord(benchmark::State& state)
+// The save of a record in the middle of the list through the editor's save path.
+void BM_SaveOneRecord(benchmark::State& state, bench::Engine engine)
 {
-    benchDatabase();
+    if (!bench::engineAvailable(state, engine))
+        return;
+    const int companies = static_cast<int>(state.range(0));
+    demoDatabase(engine, companies);
     TF_Parametros_Materiais form;
     form.show();
     data::Query& record = form.Q_Parametros;
-    record.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{kRecords / 2})});
+    record.recordCount(); // the first save reads the whole list once (apply reads every row): not timed here
+    record.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{(companies + 1) / 2})});
     TF_Parametros_Materiais_Detalhe& editor = form.Detalhe();
     editor.MainTable = &record;
     std::int64_t days = 0;
@@ -113,11 +81,17 @@ void BM_SaveOneRecord(benchmark::State& state)
         editor.Grava();
     }
 }
-BENCHMARK(BM_SaveOneRecord)->Unit(benchmark::kMillisecond);
 
+BENCHMARK_CAPTURE(BM_OpenAndShowList, embedded, bench::Engine::Embedded)->Apply(bench::atCompanyScales);
+BENCHMARK_CAPTURE(BM_SaveOneRecord, embedded, bench::Engine::Embedded)->Apply(bench::atCompanyScales);
+BENCHMARK_CAPTURE(BM_OpenAndShowList, server, bench::Engine::Server)->Apply(bench::atCompanyScales);
+BENCHMARK_CAPTURE(BM_SaveOneRecord, server, bench::Engine::Server)->Apply(bench::atCompanyScales);
+
+// The save's work on raw sqlite3, over the embedded database of 1,000 companies.
 void BM_SaveOneRecordRawSqlite(benchmark::State& state)
 {
-    sqlite3* db = benchDatabase().handle();
+    constexpr int kRecords = 1000;
+    sqlite3* db = demoDatabase(bench::Engine::Embedded, kRecords).session().handle();
     // Every column of the record set to itself but one, as the modify statement does.
     std::string update = "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET DIAS_FUTUROS_ESTOQUE = ?1";
     sqlite3_stmt* columns = nullptr;
@@ -143,17 +117,16 @@ void BM_SaveOneRecordRawSqlite(benchmark::State& state)
     }
     sqlite3_finalize(statement);
 }
-BENCHMARK(BM_SaveOneRecordRawSqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveOneRecordRawSqlite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("BM_SaveOneRecord", "BM_SaveOneRecordRawSqlite", "");
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRealTimeRatio("BM_SaveOneRecord/embedded/1000/real_time", "BM_SaveOneRecordRawSqlite/real_time", "");
+        for (const char* name : {"BM_OpenAndShowList/embedded", "BM_SaveOneRecord/embedded", "BM_OpenAndShowList/server",
+                                 "BM_SaveOneRecord/server"})
+            reporter.printScaleRatios(name, bench::kCompanyScales);
+    });
 }

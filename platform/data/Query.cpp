@@ -219,10 +219,66 @@ void Query::open()
 {
     if (active())
         return;
+    sql::Statement& statement = readyToOpen();
+    try {
+        statement.start();
+    } catch (...) {
+        statement.reset();
+        throw;
+    }
+    completeOpen(statement);
+}
+
+void openTogether(const std::vector<Query*>& queries)
+{
+    std::vector<Query*> opening;
+    std::vector<sql::Statement*> statements;
+    auto resetAll = [&] {
+        for (sql::Statement* s : statements)
+            s->reset();
+    };
+    try {
+        for (Query* query : queries) {
+            if (&query->database() != &queries.front()->database())
+                throw Error("openTogether: the queries belong to different databases");
+            if (query->active())
+                continue;
+            statements.push_back(&query->readyToOpen());
+            opening.push_back(query);
+        }
+        if (!opening.empty())
+            opening.front()->database().connection().startTogether(statements);
+    } catch (...) {
+        resetAll();
+        throw;
+    }
+    for (std::size_t i = 0; i < opening.size(); ++i) {
+        try {
+            opening[i]->completeOpen(*statements[i]);
+        } catch (...) {
+            for (std::size_t rest = i + 1; rest < statements.size(); ++rest)
+                statements[rest]->reset();
+            throw;
+        }
+    }
+}
+
+sql::Statement& Query::readyToOpen()
+{
     fire(beforeOpen);
     sql::Statement& statement = prepareStatement();
     try {
         bindParams(statement);
+    } catch (...) {
+        statement.reset();
+        throw;
+    }
+    return statement;
+}
+
+void Query::completeOpen(sql::Statement& statement)
+{
+    try {
         if (statement.columnCount() == 0)
             throw Error("O comando não retorna registros", sqlText());
         describeColumns(statement);

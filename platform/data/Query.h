@@ -76,6 +76,9 @@ public:
     Param& paramByName(std::string_view name) { return params_.byName(name); }
 
     void open();
+    // Opens the queries, each as open() does, their statements sent together where the
+    // engine gains by it (a server: one round trip for all). They share one database.
+    friend void openTogether(const std::vector<Query*>& queries);
     void close();
     bool active() const { return state_ != DataSetState::Inactive; }
     // Runs a statement that returns no rows.
@@ -195,6 +198,8 @@ private:
     void sqlChanged();
     void dropStatement();
     sql::Statement& prepareStatement();
+    sql::Statement& readyToOpen();
+    void completeOpen(sql::Statement& statement);
     void bindParams(sql::Statement& statement) const;
     void describeColumns(const sql::Statement& statement);
     bool fetchOne();
@@ -261,6 +266,8 @@ private:
     int disableCount_ = 0;
     std::vector<DataSource*> sources_;
 };
+
+void openTogether(const std::vector<Query*>& queries);
 
 // Keeps a query's controls disabled for a scope; they come back on every path out of it.
 class ControlsDisabled {

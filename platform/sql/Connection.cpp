@@ -60,6 +60,21 @@ Statement Connection::prepare(const std::string& oracleText)
     return Statement(newResult(oracleText, translation(oracleText)));
 }
 
+void Connection::startTogether(const std::vector<Statement*>& statements)
+{
+    std::vector<Result*> results;
+    for (Statement* statement : statements) {
+        statement->requireAllBound();
+        results.push_back(statement->result_.get());
+    }
+    startResults(results);
+}
+
+void Connection::startResults(const std::vector<Result*>& results)
+{
+    for (Result* result : results) result->start();
+}
+
 void Connection::execute(const std::string& oracleText)
 {
     for (const std::string& statementText : translator_.splitScript(oracleText)) {

@@ -52,6 +52,11 @@ public:
     Statement prepare(const std::string& oracleText);
     // Runs a script of statements and blocks separated by ';'; no parameters.
     void execute(const std::string& oracleText);
+    // Sends independent queries of this connection, bound, together where the engine
+    // gains by it (a server: one round trip for all, each query's rows kept for it);
+    // each statement's next step() reads its first row. Each runs as start() would run
+    // it alone, so each reads what is stored when it goes out.
+    void startTogether(const std::vector<Statement*>& statements);
 
     virtual void begin() = 0;
     virtual void commit() = 0;
@@ -111,6 +116,8 @@ protected:
     // The driver's own statement for a translation of `oracleText`.
     virtual std::unique_ptr<Result> newResult(const std::string& oracleText,
                                               std::shared_ptr<const Translation> translation) = 0;
+    // The driver's part of startTogether: by default each result starts on its own.
+    virtual void startResults(const std::vector<Result*>& results);
 
     void setUser(std::string user) { user_ = std::move(user); }
     // Hands new national settings to the engine, where it keeps them itself.

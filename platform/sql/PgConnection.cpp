@@ -57,6 +57,20 @@ std::string joinedNames(const std::array<std::string, N>& names)
     return out;
 }
 
+// The session's national settings that the dialect's server functions read.
+std::string nlsSettings(const Nls& nls)
+{
+    auto setting = [](const char* name, const std::string& value) {
+        return std::string("set_config('dialect.") + name + "', " + singleQuoted(value) + ", false)";
+    };
+    return "SELECT " + setting("date_format", nls.dateFormat) + ", " + setting("decimal", std::string(1, nls.decimal))
+           + ", " + setting("group", std::string(1, nls.group)) + ", " + setting("currency", nls.currency) + ", "
+           + setting("month_names", joinedNames(nls.months)) + ", "
+           + setting("month_abbreviations", joinedNames(nls.monthAbbreviations)) + ", "
+           + setting("day_names", joinedNames(nls.days)) + ", "
+           + setting("day_abbreviations", joinedNames(nls.dayAbbreviations));
+}
+
 } // namespace
 
 void PgConnection::ResultCloser::operator()(pg_result* r) const { PQclear(r); }
@@ -86,31 +100,40 @@ std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, co
 // What every connection of a session starts with, the first and any made again.
 void PgConnection::prepareSession()
 {
-    command(kSessionSetup);
-    applyNls(nls()); // the session's national settings, also on a connection made again
-    loadTypes();
+    setUpSessionAndLoadTypes();
     for (const ConnectionSetup& setup : connectionSetups()) setup(*this);
 }
 
 bool PgConnection::lost() const { return lost_ || PQstatus(conn_) == CONNECTION_BAD; }
 
+// A transaction the caller opened, or a savepoint it set, that has not gone out yet
+// goes out on the new connection, after the session is prepared outside it.
 void PgConnection::reconnectIfLost()
 {
     if (!lost()) return;
     finishStreaming();
-    implicitTransaction_.clear();
     pool_.startSession();
     PGconn* fresh = reconnect_.connectAgain();
     PQfinish(conn_);
     conn_ = fresh;
     lost_ = false;
+    std::vector<std::string> deferred = std::exchange(deferred_, {});
     try {
         prepareSession();
         reconnect_.restore(conn_);
     } catch (...) {
         lost_ = true; // half prepared: made again at the next statement
+        deferred_ = std::move(deferred);
         throw;
     }
+    deferred_ = std::move(deferred);
+}
+
+// The caller's transaction is opened but nothing of it has gone out: its BEGIN waits
+// for the next round trip.
+bool PgConnection::beginDeferred() const
+{
+    return std::any_of(deferred_.begin(), deferred_.end(), [](const std::string& c) { return upperAscii(c) == "BEGIN"; });
 }
 
 // A server that ended the session while it was idle has said so already. (The first
@@ -126,13 +149,16 @@ void PgConnection::exchange(bool runsAgain, const std::function<void()>& run)
 {
     if (transactionLost_) throw saveNotCompleted({}, {}, {});
     const bool inTransactionBefore = inTransaction();
-    const auto noteLoss = [&] {
+    const auto noteLoss = [&](bool transactionLost) {
         lost_ = true;
+        transactionLost_ = transactionLost;
+        if (!transactionLost) return;
         implicitTransaction_.clear();
-        transactionLost_ = inTransactionBefore;
+        deferred_.clear();
     };
-    // Seen before anything is sent, the loss leaves nothing in doubt outside a transaction.
-    if (hasGoneAway()) noteLoss();
+    // Seen before anything is sent, the loss leaves nothing in doubt outside a
+    // transaction, nor in one of which nothing has gone out yet.
+    if (hasGoneAway()) noteLoss(inTransactionBefore && !beginDeferred());
     if (transactionLost_) throw saveNotCompleted(trimmed(PQerrorMessage(conn_)), {}, {});
     reconnectIfLost();
     try {
@@ -140,7 +166,7 @@ void PgConnection::exchange(bool runsAgain, const std::function<void()>& run)
         return;
     } catch (const Error& error) {
         if (error.kind() != ErrorKind::Failure || !connectionLost(conn_, error.code())) throw;
-        noteLoss();
+        noteLoss(inTransactionBefore);
         if (inTransactionBefore || !runsAgain) throw saveNotCompleted(error.message(), error.statement(), error.code());
     }
     reconnectIfLost();
@@ -158,9 +184,12 @@ void PgConnection::captureSessionState()
     }
 }
 
-PgConnection::OwnedResult PgConnection::exec(const std::string& text, const std::string& shownText) const
+PgConnection::OwnedResult PgConnection::exec(const std::string& text, const std::string& shownText)
 {
-    OwnedResult result(PQexec(conn_, text.c_str()));
+    std::string commands;
+    for (const std::string& d : std::exchange(deferred_, {})) commands += d + "; ";
+    commands += text;
+    OwnedResult result(PQexec(conn_, commands.c_str()));
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) failWith(result.get(), shownText.empty() ? text : shownText);
     return result;
@@ -177,7 +206,10 @@ void PgConnection::command(const std::string& text, const std::string& shownText
 {
     // The server dropped the transaction with the connection: there is nothing to roll back.
     if (startsWith(text, "ROLLBACK") && (lost() || transactionLost_)) {
-        if (text == "ROLLBACK") transactionLost_ = false;
+        if (text == "ROLLBACK") {
+            transactionLost_ = false;
+            deferred_.clear();
+        }
         return;
     }
     exchange(commandRunsAgain(text), [&] {
@@ -186,25 +218,26 @@ void PgConnection::command(const std::string& text, const std::string& shownText
     });
 }
 
-void PgConnection::applyNls(const Nls& nls)
+void PgConnection::applyNls(const Nls& nls) { command(nlsSettings(nls)); }
+
+void PgConnection::defer(std::string command)
 {
-    auto setting = [](const char* name, const std::string& value) {
-        return std::string("set_config('dialect.") + name + "', " + singleQuoted(value) + ", false)";
-    };
-    command("SELECT " + setting("date_format", nls.dateFormat) + ", " + setting("decimal", std::string(1, nls.decimal))
-            + ", " + setting("group", std::string(1, nls.group)) + ", " + setting("currency", nls.currency) + ", "
-            + setting("month_names", joinedNames(nls.months)) + ", "
-            + setting("month_abbreviations", joinedNames(nls.monthAbbreviations)) + ", "
-            + setting("day_names", joinedNames(nls.days)) + ", "
-            + setting("day_abbreviations", joinedNames(nls.dayAbbreviations)));
+    deferred_.push_back(std::move(command));
 }
 
-void PgConnection::loadTypes()
+// In one round trip with the session's settings and its national settings (also on a
+// connection made again): the types' result is the last one.
+void PgConnection::setUpSessionAndLoadTypes()
 {
+    OwnedResult types;
+    exchange(true, [&] {
+        finishStreaming();
+        types = exec(std::string(kSessionSetup) + "; " + nlsSettings(nls())
+                         + "; SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384",
+                     {});
+    });
     domains_.clear();
     textTypes_.clear();
-    OwnedResult types = exec("SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384",
-                             {});
     for (int r = 0; r < PQntuples(types.get()); ++r) {
         const Oid oid = static_cast<Oid>(std::stoul(PQgetvalue(types.get(), r, 0)));
         const Oid base = static_cast<Oid>(std::stoul(PQgetvalue(types.get(), r, 1)));
@@ -231,39 +264,167 @@ std::unique_ptr<Result> PgConnection::newResult(const std::string& oracleText,
     return std::make_unique<PgResult>(std::move(self), oracleText, std::move(translation));
 }
 
-std::shared_ptr<const ServerStatement> PgConnection::prepared(const std::string& text, const std::vector<Oid>& types,
-                                                              const std::string& shownText)
+// Every statement a result of this connection (a Statement keeps its connection).
+void PgConnection::startResults(const std::vector<Result*>& results)
+{
+    std::vector<PgResult*> queries;
+    for (Result* result : results) queries.push_back(static_cast<PgResult*>(result));
+    PgResult::startTogether(*this, queries);
+}
+
+std::string PgConnection::preparedKey(const std::string& text, const std::vector<Oid>& types)
 {
     std::string key = text;
     for (Oid type : types) key += "\x1f" + std::to_string(type);
-    std::shared_ptr<const ServerStatement> made;
-    exchange(true, [&] {
-        if (!(made = pool_.find(key))) made = prepareNew(key, text, types, shownText);
-    });
-    return made;
+    return key;
 }
 
-std::shared_ptr<const ServerStatement> PgConnection::prepareNew(const std::string& key, const std::string& text,
-                                                                const std::vector<Oid>& types,
-                                                                const std::string& shownText)
+std::shared_ptr<const ServerStatement> PgConnection::findPrepared(const std::string& text,
+                                                                  const std::vector<Oid>& types)
+{
+    return pool_.find(preparedKey(text, types));
+}
+
+namespace {
+
+constexpr const char* kPrepareSavepoint = "zelta_prepare";
+constexpr const char* kRunsSavepoint = "zelta_runs";
+
+bool sendCommand(pg_conn* conn, const std::string& text)
+{
+    return PQsendQueryParams(conn, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+}
+
+} // namespace
+
+// The order of the round trip: the deferred commands, the releases of statements the
+// pool let go, [SAVEPOINT] Parse and Describe of each new statement [RELEASE],
+// [SAVEPOINT] the runs [RELEASE], Sync. What comes before the runs is read here; a
+// failed step makes the server skip everything up to the Sync.
+std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
+    const std::vector<Preparation>& statements, const std::vector<Run>& runs, bool runsAsOne,
+    const std::string& shownText)
 {
     finishStreaming();
-    if (const std::string releases = pool_.takeReleases(); !releases.empty()) exec(releases, {});
-    // A refused text must not abort the caller's transaction: the result may prepare it
-    // again with the types of its values.
-    const bool guarded = PQtransactionStatus(conn_) == PQTRANS_INTRANS;
-    if (guarded) exec("SAVEPOINT zelta_prepare", {});
-    const std::string name = pool_.newName();
-    OwnedResult made(PQprepare(conn_, name.c_str(), text.c_str(), static_cast<int>(types.size()),
-                               types.empty() ? nullptr : types.data()));
-    if (!made || PQresultStatus(made.get()) != PGRES_COMMAND_OK) {
-        if (guarded) exec("ROLLBACK TO SAVEPOINT zelta_prepare; RELEASE SAVEPOINT zelta_prepare", {});
-        failWith(made.get(), shownText);
+    const bool transactionOpen = PQtransactionStatus(conn_) == PQTRANS_INTRANS || beginDeferred();
+    transactionBeforeStreaming_ = inTransaction(); // the status reads "active" until the round trip ends
+    std::vector<std::string> before = std::exchange(deferred_, {});
+    for (std::string& release : pool_.takeReleases()) before.push_back(std::move(release));
+
+    // Each statement: prepared before, new (given a name here), or the same text and
+    // types as a new one before it in this round trip.
+    std::vector<std::shared_ptr<const ServerStatement>> out(statements.size());
+    std::vector<std::string> keys, names(statements.size());
+    std::vector<std::size_t> newOnes;
+    bool guarded = false;
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        keys.push_back(preparedKey(*statements[i].text, statements[i].types));
+        if ((out[i] = pool_.find(keys[i]))) {
+            names[i] = out[i]->name;
+            continue;
+        }
+        const auto same = std::find_if(newOnes.begin(), newOnes.end(), [&](std::size_t j) { return keys[j] == keys[i]; });
+        if (same != newOnes.end()) {
+            names[i] = names[*same];
+            continue;
+        }
+        names[i] = pool_.newName();
+        newOnes.push_back(i);
+        // Without parameters a statement cannot be refused for their types.
+        guarded = guarded || (transactionOpen && !statements[i].types.empty());
     }
-    if (guarded) exec("RELEASE SAVEPOINT zelta_prepare", {});
-    OwnedResult description(PQdescribePrepared(conn_, name.c_str()));
-    if (!description || PQresultStatus(description.get()) != PGRES_COMMAND_OK) failWith(description.get(), shownText);
-    return pool_.add(key, name, description.release());
+    const bool wrapRuns = runsAsOne && transactionOpen && !runs.empty();
+    if (!PQenterPipelineMode(conn_)) throw Error(trimmed(PQerrorMessage(conn_)), shownText);
+    bool sent = true;
+    for (const std::string& command : before) sent = sent && sendCommand(conn_, command);
+    sent = sent && (!guarded || sendCommand(conn_, std::string("SAVEPOINT ") + kPrepareSavepoint));
+    for (std::size_t i : newOnes) {
+        if (!sent) break;
+        const std::vector<Oid>& types = statements[i].types;
+        sent = PQsendPrepare(conn_, names[i].c_str(), statements[i].text->c_str(), static_cast<int>(types.size()),
+                             types.empty() ? nullptr : types.data())
+               && PQsendDescribePrepared(conn_, names[i].c_str());
+    }
+    if (sent && guarded) sent = sendCommand(conn_, std::string("RELEASE SAVEPOINT ") + kPrepareSavepoint);
+    if (sent && wrapRuns) sent = sendCommand(conn_, std::string("SAVEPOINT ") + kRunsSavepoint);
+    for (const Run& run : runs) {
+        if (!sent) break;
+        sent = PQsendQueryPrepared(conn_, names[run.statement].c_str(), static_cast<int>(run.values.size()),
+                                   run.values.data(), nullptr, nullptr, 0);
+    }
+    if (sent && wrapRuns) sent = sendCommand(conn_, std::string("RELEASE SAVEPOINT ") + kRunsSavepoint);
+    if (!sent || !PQpipelineSync(conn_)) {
+        const std::string message = trimmed(PQerrorMessage(conn_));
+        endPipeline();
+        throw Error(message, shownText);
+    }
+
+    // The result of one command of the round trip, read to the end of that command.
+    auto commandResult = [this] {
+        OwnedResult last;
+        while (pg_result* r = PQgetResult(conn_)) last.reset(r);
+        return last;
+    };
+    auto succeeded = [](const OwnedResult& r) { return r && PQresultStatus(r.get()) == PGRES_COMMAND_OK; };
+    for (const std::string& command : before)
+        if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, command);
+    if (guarded) {
+        if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, shownText);
+    }
+    for (std::size_t i : newOnes) {
+        if (OwnedResult made = commandResult(); !succeeded(made)) failAfterPipeline(std::move(made), guarded, shownText);
+        OwnedResult description = commandResult();
+        if (!succeeded(description)) failAfterPipeline(std::move(description), guarded, shownText);
+        out[i] = pool_.add(keys[i], names[i], description.release());
+    }
+    for (std::size_t i = 0; i < statements.size(); ++i)
+        if (!out[i]) out[i] = pool_.find(keys[i]);
+    if (guarded) {
+        if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), true, shownText);
+    }
+    if (wrapRuns) {
+        if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, shownText);
+    }
+    if (runs.empty()) endPipeline();
+    return out;
+}
+
+// The rest of the round trip was skipped; a guarded transaction goes back to before it.
+void PgConnection::failAfterPipeline(OwnedResult error, bool guarded, const std::string& shownText)
+{
+    endPipeline();
+    if (guarded) {
+        try {
+            exec(std::string("ROLLBACK TO SAVEPOINT ") + kPrepareSavepoint + "; RELEASE SAVEPOINT " + kPrepareSavepoint,
+                 {});
+        } catch (const Error&) {
+            // The refusal is the error to report.
+        }
+    }
+    failWith(error.get(), shownText);
+}
+
+pg_result* PgConnection::nextResult() { return PQgetResult(conn_); }
+
+// Reads what is left of the round trip up to its Sync, and leaves pipeline mode. Each
+// command's results end with a null; two in a row mean nothing is left to read.
+void PgConnection::endPipeline()
+{
+    if (PQpipelineStatus(conn_) == PQ_PIPELINE_OFF) return;
+    bool afterNull = false;
+    for (;;) {
+        pg_result* r = PQgetResult(conn_);
+        if (!r) {
+            if (afterNull || PQstatus(conn_) == CONNECTION_BAD) break;
+            afterNull = true;
+            continue;
+        }
+        afterNull = false;
+        const bool synced = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (synced) break;
+    }
+    PQexitPipelineMode(conn_);
 }
 
 void PgConnection::startStreaming(PgResult* result)
@@ -275,7 +436,9 @@ void PgConnection::startStreaming(PgResult* result)
 
 void PgConnection::stopStreaming(PgResult* result)
 {
-    if (streaming_ == result) streaming_ = nullptr;
+    if (streaming_ != result) return;
+    streaming_ = nullptr;
+    endPipeline();
 }
 
 void PgConnection::finishStreaming()
@@ -284,9 +447,14 @@ void PgConnection::finishStreaming()
     PgResult* result = streaming_;
     streaming_ = nullptr;
     result->bufferRemainingRows();
+    endPipeline();
 }
 
-void PgConnection::begin() { command("BEGIN"); }
+void PgConnection::begin()
+{
+    finishStreaming();
+    defer("BEGIN");
+}
 
 void PgConnection::commit()
 {
@@ -307,7 +475,7 @@ bool PgConnection::inTransaction() const
     case PQTRANS_INTRANS:
     case PQTRANS_INERROR: return true;
     case PQTRANS_ACTIVE: return transactionBeforeStreaming_; // a query does not change it
-    default: return false;
+    default: return beginDeferred();
     }
 }
 

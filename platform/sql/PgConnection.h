@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,9 +20,10 @@ class PgResult;
 
 // A session on a PostgreSQL server through libpq. Statements are translated for the
 // server (orafce's `oracle` schema first in the search path gives the original
-// engine's functions) and prepared once per text and parameter types. A query hands
-// its rows over one at a time (single-row mode); the connection runs one command at
-// a time, so before another command goes out the query still streaming takes the
+// engine's functions) and prepared once per text and parameter types (kept in a
+// bounded pool), in the same round trip as their first run (pipeline mode). A query
+// hands its rows over one at a time (single-row mode); the connection runs one round
+// trip at a time, so before another goes out the query still streaming takes the
 // rest of its rows into its own buffer. A lost connection is noticed at the next
 // statement and made again (see exchange).
 class PgConnection final : public Connection {
@@ -48,14 +50,44 @@ public:
     pg_conn* raw() const { return conn_; }
     // Runs a command without parameters or rows; sql::Error with the server's text and code.
     void command(const std::string& text, const std::string& shownText = {});
-    // The server-side statement for `text` with these parameter types, prepared on
-    // first use; its description tells its columns.
-    std::shared_ptr<const ServerStatement> prepared(const std::string& text, const std::vector<Oid>& types,
-                                                    const std::string& shownText);
-    // Which connection to the server this is: it changes when the session connects
-    // again, and what was prepared on an earlier one must be prepared again.
-    unsigned session() const { return pool_.session(); }
-
+    // A command without parameters or rows whose answer nothing waits for, inside a
+    // transaction or opening one (BEGIN, a savepoint): it goes out first in the next
+    // round trip, and its failure is reported by the statement of that round trip.
+    // Outside a transaction a command would share the round trip's implicit one (and
+    // its failure): run it with command().
+    void defer(std::string command);
+    // Null when `text` is not prepared on this connection with these parameter types
+    // (0: the server's choice).
+    std::shared_ptr<const ServerStatement> findPrepared(const std::string& text, const std::vector<Oid>& types);
+    // What one round trip carries: statements to prepare (those not prepared yet),
+    // then the runs of statements, with their values as text (null for NULL).
+    struct Preparation {
+        const std::string* text;
+        std::vector<Oid> types;
+    };
+    struct Run {
+        std::size_t statement; // index in the preparations and in the returned list
+        std::vector<const char*> values;
+    };
+    // Sends everything in one round trip (libpq's pipeline mode) and returns every
+    // statement, prepared now or before (through the pool, which also releases there
+    // the statements it let go). Inside a transaction a preparation that may be
+    // refused (it has parameters) is guarded by a savepoint, so a refusal leaves the
+    // transaction usable; `runsAsOne` wraps the runs in a savepoint of their own, all or
+    // none (outside a transaction the round trip is one transaction anyway). When a
+    // preparation is refused, nothing runs, the connection is idle again and the server's
+    // error is thrown. Otherwise the runs' results follow, in order: nextResult() reads
+    // one result at a time (null after each run), and endPipeline() closes the round trip.
+    // Call it inside exchange(), as every round trip.
+    std::vector<std::shared_ptr<const ServerStatement>> sendTogether(const std::vector<Preparation>& statements,
+                                                                     const std::vector<Run>& runs, bool runsAsOne,
+                                                                     const std::string& shownText);
+    pg_result* nextResult();
+    void endPipeline();
+    // Texts whose parameter types the server cannot tell from the text alone: they are
+    // prepared with the types of the values bound.
+    bool typesFromValues(const std::string& text) const { return typesFromValues_.count(text) != 0; }
+    void setTypesFromValues(const std::string& text) { typesFromValues_.insert(text); }
     // Runs one exchange with the server. When the server turns out to have gone away,
     // an exchange outside a transaction that changes nothing when run twice (`runsAgain`)
     // runs again on a new connection; any other fails with ErrorKind::SaveNotCompleted,
@@ -89,12 +121,14 @@ private:
 
     std::unique_ptr<Result> newResult(const std::string& oracleText,
                                       std::shared_ptr<const Translation> translation) override;
+    void startResults(const std::vector<Result*>& results) override;
 
-    OwnedResult exec(const std::string& text, const std::string& shownText) const;
-    void loadTypes();
+    OwnedResult exec(const std::string& text, const std::string& shownText);
+    void setUpSessionAndLoadTypes();
     void prepareSession();
-    std::shared_ptr<const ServerStatement> prepareNew(const std::string& key, const std::string& text,
-                                                     const std::vector<Oid>& types, const std::string& shownText);
+    static std::string preparedKey(const std::string& text, const std::vector<Oid>& types);
+    [[noreturn]] void failAfterPipeline(OwnedResult error, bool guarded, const std::string& shownText);
+    bool beginDeferred() const;
     bool lost() const;
     void reconnectIfLost();
     // The session's settings that the dialect's server functions read.
@@ -108,6 +142,8 @@ private:
     bool transactionBeforeStreaming_ = false;
     std::string implicitTransaction_;
     ServerStatementPool pool_; // by text and types
+    std::set<std::string> typesFromValues_;
+    std::vector<std::string> deferred_; // in the order they go out
     std::unordered_map<Oid, Oid> domains_;
     std::vector<Oid> textTypes_;
 };

@@ -129,7 +129,7 @@ PgResult::PgResult(std::shared_ptr<PgConnection> connection, std::string text, s
         Part part;
         part.text = std::move(n.text);
         part.parameters = std::move(n.parameters);
-        prepareWithServerTypes(part);
+        part.typesFromValues = connection_->typesFromValues(part.text);
         parts_.push_back(std::move(part));
     }
     if (!this->translation().block) savepoint_ = savepointCommand(this->translation().statements.front());
@@ -137,32 +137,64 @@ PgResult::PgResult(std::shared_ptr<PgConnection> connection, std::string text, s
 
 PgResult::~PgResult() { discardRest(); }
 
-void PgResult::prepareWithServerTypes(Part& part)
-{
-    try {
-        part.prepared = connection_->prepared(part.text, std::vector<Oid>(part.parameters.size(), 0), text());
-    } catch (const Error& e) {
-        if (part.parameters.empty() || !isParameterTypeError(e)) throw;
-        part.typesFromValues = true;
-    }
-}
-
-// Whole numbers as bigint, other numbers as numeric, everything else as text.
-void PgResult::prepareWithValueTypes(Part& part) const
+// Whole numbers as bigint, other numbers as numeric, everything else as text; or,
+// while the server has not refused it, every type left to the server.
+std::vector<PgResult::Oid> PgResult::parameterTypes(const Part& part) const
 {
     std::vector<Oid> types;
     for (std::size_t p : part.parameters) {
         const Value& v = values_[p];
-        types.push_back(std::holds_alternative<std::int64_t>(v) ? kInt8
-                        : std::holds_alternative<double>(v)     ? kNumeric
-                        : std::holds_alternative<Blob>(v)       ? kBytea
-                                                                : kText);
+        types.push_back(!part.typesFromValues                    ? Oid{0}
+                        : std::holds_alternative<std::int64_t>(v) ? Oid{kInt8}
+                        : std::holds_alternative<double>(v)       ? Oid{kNumeric}
+                        : std::holds_alternative<Blob>(v)         ? Oid{kBytea}
+                                                                  : Oid{kText});
     }
-    part.prepared = connection_->prepared(part.text, types, text());
+    return types;
+}
+
+std::vector<const char*> PgResult::valuesOf(const Part& part) const
+{
+    std::vector<const char*> values;
+    for (std::size_t p : part.parameters) values.push_back(isNull(values_[p]) ? nullptr : valueTexts_[p].c_str());
+    return values;
+}
+
+// Sends the parts given (all of a block, or the one of a statement) in one round trip,
+// prepared first where they are not yet; with `run`, their runs go too. A text whose
+// parameter types the server cannot tell is sent again with the types of the values.
+void PgResult::sendParts(std::size_t first, std::size_t count, bool run)
+{
+    std::vector<PgConnection::Preparation> statements;
+    std::vector<PgConnection::Run> runs;
+    for (std::size_t i = 0; i < count; ++i) {
+        Part& part = parts_[first + i];
+        statements.push_back({&part.text, parameterTypes(part)});
+        if (run) runs.push_back({i, valuesOf(part)});
+    }
+    std::vector<std::shared_ptr<const ServerStatement>> made;
+    try {
+        made = connection_->sendTogether(statements, runs, translation().block, text());
+    } catch (const Error& e) {
+        bool retry = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            Part& part = parts_[first + i];
+            if (isParameterTypeError(e) && !part.typesFromValues && !part.parameters.empty()) {
+                part.typesFromValues = true;
+                connection_->setTypesFromValues(part.text);
+                retry = true;
+            }
+        }
+        if (!retry) throw;
+        sendParts(first, count, run);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) parts_[first + i].prepared = std::move(made[i]);
 }
 
 void PgResult::bind(std::size_t parameter, const Value& v)
 {
+    if (sentEarly_) discardRest(); // it ran with the values bound before
     values_[parameter] = v;
     std::string& out = valueTexts_[parameter];
     if (const auto* i = std::get_if<std::int64_t>(&v)) out = std::to_string(*i);
@@ -174,38 +206,50 @@ void PgResult::bind(std::size_t parameter, const Value& v)
 
 void PgResult::clearBindings()
 {
+    if (sentEarly_) discardRest();
     values_.assign(values_.size(), Value{});
     valueTexts_.assign(valueTexts_.size(), std::string());
 }
 
-void PgResult::send(Part& part)
+// A statement's one part, run with its rows arriving one at a time.
+void PgResult::startRun()
 {
-    // Prepared on a connection lost since: prepared again on this one.
-    if (!part.typesFromValues && part.prepared->session != connection_->session()) prepareWithServerTypes(part);
-    if (part.typesFromValues) prepareWithValueTypes(part);
-    const pg_result* description = part.prepared->description;
-    std::vector<const char*> values;
-    for (std::size_t p : part.parameters) values.push_back(isNull(values_[p]) ? nullptr : valueTexts_[p].c_str());
-    kinds_.clear();
-    for (int i = 0; i < PQnfields(description); ++i) kinds_.push_back(kindOf(PQftype(description, i)));
+    setChanges(0);
+    beginSavepointCommand();
+    sendParts(0, 1, true);
     connection_->startStreaming(this);
-    PGconn* conn = connection_->raw();
-    if (!PQsendQueryPrepared(conn, part.prepared->name.c_str(), static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0)) {
-        connection_->stopStreaming(this);
-        fail(PQerrorMessage(conn));
-    }
-    PQsetSingleRowMode(conn);
+    readColumnKinds();
+    PQsetSingleRowMode(connection_->raw());
     phase_ = Phase::Streaming;
+}
+
+// Of the statement about to run, from its description.
+void PgResult::readColumnKinds()
+{
+    const pg_result* described = parts_.front().prepared->description;
+    kinds_.clear();
+    for (int i = 0; i < PQnfields(described); ++i) kinds_.push_back(kindOf(PQftype(described, i)));
 }
 
 bool PgResult::step()
 {
     if (translation().block) {
-        runBlock();
+        connection_->exchange(false, [&] { runBlock(); });
         if (setsSessionState(translation())) connection_->captureSessionState();
         return false;
     }
-    const bool row = phase_ == Phase::Idle ? firstRow() : phase_ == Phase::Streaming ? streamedRow() : nextRow();
+    if (phase_ == Phase::Idle && deferrable()) {
+        // Nothing waits for a savepoint's answer: it goes with the next statement.
+        setChanges(0);
+        beginSavepointCommand();
+        connection_->defer(parts_.front().text);
+        phase_ = Phase::Done;
+        endSavepointCommand();
+        return false;
+    }
+    const bool row = phase_ == Phase::Idle || sentEarly_ ? firstRow()
+                     : phase_ == Phase::Streaming       ? streamedRow()
+                                                        : nextRow();
     if (!row) {
         endSavepointCommand();
         if (setsSessionState(translation())) connection_->captureSessionState();
@@ -213,14 +257,16 @@ bool PgResult::step()
     return row;
 }
 
-// A read whose connection turns out to be lost runs again on a new one.
+// A read whose connection turns out to be lost runs again on a new one, also when it
+// went out before its first step.
 bool PgResult::firstRow()
 {
     bool row = false;
+    bool again = false;
     connection_->exchange(runsAgainSafely(translation()), [&] {
-        setChanges(0);
-        beginSavepointCommand();
-        send(parts_.front());
+        if (std::exchange(again, true)) discardRest();
+        if (phase_ == Phase::Idle) startRun();
+        sentEarly_ = false;
         row = nextRow();
     });
     return row;
@@ -236,10 +282,15 @@ bool PgResult::streamedRow()
 
 // The embedded engine lets a savepoint open a transaction and its release close it;
 // the server wants a transaction around savepoints, so one is opened and closed for them.
+bool PgResult::deferrable() const
+{
+    return (savepoint_.first == "SAVEPOINT" || savepoint_.first == "RELEASE") && parts_.front().parameters.empty();
+}
+
 void PgResult::beginSavepointCommand()
 {
     if (savepoint_.first == "SAVEPOINT" && !connection_->inTransaction()) {
-        connection_->command("BEGIN");
+        connection_->begin();
         connection_->setImplicitTransaction(savepoint_.second);
     }
 }
@@ -319,6 +370,7 @@ void PgResult::discardRest()
 {
     constexpr int kRowsReadBeforeCancel = 1000;
     clearRow();
+    sentEarly_ = false;
     if (phase_ == Phase::Streaming) {
         int read = 0;
         pg_result* r = nullptr;
@@ -350,43 +402,114 @@ void PgResult::clearRow()
     row_ = nullptr;
 }
 
-// Runs one server statement of a block to its end.
-void PgResult::runToEnd(Part& part)
-{
-    connection_->exchange(false, [&] {
-        send(part);
-        while (nextRow()) {
-        }
-    });
-}
-
-// All parts or none: inside the caller's transaction through a savepoint, otherwise
-// in a transaction of its own.
+// All parts or none, in one round trip: inside the caller's transaction the runs
+// are wrapped in a savepoint; outside one, the round trip is a transaction of its own.
 void PgResult::runBlock()
 {
     discardRest();
-    const bool ownTransaction = !connection_->inTransaction();
-    connection_->command(ownTransaction ? "BEGIN" : "SAVEPOINT zelta_block");
     setChanges(0);
-    try {
-        for (Part& part : parts_) runToEnd(part);
-    } catch (...) {
+    sendParts(0, parts_.size(), true);
+    pg_result* error = nullptr;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        while (pg_result* r = connection_->nextResult()) {
+            const ExecStatusType status = PQresultStatus(r);
+            if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+                if (writesRows(r)) addChanges(std::atoll(PQcmdTuples(r)));
+                PQclear(r);
+            } else if (!error && status != PGRES_PIPELINE_ABORTED) error = r;
+            else PQclear(r);
+        }
+    }
+    connection_->endPipeline();
+    if (!error) return;
+    if (connection_->inTransaction()) {
         try {
-            connection_->command(ownTransaction ? "ROLLBACK" : "ROLLBACK TO SAVEPOINT zelta_block; RELEASE SAVEPOINT zelta_block");
+            connection_->command("ROLLBACK TO SAVEPOINT zelta_runs; RELEASE SAVEPOINT zelta_runs");
         } catch (const Error&) {
             // The block's own error is the one to report.
         }
-        throw;
     }
-    connection_->command(ownTransaction ? "COMMIT" : "RELEASE SAVEPOINT zelta_block");
+    failWith(error);
 }
 
+// Without a round trip when the connection prepared the text before.
 const pg_result* PgResult::description() const
 {
     if (translation().block) return nullptr;
     Part& part = parts_.front();
-    if (!part.prepared) prepareWithValueTypes(part);
+    if (phase_ != Phase::Idle && part.prepared) return part.prepared->description; // that of the run under way
+    if (auto found = connection_->findPrepared(part.text, parameterTypes(part))) part.prepared = std::move(found);
+    else connection_->exchange(true, [&] { const_cast<PgResult&>(*this).sendParts(0, 1, false); });
     return part.prepared->description;
+}
+
+// A query goes out at once, so its description and first rows come in one round trip.
+void PgResult::start()
+{
+    if (translation().block || phase_ != Phase::Idle || !isQuery()) return;
+    connection_->exchange(runsAgainSafely(translation()), [&] {
+        discardRest();
+        startRun();
+    });
+    sentEarly_ = true;
+}
+
+void PgResult::startTogether(PgConnection& connection, const std::vector<PgResult*>& results)
+{
+    std::vector<PgResult*> together;
+    bool runsAgain = true;
+    for (PgResult* r : results) {
+        if (r->phase_ != Phase::Idle || r->translation().block || !r->isQuery()) continue;
+        together.push_back(r);
+        runsAgain = runsAgain && runsAgainSafely(r->translation());
+    }
+    if (together.size() < 2) {
+        for (PgResult* r : results) r->start();
+        return;
+    }
+    bool sentOneByOne = false;
+    connection.exchange(runsAgain, [&] {
+        for (PgResult* r : together) r->discardRest(); // what a lost connection left
+        std::vector<PgConnection::Preparation> statements;
+        std::vector<PgConnection::Run> runs;
+        for (std::size_t i = 0; i < together.size(); ++i) {
+            const Part& part = together[i]->parts_.front();
+            statements.push_back({&part.text, together[i]->parameterTypes(part)});
+            runs.push_back({i, together[i]->valuesOf(part)});
+        }
+        std::vector<std::shared_ptr<const ServerStatement>> made;
+        try {
+            made = connection.sendTogether(statements, runs, false, together.front()->text());
+        } catch (const Error& e) {
+            // A text whose parameter types the server cannot tell: each on its own, as ever.
+            if (!isParameterTypeError(e)) throw;
+            sentOneByOne = true;
+            return;
+        }
+        for (std::size_t i = 0; i < together.size(); ++i) {
+            PgResult& r = *together[i];
+            Part& part = r.parts_.front();
+            part.prepared = std::move(made[i]);
+            r.setChanges(0);
+            r.readColumnKinds();
+            PQsetSingleRowMode(connection.raw());
+            r.bufferRemainingRows();
+            r.sentEarly_ = true;
+        }
+        connection.endPipeline();
+    });
+    // After a failed query the server skipped the rest: those run again on their own.
+    if (!sentOneByOne)
+        for (PgResult* r : together)
+            if (r->bufferedError_ && PQresultStatus(r->bufferedError_) == PGRES_PIPELINE_ABORTED) r->discardRest();
+    for (PgResult* r : results) r->start();
+}
+
+bool PgResult::isQuery() const
+{
+    for (const Token& t : tokenize(translation().statements.front()))
+        if (t.kind == TokenKind::Word) return equalsWord(t, "SELECT") || equalsWord(t, "WITH");
+    return false;
 }
 
 int PgResult::columnCount() const

@@ -28,6 +28,7 @@ public:
     void bind(std::size_t parameter, const Value& v) override;
     void clearBindings() override;
     bool step() override;
+    void start() override;
     void reset() override;
 
     int columnCount() const override;
@@ -37,6 +38,9 @@ public:
 
     // Called by the connection before another command goes out.
     void bufferRemainingRows();
+    // The queries among `results` that have not started go out in one round trip, their
+    // rows kept by each; the others start as start() starts them.
+    static void startTogether(PgConnection& connection, const std::vector<PgResult*>& results);
 
 private:
     using Oid = unsigned int;
@@ -49,13 +53,16 @@ private:
     enum class Phase { Idle, Streaming, Buffered, Done };
     enum class Kind { Integer, Number, Float, Boolean, Date, Blob, Text, Other };
 
-    void prepareWithServerTypes(Part& part);
-    void prepareWithValueTypes(Part& part) const;
-    void send(Part& part);
+    std::vector<Oid> parameterTypes(const Part& part) const;
+    std::vector<const char*> valuesOf(const Part& part) const;
+    void sendParts(std::size_t first, std::size_t count, bool run);
+    void startRun();
+    void readColumnKinds();
     bool firstRow();
     bool streamedRow();
-    void runToEnd(Part& part);
     void runBlock();
+    bool isQuery() const;
+    bool deferrable() const;
     void beginSavepointCommand();
     void endSavepointCommand();
     bool nextRow();
@@ -71,9 +78,10 @@ private:
     std::string& scratchFor(int i) const;
 
     std::shared_ptr<PgConnection> connection_;
-    mutable std::vector<Part> parts_; // a part prepares on first description when it needs the values' types
+    mutable std::vector<Part> parts_; // a part prepares on its first run, or on a description asked before
     std::vector<Value> values_;
     std::vector<std::string> valueTexts_;
+    bool sentEarly_ = false; // started, its first step still to come
     std::pair<std::string, std::string> savepoint_; // SAVEPOINT, RELEASE or ROLLBACK and the savepoint's name
     Phase phase_ = Phase::Idle;
     std::vector<Kind> kinds_; // of the columns of the command sent

@@ -30,6 +30,9 @@ public:
     virtual void bind(std::size_t parameter, const Value& v) = 0;
     virtual void clearBindings() = 0;
     virtual bool step() = 0;
+    // Lets a driver send a query before its columns are asked for, so that they and its
+    // first rows arrive together; binding again or resetting throws that run away.
+    virtual void start() {}
     virtual void reset() = 0;
 
     virtual int columnCount() const = 0;

@@ -84,6 +84,12 @@ bool Statement::step()
     return result_->step();
 }
 
+void Statement::start()
+{
+    requireAllBound();
+    result_->start();
+}
+
 
 Value Statement::column(int i) const
 {

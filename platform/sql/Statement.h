@@ -29,6 +29,9 @@ public:
 
     // True while a row is available; DML and blocks run on the first step.
     bool step();
+    // Sends a query now where the engine gains by it (a server: one round trip for its
+    // columns and first rows); the next step() reads its first row.
+    void start();
     void reset() { result_->reset(); }
 
     int columnCount() const { return result_->columnCount(); }
@@ -46,6 +49,7 @@ public:
     const std::string& translatedText() const;
 
 private:
+    friend class Connection;
     void requireAllBound() const;
     void bindCarriedValues();
 

@@ -76,13 +76,13 @@ std::shared_ptr<const ServerStatement> ServerStatementPool::add(const std::strin
 
 std::string ServerStatementPool::newName() { return "zelta_" + std::to_string(++names_); }
 
-std::string ServerStatementPool::takeReleases()
+std::vector<std::string> ServerStatementPool::takeReleases()
 {
-    std::string commands;
+    std::vector<std::string> commands;
     const auto unused = std::partition(retired_.begin(), retired_.end(),
                                        [](const auto& statement) { return statement.use_count() > 1; });
     for (auto it = unused; it != retired_.end(); ++it)
-        if ((*it)->session == session_) commands += (commands.empty() ? "" : "; ") + ("DEALLOCATE " + (*it)->name);
+        if ((*it)->session == session_) commands.push_back("DEALLOCATE " + (*it)->name);
     retired_.erase(unused, retired_.end());
     return commands;
 }

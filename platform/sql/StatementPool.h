@@ -65,12 +65,11 @@ public:
     std::shared_ptr<const ServerStatement> add(const std::string& key, std::string name, pg_result* description);
     // A name no statement of this session has had.
     std::string newName();
-    // "DEALLOCATE a; DEALLOCATE b" for the statements let go that nothing runs any more;
-    // empty when there are none. They count as released from here on.
-    std::string takeReleases();
+    // A DEALLOCATE command for each statement let go that nothing runs any more. They
+    // count as released from here on.
+    std::vector<std::string> takeReleases();
     // The connection was replaced: what was prepared went with the old one.
     void startSession();
-    unsigned session() const { return session_; }
     std::size_t prepared() const { return byKey_.size() + retired_.size(); }
 
 private:

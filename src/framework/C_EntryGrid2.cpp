@@ -63,7 +63,14 @@ void TF_EntryGrid2::FormShow()
         MainTableFiltro = MainTable;
     SQL_INICIAL_Filtro = MainTableFiltro ? MainTableFiltro->sqlText() : std::string();
     ui::Application::instance().processMessages();
-    const TRestricoesSessao restricoes = LeRestricoesSessao();
+    // The restrictions and the list are independent reads: on a server they go together.
+    data::Query consulta("Data_Base");
+    MontaConsultaRestricoes(consulta);
+    if (MainTable && !MainTable->active() && &MainTable->database() == &consulta.database())
+        data::openTogether({&consulta, MainTable});
+    else
+        consulta.open();
+    const TRestricoesSessao restricoes = RestricoesDaConsulta(consulta);
     NO_Insert = restricoes.NO_Insert;
     NO_Update = restricoes.NO_Update;
     NO_Delete = restricoes.NO_Delete;

@@ -8,5 +8,13 @@ struct TRestricoesSessao {
     bool NO_Delete = false;
 };
 
+namespace data {
+class Query;
+}
+
 // Reads the restrictions on a temporary query of Data_Base; a failure propagates.
 TRestricoesSessao LeRestricoesSessao();
+
+// The same in two steps, for a form that opens the query with its other reads.
+void MontaConsultaRestricoes(data::Query& consulta);
+TRestricoesSessao RestricoesDaConsulta(const data::Query& consulta);

@@ -326,6 +326,68 @@ TEST_P(ConnectionTest, PassesTheRolePasswordToTheRoleProcedureAndNeverShowsIt)
     }
 }
 
+// Each query reads its own rows as if it had run alone, also after one that fails or
+// one whose parameter types the server takes from the values; a statement that is
+// not a query simply runs on its first step.
+TEST_P(ConnectionTest, IndependentQueriesStartedTogetherEachReadTheirOwnRows)
+{
+    sql::Statement byCode = db->prepare("select razao_social from zelta_fis.empresa where codigo_empresa = :codigo");
+    sql::Statement typedByValue = db->prepare("select :texto || 'x' from dual");
+    sql::Statement failing = db->prepare("select to_number(razao_social) from zelta_fis.empresa");
+    sql::Statement counting = db->prepare("select count(*) from zelta_fis.empresa");
+    sql::Statement writing = db->prepare("insert into zelta.clausula_in (chave, numero) values (9, 9)");
+    byCode.bind("codigo", std::int64_t{12});
+    typedByValue.bind("texto", std::string("a"));
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "outside one");
+        if (inTransaction)
+            db->begin();
+        db->startTogether({&byCode, &typedByValue, &counting, &failing, &writing});
+        ASSERT_TRUE(byCode.step());
+        EXPECT_EQ(byCode.column(0), Value{std::string("Doze SA")});
+        EXPECT_FALSE(byCode.step());
+        ASSERT_TRUE(typedByValue.step());
+        EXPECT_EQ(typedByValue.column(0), Value{std::string("ax")});
+        ASSERT_TRUE(counting.step());
+        EXPECT_EQ(counting.column(0), Value{std::int64_t{2}});
+        EXPECT_THROW(while (failing.step()) {}, sql::Error);
+        if (inTransaction) {
+            db->rollback(); // a failed statement spoils a server's transaction, as it would alone
+            break;
+        }
+        EXPECT_FALSE(writing.step());
+        EXPECT_EQ(writing.changes(), 1);
+        for (sql::Statement* s : {&byCode, &typedByValue, &counting, &failing, &writing})
+            s->reset();
+    }
+    EXPECT_EQ(count("zelta.clausula_in"), 1);
+}
+
+// A server gets savepoints and BEGIN with the statement that follows them; they keep
+// their meaning, and a savepoint outside a transaction opens one that its release closes.
+TEST_P(ConnectionTest, SavepointsKeepTheirMeaningWhenTheyTravelWithTheNextStatement)
+{
+    const auto insert = [&](int key) { db->execute("insert into zelta.clausula_in (chave) values (" + std::to_string(key) + ")"); };
+    db->begin();
+    insert(1);
+    db->execute("SAVEPOINT A");
+    insert(2);
+    db->execute("ROLLBACK TO SAVEPOINT A");
+    db->execute("SAVEPOINT B");
+    insert(3);
+    db->execute("RELEASE SAVEPOINT B");
+    db->commit();
+    db->execute("SAVEPOINT C");
+    EXPECT_TRUE(db->inTransaction());
+    insert(4);
+    db->execute("RELEASE SAVEPOINT C");
+    EXPECT_FALSE(db->inTransaction());
+    db->begin();
+    db->rollback();
+    EXPECT_EQ(rows("select chave from zelta.clausula_in order by chave"),
+              (std::vector<std::vector<Value>>{{Value{std::int64_t{1}}}, {Value{std::int64_t{3}}}, {Value{std::int64_t{4}}}}));
+}
+
 TEST_P(ConnectionTest, ReportsBadInputWithTheStatement)
 {
     struct Case {
@@ -337,12 +399,13 @@ TEST_P(ConnectionTest, ReportsBadInputWithTheStatement)
     const std::string malformed = "select from where zelta.clausula_in";
     const std::string bound = "select * from zelta.clausula_in where chave = :chave";
     const std::vector<Case> cases = {
-        {[&] { db->prepare(malformed); }, "near \"FROM\": syntax error", malformed, "syntax error at or near \"where\""},
+        // A server checks a statement when it first describes or runs it.
+        {[&] { db->prepare(malformed).step(); }, "near \"FROM\": syntax error", malformed, "syntax error at or near \"where\""},
         {[&] { db->prepare("select zelta.pkg.nada(1) from dual"); }, "unknown routine ZELTA.PKG.NADA near 'zelta' at position 8",
          "select zelta.pkg.nada(1) from dual", {}},
         {[&] { db->prepare(bound).step(); }, "missing parameter :CHAVE", bound, {}},
         {[&] { db->prepare(bound).bind("numero", std::int64_t{1}); }, "unknown parameter :NUMERO", bound, {}},
-        {[&] { db->prepare("select x from zelta.nao_existe"); }, "no such table: ZELTA.NAO_EXISTE",
+        {[&] { db->prepare("select x from zelta.nao_existe").step(); }, "no such table: ZELTA.NAO_EXISTE",
          "select x from zelta.nao_existe", "relation \"zelta.nao_existe\" does not exist"},
         {[&] { db->execute("select to_number('x') from dual"); }, "ORA-01722: invalid number",
          "select to_number('x') from dual", {}},

@@ -73,6 +73,21 @@ TEST_F(ServerSessionTest, AWriteAfterTheLossRunsOnce)
     EXPECT_EQ(rowsOfT(), 2);
 }
 
+// BEGIN waits to go out with the first statement of the transaction. A loss seen
+// before that statement leaves nothing in doubt: the new connection is prepared
+// outside the transaction (its settings outlive the rollback), and the transaction
+// opens there.
+TEST_F(ServerSessionTest, ATransactionOpenedAfterTheLossRunsOnTheNewConnection)
+{
+    cutConnection();
+    db->begin();
+    EXPECT_NO_THROW(db->execute("INSERT INTO ZELTA.T VALUES (1)"));
+    EXPECT_TRUE(db->inTransaction());
+    db->rollback();
+    EXPECT_EQ(rowsOfT(), 0);
+    EXPECT_EQ(textOf(scalar("SELECT current_setting('DateStyle') FROM DUAL")), "ISO, YMD");
+}
+
 // Cut off while it runs, a write may or may not have been applied: it is reported as
 // not completed and never run again. The trigger counts its runs in a sequence, which
 // no rollback takes back.
