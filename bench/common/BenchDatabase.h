@@ -2,6 +2,8 @@
 
 #include "platform/data/Database.h"
 #include "platform/sql/Connection.h"
+#include "suite/RawDb.h"
+#include "suite/Schema.h"
 #include "suite/Suite.h"
 #include "tests/common/TempFolder.h"
 #include "tests/common/TestEngines.h"
@@ -76,6 +78,11 @@ public:
                 "ANALYZE");
             return;
         }
+        // As the files' owner, past the session's company rules and its history.
+        suite::RawDb owner(suite::schemaFilePath(location_, "MAIN"), suite::RawDb::Mode::ReadWrite);
+        for (const char* schema : {"ZELTA", "ZELTA_FIS", "ZELTA_MAT"})
+            owner.execute("ATTACH DATABASE '" + suite::schemaFilePath(location_, schema) + "' AS " + schema);
+        const auto runRaw = [&](const std::string& statement) { owner.execute(statement); };
         const std::string codes = "WITH RECURSIVE N(I) AS (SELECT 11 UNION ALL SELECT I + 1 FROM N WHERE I < " + last + ") ";
         runRaw(codes + "INSERT INTO ZELTA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) SELECT I, 'EMPRESA ' || I FROM N");
         runRaw("INSERT OR IGNORE INTO ZELTA.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) SELECT U, CODIGO_EMPRESA "
@@ -92,16 +99,6 @@ public:
     }
 
 private:
-    void runRaw(const std::string& statement)
-    {
-        char* message = nullptr;
-        if (sqlite3_exec(session_->handle(), statement.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-            const std::string text = message ? message : "sqlite3_exec failed";
-            sqlite3_free(message);
-            throw std::runtime_error(text);
-        }
-    }
-
     TempFolder folder_;
     std::optional<test_engines::ServerDatabase> server_;
     std::string location_;
