@@ -109,12 +109,11 @@ Value permissaoEmpresa(Connection& connection, const Args& args)
     double company = 0;
     if (!asNumber(args.at(0), company))
         return std::int64_t{0};
-    // Called once per row of a list of companies: the connection's pool keeps the
-    // statement compiled between calls.
-    sql::Statement read = connection.prepare(
-        "SELECT 1 FROM ZELTA.USUARIO_EMPRESA WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA");
-    read.bind("USUARIO", connection.user());
-    read.bind("EMPRESA", company);
+    // Its own statement, finished when the call returns: one kept in the connection's
+    // pool held the files' read lock while the program waited on its user.
+    RawStatement read(connection.handle(),
+                      "SELECT 1 FROM ZELTA.USUARIO_EMPRESA WHERE USUARIO = ? AND CODIGO_EMPRESA = ?");
+    read.bind(1, connection.user()).bind(2, company);
     return std::int64_t{read.step() ? 1 : 0};
 }
 
