@@ -167,10 +167,17 @@ private:
     void holdBoxes()
     {
         data::Query& record = form_.Q_Parametros;
-        record.close();
-        record.open();
-        if (!record.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{kCompanies[0]})}))
-            throw std::runtime_error("company " + std::to_string(kCompanies[0]) + " has no record");
+        const bool found = readAction(
+            "HOLD LIST",
+            [&] {
+                record.close();
+                record.open();
+                if (!record.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{kCompanies[0]})}))
+                    throw std::runtime_error("company " + std::to_string(kCompanies[0]) + " has no record");
+            },
+            false);
+        if (!found)
+            return;
         const bool question = ++saves_ % 2 == 0;
         dialogs_.script = [&](QDialog& editor) {
             if (question) {
@@ -192,16 +199,20 @@ private:
         log_ << wallClockMilliseconds() << " MEMORY " << when << " " << serverMemoryKb(connection_) << "\n";
     }
 
-    // A read the server's going away cut short is shown to the user, who carries on.
-    void readAction(const char* name, const std::function<void()>& action)
+    // A read the server's going away cut short is shown to the user, who carries on;
+    // whether it went through is returned. A cut read is a fault unless the server went away.
+    bool readAction(const char* name, const std::function<void()>& action, bool logged = true)
     {
         const auto start = Clock::now();
         try {
             action();
-            log_ << wallClockMilliseconds() << " " << name << " " << millisecondsSince(start) << "\n";
+            if (logged)
+                log_ << wallClockMilliseconds() << " " << name << " " << millisecondsSince(start) << "\n";
+            return true;
         } catch (const std::exception& error) {
             log_ << wallClockMilliseconds() << " FAILED " << millisecondsSince(start) << " " << name << ": "
                  << QString::fromUtf8(error.what()).simplified().toStdString() << "\n";
+            return false;
         }
     }
 
@@ -237,15 +248,18 @@ private:
         const double reservationHour = (6 + static_cast<int>(random_() % 3)) / 24.0;
 
         data::Query& record = form_.Q_Parametros;
-        try {
-            record.close();
-            record.open();
-        } catch (const std::exception&) {
-            readAction("LIST", [this] { list(); }); // the list the save starts from is a read like another
+        // The list the save starts from, and the company's row in it, is a read like another.
+        const bool found = readAction(
+            "SAVE LIST",
+            [&] {
+                record.close();
+                record.open();
+                if (!record.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{company})}))
+                    throw std::runtime_error("company " + std::to_string(company) + " has no record");
+            },
+            false);
+        if (!found)
             return;
-        }
-        if (!record.locate("CODIGO_EMPRESA", {data::Variant(std::int64_t{company})}))
-            throw std::runtime_error("company " + std::to_string(company) + " has no record");
         const std::string read = record.fieldByName(kTokenField).asString();
         dialogs_.lastMessage.clear();
         dialogs_.lastKind = sql::ErrorKind::Failure;
