@@ -146,6 +146,7 @@ void TF_Parametros_Materiais_Detalhe::AbreListasDaMostra()
     junta(abaCompras->ListasPorAbrir());
     junta({&abaNormativaBRC->MateriaisBRCPorAbrir(), &abaGeral->grupoFaixasNumericas->ConfiguracaoPorAbrir()});
     junta(abaRequisicoes->grupoCodigoBarrasSaida->MateriaisPorAbrir());
+    junta({&abaDIFAL->ConfiguracaoPorAbrir()});
     data::openTogether(listas);
 }
 
