@@ -92,8 +92,8 @@ std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, co
         std::string name = PQuser(conn);
         return upperAscii(name);
     }());
+    // A new session has set nothing of its state yet: there is nothing to read.
     connection->prepareSession();
-    connection->captureSessionState();
     return connection;
 }
 
@@ -334,6 +334,7 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
         guarded = guarded || (transactionOpen && !statements[i].types.empty());
     }
     const bool wrapRuns = runsAsOne && transactionOpen && !runs.empty();
+    const bool readSession = std::exchange(sessionReadWanted_, false) && !runs.empty();
     if (!PQenterPipelineMode(conn_)) throw Error(trimmed(PQerrorMessage(conn_)), shownText);
     bool sent = true;
     for (const std::string& command : before) sent = sent && sendCommand(conn_, command);
@@ -353,6 +354,7 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
                                    run.values.data(), nullptr, nullptr, 0);
     }
     if (sent && wrapRuns) sent = sendCommand(conn_, std::string("RELEASE SAVEPOINT ") + kRunsSavepoint);
+    if (sent && readSession) sent = sessionReadSent_ = reconnect_.sendCapture(conn_);
     if (!sent || !PQpipelineSync(conn_)) {
         const std::string message = trimmed(PQerrorMessage(conn_));
         endPipeline();
@@ -407,7 +409,9 @@ void PgConnection::failAfterPipeline(OwnedResult error, bool guarded, const std:
 pg_result* PgConnection::nextResult() { return PQgetResult(conn_); }
 
 // Reads what is left of the round trip up to its Sync, and leaves pipeline mode. Each
-// command's results end with a null; two in a row mean nothing is left to read.
+// command's results end with a null; two in a row mean nothing is left to read. The
+// read of the session's settings, when the round trip carries one, is the only command
+// left with rows; after a failed run the server skipped it, and the settings stay.
 void PgConnection::endPipeline()
 {
     if (PQpipelineStatus(conn_) == PQ_PIPELINE_OFF) return;
@@ -420,10 +424,15 @@ void PgConnection::endPipeline()
             continue;
         }
         afterNull = false;
-        const bool synced = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        const ExecStatusType status = PQresultStatus(r);
+        if (sessionReadSent_ && status == PGRES_TUPLES_OK) {
+            reconnect_.takeCapture(r);
+            sessionReadSent_ = false;
+        }
         PQclear(r);
-        if (synced) break;
+        if (status == PGRES_PIPELINE_SYNC) break;
     }
+    sessionReadSent_ = false;
     PQexitPipelineMode(conn_);
 }
 

@@ -99,6 +99,9 @@ public:
     bool hasGoneAway();
     // After a statement that set the session's state: reads it, to bring it back later.
     void captureSessionState();
+    // The same read carried by the next round trip that runs statements, after its runs
+    // and only when they succeed; endPipeline() keeps its result.
+    void readSessionWithRuns() { sessionReadWanted_ = true; }
     // The result about to send a command becomes the streaming one; any other
     // streaming result buffers its remaining rows first.
     void startStreaming(PgResult* result);
@@ -136,6 +139,8 @@ private:
 
     pg_conn* conn_;
     PgReconnect reconnect_;
+    bool sessionReadWanted_ = false;
+    bool sessionReadSent_ = false; // in the round trip being read
     bool lost_ = false;            // noticed by an error that came with the loss
     bool transactionLost_ = false; // went with the connection; cleared by the caller's rollback
     PgResult* streaming_ = nullptr;

@@ -140,23 +140,49 @@ pg_conn* PgReconnect::connectAgain() const
     }
 }
 
-void PgReconnect::capture(pg_conn* conn)
+namespace {
+
+// One row: each setting named, null where the session has none.
+std::string settingsRead(const std::vector<std::string>& names, std::vector<const char*>& values)
 {
-    const std::vector<std::string> names = sessionSettings();
     std::string text = "SELECT ";
-    std::vector<const char*> values;
     for (const std::string& name : names) {
         text += (values.empty() ? "" : ", ") + std::string("pg_catalog.current_setting($")
                 + std::to_string(values.size() + 1) + ", true)";
         values.push_back(name.c_str());
     }
+    return text;
+}
+
+} // namespace
+
+void PgReconnect::capture(pg_conn* conn)
+{
+    sentNames_ = sessionSettings();
+    std::vector<const char*> values;
+    const std::string text = settingsRead(sentNames_, values);
     OwnedResult read = run(conn, text, values);
+    takeCapture(read.get());
+}
+
+bool PgReconnect::sendCapture(pg_conn* conn)
+{
+    sentNames_ = sessionSettings();
+    std::vector<const char*> values;
+    const std::string text = settingsRead(sentNames_, values);
+    return PQsendQueryParams(conn, text.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                             nullptr, 0)
+        == 1;
+}
+
+void PgReconnect::takeCapture(const pg_result* read)
+{
     settings_.clear();
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < sentNames_.size(); ++i) {
         const int column = static_cast<int>(i);
-        settings_.emplace_back(names[i], PQgetisnull(read.get(), 0, column)
-                                             ? std::nullopt
-                                             : std::optional<std::string>(PQgetvalue(read.get(), 0, column)));
+        settings_.emplace_back(sentNames_[i], PQgetisnull(read, 0, column)
+                                                  ? std::nullopt
+                                                  : std::optional<std::string>(PQgetvalue(read, 0, column)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct pg_conn;
+struct pg_result;
 
 namespace sql {
 
@@ -34,6 +35,10 @@ public:
 
     // Reads the session's settings, to bring them back on a new connection.
     void capture(pg_conn* conn);
+    // The same read as one more command of a round trip being sent (libpq's pipeline
+    // mode): false when libpq refuses it; takeCapture keeps what its result read.
+    bool sendCapture(pg_conn* conn);
+    void takeCapture(const pg_result* read);
     // Sets them on a new connection; sql::Error when the server refuses one.
     void restore(pg_conn* conn) const;
 
@@ -41,6 +46,7 @@ private:
     std::string conninfo_;
     std::string login_;
     std::vector<std::pair<std::string, std::optional<std::string>>> settings_;
+    std::vector<std::string> sentNames_; // those of the read sent last
     mutable std::optional<std::chrono::steady_clock::time_point> gaveUpAt_;
 };
 

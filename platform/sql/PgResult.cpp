@@ -173,6 +173,8 @@ void PgResult::sendParts(std::size_t first, std::size_t count, bool run)
         if (run) runs.push_back({i, valuesOf(part)});
     }
     std::vector<std::shared_ptr<const ServerStatement>> made;
+    // A block that sets the session's state has it read in its own round trip.
+    if (run && translation().block && setsSessionState(translation())) connection_->readSessionWithRuns();
     try {
         made = connection_->sendTogether(statements, runs, translation().block, text());
     } catch (const Error& e) {
@@ -235,7 +237,6 @@ bool PgResult::step()
 {
     if (translation().block) {
         connection_->exchange(false, [&] { runBlock(); });
-        if (setsSessionState(translation())) connection_->captureSessionState();
         return false;
     }
     if (phase_ == Phase::Idle && deferrable()) {

@@ -122,8 +122,19 @@ std::unique_ptr<data::Params> BuscaRegistro(const std::string& tabela, const std
 data::Variant ValorConfiguracao(const std::string& coluna)
 {
     data::Query query;
-    query.setSqlText("SELECT " + coluna + " FROM ZELTA.CONFIG_ZELTA");
+    PreparaLeituraConfiguracao(query, coluna);
     query.open();
+    return ValorLidoConfiguracao(query);
+}
+
+void PreparaLeituraConfiguracao(data::Query& query, const std::string& coluna)
+{
+    query.close();
+    query.setSqlText("SELECT " + coluna + " FROM ZELTA.CONFIG_ZELTA");
+}
+
+data::Variant ValorLidoConfiguracao(data::Query& query)
+{
     if (query.isEmpty())
         return {};
     return query.field(0).value();

@@ -30,6 +30,10 @@ std::unique_ptr<data::Params> BuscaRegistro(const std::string& tabela, const std
                                             const std::string& coluna_chave, const std::string& condicao,
                                             const data::Variant& chave);
 data::Variant ValorConfiguracao(const std::string& coluna);
+// The same read on a query of the caller's, for one that opens it with other reads: the
+// query closed and given the text, then the value of the opened query.
+void PreparaLeituraConfiguracao(data::Query& query, const std::string& coluna);
+data::Variant ValorLidoConfiguracao(data::Query& query);
 
 int EmpresaAtual();
 double ProximoSequencial(const std::string& nome_sequence);

@@ -491,10 +491,13 @@ void Aba_Compras::DBEUsuarioSolicitacaoAutomaticaExit()
     }
 }
 
+std::vector<data::Query*> Aba_Compras::ListasPorAbrir()
+{
+    return {&ParticipantesPorAbrir(), &ComprasUsuariosPorAbrir()};
+}
+
 void Aba_Compras::FormShow()
 {
-    AbreParticipantes();
-    AbreComprasUsuarios();
     DBCheckBox6Click();
     chbUnicaSolicitacaoClick();
     chbUtilizaNotifyFollowUPClick();
@@ -504,20 +507,25 @@ void Aba_Compras::FormShow()
 }
 
 // Typing changes only a band being added: stored bands are not edited in place.
-void Aba_Compras::AbreParticipantes()
+data::Query& Aba_Compras::ParticipantesPorAbrir()
 {
     ui.dbgParticipantes->setReadOnly(true);
     Q_Participantes.close();
     Q_Participantes.paramByName("ID_PARAMETRO_MATERIAIS")
         .setAsFloat(Registro().fieldByName("ID_PARAMETRO_MATERIAIS").asFloat());
-    Q_Participantes.open();
+    return Q_Participantes;
 }
 
-void Aba_Compras::AbreComprasUsuarios()
+void Aba_Compras::AbreParticipantes()
+{
+    ParticipantesPorAbrir().open();
+}
+
+data::Query& Aba_Compras::ComprasUsuariosPorAbrir()
 {
     Q_Compras_Usuarios.close();
     Q_Compras_Usuarios.paramByName("codigo_empresa").setValue(editor_.EmpresaSelecionada());
-    Q_Compras_Usuarios.open();
+    return Q_Compras_Usuarios;
 }
 
 void Aba_Compras::Q_ParticipantesAfterOpen()

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class PesquisaCampoCodigo;
 class QAction;
@@ -35,12 +36,13 @@ public:
     void DBCheckBox6Click();
     void rdgPercentualClick();
 
-    // What the editor's show sequence runs for this tab: the two lists are read again
-    // and the enabling rules follow the record.
+    // The two lists the show reads again, closed and bound: the bands of the record and
+    // the users of the company shown in the editor.
+    std::vector<data::Query*> ListasPorAbrir();
+    // What the editor's show sequence runs for this tab once its lists are open: the
+    // enabling rules follow the record.
     void FormShow();
-    // Reads the bands of the record and the users of the company shown in the editor.
     void AbreParticipantes();
-    void AbreComprasUsuarios();
 
     void CompraShow();
     void Label26Click();
@@ -80,6 +82,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    data::Query& ParticipantesPorAbrir();
+    data::Query& ComprasUsuariosPorAbrir();
     data::Query& Registro() const;
     void MontaParticipantes();
     void MontaComprasUsuarios();

@@ -91,10 +91,16 @@ data::Query& Aba_DIFAL::Registro() const
     return editor_.Registro();
 }
 
+data::Query& Aba_DIFAL::ConfiguracaoPorAbrir()
+{
+    PreparaLeituraConfiguracao(Q_PlanoContasUnificado, "plano_contas_unificado");
+    return Q_PlanoContasUnificado;
+}
+
 void Aba_DIFAL::FormShow()
 {
     HabilitaTituloPagarDifal(Registro().fieldByName("GERAR_TITULO_PAGAR_DIFAL").asString() == "1");
-    plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").toInteger());
+    plano_contas_unificado = static_cast<int>(ValorLidoConfiguracao(Q_PlanoContasUnificado).toInteger());
     ValidaObjetoCustoDaContaContabil = true;
     RdG_BuscaTipoImpostoDifalClick();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/data/Query.h"
 #include "platform/data/Variant.h"
 #include "ui_Aba_DIFAL.h"
 
@@ -20,7 +21,8 @@ class Aba_DIFAL : public QWidget {
 public:
     explicit Aba_DIFAL(ContextoEditor& editor);
 
-    // What the editor's show sequence runs for this tab; reads the configuration again.
+    // The configuration the show reads again, closed, for the show to open; then FormShow.
+    data::Query& ConfiguracaoPorAbrir();
     void FormShow();
 
     void Ckb_GerarTituloPagarDifalClick();
@@ -49,4 +51,5 @@ private:
     std::string VinculoObjetoCustoConta() const;
 
     ContextoEditor& editor_;
+    data::Query Q_PlanoContasUnificado;
 };

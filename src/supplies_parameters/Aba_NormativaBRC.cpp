@@ -146,9 +146,14 @@ void Aba_NormativaBRC::TraduzTextos()
 
 void Aba_NormativaBRC::ReabreMateriaisBRC()
 {
+    MateriaisBRCPorAbrir().open();
+}
+
+data::Query& Aba_NormativaBRC::MateriaisBRCPorAbrir()
+{
     Q_MateriaisBRC.close();
     Q_MateriaisBRC.paramByName("codigo_empresa").setValue(editor_.EmpresaSelecionada());
-    Q_MateriaisBRC.open();
+    return Q_MateriaisBRC;
 }
 
 void Aba_NormativaBRC::btnAlterarConfiguracoesClick()

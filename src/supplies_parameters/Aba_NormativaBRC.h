@@ -21,8 +21,10 @@ public:
     explicit Aba_NormativaBRC(ContextoEditor& editor);
     ~Aba_NormativaBRC() override;
 
-    // Reads the groups of the company chosen in the editor (none for -1).
+    // Reads the groups of the company chosen in the editor (none for -1); the show opens
+    // the query it gets closed and bound.
     void ReabreMateriaisBRC();
+    data::Query& MateriaisBRCPorAbrir();
     // Lets the product lines be typed in.
     void EditaMateriaisBRC();
     // "Alterar Configurações": the record is saved first and stays in edit.

@@ -16,10 +16,12 @@ Aba_NotaEnergia::Aba_NotaEnergia(ContextoEditor& editor)
     editor.Binder().addSource(QStringLiteral("dsGrupoTensao"), dsGrupoTensao);
 }
 
-void Aba_NotaEnergia::AbreListas()
+std::vector<data::Query*> Aba_NotaEnergia::ListasPorAbrir()
 {
+    std::vector<data::Query*> fechadas;
     for (data::Query* lista : {&qryTipoLigacao, &qryGrupoTensao})
         if (!lista->active())
-            lista->open();
+            fechadas.push_back(lista);
+    return fechadas;
 }
 

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class ContextoEditor;
 
 // "Nota Energia Elétrica": the default connection type and voltage group of
@@ -16,8 +18,9 @@ class Aba_NotaEnergia : public QWidget {
 public:
     explicit Aba_NotaEnergia(ContextoEditor& editor);
 
-    // The lists open at the first showing and stay open.
-    void AbreListas();
+    // The lists open at the first showing and stay open: those still closed, for the
+    // show to open.
+    std::vector<data::Query*> ListasPorAbrir();
 
     data::Query qryTipoLigacao;
     data::DataSource dsTipoLigacao{&qryTipoLigacao};

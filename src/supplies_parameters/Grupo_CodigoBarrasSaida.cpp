@@ -104,11 +104,15 @@ void Grupo_CodigoBarrasSaida::TraduzTextos()
 
 void Grupo_CodigoBarrasSaida::ReabreMateriais()
 {
+    data::openTogether(MateriaisPorAbrir());
+}
+
+std::vector<data::Query*> Grupo_CodigoBarrasSaida::MateriaisPorAbrir()
+{
     Q_TipoCodBarras.close();
-    Q_TipoCodBarras.open();
     Q_MaterialSaidaCodBarras.close();
     Q_MaterialSaidaCodBarras.paramByName("codigo_empresa").setValue(editor_.EmpresaSelecionada());
-    Q_MaterialSaidaCodBarras.open();
+    return {&Q_TipoCodBarras, &Q_MaterialSaidaCodBarras};
 }
 
 void Grupo_CodigoBarrasSaida::cbUtilizaSaidaMateriaisLeituraCodBarrasClick()

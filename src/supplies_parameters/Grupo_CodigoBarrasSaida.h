@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class ContextoEditor;
 
 // The materials whose exit must be confirmed by reading their barcode, per company,
@@ -18,8 +20,10 @@ class Grupo_CodigoBarrasSaida : public QWidget {
 public:
     explicit Grupo_CodigoBarrasSaida(ContextoEditor& editor);
 
-    // Reads the barcode types and the materials of the company chosen in the editor.
+    // Reads the barcode types and the materials of the company chosen in the editor; the
+    // show opens the queries it gets closed and bound.
     void ReabreMateriais();
+    std::vector<data::Query*> MateriaisPorAbrir();
     void HabilitaLeituraCodBarras(bool ligado);
     void ExpandeGrupos();
 

@@ -96,10 +96,14 @@ std::array<ui::DataEdit*, 6> Grupo_FaixasNumericas::EditsDasFaixas() const
     return {tela.edtSupIni, tela.edtSupFim, tela.edtProdIni, tela.edtProdFim, tela.edtServIni, tela.edtServFim};
 }
 
-void Grupo_FaixasNumericas::ReabreConfiguracao()
+data::Query& Grupo_FaixasNumericas::ConfiguracaoPorAbrir()
 {
     Q_CONFIG_ZELTA.close();
-    Q_CONFIG_ZELTA.open();
+    return Q_CONFIG_ZELTA;
+}
+
+void Grupo_FaixasNumericas::MostraConfiguracao()
+{
     // Also when the stored switch leaves the box as it was.
     cbControleFaixaNumAtivaClick();
 }

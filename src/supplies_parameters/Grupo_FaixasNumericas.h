@@ -20,8 +20,10 @@ class Grupo_FaixasNumericas : public QWidget {
 public:
     explicit Grupo_FaixasNumericas(ContextoEditor& editor);
 
-    // Each showing reads the stored row again, dropping what was typed and not saved.
-    void ReabreConfiguracao();
+    // Each showing reads the stored row again, dropping what was typed and not saved: the
+    // query closed, for the show to open; then MostraConfiguracao.
+    data::Query& ConfiguracaoPorAbrir();
+    void MostraConfiguracao();
     // The save button's step: posts the row (checks and write) when it was changed.
     void GravaConfiguracaoAlterada();
 

@@ -26,6 +26,7 @@
 #include <QLayout>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -41,12 +42,6 @@ const char* const SqlOutroCadastroDaEmpresa =
     "  FROM ZELTA_MAT.PARAMETRO_MATERIAIS P \n"
     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA \n"
     "   AND P.ID_PARAMETRO_MATERIAIS <> :ID_PARAMETRO_MATERIAIS ";
-
-void Reabre(data::Query& query)
-{
-    query.close();
-    query.open();
-}
 
 } // namespace
 
@@ -116,22 +111,19 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
         [this] { PreparaSeletorEmpresa(); },
         [&] { TF_DetailGrid2::FormShow(Sender); },
         [this] { MainTable = &Parametros(); },
-        [this] { Reabre(Q_Empresa); },
+        [this] { AbreListasDaMostra(); },
         [this] { abaCustoMedio->DBCheckBox3Click(); },
         // Switches left by the previous showing must not lock (or free) this record's fields.
         [this] { abaRequisicoes->HabilitaEditsCancelamento(); },
         [this] { abaGeral->HabilitaMotivos(); },
-        [this] { abaNotaEnergia->AbreListas(); },
         [this] { CopiaToleranciaPrazoPagto(Parametros()); },
         [this] { abaCompras->FormShow(); },
         [this] { abaDevolucao->FormShow(); },
         [this] { abaRequisicoes->ckbGerarReservaMateriaisExecucaoPreventivasClick(); },
-        [this] { abaNormativaBRC->ReabreMateriaisBRC(); },
-        [this] { abaGeral->grupoFaixasNumericas->ReabreConfiguracao(); },
+        [this] { abaGeral->grupoFaixasNumericas->MostraConfiguracao(); },
         [this] { abaNormativaBRC->chkUtilizaBRCClick(); },
         [this] { abaNormativaBRC->ckbEnviaItensRecepcionadosControleQualidadeClick(); },
         [this] { abaDIFAL->FormShow(); },
-        [this] { abaRequisicoes->grupoCodigoBarrasSaida->ReabreMateriais(); },
         [this] {
             abaRequisicoes->grupoCodigoBarrasSaida->HabilitaLeituraCodBarras(
                 Parametros().fieldByName("CODIGO_BARRAS_SAIDA_MATERIAL").asInteger() == 1);
@@ -139,6 +131,23 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
     };
     for (const std::function<void()>& passo : passos)
         passo();
+}
+
+// The lists the show reads do not depend on one another: they are read again together,
+// in the order the tabs show them.
+void TF_Parametros_Materiais_Detalhe::AbreListasDaMostra()
+{
+    Q_Empresa.close();
+    std::vector<data::Query*> listas{&Q_Empresa};
+    const auto junta = [&listas](const std::vector<data::Query*>& mais) {
+        listas.insert(listas.end(), mais.begin(), mais.end());
+    };
+    junta(abaNotaEnergia->ListasPorAbrir());
+    junta(abaCompras->ListasPorAbrir());
+    junta({&abaNormativaBRC->MateriaisBRCPorAbrir(), &abaGeral->grupoFaixasNumericas->ConfiguracaoPorAbrir()});
+    junta(abaRequisicoes->grupoCodigoBarrasSaida->MateriaisPorAbrir());
+    junta({&abaDIFAL->ConfiguracaoPorAbrir()});
+    data::openTogether(listas);
 }
 
 void TF_Parametros_Materiais_Detalhe::MostraPrimeirasPaginas()

@@ -67,6 +67,7 @@ protected:
 private:
     template <class Aba>
     Aba* ColocaAba(QWidget& pagina);
+    void AbreListasDaMostra();
     void MostraPrimeirasPaginas();
     void PreparaSeletorEmpresa();
     void MontaQ_Empresa();
