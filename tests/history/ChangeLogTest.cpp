@@ -109,7 +109,9 @@ TEST_F(ChangeLog, RowsOlderThanTheRetentionGoAsNewOnesAreWritten)
     suite::setClockOffsetMinutes(dir(), 24 * 60); // a day on: still kept
     session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET COMPLEMENTO_TITULO = 'meio' WHERE CODIGO_EMPRESA = 1");
     EXPECT_EQ(history("PARAMETRO_MATERIAIS").find("velho") != std::string::npos, true);
-    suite::setClockOffsetMinutes(dir(), 3 * 24 * 60); // three days on: the first change goes
+    // Two and a half days on: the first change goes, the second (a day and a half old) stays,
+    // with half a day to spare whatever the seconds between the statements.
+    suite::setClockOffsetMinutes(dir(), 60 * 60);
     session->execute("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET COMPLEMENTO_TITULO = 'novo' WHERE CODIGO_EMPRESA = 1");
     EXPECT_EQ(joined(*session, "SELECT VALOR_NOVO FROM ZELTA_MAT.HISTORICO_PARAMETROS ORDER BY CONJUNTO"), "meio,novo");
     EXPECT_THROW(session->execute("DELETE FROM ZELTA_MAT.HISTORICO_PARAMETROS"), sql::Error);
