@@ -33,6 +33,14 @@ std::string indentedLines(const std::string& message, const std::string& indent)
 
 } // namespace
 
+std::vector<CompanyFinding> inCompany(std::int64_t company, std::vector<AchadoValidacao> findings)
+{
+    std::vector<CompanyFinding> rows;
+    for (AchadoValidacao& finding : findings)
+        rows.push_back({company, std::move(finding)});
+    return rows;
+}
+
 void printFindings(std::ostream& out, const std::vector<CompanyFinding>& findings)
 {
     using Row = std::array<std::string, 4>;

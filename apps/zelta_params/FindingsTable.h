@@ -13,6 +13,9 @@ struct CompanyFinding {
     AchadoValidacao finding;
 };
 
+// The findings of one company's record, as rows of the table.
+std::vector<CompanyFinding> inCompany(std::int64_t company, std::vector<AchadoValidacao> findings);
+
 // One line per refusal: company, step, field and message, in columns.
 void printFindings(std::ostream& out, const std::vector<CompanyFinding>& findings);
 

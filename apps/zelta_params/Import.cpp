@@ -88,14 +88,6 @@ void writeLists(const ParameterSet& set, const data::Variant& recordId, std::int
         replaceBarcodeMaterials(company, *set.barcodeMaterials);
 }
 
-std::vector<CompanyFinding> inCompany(std::int64_t company, std::vector<AchadoValidacao> findings)
-{
-    std::vector<CompanyFinding> rows;
-    for (AchadoValidacao& finding : findings)
-        rows.push_back({company, std::move(finding)});
-    return rows;
-}
-
 // The file's columns, or only those named; a name the file does not carry is refused.
 std::vector<std::pair<std::string, data::Variant>> chosenColumns(const ParameterSet& set,
                                                                  const std::vector<std::string>& only)

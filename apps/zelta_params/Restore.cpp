@@ -69,18 +69,15 @@ int runRestore(const std::string& database, const std::string& user, std::int64_
         AplicaRestauracao(registro, company, plan, findings, console, dryRun);
     } catch (const data::EAbort&) {
         registro.Abandona();
-        std::vector<CompanyFinding> rows;
-        for (AchadoValidacao& finding : findings.achados)
-            rows.push_back({company, std::move(finding)});
-        if (!rows.empty())
-            printFindings(std::cout, rows);
+        if (!findings.achados.empty())
+            printFindings(std::cout, inCompany(company, std::move(findings.achados)));
         else if (console.declinedQuestion())
             std::cout << "Gravação abandonada na pergunta acima.\n";
         std::cout << "Nada foi gravado.\n";
         return 1;
-    } catch (const std::exception& error) {
-        registro.Abandona();
-        throw ToolError(std::string(error.what()) + "\nNada foi gravado.");
+    } catch (...) {
+        registro.Abandona(); // an error of the engine is reported as one the save could not get past
+        throw;
     }
     if (dryRun) {
         registro.Abandona();

@@ -1,22 +1,18 @@
 // zelta_params history and restore, run as a user runs them.
 #include "tests/common/ParamsDatabase.h"
+#include "tests/common/ParamsToolRun.h"
 #include "tests/common/TempFolder.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
+using ToolRun = ParamsToolRun;
 
 class HistoryTool : public ParamsDatabase {
 protected:
@@ -26,17 +22,7 @@ protected:
         login("ZELTA");
     }
 
-    ToolRun tool(const QStringList& arguments)
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ZELTA_ROLE_PASSWORD", demo_database::kRolePassword);
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(ZELTA_PARAMS_PROGRAM), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-                process.readAllStandardError().toStdString()};
-    }
+    ToolRun tool(const QStringList& arguments) { return runParamsTool(arguments); }
     QString db() const { return QString::fromStdString(dir()); }
 
     QJsonArray history(const QStringList& more = {})

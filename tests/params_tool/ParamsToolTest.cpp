@@ -1,21 +1,17 @@
 #include "tests/common/ParamsDatabase.h"
+#include "tests/common/ParamsToolRun.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <functional>
 #include <string>
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using Outcome = ParamsToolRun;
 
 // zelta_params run as a user runs it, on the fixture's copy of the demo database.
 class ParamsTool : public ParamsDatabase {
@@ -26,20 +22,7 @@ protected:
         login("ZELTA");
     }
 
-    Outcome tool(QStringList arguments)
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ZELTA_ROLE_PASSWORD", demo_database::kRolePassword); // the deployment's setting
-        // A terminal with no display, as on a server: the tool needs none.
-        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-            environment.remove(display);
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(ZELTA_PARAMS_PROGRAM), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-                process.readAllStandardError().toStdString()};
-    }
+    Outcome tool(const QStringList& arguments) { return runParamsTool(arguments); }
     QString db() const { return QString::fromStdString(dir()); }
     QString file(const char* name) const { return QString::fromStdString(folder_.sub(name)); }
 
