@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <stdexcept>
 
@@ -61,6 +63,38 @@ bool writeAll(int fd, const std::string& bytes)
         written += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// With ZELTA_BENCH_TRACE set, each packet a client sends is printed as the protocol's
+// message letters, statement texts cut short: which statements share a round trip.
+bool tracing()
+{
+    static const bool on = std::getenv("ZELTA_BENCH_TRACE") != nullptr;
+    return on;
+}
+
+std::string describeClientPacket(const std::string& bytes)
+{
+    std::string out;
+    std::size_t at = 0;
+    if (!bytes.empty() && bytes[0] == '\0')
+        return "startup";
+    while (at + 5 <= bytes.size()) {
+        const char type = bytes[at];
+        const auto* length = reinterpret_cast<const unsigned char*>(bytes.data() + at + 1);
+        const std::size_t size = (std::size_t(length[0]) << 24) | (length[1] << 16) | (length[2] << 8) | length[3];
+        out += type;
+        if (type == 'P' || type == 'Q') {
+            std::size_t text = at + 5;
+            if (type == 'P')
+                text = bytes.find('\0', text) + 1; // after the statement's name
+            if (text > at && text < bytes.size())
+                out += "[" + bytes.substr(text, std::min<std::size_t>(90, bytes.find('\0', text) - text)) + "]";
+        }
+        out += ' ';
+        at += 1 + size;
+    }
+    return out;
 }
 
 } // namespace
@@ -150,6 +184,9 @@ void DelayProxy::relay(int client)
             }
             if (i == 0 && serverSpokeLast)
                 ++roundTrips_;
+            if (i == 0 && tracing())
+                std::fprintf(stderr, "%s%lld: %s\n", serverSpokeLast ? "" : "   +", roundTrips_.load(),
+                             describeClientPacket(std::string(buffer, static_cast<std::size_t>(n))).c_str());
             serverSpokeLast = i == 1;
             d.held.push_back({Clock::now() + std::chrono::microseconds(halfDelayUs_.load()),
                               std::string(buffer, static_cast<std::size_t>(n))});
