@@ -268,7 +268,8 @@ void TF_Comparacao_Parametros::B_CopiarClick()
     std::vector<std::int64_t> destinos;
     if (!PreparaCopia(copia, destinos))
         return;
-    CaixasGravacao perguntas;
+    CaixasGravacao caixas;
+    RespostasLembradas perguntas(caixas); // the save is not asked again what its dry run asked
     const std::vector<ResultadoCopia> ensaio = AplicaEmEmpresas(copia, destinos, perguntas, true);
     MostraResultados(ensaio, true);
     const auto gravaveis = std::count_if(ensaio.begin(), ensaio.end(), [](const ResultadoCopia& resultado) {

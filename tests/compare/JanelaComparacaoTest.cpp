@@ -177,4 +177,33 @@ TEST_F(JanelaComparacao, ACopyIsCheckedFirstThenSavedWhereTheRulesAcceptIt)
     EXPECT_NE(confirmation->text.indexOf("1 empresa(s)"), -1) << confirmation->text.toStdString();
 }
 
+// A copy that moves the reservation job's hour asks about it in its dry run; the save
+// that follows gives the same answer and does not ask again.
+TEST_F(JanelaComparacao, ACopyAsksEachQuestionOnceThroughItsCheckAndItsSave)
+{
+    // Companies 2 and 3 reserve at 06:00; company 1's hour is 08:00.
+    asOwner("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET HR_EXECUCAO_RESERVA = 8.0 / 24 WHERE CODIGO_EMPRESA = 1;"
+            "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET GERA_RESERVA_PREVENTIVA = 1, ALMOXARIFADO_RESERVA = 32, "
+            "DIAS_EXECUCAO_RESERVA = 7, HR_EXECUCAO_RESERVA = 6.0 / 24, NUMERO_JOB_RESERVA = 2 WHERE CODIGO_EMPRESA = 2");
+    selectRows({0, 1});
+    compare([&](TF_Comparacao_Parametros& window) {
+        QTreeWidgetItem* hour = rowOf(window, "Horário Execução"); // the reservation job's, the first
+        ASSERT_TRUE(hour);
+        ASSERT_NE(hour->text(1), hour->text(2));
+        mark(window, *hour);
+        dialogs().answer(ui::Answer::Yes); // the job's hour, asked by the check
+        dialogs().answer(ui::Answer::Yes); // the copy
+        window.tela.B_Copiar->click();
+        EXPECT_NE(results(window).find("Empresa 2: gravada"), std::string::npos) << results(window);
+    });
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    const auto hourQuestions = std::count_if(dialogs().calls().begin(), dialogs().calls().end(), [](const auto& call) {
+        return call.text.contains("deseja realmente alterar o horário do JOB?");
+    });
+    EXPECT_EQ(hourQuestions, 1);
+    EXPECT_DOUBLE_EQ(std::get<double>(scalar("SELECT HR_EXECUCAO_RESERVA FROM ZELTA_MAT.PARAMETRO_MATERIAIS "
+                                             "WHERE CODIGO_EMPRESA = 2")),
+                     8.0 / 24);
+}
+
 } // namespace

@@ -30,7 +30,7 @@ QStringList LeValor(QXmlStreamReader& xml)
 {
     QStringList textos;
     while (xml.readNextStartElement()) {
-        if (xml.name() == u"string")
+        if (xml.name() == u"string" || xml.name() == u"cstring") // a label's buddy is a cstring
             textos << xml.readElementText();
         else if (xml.name() == u"stringlist")
             textos << LeValor(xml);
@@ -136,7 +136,9 @@ private:
                     primeiroRotulo = texto;
                 ultimaEdicao.reset();
             } else if (EhControleDeDados(filho) && !filho.Propriedade("dataField").isEmpty()) {
-                depoisDeControle = true;
+                // A label after an input names the line's second input with the first
+                // label ("Suprimentos" ... "a"); a value only shown does not.
+                depoisDeControle = depoisDeControle || filho.classe != u"ui::DataLabel";
                 if (filho.classe == u"ui::DataLabel" && ultimaEdicao) {
                     campos_[*ultimaEdicao].descricoes.push_back(filho.Propriedade("dataField").toStdString());
                     continue;
@@ -173,7 +175,8 @@ private:
             proprio.clear();
         } else
             proprio.clear(); // an edit's text is its value
-        if (const auto amigo = amigos_.find(controle.nome); proprio.trimmed().isEmpty() && amigo != amigos_.end())
+        if (const auto amigo = amigos_.find(controle.nome);
+            proprio.trimmed().isEmpty() && vizinho.size() < 2 && amigo != amigos_.end())
             proprio = amigo->second;
         campo.legenda = proprio.trimmed().isEmpty() ? vizinho : QStringList{proprio.trimmed()};
         campo.legenda.removeAll(QString());

@@ -11,29 +11,7 @@ namespace {
 
 // A question the write transaction meets that was not answered before it: what it
 // asks about changed meanwhile, so the save starts again and asks.
-struct PerguntaNova {};
-
-// Asks once and remembers: the write transaction reuses the answers given before it.
-class Respostas : public PerguntasGravacao {
-public:
-    explicit Respostas(PerguntasGravacao& pessoa) : pessoa_(pessoa) {}
-
-    bool Confirma(const QString& pergunta) override
-    {
-        if (const auto dada = respostas_.find(pergunta); dada != respostas_.end())
-            return dada->second;
-        if (!podePerguntar_)
-            throw PerguntaNova();
-        return respostas_[pergunta] = pessoa_.Confirma(pergunta);
-    }
-    void Informa(const QString& mensagem) override { pessoa_.Informa(mensagem); }
-    void SoAsDadas() { podePerguntar_ = false; }
-
-private:
-    PerguntasGravacao& pessoa_;
-    std::map<QString, bool> respostas_;
-    bool podePerguntar_ = true;
-};
+using PerguntaNova = RespostasLembradas::PerguntaNova;
 
 // Counts the refusals passed on, so a collecting destination stops the save too.
 class ContaRecusas : public DestinoValidacao {
@@ -117,7 +95,7 @@ void GravacaoParametros::Executa(data::Query& registro, const Contexto& contexto
 // False when a question changed meanwhile and the save must start again.
 bool GravacaoParametros::Tenta(data::Query& registro, const Contexto& contexto, bool ensaio)
 {
-    Respostas respostas(contexto.perguntas);
+    RespostasLembradas respostas(contexto.perguntas);
     Confere(registro, contexto, respostas);
     respostas.SoAsDadas();
     if (!Aplica(registro, contexto, respostas, ensaio))

@@ -11,6 +11,15 @@
 #include <cmath>
 #include <string>
 
+bool RespostasLembradas::Confirma(const QString& pergunta)
+{
+    if (const auto dada = respostas_.find(pergunta); dada != respostas_.end())
+        return dada->second;
+    if (!podePerguntar_)
+        throw PerguntaNova();
+    return respostas_[pergunta] = pessoa_.Confirma(pergunta);
+}
+
 namespace {
 
 bool Ligado(const data::Field& campo)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,25 @@ public:
     virtual bool Confirma(const QString& pergunta) = 0;
     // A notice shown once the save is done.
     virtual void Informa(const QString& mensagem) = 0;
+};
+
+// Asks the person each question once and gives the same answer when it comes again: a
+// save's write transaction after its first run of the rules, a copy saved after its dry
+// run. After SoAsDadas, a question not asked before throws PerguntaNova instead.
+class RespostasLembradas : public PerguntasGravacao {
+public:
+    struct PerguntaNova {};
+
+    explicit RespostasLembradas(PerguntasGravacao& pessoa) : pessoa_(pessoa) {}
+
+    bool Confirma(const QString& pergunta) override;
+    void Informa(const QString& mensagem) override { pessoa_.Informa(mensagem); }
+    void SoAsDadas() { podePerguntar_ = false; }
+
+private:
+    PerguntasGravacao& pessoa_;
+    std::map<QString, bool> respostas_;
+    bool podePerguntar_ = true;
 };
 
 // The scheduled database jobs a parameter record drives: the delivery-deadline notices
