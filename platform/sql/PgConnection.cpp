@@ -97,11 +97,13 @@ std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, co
     return connection;
 }
 
-// What every connection of a session starts with, the first and any made again.
+// What every connection of a session starts with, the first and any made again: the
+// setups name their commands, and they go out with the session's settings.
 void PgConnection::prepareSession()
 {
-    setUpSessionAndLoadTypes();
+    setupCommands_.clear();
     for (const ConnectionSetup& setup : connectionSetups()) setup(*this);
+    setUpSessionAndLoadTypes();
 }
 
 bool PgConnection::lost() const { return lost_ || PQstatus(conn_) == CONNECTION_BAD; }
@@ -225,16 +227,17 @@ void PgConnection::defer(std::string command)
     deferred_.push_back(std::move(command));
 }
 
-// In one round trip with the session's settings and its national settings (also on a
-// connection made again): the types' result is the last one.
+// In one round trip with the session's settings, its national settings and the
+// setups' commands (also on a connection made again): the types' result is the last one.
 void PgConnection::setUpSessionAndLoadTypes()
 {
+    std::string setup = std::string(kSessionSetup) + "; " + nlsSettings(nls()) + "; ";
+    for (const std::string& commands : setupCommands_) setup += commands + "; ";
+    setup += "SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384";
     OwnedResult types;
     exchange(true, [&] {
         finishStreaming();
-        types = exec(std::string(kSessionSetup) + "; " + nlsSettings(nls())
-                         + "; SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384",
-                     {});
+        types = exec(setup, {});
     });
     domains_.clear();
     textTypes_.clear();
@@ -335,6 +338,7 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
     }
     const bool wrapRuns = runsAsOne && transactionOpen && !runs.empty();
     const bool readSession = std::exchange(sessionReadWanted_, false) && !runs.empty();
+    sessionReadTaken_ = false;
     if (!PQenterPipelineMode(conn_)) throw Error(trimmed(PQerrorMessage(conn_)), shownText);
     bool sent = true;
     for (const std::string& command : before) sent = sent && sendCommand(conn_, command);
@@ -428,6 +432,7 @@ void PgConnection::endPipeline()
         if (sessionReadSent_ && status == PGRES_TUPLES_OK) {
             reconnect_.takeCapture(r);
             sessionReadSent_ = false;
+            sessionReadTaken_ = true;
         }
         PQclear(r);
         if (status == PGRES_PIPELINE_SYNC) break;

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct pg_conn;
@@ -48,6 +49,10 @@ public:
 
     // For the statements of this connection.
     pg_conn* raw() const { return conn_; }
+    // For connection setups: commands without rows that every connection of this session
+    // (the first and any made again) runs in its first round trip, after the driver's own
+    // settings; a refusal fails the connection.
+    void runAtSetup(std::string commands) { setupCommands_.push_back(std::move(commands)); }
     // Runs a command without parameters or rows; sql::Error with the server's text and code.
     void command(const std::string& text, const std::string& shownText = {});
     // A command without parameters or rows whose answer nothing waits for, inside a
@@ -102,6 +107,8 @@ public:
     // The same read carried by the next round trip that runs statements, after its runs
     // and only when they succeed; endPipeline() keeps its result.
     void readSessionWithRuns() { sessionReadWanted_ = true; }
+    // Whether the round trip read last brought that read back; asked once.
+    bool takeSessionReadWithRuns() { return std::exchange(sessionReadTaken_, false); }
     // The result about to send a command becomes the streaming one; any other
     // streaming result buffers its remaining rows first.
     void startStreaming(PgResult* result);
@@ -141,6 +148,7 @@ private:
     PgReconnect reconnect_;
     bool sessionReadWanted_ = false;
     bool sessionReadSent_ = false; // in the round trip being read
+    bool sessionReadTaken_ = false; // by the round trip read last
     bool lost_ = false;            // noticed by an error that came with the loss
     bool transactionLost_ = false; // went with the connection; cleared by the caller's rollback
     PgResult* streaming_ = nullptr;
@@ -149,6 +157,7 @@ private:
     ServerStatementPool pool_; // by text and types
     std::set<std::string> typesFromValues_;
     std::vector<std::string> deferred_; // in the order they go out
+    std::vector<std::string> setupCommands_;
     std::unordered_map<Oid, Oid> domains_;
     std::vector<Oid> textTypes_;
 };
