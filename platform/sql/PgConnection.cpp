@@ -188,6 +188,12 @@ void PgConnection::captureSessionState()
 
 PgConnection::OwnedResult PgConnection::exec(const std::string& text, const std::string& shownText)
 {
+    if (!settings_.empty()) {
+        // Outside a transaction the settings must not share the command's fate.
+        const std::string settings = std::exchange(settings_, {});
+        if (PQtransactionStatus(conn_) == PQTRANS_IDLE) exec(settings, {});
+        else deferred_.push_back(settings);
+    }
     std::string commands;
     for (const std::string& d : std::exchange(deferred_, {})) commands += d + "; ";
     commands += text;
@@ -220,7 +226,8 @@ void PgConnection::command(const std::string& text, const std::string& shownText
     });
 }
 
-void PgConnection::applyNls(const Nls& nls) { command(nlsSettings(nls)); }
+void PgConnection::applyNls(const Nls& nls) { settings_ = nlsSettings(nls); }
+
 
 void PgConnection::defer(std::string command)
 {
@@ -231,6 +238,7 @@ void PgConnection::defer(std::string command)
 // setups' commands (also on a connection made again): the types' result is the last one.
 void PgConnection::setUpSessionAndLoadTypes()
 {
+    settings_.clear(); // they are part of it
     std::string setup = std::string(kSessionSetup) + "; " + nlsSettings(nls()) + "; ";
     for (const std::string& commands : setupCommands_) setup += commands + "; ";
     setup += "SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384";
@@ -300,6 +308,42 @@ bool sendCommand(pg_conn* conn, const std::string& text)
 
 } // namespace
 
+// Outside a transaction the settings get a Sync of their own, so that a failure later
+// in the round trip does not take them back; inside one they belong to it, as any
+// other setting the caller changes there. (They cannot well be refused: a refusal is
+// reported, and what follows their Sync has run.)
+bool PgConnection::sendSettings()
+{
+    settingsSent_ = settings_.empty() ? SettingsSent::No
+                    : PQtransactionStatus(conn_) == PQTRANS_IDLE ? SettingsSent::OwnSync
+                                                                 : SettingsSent::InTransaction;
+    if (settingsSent_ == SettingsSent::No) return true;
+    return sendCommand(conn_, settings_) && (settingsSent_ == SettingsSent::InTransaction || pipelineSync());
+}
+
+void PgConnection::readSettings()
+{
+    const SettingsSent sent = std::exchange(settingsSent_, SettingsSent::No);
+    if (sent == SettingsSent::No) return;
+    OwnedResult r(PQgetResult(conn_));
+    const bool ok = r && PQresultStatus(r.get()) == PGRES_TUPLES_OK;
+    while (pg_result* rest = PQgetResult(conn_)) PQclear(rest); // the end of the command
+    if (!ok) failAfterPipeline(std::move(r), false, settings_);
+    if (sent == SettingsSent::OwnSync) {
+        OwnedResult sync(PQgetResult(conn_));
+        if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) failAfterPipeline(std::move(sync), false, settings_);
+        --syncsPending_;
+    }
+    settings_.clear();
+}
+
+bool PgConnection::pipelineSync()
+{
+    if (!PQpipelineSync(conn_)) return false;
+    ++syncsPending_;
+    return true;
+}
+
 // The order of the round trip: the deferred commands, the releases of statements the
 // pool let go, [SAVEPOINT] Parse and Describe of each new statement [RELEASE],
 // [SAVEPOINT] the runs [RELEASE], Sync. What comes before the runs is read here; a
@@ -340,7 +384,7 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
     const bool readSession = std::exchange(sessionReadWanted_, false) && !runs.empty();
     sessionReadTaken_ = false;
     if (!PQenterPipelineMode(conn_)) throw Error(trimmed(PQerrorMessage(conn_)), shownText);
-    bool sent = true;
+    bool sent = sendSettings();
     for (const std::string& command : before) sent = sent && sendCommand(conn_, command);
     sent = sent && (!guarded || sendCommand(conn_, std::string("SAVEPOINT ") + kPrepareSavepoint));
     for (std::size_t i : newOnes) {
@@ -359,7 +403,7 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
     }
     if (sent && wrapRuns) sent = sendCommand(conn_, std::string("RELEASE SAVEPOINT ") + kRunsSavepoint);
     if (sent && readSession) sent = sessionReadSent_ = reconnect_.sendCapture(conn_);
-    if (!sent || !PQpipelineSync(conn_)) {
+    if (!sent || !pipelineSync()) {
         const std::string message = trimmed(PQerrorMessage(conn_));
         endPipeline();
         throw Error(message, shownText);
@@ -372,6 +416,7 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
         return last;
     };
     auto succeeded = [](const OwnedResult& r) { return r && PQresultStatus(r.get()) == PGRES_COMMAND_OK; };
+    readSettings();
     for (const std::string& command : before)
         if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, command);
     if (guarded) {
@@ -435,8 +480,10 @@ void PgConnection::endPipeline()
             sessionReadTaken_ = true;
         }
         PQclear(r);
-        if (status == PGRES_PIPELINE_SYNC) break;
+        if (status == PGRES_PIPELINE_SYNC && --syncsPending_ <= 0) break;
     }
+    syncsPending_ = 0;
+    settingsSent_ = SettingsSent::No;
     sessionReadSent_ = false;
     PQexitPipelineMode(conn_);
 }

@@ -141,8 +141,12 @@ private:
     bool beginDeferred() const;
     bool lost() const;
     void reconnectIfLost();
-    // The session's settings that the dialect's server functions read.
+    // The session's settings that the dialect's server functions read: they go out at
+    // the start of the next round trip, in an implicit transaction of their own.
     void applyNls(const Nls& nls) override;
+    bool sendSettings();
+    void readSettings();
+    bool pipelineSync();
 
     pg_conn* conn_;
     PgReconnect reconnect_;
@@ -158,6 +162,10 @@ private:
     std::set<std::string> typesFromValues_;
     std::vector<std::string> deferred_; // in the order they go out
     std::vector<std::string> setupCommands_;
+    std::string settings_; // national settings not sent yet
+    enum class SettingsSent { No, OwnSync, InTransaction };
+    SettingsSent settingsSent_ = SettingsSent::No; // in the round trip being sent
+    int syncsPending_ = 0;                         // of the round trip being read
     std::unordered_map<Oid, Oid> domains_;
     std::vector<Oid> textTypes_;
 };
