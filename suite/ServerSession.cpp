@@ -25,6 +25,7 @@ void prepareServerSession(sql::Connection& connection)
     sql::registerSessionSetting("zelta.sessao_id");
     sql::registerSessionSetting("zelta.empresa");
     auto& server = dynamic_cast<sql::PgConnection&>(connection);
+    server.readAtSetup(kStampQuery); // which suite the database holds, checked as the session opens
     server.runAtSetup("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = 'zelta') THEN "
                    "PERFORM pg_catalog.set_config('zelta.sessao_id', "
                    "('x' || substr(md5(gen_random_uuid()::text), 1, 15))::bit(60)::bigint::text, false); "

@@ -102,6 +102,7 @@ std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, co
 void PgConnection::prepareSession()
 {
     setupCommands_.clear();
+    setupReads_.clear();
     for (const ConnectionSetup& setup : connectionSetups()) setup(*this);
     setUpSessionAndLoadTypes();
 }
@@ -235,26 +236,59 @@ void PgConnection::defer(std::string command)
 }
 
 // In one round trip with the session's settings, its national settings and the
-// setups' commands (also on a connection made again): the types' result is the last one.
+// setups' commands and reads (also on a connection made again): the results with rows
+// are the national settings', the setups' reads in order, then the types'.
 void PgConnection::setUpSessionAndLoadTypes()
 {
     settings_.clear(); // they are part of it
     std::string setup = std::string(kSessionSetup) + "; " + nlsSettings(nls()) + "; ";
     for (const std::string& commands : setupCommands_) setup += commands + "; ";
+    for (const auto& read : setupReads_) setup += read.first + "; ";
     setup += "SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384";
-    OwnedResult types;
+    std::vector<OwnedResult> withRows;
     exchange(true, [&] {
         finishStreaming();
-        types = exec(setup, {});
+        withRows = execAll(setup);
     });
+    if (withRows.size() != setupReads_.size() + 2) throw Error("the session's setup did not answer whole", setup);
+    for (std::size_t i = 0; i < setupReads_.size(); ++i) {
+        const pg_result* read = withRows[i + 1].get();
+        const bool value = PQntuples(read) > 0 && PQnfields(read) > 0 && !PQgetisnull(read, 0, 0);
+        setupReads_[i].second = value ? std::optional<std::string>(PQgetvalue(read, 0, 0)) : std::nullopt;
+    }
+    const pg_result* types = withRows.back().get();
     domains_.clear();
     textTypes_.clear();
-    for (int r = 0; r < PQntuples(types.get()); ++r) {
-        const Oid oid = static_cast<Oid>(std::stoul(PQgetvalue(types.get(), r, 0)));
-        const Oid base = static_cast<Oid>(std::stoul(PQgetvalue(types.get(), r, 1)));
+    for (int r = 0; r < PQntuples(types); ++r) {
+        const Oid oid = static_cast<Oid>(std::stoul(PQgetvalue(types, r, 0)));
+        const Oid base = static_cast<Oid>(std::stoul(PQgetvalue(types, r, 1)));
         if (base != 0) domains_[oid] = base;
-        else if (PQgetvalue(types.get(), r, 2)[0] == 'S') textTypes_.push_back(oid);
+        else if (PQgetvalue(types, r, 2)[0] == 'S') textTypes_.push_back(oid);
     }
+}
+
+const std::optional<std::string>& PgConnection::setupAnswer(const std::string& query) const
+{
+    for (const auto& read : setupReads_)
+        if (read.first == query) return read.second;
+    throw Error("not read when the session was set up", query);
+}
+
+// A script of statements without parameters in one message; its results with rows.
+std::vector<PgConnection::OwnedResult> PgConnection::execAll(const std::string& script)
+{
+    if (!PQsendQuery(conn_, script.c_str())) throw Error(trimmed(PQerrorMessage(conn_)), script);
+    std::vector<OwnedResult> withRows;
+    OwnedResult failed;
+    while (pg_result* r = PQgetResult(conn_)) {
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_TUPLES_OK) withRows.emplace_back(r);
+        else if (status == PGRES_COMMAND_OK) PQclear(r);
+        else if (!failed) failed.reset(r);
+        else PQclear(r);
+    }
+    if (failed || PQstatus(conn_) == CONNECTION_BAD) failWith(failed.get(), script);
+    return withRows;
 }
 
 PgConnection::Oid PgConnection::baseType(Oid type) const

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -53,6 +54,10 @@ public:
     // (the first and any made again) runs in its first round trip, after the driver's own
     // settings; a refusal fails the connection.
     void runAtSetup(std::string commands) { setupCommands_.push_back(std::move(commands)); }
+    // The same for a read without parameters, whose answer is the first value of its
+    // first row (none without a row, or for a NULL); sql::Error for a query not read so.
+    void readAtSetup(std::string query) { setupReads_.emplace_back(std::move(query), std::nullopt); }
+    const std::optional<std::string>& setupAnswer(const std::string& query) const;
     // Runs a command without parameters or rows; sql::Error with the server's text and code.
     void command(const std::string& text, const std::string& shownText = {});
     // A command without parameters or rows whose answer nothing waits for, inside a
@@ -134,6 +139,7 @@ private:
     void startResults(const std::vector<Result*>& results) override;
 
     OwnedResult exec(const std::string& text, const std::string& shownText);
+    std::vector<OwnedResult> execAll(const std::string& script);
     void setUpSessionAndLoadTypes();
     void prepareSession();
     static std::string preparedKey(const std::string& text, const std::vector<Oid>& types);
@@ -162,6 +168,7 @@ private:
     std::set<std::string> typesFromValues_;
     std::vector<std::string> deferred_; // in the order they go out
     std::vector<std::string> setupCommands_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> setupReads_; // query, answer
     std::string settings_; // national settings not sent yet
     enum class SettingsSent { No, OwnSync, InTransaction };
     SettingsSent settingsSent_ = SettingsSent::No; // in the round trip being sent
