@@ -1,8 +1,6 @@
 #include "suite/ChangeLog.h"
 
-#include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
-#include "platform/sql/PgConnection.h"
 #include "suite/RawDb.h"
 
 #include <algorithm>
@@ -340,17 +338,6 @@ void installChangeLog(sqlite3* db)
             triggers += embeddedTrigger(table, columns, operation);
     }
     executeScript(db, triggers);
-}
-
-void nameServerProgram(sql::Connection& connection)
-{
-    std::string program;
-    for (const char* c = program_invocation_short_name; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_' || *c == '-' || *c == '.')
-            program += *c;
-    dynamic_cast<sql::PgConnection&>(connection)
-        .command("SELECT pg_catalog.set_config('application_name', '" + program
-                 + "', false) FROM pg_catalog.pg_settings WHERE name = 'application_name' AND setting = ''");
 }
 
 } // namespace suite

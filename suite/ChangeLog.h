@@ -4,10 +4,6 @@
 
 #include <string>
 
-namespace sql {
-class Connection;
-}
-
 // The history of the supplies parameters: every insert, update and delete of a
 // company's parameter record, of its lists and of the shared settings it uses (the
 // numeric code ranges, the product lines of groups), one row per column changed, kept
@@ -46,8 +42,6 @@ const char* serverChangeLogGrants();
 // Session setup: the embedded session's functions, hooks and TEMP triggers. Its rule for
 // the authorizer is changeLogAuthorization, which the session's authorizer applies.
 void installChangeLog(sqlite3* db);
-// Session setup on a server: names the program when the client did not.
-void nameServerProgram(sql::Connection& connection);
 
 // The authorizer's rule for the history (EmbeddedRights applies it to every user, the
 // suite's role or not): SQLITE_OK or SQLITE_DENY.

@@ -2,6 +2,7 @@
 
 #include "platform/sql/Connection.h"
 #include "platform/sql/Error.h"
+#include "platform/sql/PgConnection.h"
 #include "suite/Schema.h"
 
 #include <libpq-fe.h>
@@ -170,8 +171,6 @@ std::string quotedServerName(const std::string& name)
 
 namespace {
 
-constexpr const char* kStampQuery = "SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = 'zelta'";
-
 void checkStamp(const std::string& uri, const std::optional<std::string>& stamp)
 {
     if (!stamp)
@@ -191,14 +190,7 @@ void checkServerDatabase(const std::string& uri, ServerDb& server)
 
 void checkServerDatabase(const std::string& uri, sql::Connection& session)
 {
-    sql::Statement stamp = session.prepare(kStampQuery);
-    if (!stamp.step()) {
-        checkStamp(uri, std::nullopt);
-        return;
-    }
-    const sql::Value value = stamp.column(0);
-    const auto* text = std::get_if<std::string>(&value);
-    checkStamp(uri, text ? std::optional<std::string>(*text) : std::nullopt);
+    checkStamp(uri, dynamic_cast<sql::PgConnection&>(session).setupAnswer(kStampQuery));
 }
 
 } // namespace suite

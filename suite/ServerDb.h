@@ -54,7 +54,10 @@ std::string withoutPassword(const std::string& database);
 // Whether the database holds a suite database of this version; checkServerDatabase
 // throws, with the reason, when it does not.
 void checkServerDatabase(const std::string& uri, ServerDb& server);
+// A session's check reads what its setup read (kStampQuery) as it connected.
 void checkServerDatabase(const std::string& uri, sql::Connection& session);
+inline constexpr const char* kStampQuery =
+    "SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = 'zelta'";
 
 // A schema name of the suite, as the server knows it, quoted.
 std::string quotedServerName(const std::string& name);

@@ -25,7 +25,8 @@ void prepareServerSession(sql::Connection& connection)
     sql::registerSessionSetting("zelta.sessao_id");
     sql::registerSessionSetting("zelta.empresa");
     auto& server = dynamic_cast<sql::PgConnection&>(connection);
-    server.command("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = 'zelta') THEN "
+    server.readAtSetup(kStampQuery); // which suite the database holds, checked as the session opens
+    server.runAtSetup("DO $$ BEGIN IF EXISTS (SELECT 1 FROM pg_catalog.pg_namespace WHERE nspname = 'zelta') THEN "
                    "PERFORM pg_catalog.set_config('zelta.sessao_id', "
                    "('x' || substr(md5(gen_random_uuid()::text), 1, 15))::bit(60)::bigint::text, false); "
                    "CREATE TEMP TABLE IF NOT EXISTS clausula_in "

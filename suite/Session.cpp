@@ -89,7 +89,6 @@ void prepareSession(sql::Connection& connection)
 {
     if (connection.engine() == sql::Engine::Postgresql) {
         prepareServerSession(connection);
-        nameServerProgram(connection);
         return;
     }
     sqlite3* db = connection.handle();
@@ -141,34 +140,50 @@ std::shared_ptr<sql::Connection> openSession(const std::string& dir, const std::
 
 namespace {
 
-bool holdsRole(sql::Connection& session)
+constexpr const char* kHolderCheck =
+    "SELECT 1 FROM sys.sysauth$ privs JOIN sys.user$ usuario ON usuario.user# = privs.grantee# "
+    "JOIN sys.user$ papel ON papel.user# = privs.privilege# WHERE usuario.name = USER AND papel.name = 'ZELTA_USER'";
+
+void refuseWithoutRole(const sql::Connection& session)
 {
-    if (session.engine() == sql::Engine::Sqlite)
-        return holdsSuiteRole(session); // the session's rights know it, and keep the tables from others
-    sql::Statement holder = session.prepare(
-        "SELECT 1 FROM sys.sysauth$ privs JOIN sys.user$ usuario ON usuario.user# = privs.grantee# "
-        "JOIN sys.user$ papel ON papel.user# = privs.privilege# WHERE usuario.name = USER AND papel.name = 'ZELTA_USER'");
-    return holder.step();
+    throw sql::Error("O papel ZELTA_USER não foi concedido ao usuário " + session.user() + ".");
+}
+
+const char* rolePassword()
+{
+    const char* password = std::getenv("ZELTA_ROLE_PASSWORD");
+    if (!password || !*password)
+        throw sql::Error("num servidor, a senha do papel ZELTA_USER é necessária: defina ZELTA_ROLE_PASSWORD");
+    if (!sql::isValidRolePassword(password))
+        throw sql::Error("ZELTA_ROLE_PASSWORD tem caracteres inválidos: use apenas letras e dígitos");
+    return password;
+}
+
+// The role set with its password and the suite's own record of the grant read back, in
+// one round trip: the check runs only once the role is in force.
+void setRoleOnServer(sql::Connection& session)
+{
+    sql::Statement setRole = session.prepare(std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + rolePassword());
+    sql::Statement holder = session.prepare(kHolderCheck);
+    session.startTogether({&setRole, &holder});
+    try {
+        while (setRole.step()) {
+        }
+    } catch (const sql::Error& error) {
+        throw sql::Error(error.message()); // the reason, without the (masked) statement
+    }
+    if (!holder.step())
+        refuseWithoutRole(session);
 }
 
 } // namespace
 
 void requireSuiteRole(sql::Connection& session)
 {
-    if (session.engine() == sql::Engine::Postgresql) {
-        const char* password = std::getenv("ZELTA_ROLE_PASSWORD");
-        if (!password || !*password)
-            throw sql::Error("num servidor, a senha do papel ZELTA_USER é necessária: defina ZELTA_ROLE_PASSWORD");
-        if (!sql::isValidRolePassword(password))
-            throw sql::Error("ZELTA_ROLE_PASSWORD tem caracteres inválidos: use apenas letras e dígitos");
-        try {
-            session.execute(std::string("SET ROLE ZELTA_USER IDENTIFIED BY ") + password);
-        } catch (const sql::Error& error) {
-            throw sql::Error(error.message()); // the reason, without the (masked) statement
-        }
-    }
-    if (!holdsRole(session))
-        throw sql::Error("O papel ZELTA_USER não foi concedido ao usuário " + session.user() + ".");
+    if (session.engine() == sql::Engine::Postgresql)
+        setRoleOnServer(session);
+    else if (!holdsSuiteRole(session)) // the session's rights know it, and keep the tables from others
+        refuseWithoutRole(session);
 }
 
 } // namespace suite

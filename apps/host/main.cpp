@@ -104,13 +104,8 @@ void createDemoDatabaseIfMissing(const Options& options)
     suite::createDatabase(options.database, {.demo = true});
 }
 
-double firstValue(sql::Connection& session, const std::string& statement, int company)
+double numberOf(const sql::Value& value)
 {
-    sql::Statement query = session.prepare(statement);
-    query.bind("EMPRESA", static_cast<double>(company));
-    if (!query.step())
-        return 0;
-    const sql::Value value = query.column(0);
     if (const auto* integer = std::get_if<std::int64_t>(&value))
         return static_cast<double>(*integer);
     const auto* real = std::get_if<double>(&value);
@@ -119,29 +114,24 @@ double firstValue(sql::Connection& session, const std::string& statement, int co
 
 // The session's company is one that exists and, when the user names it, one the user
 // may see, as the suite's own login demands; a user who sees no company still opens the
-// (empty) list on the default one.
+// (empty) list on the default one. One read answers both.
 void requireCompany(sql::Connection& session, const Options& options)
 {
-    if (firstValue(session, "SELECT 1 FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA", options.company) != 1)
+    sql::Statement company = session.prepare(
+        "SELECT ZELTA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA");
+    company.bind("EMPRESA", static_cast<double>(options.company));
+    if (!company.step())
         throw std::runtime_error("a empresa " + std::to_string(options.company) + " não existe neste banco");
-    if (options.companyChosen
-        && firstValue(session, "SELECT ZELTA.PERMISSAO_EMPRESA(:EMPRESA) FROM DUAL", options.company) != 1)
+    if (options.companyChosen && numberOf(company.column(0)) != 1)
         throw std::runtime_error("o usuário " + options.user + " não tem permissão na empresa "
                                  + std::to_string(options.company));
 }
 
-// The host prepares its own session; the plug-in uses it as it is.
-void prepareSession(sql::Connection& session, int company)
-{
-    sql::Statement prepare = session.prepare("BEGIN ZELTA.SET_NLS_PARAMETERS; ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;");
-    prepare.bind("EMPRESA", static_cast<double>(company));
-    prepare.step();
-}
-
-// The rows DBSync reads (and deletes) in this session: its language, company and
-// what the plug-in would need to open a session of its own. One block: one round
+// The host prepares its own session (national settings, company), which the plug-in
+// uses as it is, and writes the rows DBSync reads (and deletes): its language, company
+// and what the plug-in would need to open a session of its own. One block: one round
 // trip to a server.
-void writeHandOff(sql::Connection& session, const Options& options)
+void prepareSessionAndHandOff(sql::Connection& session, const Options& options)
 {
     const std::pair<const char*, std::string> rows[] = {
         {"LANGUAGE", std::to_string(options.language)},
@@ -149,13 +139,14 @@ void writeHandOff(sql::Connection& session, const Options& options)
         {"PATH", suite::withoutPassword(options.database)}, // a server's login finds it in ~/.pgpass
         {"USER NAME", options.user},
     };
-    std::string block = "BEGIN ";
+    std::string block = "BEGIN ZELTA.SET_NLS_PARAMETERS; ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); ";
     for (std::size_t i = 1; i <= std::size(rows); ++i) {
         const std::string n = std::to_string(i);
         block += "INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES (:NAME" + n + ", :C_VALUE" + n + ", " + n
                  + "); ";
     }
     sql::Statement insert = session.prepare(block + "END;");
+    insert.bind("EMPRESA", static_cast<double>(options.company));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const std::string n = std::to_string(i + 1);
         insert.bind("NAME" + n, std::string("*BDE*") + rows[i].first);
@@ -206,8 +197,7 @@ int run(QApplication& app, Options options)
     std::shared_ptr<sql::Connection> session = suite::openSession(options.database, options.user);
     suite::requireSuiteRole(*session);
     requireCompany(*session, options);
-    prepareSession(*session, options.company);
-    writeHandOff(*session, options);
+    prepareSessionAndHandOff(*session, options);
 
     Plugin plugin(pluginBesideExecutable());
     try {

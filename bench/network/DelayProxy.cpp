@@ -91,6 +91,13 @@ std::string describeClientPacket(const std::string& bytes)
             if (text > at && text < bytes.size())
                 out += "[" + bytes.substr(text, std::min<std::size_t>(90, bytes.find('\0', text) - text)) + "]";
         }
+        if (type == 'B' && at + 5 < bytes.size()) { // portal, then the statement's name
+            const std::size_t name = bytes.find('\0', at + 5) + 1;
+            if (name > at && name < bytes.size())
+                out += "(" + bytes.substr(name, bytes.find('\0', name) - name) + ")";
+        }
+        if (type == 'P' && at + 5 < bytes.size())
+            out += "(" + bytes.substr(at + 5, bytes.find('\0', at + 5) - at - 5) + ")";
         out += ' ';
         at += 1 + size;
     }

@@ -72,28 +72,27 @@ private:
     long long trips_ = 0;
 };
 
-// What the host does before the screen opens: its session with the suite's role, the
-// company checked and set, the hand-off rows written, then the library's own start.
+// What the host does before the screen opens (apps/host): its session with the suite's
+// role, the company checked, then set with the hand-off rows, then the library's own start.
 std::shared_ptr<sql::Connection> startSession(const std::string& uri)
 {
     std::shared_ptr<sql::Connection> session = suite::openSession(uri, "ZELTA");
     suite::requireSuiteRole(*session);
-    sql::Statement company = session->prepare("SELECT 1 FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA");
+    sql::Statement company = session->prepare(
+        "SELECT ZELTA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) FROM ZELTA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA");
     company.bind("EMPRESA", static_cast<double>(kCompany));
     if (!company.step())
         throw std::runtime_error("the demo data has no company 1");
-    sql::Statement prepare = session->prepare("BEGIN ZELTA.SET_NLS_PARAMETERS; ZELTA.PKG_ZELTA.SET_EMPRESA(:empresa); END;");
-    prepare.bind("EMPRESA", static_cast<double>(kCompany));
-    prepare.step();
-    // The host's hand-off rows, written as the host writes them: one block.
-    sql::Statement insert = session->prepare(
-        "BEGIN INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '1', 1); "
+    // The session prepared and the host's hand-off rows written, as the host does: one block.
+    sql::Statement prepare = session->prepare(
+        "BEGIN ZELTA.SET_NLS_PARAMETERS; ZELTA.PKG_ZELTA.SET_EMPRESA(:EMPRESA); "
+        "INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*LANGUAGE', '1', 1); "
         "INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*DEFAULT COMPANY', :EMPRESA, 2); "
         "INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*PATH', :CAMINHO, 3); "
         "INSERT INTO zelta.zelta_session (NAME, C_VALUE, N_VALUE) VALUES ('*BDE*USER NAME', 'ZELTA', 4); END;");
-    insert.bind("EMPRESA", std::to_string(kCompany));
-    insert.bind("CAMINHO", uri);
-    insert.step();
+    prepare.bind("EMPRESA", std::to_string(kCompany));
+    prepare.bind("CAMINHO", uri);
+    prepare.step();
     Biblioteca::DBSync(session);
     return session;
 }

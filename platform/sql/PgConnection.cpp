@@ -97,11 +97,14 @@ std::shared_ptr<PgConnection> PgConnection::open(const std::string& conninfo, co
     return connection;
 }
 
-// What every connection of a session starts with, the first and any made again.
+// What every connection of a session starts with, the first and any made again: the
+// setups name their commands, and they go out with the session's settings.
 void PgConnection::prepareSession()
 {
-    setUpSessionAndLoadTypes();
+    setupCommands_.clear();
+    setupReads_.clear();
     for (const ConnectionSetup& setup : connectionSetups()) setup(*this);
+    setUpSessionAndLoadTypes();
 }
 
 bool PgConnection::lost() const { return lost_ || PQstatus(conn_) == CONNECTION_BAD; }
@@ -186,6 +189,12 @@ void PgConnection::captureSessionState()
 
 PgConnection::OwnedResult PgConnection::exec(const std::string& text, const std::string& shownText)
 {
+    if (!settings_.empty()) {
+        // Outside a transaction the settings must not share the command's fate.
+        const std::string settings = std::exchange(settings_, {});
+        if (PQtransactionStatus(conn_) == PQTRANS_IDLE) exec(settings, {});
+        else deferred_.push_back(settings);
+    }
     std::string commands;
     for (const std::string& d : std::exchange(deferred_, {})) commands += d + "; ";
     commands += text;
@@ -218,32 +227,68 @@ void PgConnection::command(const std::string& text, const std::string& shownText
     });
 }
 
-void PgConnection::applyNls(const Nls& nls) { command(nlsSettings(nls)); }
+void PgConnection::applyNls(const Nls& nls) { settings_ = nlsSettings(nls); }
+
 
 void PgConnection::defer(std::string command)
 {
     deferred_.push_back(std::move(command));
 }
 
-// In one round trip with the session's settings and its national settings (also on a
-// connection made again): the types' result is the last one.
+// In one round trip with the session's settings, its national settings and the
+// setups' commands and reads (also on a connection made again): the results with rows
+// are the national settings', the setups' reads in order, then the types'.
 void PgConnection::setUpSessionAndLoadTypes()
 {
-    OwnedResult types;
+    settings_.clear(); // they are part of it
+    std::string setup = std::string(kSessionSetup) + "; " + nlsSettings(nls()) + "; ";
+    for (const std::string& commands : setupCommands_) setup += commands + "; ";
+    for (const auto& read : setupReads_) setup += read.first + "; ";
+    setup += "SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384";
+    std::vector<OwnedResult> withRows;
     exchange(true, [&] {
         finishStreaming();
-        types = exec(std::string(kSessionSetup) + "; " + nlsSettings(nls())
-                         + "; SELECT oid, typbasetype, typcategory FROM pg_type WHERE typtype IN ('b', 'd') AND oid >= 16384",
-                     {});
+        withRows = execAll(setup);
     });
+    if (withRows.size() != setupReads_.size() + 2) throw Error("the session's setup did not answer whole", setup);
+    for (std::size_t i = 0; i < setupReads_.size(); ++i) {
+        const pg_result* read = withRows[i + 1].get();
+        const bool value = PQntuples(read) > 0 && PQnfields(read) > 0 && !PQgetisnull(read, 0, 0);
+        setupReads_[i].second = value ? std::optional<std::string>(PQgetvalue(read, 0, 0)) : std::nullopt;
+    }
+    const pg_result* types = withRows.back().get();
     domains_.clear();
     textTypes_.clear();
-    for (int r = 0; r < PQntuples(types.get()); ++r) {
-        const Oid oid = static_cast<Oid>(std::stoul(PQgetvalue(types.get(), r, 0)));
-        const Oid base = static_cast<Oid>(std::stoul(PQgetvalue(types.get(), r, 1)));
+    for (int r = 0; r < PQntuples(types); ++r) {
+        const Oid oid = static_cast<Oid>(std::stoul(PQgetvalue(types, r, 0)));
+        const Oid base = static_cast<Oid>(std::stoul(PQgetvalue(types, r, 1)));
         if (base != 0) domains_[oid] = base;
-        else if (PQgetvalue(types.get(), r, 2)[0] == 'S') textTypes_.push_back(oid);
+        else if (PQgetvalue(types, r, 2)[0] == 'S') textTypes_.push_back(oid);
     }
+}
+
+const std::optional<std::string>& PgConnection::setupAnswer(const std::string& query) const
+{
+    for (const auto& read : setupReads_)
+        if (read.first == query) return read.second;
+    throw Error("not read when the session was set up", query);
+}
+
+// A script of statements without parameters in one message; its results with rows.
+std::vector<PgConnection::OwnedResult> PgConnection::execAll(const std::string& script)
+{
+    if (!PQsendQuery(conn_, script.c_str())) throw Error(trimmed(PQerrorMessage(conn_)), script);
+    std::vector<OwnedResult> withRows;
+    OwnedResult failed;
+    while (pg_result* r = PQgetResult(conn_)) {
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_TUPLES_OK) withRows.emplace_back(r);
+        else if (status == PGRES_COMMAND_OK) PQclear(r);
+        else if (!failed) failed.reset(r);
+        else PQclear(r);
+    }
+    if (failed || PQstatus(conn_) == CONNECTION_BAD) failWith(failed.get(), script);
+    return withRows;
 }
 
 PgConnection::Oid PgConnection::baseType(Oid type) const
@@ -297,6 +342,42 @@ bool sendCommand(pg_conn* conn, const std::string& text)
 
 } // namespace
 
+// Outside a transaction the settings get a Sync of their own, so that a failure later
+// in the round trip does not take them back; inside one they belong to it, as any
+// other setting the caller changes there. (They cannot well be refused: a refusal is
+// reported, and what follows their Sync has run.)
+bool PgConnection::sendSettings()
+{
+    settingsSent_ = settings_.empty() ? SettingsSent::No
+                    : PQtransactionStatus(conn_) == PQTRANS_IDLE ? SettingsSent::OwnSync
+                                                                 : SettingsSent::InTransaction;
+    if (settingsSent_ == SettingsSent::No) return true;
+    return sendCommand(conn_, settings_) && (settingsSent_ == SettingsSent::InTransaction || pipelineSync());
+}
+
+void PgConnection::readSettings()
+{
+    const SettingsSent sent = std::exchange(settingsSent_, SettingsSent::No);
+    if (sent == SettingsSent::No) return;
+    OwnedResult r(PQgetResult(conn_));
+    const bool ok = r && PQresultStatus(r.get()) == PGRES_TUPLES_OK;
+    while (pg_result* rest = PQgetResult(conn_)) PQclear(rest); // the end of the command
+    if (!ok) failAfterPipeline(std::move(r), false, settings_);
+    if (sent == SettingsSent::OwnSync) {
+        OwnedResult sync(PQgetResult(conn_));
+        if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) failAfterPipeline(std::move(sync), false, settings_);
+        --syncsPending_;
+    }
+    settings_.clear();
+}
+
+bool PgConnection::pipelineSync()
+{
+    if (!PQpipelineSync(conn_)) return false;
+    ++syncsPending_;
+    return true;
+}
+
 // The order of the round trip: the deferred commands, the releases of statements the
 // pool let go, [SAVEPOINT] Parse and Describe of each new statement [RELEASE],
 // [SAVEPOINT] the runs [RELEASE], Sync. What comes before the runs is read here; a
@@ -335,8 +416,9 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
     }
     const bool wrapRuns = runsAsOne && transactionOpen && !runs.empty();
     const bool readSession = std::exchange(sessionReadWanted_, false) && !runs.empty();
+    sessionReadTaken_ = false;
     if (!PQenterPipelineMode(conn_)) throw Error(trimmed(PQerrorMessage(conn_)), shownText);
-    bool sent = true;
+    bool sent = sendSettings();
     for (const std::string& command : before) sent = sent && sendCommand(conn_, command);
     sent = sent && (!guarded || sendCommand(conn_, std::string("SAVEPOINT ") + kPrepareSavepoint));
     for (std::size_t i : newOnes) {
@@ -355,7 +437,7 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
     }
     if (sent && wrapRuns) sent = sendCommand(conn_, std::string("RELEASE SAVEPOINT ") + kRunsSavepoint);
     if (sent && readSession) sent = sessionReadSent_ = reconnect_.sendCapture(conn_);
-    if (!sent || !PQpipelineSync(conn_)) {
+    if (!sent || !pipelineSync()) {
         const std::string message = trimmed(PQerrorMessage(conn_));
         endPipeline();
         throw Error(message, shownText);
@@ -368,6 +450,7 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
         return last;
     };
     auto succeeded = [](const OwnedResult& r) { return r && PQresultStatus(r.get()) == PGRES_COMMAND_OK; };
+    readSettings();
     for (const std::string& command : before)
         if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, command);
     if (guarded) {
@@ -428,10 +511,13 @@ void PgConnection::endPipeline()
         if (sessionReadSent_ && status == PGRES_TUPLES_OK) {
             reconnect_.takeCapture(r);
             sessionReadSent_ = false;
+            sessionReadTaken_ = true;
         }
         PQclear(r);
-        if (status == PGRES_PIPELINE_SYNC) break;
+        if (status == PGRES_PIPELINE_SYNC && --syncsPending_ <= 0) break;
     }
+    syncsPending_ = 0;
+    settingsSent_ = SettingsSent::No;
     sessionReadSent_ = false;
     PQexitPipelineMode(conn_);
 }

@@ -6,9 +6,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct pg_conn;
@@ -48,6 +50,14 @@ public:
 
     // For the statements of this connection.
     pg_conn* raw() const { return conn_; }
+    // For connection setups: commands without rows that every connection of this session
+    // (the first and any made again) runs in its first round trip, after the driver's own
+    // settings; a refusal fails the connection.
+    void runAtSetup(std::string commands) { setupCommands_.push_back(std::move(commands)); }
+    // The same for a read without parameters, whose answer is the first value of its
+    // first row (none without a row, or for a NULL); sql::Error for a query not read so.
+    void readAtSetup(std::string query) { setupReads_.emplace_back(std::move(query), std::nullopt); }
+    const std::optional<std::string>& setupAnswer(const std::string& query) const;
     // Runs a command without parameters or rows; sql::Error with the server's text and code.
     void command(const std::string& text, const std::string& shownText = {});
     // A command without parameters or rows whose answer nothing waits for, inside a
@@ -102,6 +112,8 @@ public:
     // The same read carried by the next round trip that runs statements, after its runs
     // and only when they succeed; endPipeline() keeps its result.
     void readSessionWithRuns() { sessionReadWanted_ = true; }
+    // Whether the round trip read last brought that read back; asked once.
+    bool takeSessionReadWithRuns() { return std::exchange(sessionReadTaken_, false); }
     // The result about to send a command becomes the streaming one; any other
     // streaming result buffers its remaining rows first.
     void startStreaming(PgResult* result);
@@ -127,6 +139,7 @@ private:
     void startResults(const std::vector<Result*>& results) override;
 
     OwnedResult exec(const std::string& text, const std::string& shownText);
+    std::vector<OwnedResult> execAll(const std::string& script);
     void setUpSessionAndLoadTypes();
     void prepareSession();
     static std::string preparedKey(const std::string& text, const std::vector<Oid>& types);
@@ -134,13 +147,18 @@ private:
     bool beginDeferred() const;
     bool lost() const;
     void reconnectIfLost();
-    // The session's settings that the dialect's server functions read.
+    // The session's settings that the dialect's server functions read: they go out at
+    // the start of the next round trip, in an implicit transaction of their own.
     void applyNls(const Nls& nls) override;
+    bool sendSettings();
+    void readSettings();
+    bool pipelineSync();
 
     pg_conn* conn_;
     PgReconnect reconnect_;
     bool sessionReadWanted_ = false;
     bool sessionReadSent_ = false; // in the round trip being read
+    bool sessionReadTaken_ = false; // by the round trip read last
     bool lost_ = false;            // noticed by an error that came with the loss
     bool transactionLost_ = false; // went with the connection; cleared by the caller's rollback
     PgResult* streaming_ = nullptr;
@@ -149,6 +167,12 @@ private:
     ServerStatementPool pool_; // by text and types
     std::set<std::string> typesFromValues_;
     std::vector<std::string> deferred_; // in the order they go out
+    std::vector<std::string> setupCommands_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> setupReads_; // query, answer
+    std::string settings_; // national settings not sent yet
+    enum class SettingsSent { No, OwnSync, InTransaction };
+    SettingsSent settingsSent_ = SettingsSent::No; // in the round trip being sent
+    int syncsPending_ = 0;                         // of the round trip being read
     std::unordered_map<Oid, Oid> domains_;
     std::vector<Oid> textTypes_;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -84,6 +85,15 @@ bool writesPrivateTable(const std::vector<Token>& tokens)
     return at + 2 < tokens.size() && equalsWord(tokens[at], "PG_TEMP") && isSymbol(tokens[at + 1], ".");
 }
 
+// The name the server shows for this program's sessions (and the change history keeps).
+std::string programName()
+{
+    std::string program;
+    for (const char* c = program_invocation_short_name; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)) || *c == '_' || *c == '-' || *c == '.') program += *c;
+    return program;
+}
+
 } // namespace
 
 void registerSessionSetting(const std::string& name)
@@ -100,10 +110,12 @@ PgReconnect::PgReconnect(std::string conninfo, std::string login)
 
 pg_conn* PgReconnect::connectOnce() const
 {
-    // Keywords after dbname override what the address holds, those before it give way to it.
-    const char* keywords[] = {"target_session_attrs", "connect_timeout", "dbname",
+    // Keywords after dbname override what the address holds, those before it give way to
+    // it. The program's name reaches the server with the login (what an address names wins).
+    static const std::string program = programName();
+    const char* keywords[] = {"target_session_attrs", "connect_timeout", "fallback_application_name", "dbname",
                               login_.empty() ? nullptr : "user", nullptr};
-    const char* values[] = {"read-write", "5", conninfo_.c_str(), login_.c_str(), nullptr};
+    const char* values[] = {"read-write", "5", program.c_str(), conninfo_.c_str(), login_.c_str(), nullptr};
     PGconn* conn = PQconnectdbParams(keywords, values, 1);
     if (!conn) throw Error("cannot connect to the database server: out of memory");
     if (PQstatus(conn) != CONNECTION_OK) {

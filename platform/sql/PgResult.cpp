@@ -173,8 +173,8 @@ void PgResult::sendParts(std::size_t first, std::size_t count, bool run)
         if (run) runs.push_back({i, valuesOf(part)});
     }
     std::vector<std::shared_ptr<const ServerStatement>> made;
-    // A block that sets the session's state has it read in its own round trip.
-    if (run && translation().block && setsSessionState(translation())) connection_->readSessionWithRuns();
+    // A statement that sets the session's state has it read in its own round trip.
+    if (run && setsSessionState(translation())) connection_->readSessionWithRuns();
     try {
         made = connection_->sendTogether(statements, runs, translation().block, text());
     } catch (const Error& e) {
@@ -253,7 +253,8 @@ bool PgResult::step()
                                                         : nextRow();
     if (!row) {
         endSavepointCommand();
-        if (setsSessionState(translation())) connection_->captureSessionState();
+        if (setsSessionState(translation()) && !connection_->takeSessionReadWithRuns())
+            connection_->captureSessionState();
     }
     return row;
 }
@@ -479,6 +480,8 @@ void PgResult::startTogether(PgConnection& connection, const std::vector<PgResul
             runs.push_back({i, together[i]->valuesOf(part)});
         }
         std::vector<std::shared_ptr<const ServerStatement>> made;
+        if (std::any_of(together.begin(), together.end(), [](PgResult* r) { return setsSessionState(r->translation()); }))
+            connection.readSessionWithRuns();
         try {
             made = connection.sendTogether(statements, runs, false, together.front()->text());
         } catch (const Error& e) {
