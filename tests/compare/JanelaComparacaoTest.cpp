@@ -195,6 +195,8 @@ TEST_F(JanelaComparacao, ACopyAsksEachQuestionOnceThroughItsCheckAndItsSave)
         dialogs().answer(ui::Answer::Yes); // the copy
         window.tela.B_Copiar->click();
         EXPECT_NE(results(window).find("Empresa 2: gravada"), std::string::npos) << results(window);
+        EXPECT_NE(results(window).find("Horário Execução: 06:00 → 08:00"), std::string::npos) << results(window);
+        EXPECT_EQ(results(window).find("HR_EXECUCAO_RESERVA"), std::string::npos) << results(window);
     });
     EXPECT_TRUE(errors.empty()) << errors.front();
     const auto hourQuestions = std::count_if(dialogs().calls().begin(), dialogs().calls().end(), [](const auto& call) {

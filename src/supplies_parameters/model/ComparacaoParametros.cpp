@@ -150,19 +150,23 @@ bool EmpresaVisivel(std::int64_t empresa)
 }
 
 // How each value of a copy shows on the record: its field as the editor shows it, or
-// the column itself when no tab edits it. Description columns go with their field.
+// the column itself when no tab edits it. Description columns, and the columns a field
+// writes beside its own (an hour's number), go with their field.
 class Mostrador {
 public:
     explicit Mostrador(const ValoresCopia& copia)
     {
-        std::set<std::string> colunas;
-        for (const auto& [coluna, valor] : copia.valores)
+        std::set<std::string> colunas, comOCampo;
+        for (const auto& [coluna, valor] : copia.valores) {
             colunas.insert(coluna);
+            for (const std::string& gravada : ColunasGravadasPor(coluna))
+                comOCampo.insert(gravada);
+        }
         for (const std::string& coluna : colunas) {
             const auto campo = Indice().porColuna.find(coluna);
             if (campo != Indice().porColuna.end())
                 itens_.push_back({coluna, campo->second});
-            else if (!Indice().descricoes.contains(coluna))
+            else if (!Indice().descricoes.contains(coluna) && !comOCampo.contains(coluna))
                 itens_.push_back({coluna, nullptr});
         }
     }
