@@ -288,12 +288,16 @@ void grantRights(ServerDb& server)
 
 // A lookup searching material names for a text they contain, or start with, reads a
 // trigram index of the names as lookups compare them (zelta.texto_pesquisa) instead of
-// every material (built after the rows are in, which is faster).
+// every material (built after the rows are in, which is faster). The lookups name the
+// search view v_material_pesquisa, which the embedded files serve from their own index;
+// here it is the materials with that expression, read with the caller's rights.
 void indexSearches(ServerDb& server)
 {
     server.execute("CREATE EXTENSION IF NOT EXISTS pg_trgm WITH SCHEMA public;"
                    "CREATE INDEX material_nome_trigramas ON zelta_mat.material "
-                   "USING gin (zelta.texto_pesquisa(nome) public.gin_trgm_ops)");
+                   "USING gin (zelta.texto_pesquisa(nome) public.gin_trgm_ops);"
+                   "CREATE VIEW zelta_mat.v_material_pesquisa WITH (security_invoker = true) AS "
+                   "SELECT m.*, zelta.texto_pesquisa(m.nome) AS nome_pesquisa FROM zelta_mat.material m");
 }
 
 // Everything of the suite in the database, in one transaction.
