@@ -12,6 +12,13 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+namespace {
+
+// Where envolve puts the caller's statement among the query's lines.
+constexpr std::size_t LinhaDoComando = 1;
+
+} // namespace
+
 TPesquisaPorCampo::TPesquisaPorCampo(QWidget* parent)
     : ui::Form(parent)
 {
@@ -116,7 +123,7 @@ void TPesquisaPorCampo::pesquisa(std::vector<std::string> linhas, const std::str
     std::vector<std::string> clausula{condicao.linha};
     if (!linhaSeguinte.empty())
         clausula.push_back(linhaSeguinte);
-    linhas.at(1) = ComandoDaPesquisa(comando_, digitada);
+    linhas.at(LinhaDoComando) = ComandoDaPesquisa(comando_, digitada);
     TrocaCondicao(linhas, clausula);
     Query.setSql(std::move(linhas));
     Query.paramByName(ParametroPesquisa).setAsString(condicao.valor);

@@ -90,6 +90,6 @@ private:
     void ordenaPorColuna(int coluna);
 
     std::vector<std::string> operadores_;
-    // The caller's statement, the second of the query's lines (envolve).
+    // The caller's statement, as envolve put it among the query's lines.
     std::string comando_;
 };
