@@ -5,6 +5,7 @@
 #include "suite/Folder.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
+#include "suite/SearchText.h"
 #include "suite/ServerCreate.h"
 #include "suite/Suite.h"
 
@@ -66,6 +67,7 @@ void seed(const std::string& dir, const CreateOptions& options)
         attach.bind(1, schemaFilePath(dir, file.name)).run();
         setup += "PRAGMA " + file.name + ".journal_mode = OFF; PRAGMA " + file.name + ".synchronous = OFF;";
     }
+    installSearchText(db.handle());
     db.execute(setup + "BEGIN;");
     seedBaseData(db.handle(), options.rolePassword);
     if (options.demo)

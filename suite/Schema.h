@@ -7,7 +7,7 @@ namespace suite {
 
 // Bumped whenever the DDL below changes, so an older folder is recognised and
 // can be migrated instead of being misread.
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 // Marks a file as part of a suite database ("ZELT").
 inline constexpr int kApplicationId = 0x5A454C54;
 

@@ -441,6 +441,30 @@ CREATE TABLE NOTIFICACAO_SAIDA (
 );
 )sql";
 
+// What lookups search in material names, as they compare them (ZELTA.TEXTO_PESQUISA): a
+// trigram index finds a contained text without reading every material. Its rows carry
+// the materials' own row ids and are kept by the triggers; a program that writes the
+// materials needs the routine (every suite session and the creation have it).
+// V_MATERIAL_PESQUISA is a material with its search text, the index leading, so the
+// rows come in the materials' own order.
+const char* const kZeltaMatEmbedded = R"sql(
+CREATE VIRTUAL TABLE MATERIAL_PESQUISA USING fts5(NOME_PESQUISA, tokenize = 'trigram');
+CREATE TRIGGER MATERIAL_PESQUISA_INSERE AFTER INSERT ON MATERIAL BEGIN
+    DELETE FROM MATERIAL_PESQUISA WHERE ROWID = NEW.ROWID;
+    INSERT INTO MATERIAL_PESQUISA (ROWID, NOME_PESQUISA) VALUES (NEW.ROWID, "ZELTA.TEXTO_PESQUISA"(NEW.NOME));
+END;
+CREATE TRIGGER MATERIAL_PESQUISA_ALTERA AFTER UPDATE ON MATERIAL
+WHEN OLD.NOME IS NOT NEW.NOME OR OLD.ROWID IS NOT NEW.ROWID BEGIN
+    DELETE FROM MATERIAL_PESQUISA WHERE ROWID IN (OLD.ROWID, NEW.ROWID);
+    INSERT INTO MATERIAL_PESQUISA (ROWID, NOME_PESQUISA) VALUES (NEW.ROWID, "ZELTA.TEXTO_PESQUISA"(NEW.NOME));
+END;
+CREATE TRIGGER MATERIAL_PESQUISA_EXCLUI AFTER DELETE ON MATERIAL BEGIN
+    DELETE FROM MATERIAL_PESQUISA WHERE ROWID = OLD.ROWID;
+END;
+CREATE VIEW V_MATERIAL_PESQUISA AS
+    SELECT M.*, P.NOME_PESQUISA FROM MATERIAL_PESQUISA P CROSS JOIN MATERIAL M ON M.ROWID = P.ROWID;
+)sql";
+
 const char* const kZeltaFis = R"sql(
 CREATE TABLE EMPRESA (
     CODIGO_EMPRESA NUMBER NOT NULL PRIMARY KEY,
@@ -644,8 +668,9 @@ CREATE TABLE "SYSAUTH$" (
 const std::vector<SchemaFile>& schemaFiles()
 {
     static const std::string zeltaMat = std::string(kZeltaMat) + changeLogDdl();
+    static const std::string zeltaMatEmbedded = std::string(kZeltaMatEmbedded) + changeLogEmbeddedDdl();
     static const std::vector<SchemaFile> files = {
-        {"MAIN", kMain, kMainEmbedded}, {"ZELTA", kZelta, kZeltaEmbedded}, {"ZELTA_MAT", zeltaMat.c_str(), changeLogEmbeddedDdl()},
+        {"MAIN", kMain, kMainEmbedded}, {"ZELTA", kZelta, kZeltaEmbedded}, {"ZELTA_MAT", zeltaMat.c_str(), zeltaMatEmbedded.c_str()},
         {"ZELTA_FIS", kZeltaFis, ""},   {"ZELTA_FIN", kZeltaFin, ""},        {"ZELTA_VEN", kZeltaVen, ""},
         {"ZELTA_RH", kZeltaRh, ""},     {"ZELTA_GER", kZeltaGer, ""},        {"ZELTA_PCP", kZeltaPcp, ""},
         {"SYS", kSys, ""},

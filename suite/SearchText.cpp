@@ -1,5 +1,7 @@
 #include "suite/SearchText.h"
 
+#include "suite/RawDb.h"
+
 #include <QString>
 
 #include <sqlite3.h>
@@ -81,6 +83,14 @@ void searchTextFunction(sqlite3_context* context, int, sqlite3_value** argv)
         sqlite3_result_null(context); // '' is NULL
     else
         sqlite3_result_text(context, folded->data(), static_cast<int>(folded->size()), SQLITE_TRANSIENT);
+}
+
+void installSearchText(sqlite3* db)
+{
+    if (sqlite3_create_function_v2(db, "ZELTA.TEXTO_PESQUISA", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                   searchTextFunction, nullptr, nullptr, nullptr)
+        != SQLITE_OK)
+        throwEngineError(db);
 }
 
 } // namespace suite

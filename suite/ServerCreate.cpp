@@ -287,13 +287,19 @@ void grantRights(ServerDb& server)
 }
 
 // A lookup searching material names for a text they contain, or start with, reads a
-// trigram index of the names as lookups compare them (zelta.texto_pesquisa) instead of
-// every material (built after the rows are in, which is faster).
+// trigram index of the names as lookups compare them instead of every material (built
+// after the rows are in, which is faster). The index holds the compared expression as
+// the translated statements write it: LIKE reads its left side as text, so the search
+// text (zelta.texto_pesquisa) arrives through dialect.to_char. The lookups name the
+// search view v_material_pesquisa, which the embedded files serve from their own index;
+// here it is the materials with their search text, read with the caller's rights.
 void indexSearches(ServerDb& server)
 {
     server.execute("CREATE EXTENSION IF NOT EXISTS pg_trgm WITH SCHEMA public;"
                    "CREATE INDEX material_nome_trigramas ON zelta_mat.material "
-                   "USING gin (zelta.texto_pesquisa(nome) public.gin_trgm_ops)");
+                   "USING gin (dialect.to_char(zelta.texto_pesquisa(nome)) public.gin_trgm_ops);"
+                   "CREATE VIEW zelta_mat.v_material_pesquisa WITH (security_invoker = true) AS "
+                   "SELECT m.*, zelta.texto_pesquisa(m.nome) AS nome_pesquisa FROM zelta_mat.material m");
 }
 
 // Everything of the suite in the database, in one transaction.

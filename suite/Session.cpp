@@ -99,6 +99,8 @@ void prepareSession(sql::Connection& connection)
     executeScript(db, kClausulaInDdl);
     executeScript(db, "PRAGMA foreign_keys = ON");
     installChangeLog(db);
+    // The triggers of the materials' search index call it by its engine name.
+    connection.prepare("SELECT ZELTA.TEXTO_PESQUISA(NULL) FROM DUAL");
     installEmbeddedCompanyRights(connection);
     installEmbeddedRights(connection);
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/grid/DataGrid.h"
 #include "src/lookup/C_PesquisaGlobal5.h"
 #include "src/lookup/PesquisasGlobais.h"
+#include "suite/Schema.h"
 #include "suite/Suite.h"
 
 namespace {
@@ -27,10 +28,13 @@ namespace {
 // 200 materials per unit of scale.
 constexpr int kScale = 5000;
 
-// Kept between runs: creating 1,000,000 materials takes far longer than the searches.
+// Kept between runs: creating 1,000,000 materials takes far longer than the searches. A
+// folder of another schema version is another folder.
 std::string benchDatabase()
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("zelta_lookup_bench_" + std::to_string(kScale) + "_role");
+    const auto dir = std::filesystem::temp_directory_path()
+                     / ("zelta_lookup_bench_" + std::to_string(kScale) + "_v" + std::to_string(suite::kSchemaVersion)
+                        + "_role");
     if (!std::filesystem::exists(dir / "MAIN.db"))
         suite::createDatabase(dir.string(), {.demo = true, .scale = kScale, .rolePassword = bench::kRolePassword});
     return dir.string();

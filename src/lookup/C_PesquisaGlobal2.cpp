@@ -14,7 +14,7 @@ data::Variant TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, 
                                       int DefaultOperator, pgStyle Style)
 {
     FechaAoSair fecha(Query);
-    Query.setSql({"SELECT * FROM (", SQL, ")", ClausulaWhere, ClausulaOrderBy});
+    Query.setSql(envolve("SELECT * FROM (", SQL, ")"));
     Query.open();
 
     mostraPainel(Style);

@@ -20,7 +20,7 @@ data::Variant TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, 
                                       int DefaultOperator, pgStyle Style, const std::string& OrderField)
 {
     FechaAoSair fecha(Query);
-    std::vector<std::string> linhas{"SELECT * FROM (", SQL, ")", ClausulaWhere, ClausulaOrderBy};
+    std::vector<std::string> linhas = envolve("SELECT * FROM (", SQL, ")");
     const std::string ordem = QString::fromStdString(OrderField).trimmed().toStdString();
     if (!ordem.empty())
         linhas.push_back("ORDER BY \"" + ordem + "\"");

@@ -82,9 +82,9 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open()
     return lista;
 }
 
-std::vector<std::string> TF_PesquisaGlobal5Report::sqlInicial() const
+std::vector<std::string> TF_PesquisaGlobal5Report::sqlInicial()
 {
-    return {"SELECT T.*  FROM (", parametrosPesquisa.Sql, ") T ", ClausulaWhere, ClausulaOrderBy};
+    return envolve("SELECT T.*  FROM (", parametrosPesquisa.Sql, ") T ");
 }
 
 void TF_PesquisaGlobal5Report::preparaGrade()

@@ -53,7 +53,7 @@ private:
     enum class Marca { Todos, Nenhum, Inverte };
 
     void declaraColunas();
-    std::vector<std::string> sqlInicial() const;
+    std::vector<std::string> sqlInicial();
     void preparaGrade();
     void ligaColunasAosCampos();
     void mostraColunas();

@@ -12,6 +12,13 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+namespace {
+
+// Where envolve puts the caller's statement among the query's lines.
+constexpr std::size_t LinhaDoComando = 1;
+
+} // namespace
+
 TPesquisaPorCampo::TPesquisaPorCampo(QWidget* parent)
     : ui::Form(parent)
 {
@@ -91,24 +98,32 @@ void TPesquisaPorCampo::removeEntrada(const std::string& nome)
         }
 }
 
-CondicaoPesquisa TPesquisaPorCampo::condicaoDigitada() const
+std::vector<std::string> TPesquisaPorCampo::envolve(const std::string& abertura, const std::string& comando,
+                                                    const std::string& fecho)
+{
+    comando_ = comando;
+    return {abertura, comando, fecho, ClausulaWhere, ClausulaOrderBy};
+}
+
+PesquisaDigitada TPesquisaPorCampo::pesquisaDigitada() const
 {
     const ModoCaixa modo = RadioMaiuscula->isChecked()   ? ModoCaixa::Maiusculas
                            : RadioMinuscula->isChecked() ? ModoCaixa::Minusculas
                                                          : ModoCaixa::Identico;
     const int operador = ComboBox2->currentIndex();
-    return MontaCondicao(ComboBox1->currentText().toStdString(), modo,
-                         operador >= 0 ? operadores_.at(operador) : operadores_.front(),
-                         Word_Search->text().toStdString());
+    return {ComboBox1->currentText().toStdString(), modo,
+            operador >= 0 ? operadores_.at(operador) : operadores_.front(), Word_Search->text().toStdString()};
 }
 
 void TPesquisaPorCampo::pesquisa(std::vector<std::string> linhas, const std::string& linhaSeguinte)
 {
     ui::HourglassCursor ampulheta;
-    const CondicaoPesquisa condicao = condicaoDigitada();
+    const PesquisaDigitada digitada = pesquisaDigitada();
+    const CondicaoPesquisa condicao = MontaCondicao(digitada.campo, digitada.modo, digitada.operador, digitada.texto);
     std::vector<std::string> clausula{condicao.linha};
     if (!linhaSeguinte.empty())
         clausula.push_back(linhaSeguinte);
+    linhas.at(LinhaDoComando) = ComandoDaPesquisa(comando_, digitada);
     TrocaCondicao(linhas, clausula);
     Query.setSql(std::move(linhas));
     Query.paramByName(ParametroPesquisa).setAsString(condicao.valor);

@@ -4,6 +4,7 @@
 #include "platform/data/Query.h"
 #include "platform/data/Variant.h"
 #include "platform/ui/Form.h"
+#include "src/lookup/PesquisaIndexada.h"
 #include "src/lookup/U_Pesquisa.h"
 
 #include <string>
@@ -51,8 +52,11 @@ protected:
     void preencheCampos(const std::vector<std::string>& nomes);
     // Removes the last entry of ComboBox1 with that name (any case), if any.
     void removeEntrada(const std::string& nome);
-    // The line "WHERE ..." for the chosen column, operator and case mode, with its value.
-    CondicaoPesquisa condicaoDigitada() const;
+    // The query's lines around the caller's statement, which is kept for the searches:
+    // `abertura`, the statement, `fecho` and the two markers.
+    std::vector<std::string> envolve(const std::string& abertura, const std::string& comando, const std::string& fecho);
+    // The chosen column, case mode and operator, and the typed text.
+    PesquisaDigitada pesquisaDigitada() const;
     // Replaces the search condition of `linhas` (and an optional line after it) with
     // what the panel says and reopens the query; the hourglass shows meanwhile.
     void pesquisa(std::vector<std::string> linhas, const std::string& linhaSeguinte = {});
@@ -86,4 +90,6 @@ private:
     void ordenaPorColuna(int coluna);
 
     std::vector<std::string> operadores_;
+    // The caller's statement, as envolve put it among the query's lines.
+    std::string comando_;
 };

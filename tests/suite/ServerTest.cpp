@@ -5,6 +5,9 @@
 #include "tests/common/TestEngines.h"
 
 #include "platform/sql/Error.h"
+#include "platform/sql/Routines.h"
+#include "platform/sql/TranslationTarget.h"
+#include "platform/sql/Translator.h"
 #include "suite/RawDb.h"
 #include "suite/Schema.h"
 #include "suite/ServerDb.h"
@@ -50,7 +53,10 @@ TEST_F(ServerSuite, HoldsTheTablesColumnsAndDemoRowsOfTheEmbeddedDatabase)
     int tables = 0;
     for (const auto& file : suite::schemaFiles()) {
         suite::RawDb embedded(suite::schemaFilePath(folder.sub("banco"), file.name), suite::RawDb::Mode::ReadWrite);
-        suite::RawStatement list(embedded.handle(), "SELECT name FROM sqlite_master WHERE type = 'table'");
+        // The embedded index of material names (a virtual table and its own tables) is the
+        // server's trigram index there.
+        suite::RawStatement list(embedded.handle(), "SELECT name FROM pragma_table_list WHERE schema = 'main' "
+                                                    "AND type = 'table' AND name NOT LIKE 'sqlite%'");
         while (list.step()) {
             const std::string table = list.text(0);
             // The server brings DUAL, keeps the clock as a setting and has sequences of its own.
@@ -161,21 +167,36 @@ TEST_F(ServerSuite, TablesAnswerOnlyOnceTheRoleIsSet)
 namespace {
 
 // A lookup over a subquery of the material names, compared as every lookup compares
-// them, can read the names' trigram index instead of every material.
+// them, can read the names' trigram index instead of every material: the statements
+// as the lookups write them (around the caller's statement, and over the search view),
+// as the server receives them.
 TEST_F(ServerSuite, ALookupByContainedOrStartingTextCanReadTheTrigramIndexOfTheNames)
 {
     test_engines::ServerDatabase database;
     suite::createDatabase(database.uri(), {.demo = true});
     suite::ServerDb server(database.uri());
     server.execute("SET enable_seqscan = off");
-    for (const char* pattern : {"%CANETA AZUL%", "CANETA%"}) {
-        SCOPED_TRACE(pattern);
-        std::string plan;
-        for (const auto& row : server.query("EXPLAIN SELECT * FROM (SELECT codigo_material, nome FROM zelta_mat.material) x "
-                                            "WHERE zelta.texto_pesquisa(x.nome) LIKE zelta.texto_pesquisa('"
-                                            + std::string(pattern) + "')"))
-            plan += row.at(0).value_or("") + "\n";
-        EXPECT_NE(plan.find("material_nome_trigramas"), std::string::npos) << plan;
+    suite::registerRoutines();
+    const sql::Translator translator(sql::findRoutine, sql::postgresTarget());
+    const std::string condition = "WHERE ZELTA.TEXTO_PESQUISA(\"Descrição\") LIKE ZELTA.TEXTO_PESQUISA(:VALOR_PESQUISA)";
+    const std::string statements[] = {
+        "SELECT * FROM (SELECT CODIGO_MATERIAL \"Código\", NOME \"Descrição\" FROM ZELTA_MAT.MATERIAL) " + condition,
+        "SELECT * FROM (SELECT CODIGO_MATERIAL \"Código\", NOME \"Descrição\" FROM ZELTA_MAT.V_MATERIAL_PESQUISA "
+        "WHERE NOME_PESQUISA LIKE ZELTA.TEXTO_PESQUISA(:VALOR_PESQUISA)) " + condition,
+    };
+    for (const std::string& statement : statements) {
+        std::string sent = translator.translate(statement).sqliteText;
+        for (std::size_t at; (at = sent.find(":VALOR_PESQUISA")) != std::string::npos;)
+            sent.replace(at, std::string_view(":VALOR_PESQUISA").size(), "$1");
+        for (const char* pattern : {"%CANETA AZUL%", "CANETA%"}) {
+            SCOPED_TRACE(std::string(pattern) + " " + sent);
+            std::string plan;
+            server.execute("PREPARE busca(text) AS " + sent);
+            for (const auto& row : server.query("EXPLAIN EXECUTE busca('" + std::string(pattern) + "')"))
+                plan += row.at(0).value_or("") + "\n";
+            server.execute("DEALLOCATE busca");
+            EXPECT_NE(plan.find("material_nome_trigramas"), std::string::npos) << plan;
+        }
     }
     const auto folded = server.query("SELECT zelta.texto_pesquisa('Matéria-prima química ÇÃO'), zelta.texto_pesquisa(12.5)");
     EXPECT_EQ(folded.at(0).at(0).value_or(""), "MATERIA-PRIMA QUIMICA CAO");
