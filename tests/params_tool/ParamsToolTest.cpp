@@ -339,6 +339,10 @@ TEST_F(ParamsTool, DiffListsTheFieldsThatDifferAndExitsOneWhenTheyDo)
     EXPECT_EQ(text.exitCode, 1) << text.err;
     EXPECT_NE(text.out.find("(GERA_RESERVA_PREVENTIVA)\n  1: Não\n  3: Sim\n"), std::string::npos) << text.out;
     EXPECT_EQ(text.out.find("PORTA_IMPRESSAO_ETIQUETAS"), std::string::npos) << "the same in both";
+    EXPECT_NE(text.out.find("Compras / Usuários\n  1: 1 usuário(s)\n  3: 0 usuário(s)\n  COMPRADOR\n    1: COMPRADOR\n"
+                            "    3: \n"),
+              std::string::npos)
+        << text.out;
 
     const Outcome json = tool({"diff", db(), "--company", "1", "--company", "3", "--json", "--user", "ZELTA"});
     EXPECT_EQ(json.exitCode, 1) << json.err;
