@@ -208,12 +208,15 @@ TEST_F(JanelaComparacao, ACopyAsksEachQuestionOnceThroughItsCheckAndItsSave)
                      8.0 / 24);
 }
 
-// Company 1's purchasing users and bands go to company 2, which loses a user of its
-// own; company 3's stored record breaks a rule, so its save refuses the copy.
+// Company 1's lists go to company 2, which loses a user of its own and reads one of
+// its materials with another barcode type; company 3's stored record breaks a rule, so
+// its save refuses the copy.
 TEST_F(JanelaComparacao, AListThatDiffersIsCopiedWholeWhereTheSaveAcceptsIt)
 {
     asOwner("INSERT INTO ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP (ID_PARAMETRO_MATERIAIS_USUARIO, USUARIO, "
             "CODIGO_EMPRESA) VALUES (90, 'ALMOXARIFE', 2);"
+            "INSERT INTO ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS (ID_MATERIAL_SAIDA_CODBARRAS, CODIGO_EMPRESA, "
+            "CODIGO_MATERIAL, TIPO_CODIGO_BARRA) VALUES (90, 2, 1, 1);"
             "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET TAMANHO_MAXIMO_ANEXO = 0 WHERE CODIGO_EMPRESA = 3");
     const auto lists = [this] {
         return snapshotOf({"ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP", "ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE",
@@ -244,10 +247,14 @@ TEST_F(JanelaComparacao, AListThatDiffersIsCopiedWholeWhereTheSaveAcceptsIt)
         ASSERT_TRUE(barcodes);
         EXPECT_EQ(barcodes->parent()->text(0).toStdString(), "Requisições");
         EXPECT_EQ(barcodes->text(1).toStdString(), "2 material(is)");
+        ASSERT_GE(barcodes->childCount(), 1);
+        EXPECT_EQ(barcodes->child(0)->text(1).toStdString(), "Simples");
+        EXPECT_EQ(barcodes->child(0)->text(2).toStdString(), "Prefixo 2");
 
         mark(window, *users);
         mark(window, *bands);
-        EXPECT_EQ(window.ListasMarcadas().size(), 2u);
+        mark(window, *barcodes);
+        EXPECT_EQ(window.ListasMarcadas().size(), 3u);
         EXPECT_TRUE(window.CamposMarcados().empty());
 
         window.tela.B_Conferir->click();
@@ -279,6 +286,9 @@ TEST_F(JanelaComparacao, AListThatDiffersIsCopiedWholeWhereTheSaveAcceptsIt)
                                "ON R.ID_PARAMETRO_MATERIAIS = P.ID_PARAMETRO_MATERIAIS WHERE R.CODIGO_EMPRESA = 2 "
                                "ORDER BY P.VALOR_INICIAL"),
               "1-1000/3,1000.01-5000/4");
+    EXPECT_EQ(joined(*session, "SELECT CODIGO_MATERIAL || ':' || TIPO_CODIGO_BARRA FROM "
+                               "ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS WHERE CODIGO_EMPRESA = 2 ORDER BY CODIGO_MATERIAL"),
+              "1:0,2:1");
     EXPECT_EQ(stored(3), company3);
 }
 
