@@ -84,7 +84,7 @@ QString TipoCodigoBarra(std::int64_t tipo) { return tipo == 1 ? QStringLiteral("
 LinhaLista Material(std::int64_t material, std::int64_t tipo, const data::Variant& nome)
 {
     LinhaLista linha{{data::Variant(static_cast<double>(material)), data::Variant(static_cast<double>(tipo))},
-                     QString::number(material), TipoCodigoBarra(tipo), {}};
+                     QString::number(material), TipoCodigoBarra(tipo), {}, nome};
     if (!nome.isNull())
         linha.chave += " - " + Texto(nome.toText());
     return linha;
@@ -228,12 +228,13 @@ LinhaLista LinhaFaixa(double valorInicial, double valorFinal, std::int64_t parti
             QCoreApplication::translate("ListasParametros", "%1 a %2")
                 .arg(ValorDaFaixa(valorInicial), ValorDaFaixa(valorFinal)),
             QCoreApplication::translate("ListasParametros", "%1 participante(s)").arg(participantes),
+            {},
             {}};
 }
 
 LinhaLista LinhaUsuarioCompras(const QString& usuario)
 {
-    return {{data::Variant(usuario.toStdString())}, usuario, {}, {}};
+    return {{data::Variant(usuario.toStdString())}, usuario, {}, {}, {}};
 }
 
 std::optional<LinhaLista> LinhaMaterialCodigoBarras(std::int64_t material, std::int64_t tipoCodigoBarra)

@@ -28,6 +28,7 @@ struct LinhaLista {
     QString chave;                      // what the row is: the band's range, the user, the material
     QString detalhe;                    // what the row says of it; empty for a user
     data::Variant identidade;           // the stored row's key; null for a row not yet stored
+    data::Variant nome;                 // the name of the row's code (a material's)
 
     QString Texto() const;
     // The same stored values (numbers as numbers).
