@@ -266,8 +266,9 @@ void TF_Comparacao_Parametros::B_PrintClick()
             linhas.push_back(std::move(colunas));
         };
         imprime(linha, itens_[i]->text(kColunaCampo));
-        for (const LinhaComparacao& daLista : linha.linhasDaLista)
-            imprime(daLista, QStringLiteral("    ") + daLista.legenda);
+        for (std::size_t filha = 0; filha < linha.linhasDaLista.size(); ++filha)
+            if (!itens_[i]->child(int(filha))->isHidden())
+                imprime(linha.linhasDaLista[filha], QStringLiteral("    ") + linha.linhasDaLista[filha].legenda);
     }
     TF_Listagem listagem;
     listagem.Elemento(QStringLiteral("QRLabel1")).text = windowTitle();
