@@ -2597,6 +2597,14 @@
 <context>
     <name>TF_Comparacao_Parametros</name>
     <message>
+        <source>%1 ganha: %2</source>
+        <translation>%1 gains: %2</translation>
+    </message>
+    <message>
+        <source>%1 perde: %2</source>
+        <translation>%1 loses: %2</translation>
+    </message>
+    <message>
         <source>O banco parou a gravação; as empresas seguintes não foram tentadas.</source>
         <translation>The database stopped the save; the companies after it were not tried.</translation>
     </message>
@@ -2904,6 +2912,29 @@
     <message>
         <source>Histórico</source>
         <translation>History</translation>
+    </message>
+</context>
+<context>
+    <name>ListasParametros</name>
+    <message>
+        <source>%1 faixa(s)</source>
+        <translation>%1 band(s)</translation>
+    </message>
+    <message>
+        <source>%1 usuário(s)</source>
+        <translation>%1 user(s)</translation>
+    </message>
+    <message>
+        <source>%1 material(is)</source>
+        <translation>%1 material(s)</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 participante(s)</source>
+        <translation>%1 participant(s)</translation>
     </message>
 </context>
 </TS>

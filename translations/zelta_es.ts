@@ -2597,6 +2597,14 @@
 <context>
     <name>TF_Comparacao_Parametros</name>
     <message>
+        <source>%1 ganha: %2</source>
+        <translation>%1 gana: %2</translation>
+    </message>
+    <message>
+        <source>%1 perde: %2</source>
+        <translation>%1 pierde: %2</translation>
+    </message>
+    <message>
         <source>O banco parou a gravação; as empresas seguintes não foram tentadas.</source>
         <translation>La base de datos detuvo la grabación; las empresas siguientes no se intentaron.</translation>
     </message>
@@ -2904,6 +2912,29 @@
     <message>
         <source>Histórico</source>
         <translation>Historial</translation>
+    </message>
+</context>
+<context>
+    <name>ListasParametros</name>
+    <message>
+        <source>%1 faixa(s)</source>
+        <translation>%1 franja(s)</translation>
+    </message>
+    <message>
+        <source>%1 usuário(s)</source>
+        <translation>%1 usuario(s)</translation>
+    </message>
+    <message>
+        <source>%1 material(is)</source>
+        <translation>%1 material(es)</translation>
+    </message>
+    <message>
+        <source>%1 a %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 participante(s)</source>
+        <translation>%1 participante(s)</translation>
     </message>
 </context>
 </TS>

@@ -19,17 +19,27 @@ QJsonDocument asJson(const ComparacaoEmpresas& comparison)
     for (std::size_t i = 0; i < comparison.empresas.size(); ++i)
         companies.append(QJsonObject{{"empresa", static_cast<qint64>(comparison.empresas[i])},
                                      {"nome", comparison.nomes[i]}});
+    const auto valuesOf = [](const LinhaComparacao& row) {
+        QJsonArray values;
+        for (const QString& value : row.valores)
+            values.append(value);
+        return values;
+    };
     QJsonArray differences;
     for (const LinhaComparacao& row : comparison.linhas) {
         if (!row.difere)
             continue;
-        QJsonArray values;
-        for (const QString& value : row.valores)
-            values.append(value);
-        differences.append(QJsonObject{{"aba", row.aba},
-                                       {"campo", row.legenda},
-                                       {"coluna", row.campo ? QString::fromStdString(row.campo->coluna) : QString()},
-                                       {"valores", values}});
+        QJsonObject difference{{"aba", row.aba},
+                               {"campo", row.legenda},
+                               {"coluna", row.campo ? QString::fromStdString(row.campo->coluna) : QString()},
+                               {"valores", valuesOf(row)}};
+        QJsonArray listRows; // a list's rows that differ
+        for (const LinhaComparacao& listRow : row.linhasDaLista)
+            if (listRow.difere)
+                listRows.append(QJsonObject{{"linha", listRow.legenda}, {"valores", valuesOf(listRow)}});
+        if (row.lista)
+            difference.insert("linhas", listRows);
+        differences.append(difference);
     }
     return QJsonDocument(QJsonObject{{"empresas", companies}, {"diferencas", differences}});
 }
@@ -45,6 +55,13 @@ void printText(const ComparacaoEmpresas& comparison)
         std::cout << "\n";
         for (std::size_t i = 0; i < row.valores.size(); ++i)
             std::cout << "  " << comparison.empresas[i] << ": " << row.valores[i].toStdString() << "\n";
+        for (const LinhaComparacao& listRow : row.linhasDaLista) {
+            if (!listRow.difere)
+                continue;
+            std::cout << "  " << listRow.legenda.toStdString() << "\n";
+            for (std::size_t i = 0; i < listRow.valores.size(); ++i)
+                std::cout << "    " << comparison.empresas[i] << ": " << listRow.valores[i].toStdString() << "\n";
+        }
     }
     std::size_t differing = 0;
     for (const LinhaComparacao& row : comparison.linhas)
@@ -57,8 +74,8 @@ void printText(const ComparacaoEmpresas& comparison)
 
 } // namespace
 
-// The records side by side as the editor shows them; only the fields that differ are
-// listed. The shared settings are the same for every company and never differ.
+// The records side by side as the editor shows them; only the fields and lists that
+// differ are listed, a list with the rows that differ. The shared settings are the same for every company and never differ.
 int runDiff(const Options& options)
 {
     ToolSession session(options.folder, options.user);

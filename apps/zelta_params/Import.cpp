@@ -16,78 +16,6 @@ namespace params {
 
 namespace {
 
-void execute(data::Query& statement)
-{
-    statement.execSql();
-}
-
-void replaceBands(const data::Variant& recordId, const std::vector<Band>& bands)
-{
-    data::Query remove;
-    remove.setSqlText("DELETE FROM ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE WHERE ID_PARAMETRO_MATERIAIS = :ID");
-    remove.paramByName("ID").setValue(recordId);
-    execute(remove);
-    data::Query insert;
-    insert.setSql({"INSERT INTO ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE",
-                   " (ID_PARAMETRO_MATERIAIS, ID_PARAM_COTACAO_PARTICIPANTE, VALOR_INICIAL, VALOR_FINAL,",
-                   "  QUANTIDADE_PARTICIPANTE)",
-                   " VALUES (:ID, ZELTA_MAT.SQ_PARAM_COTACAO_PARTICIPANTE.NEXTVAL, :VALOR_INICIAL, :VALOR_FINAL,",
-                   "  :QUANTIDADE_PARTICIPANTE)"});
-    for (const Band& band : bands) {
-        insert.paramByName("ID").setValue(recordId);
-        insert.paramByName("VALOR_INICIAL").setAsFloat(band.initialValue);
-        insert.paramByName("VALOR_FINAL").setAsFloat(band.finalValue);
-        insert.paramByName("QUANTIDADE_PARTICIPANTE").setAsFloat(static_cast<double>(band.participants));
-        execute(insert);
-    }
-}
-
-void replacePurchasingUsers(std::int64_t company, const std::vector<std::string>& users)
-{
-    data::Query remove;
-    remove.setSqlText("DELETE zelta_mat.parametro_materiais_usuario_cp WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    remove.paramByName("CODIGO_EMPRESA").setAsFloat(static_cast<double>(company));
-    execute(remove);
-    data::Query insert;
-    insert.setSql({"insert into zelta_mat.parametro_materiais_usuario_cp ",
-                   "(ID_PARAMETRO_MATERIAIS_USUARIO, USUARIO, CODIGO_EMPRESA)", "values ",
-                   "(ZELTA_MAT.SQ_PARAMETRO_MATERIAIS_USUARIO.NEXTVAL, :USUARIO, :CODIGO_EMPRESA)"});
-    for (const std::string& user : users) {
-        insert.paramByName("USUARIO").setAsString(user);
-        insert.paramByName("CODIGO_EMPRESA").setAsFloat(static_cast<double>(company));
-        execute(insert);
-    }
-}
-
-void replaceBarcodeMaterials(std::int64_t company, const std::vector<BarcodeMaterial>& materials)
-{
-    data::Query remove;
-    remove.setSqlText("DELETE FROM ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    remove.paramByName("CODIGO_EMPRESA").setAsFloat(static_cast<double>(company));
-    execute(remove);
-    data::Query insert;
-    insert.setSql({"INSERT INTO ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS",
-                   " (ID_MATERIAL_SAIDA_CODBARRAS, CODIGO_EMPRESA, CODIGO_MATERIAL, TIPO_CODIGO_BARRA)",
-                   " VALUES (ZELTA_MAT.SQ_MATERIAL_SAIDA_CODBARRAS.NEXTVAL, :CODIGO_EMPRESA, :CODIGO_MATERIAL,",
-                   "  :TIPO_CODIGO_BARRA)"});
-    for (const BarcodeMaterial& material : materials) {
-        insert.paramByName("CODIGO_EMPRESA").setAsFloat(static_cast<double>(company));
-        insert.paramByName("CODIGO_MATERIAL").setAsFloat(static_cast<double>(material.material));
-        insert.paramByName("TIPO_CODIGO_BARRA").setAsFloat(static_cast<double>(material.barcodeType));
-        execute(insert);
-    }
-}
-
-void writeLists(const ParameterSet& set, const data::Variant& recordId, std::int64_t company)
-{
-    if (set.bands)
-        replaceBands(recordId, *set.bands);
-    if (set.purchasingUsers)
-        replacePurchasingUsers(company, *set.purchasingUsers);
-    if (set.barcodeMaterials)
-        replaceBarcodeMaterials(company, *set.barcodeMaterials);
-}
-
 // The file's columns, or only those named; a name the file does not carry is refused.
 std::vector<std::pair<std::string, data::Variant>> chosenColumns(const ParameterSet& set,
                                                                  const std::vector<std::string>& only)
@@ -110,6 +38,12 @@ void printChanges(const ResultadoCopia& result)
     for (const AlteracaoCampo& change : result.alteracoes)
         std::cout << "  " << change.legenda.toStdString() << ": " << change.antes.toStdString() << " -> "
                   << change.depois.toStdString() << "\n";
+    for (const AlteracaoLista& change : result.listas) {
+        for (const LinhaLista& row : change.diferenca.ganha)
+            std::cout << "  " << change.legenda.toStdString() << ": + " << row.Texto().toStdString() << "\n";
+        for (const LinhaLista& row : change.diferenca.perde)
+            std::cout << "  " << change.legenda.toStdString() << ": - " << row.Texto().toStdString() << "\n";
+    }
 }
 
 // One company's outcome; false when nothing was written there.
@@ -164,9 +98,7 @@ int runImport(const Options& options)
         CopiaToleranciaPrazoPagto(record);
     };
     if (options.only.empty())
-        copy.gravaListas = [&set](data::Query& record, std::int64_t company) {
-            writeLists(set, record.fieldByName("ID_PARAMETRO_MATERIAIS").value(), company);
-        };
+        copy.listas = set.lists;
     ConsoleQuestions console(options.yes);
     bool allWritten = true;
     bool stopped = false; // the database stopped a save: the companies after it were not tried

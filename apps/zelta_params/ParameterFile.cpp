@@ -48,51 +48,34 @@ QJsonObject recordColumns(data::Query& record)
     return columns;
 }
 
-QJsonArray bandsOf(const data::Variant& recordId)
+// The record's lists as the model reads them: their stored columns, a material with the
+// names of its code and its barcode type for the reader.
+QJsonArray bandsOf(const data::Variant& recordId, std::int64_t company)
 {
-    data::Query bands;
-    bands.setSql({"SELECT P.VALOR_INICIAL, P.VALOR_FINAL, P.QUANTIDADE_PARTICIPANTE",
-                  "  FROM ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE P",
-                  " WHERE P.ID_PARAMETRO_MATERIAIS = :ID_PARAMETRO_MATERIAIS",
-                  " ORDER BY P.VALOR_INICIAL, P.VALOR_FINAL, P.QUANTIDADE_PARTICIPANTE"});
-    bands.paramByName("ID_PARAMETRO_MATERIAIS").setValue(recordId);
     QJsonArray list;
-    for (bands.open(); !bands.eof(); bands.next())
-        list.append(
-            QJsonObject{{"valor_inicial", toJson(bands.fieldByName("VALOR_INICIAL").value())},
-                        {"valor_final", toJson(bands.fieldByName("VALOR_FINAL").value())},
-                        {"quantidade_participante", toJson(bands.fieldByName("QUANTIDADE_PARTICIPANTE").value())}});
+    for (const LinhaLista& band : LeLista(ListaParametros::FaixasParticipantes, recordId, company))
+        list.append(QJsonObject{{"valor_inicial", toJson(band.valores.at(0))},
+                                {"valor_final", toJson(band.valores.at(1))},
+                                {"quantidade_participante", toJson(band.valores.at(2))}});
     return list;
 }
 
-QJsonArray purchasingUsersOf(std::int64_t company)
+QJsonArray purchasingUsersOf(const data::Variant& recordId, std::int64_t company)
 {
-    data::Query users;
-    users.setSql({"SELECT U.USUARIO FROM ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP U",
-                  " WHERE U.CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY U.USUARIO"});
-    users.paramByName("CODIGO_EMPRESA").setAsFloat(static_cast<double>(company));
     QJsonArray list;
-    for (users.open(); !users.eof(); users.next())
-        list.append(QString::fromStdString(users.fieldByName("USUARIO").asString()));
+    for (const LinhaLista& user : LeLista(ListaParametros::UsuariosCompras, recordId, company))
+        list.append(toJson(user.valores.at(0)));
     return list;
 }
 
-QJsonArray barcodeMaterialsOf(std::int64_t company)
+QJsonArray barcodeMaterialsOf(const data::Variant& recordId, std::int64_t company)
 {
-    data::Query materials;
-    materials.setSql({"SELECT S.CODIGO_MATERIAL, S.TIPO_CODIGO_BARRA, M.NOME",
-                      "  FROM ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS S",
-                      "  LEFT JOIN ZELTA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = S.CODIGO_MATERIAL",
-                      " WHERE S.CODIGO_EMPRESA = :CODIGO_EMPRESA ORDER BY S.CODIGO_MATERIAL"});
-    materials.paramByName("CODIGO_EMPRESA").setAsFloat(static_cast<double>(company));
     QJsonArray list;
-    for (materials.open(); !materials.eof(); materials.next()) {
-        const std::int64_t type = materials.fieldByName("TIPO_CODIGO_BARRA").asInteger();
-        list.append(QJsonObject{{"codigo_material", toJson(materials.fieldByName("CODIGO_MATERIAL").value())},
-                                {described("codigo_material"), toJson(materials.fieldByName("NOME").value())},
-                                {"tipo_codigo_barra", static_cast<double>(type)},
-                                {described("tipo_codigo_barra"), type == 1 ? "Prefixo 2" : "Simples"}});
-    }
+    for (const LinhaLista& material : LeLista(ListaParametros::MateriaisCodigoBarras, recordId, company))
+        list.append(QJsonObject{{"codigo_material", toJson(material.valores.at(0))},
+                                {described("codigo_material"), toJson(material.nome)},
+                                {"tipo_codigo_barra", toJson(material.valores.at(1))},
+                                {described("tipo_codigo_barra"), material.detalhe}});
     return list;
 }
 
@@ -135,15 +118,16 @@ QJsonDocument exportCompany(std::int64_t company)
     record.open();
     if (!record.locate("CODIGO_EMPRESA", {data::Variant(static_cast<double>(company))}))
         throw data::Error("a empresa " + std::to_string(company) + " não tem parâmetros do módulo suprimentos");
+    const data::Variant recordId = record.fieldByName("ID_PARAMETRO_MATERIAIS").value();
     QJsonObject file{
         {"formato", kFileFormat},
         {"versao", kFileVersion},
         {"empresa", static_cast<double>(company)},
         {described("empresa"), toJson(record.fieldByName("RAZAO_SOCIAL").value())},
         {"parametros", recordColumns(record)},
-        {"faixas_participantes", bandsOf(record.fieldByName("ID_PARAMETRO_MATERIAIS").value())},
-        {"usuarios_compras", purchasingUsersOf(company)},
-        {"materiais_codigo_barras", barcodeMaterialsOf(company)},
+        {"faixas_participantes", bandsOf(recordId, company)},
+        {"usuarios_compras", purchasingUsersOf(recordId, company)},
+        {"materiais_codigo_barras", barcodeMaterialsOf(recordId, company)},
         {"compartilhado", sharedSettings()},
     };
     return QJsonDocument(file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/data/Variant.h"
+#include "src/supplies_parameters/model/ListasParametros.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -22,24 +23,11 @@ constexpr int kFileVersion = 1;
 // Keys a reader finds beside a code, saying what it means; an import skips them.
 inline const QString kDescriptionSuffix = QStringLiteral(" (descrição)");
 
-struct Band {
-    double initialValue = 0;
-    double finalValue = 0;
-    std::int64_t participants = 0;
-};
-
-struct BarcodeMaterial {
-    std::int64_t material = 0;
-    std::int64_t barcodeType = 0;
-};
-
 // What a file gives for one company's record. A list the file leaves out stays as
 // the database has it; a list given replaces the company's.
 struct ParameterSet {
     std::vector<std::pair<std::string, data::Variant>> columns;
-    std::optional<std::vector<Band>> bands;
-    std::optional<std::vector<std::string>> purchasingUsers;
-    std::optional<std::vector<BarcodeMaterial>> barcodeMaterials;
+    ListasCopia lists;
 };
 
 // A file that cannot be imported: each problem names its place in the file.

@@ -210,12 +210,12 @@ std::optional<QJsonArray> listOf(const QJsonObject& file, const char* key, Probl
     return value.toArray();
 }
 
-std::optional<std::vector<Band>> readBands(const QJsonObject& file, Problems& problems)
+std::optional<LinhasLista> readBands(const QJsonObject& file, Problems& problems)
 {
     const auto list = listOf(file, "faixas_participantes", problems);
     if (!list)
         return std::nullopt;
-    std::vector<Band> bands;
+    LinhasLista bands;
     for (int i = 0; i < list->size(); ++i) {
         const QString path = QStringLiteral("faixas_participantes[%1]").arg(i);
         const QString place = problems.places().key("faixas_participantes", "valor_inicial", i);
@@ -226,7 +226,7 @@ std::optional<std::vector<Band>> readBands(const QJsonObject& file, Problems& pr
         const auto final = itemNumber(item, "valor_final", 1, 999999999, false, place, path, problems);
         const auto participants = itemNumber(item, "quantidade_participante", 1, 5, true, place, path, problems);
         if (initial && final && participants)
-            bands.push_back({*initial, *final, static_cast<std::int64_t>(*participants)});
+            bands.push_back(LinhaFaixa(*initial, *final, static_cast<std::int64_t>(*participants)));
     }
     return bands;
 }
@@ -240,12 +240,12 @@ bool databaseUserExists(const std::string& name)
     return !user.isEmpty();
 }
 
-std::optional<std::vector<std::string>> readPurchasingUsers(const QJsonObject& file, Problems& problems)
+std::optional<LinhasLista> readPurchasingUsers(const QJsonObject& file, Problems& problems)
 {
     const auto list = listOf(file, "usuarios_compras", problems);
     if (!list)
         return std::nullopt;
-    std::vector<std::string> users;
+    LinhasLista users;
     for (int i = 0; i < list->size(); ++i) {
         const QString path = QStringLiteral("usuarios_compras[%1]").arg(i);
         const QString place = problems.places().key({}, "usuarios_compras");
@@ -255,26 +255,17 @@ std::optional<std::vector<std::string>> readPurchasingUsers(const QJsonObject& f
         else if (!databaseUserExists(value.toString().toStdString()))
             problems.add(place, path, QStringLiteral("o usuário %1 não existe no banco").arg(value.toString()));
         else
-            users.push_back(value.toString().toStdString());
+            users.push_back(LinhaUsuarioCompras(value.toString()));
     }
     return users;
 }
 
-bool materialExists(double material)
-{
-    data::Query query;
-    query.setSqlText("SELECT 1 FROM ZELTA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL");
-    query.paramByName("CODIGO_MATERIAL").setAsFloat(material);
-    query.open();
-    return !query.isEmpty();
-}
-
-std::optional<std::vector<BarcodeMaterial>> readBarcodeMaterials(const QJsonObject& file, Problems& problems)
+std::optional<LinhasLista> readBarcodeMaterials(const QJsonObject& file, Problems& problems)
 {
     const auto list = listOf(file, "materiais_codigo_barras", problems);
     if (!list)
         return std::nullopt;
-    std::vector<BarcodeMaterial> materials;
+    LinhasLista materials;
     for (int i = 0; i < list->size(); ++i) {
         const QString path = QStringLiteral("materiais_codigo_barras[%1]").arg(i);
         const QString place = problems.places().key("materiais_codigo_barras", "codigo_material", i);
@@ -282,13 +273,15 @@ std::optional<std::vector<BarcodeMaterial>> readBarcodeMaterials(const QJsonObje
         refuseUnknownKeys(item, {"codigo_material", "tipo_codigo_barra"}, place, path, problems);
         const auto material = itemNumber(item, "codigo_material", 1, 1e15, true, place, path, problems);
         const auto type = itemNumber(item, "tipo_codigo_barra", 0, 1, true, place, path, problems);
-        if (material && !materialExists(*material)) {
+        if (!material)
+            continue;
+        const auto row = LinhaMaterialCodigoBarras(static_cast<std::int64_t>(*material),
+                                                   static_cast<std::int64_t>(type.value_or(0)));
+        if (!row)
             problems.add(place, path + ".codigo_material",
                          QStringLiteral("o material %1 não existe").arg(static_cast<qint64>(*material)));
-            continue;
-        }
-        if (material && type)
-            materials.push_back({static_cast<std::int64_t>(*material), static_cast<std::int64_t>(*type)});
+        else if (type)
+            materials.push_back(*row);
     }
     return materials;
 }
@@ -362,9 +355,13 @@ ParameterSet readParameterText(const QByteArray& text, const std::string& path)
     else if (!columns.isUndefined())
         problems.add(places.key({}, "parametros"), "parametros",
                      QStringLiteral("espera um objeto, encontrou ") + kindOf(columns));
-    set.bands = readBands(file, problems);
-    set.purchasingUsers = readPurchasingUsers(file, problems);
-    set.barcodeMaterials = readBarcodeMaterials(file, problems);
+    const auto given = [&set](ListaParametros list, std::optional<LinhasLista> rows) {
+        if (rows)
+            set.lists[list] = std::move(*rows);
+    };
+    given(ListaParametros::FaixasParticipantes, readBands(file, problems));
+    given(ListaParametros::UsuariosCompras, readPurchasingUsers(file, problems));
+    given(ListaParametros::MateriaisCodigoBarras, readBarcodeMaterials(file, problems));
     if (!problems.empty())
         problems.raise();
     return set;

@@ -13,6 +13,7 @@
 #include "src/supplies_parameters/HoraDoDia.h"
 #include "src/supplies_parameters/PesquisaCampoCodigo.h"
 #include "src/supplies_parameters/ContextoEditor.h"
+#include "src/supplies_parameters/model/ListasParametros.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -29,7 +30,6 @@ const char* const ListaAutoTexto = "SELECT ATXT.ID_AUTO_TEXTO \"Código\", ATXT.
                                    "ORDER BY ATXT.ID_AUTO_TEXTO ASC";
 const char* const AutoTextoNaoLocalizado = QT_TRANSLATE_NOOP("Dialogs", "ATENÇÃO! Auto Texto não localizado. Por favor verifique.");
 const char* const CondicaoAutoTexto = "ID_PROCESSO_NOTIFICACAO = 2";
-const char* const FormatoValor = "#,###,###,##0.00";
 const char* const CaptionAdvertencia = QT_TRANSLATE_NOOP("Dialogs", ".:: Adivertência ::.");
 
 // Grid columns of the bands, in the order the checks name them.
@@ -532,7 +532,7 @@ void Aba_Compras::Q_ParticipantesAfterOpen()
 {
     for (const char* coluna : {"VALOR_INICIAL", "VALOR_FINAL"}) {
         data::Field& valor = Q_Participantes.fieldByName(coluna);
-        valor.setDisplayFormat(FormatoValor);
+        valor.setDisplayFormat(kFormatoValorFaixa);
         valor.setMinValue(1);
         valor.setMaxValue(999999999);
     }
@@ -608,7 +608,7 @@ void Aba_Compras::VerificaConflitoFaixa()
     if (Q_Confirmacao.isEmpty())
         return;
     const auto valor = [this](const char* coluna) {
-        return QString::fromStdString(data::formatFloat(FormatoValor, Q_Confirmacao.fieldByName(coluna).asFloat()));
+        return QString::fromStdString(data::formatFloat(kFormatoValorFaixa, Q_Confirmacao.fieldByName(coluna).asFloat()));
     };
     const QString texto = QCoreApplication::translate("Dialogs", "Operação não realizada! Dados conflitante com registros já cadastrados.")
                           + QChar(13)

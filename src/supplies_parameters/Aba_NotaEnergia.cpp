@@ -2,6 +2,7 @@
 
 #include "platform/ui/Language.h"
 #include "src/supplies_parameters/ContextoEditor.h"
+#include "src/supplies_parameters/model/ListasCombos.h"
 
 #include <QEvent>
 
@@ -10,8 +11,8 @@ Aba_NotaEnergia::Aba_NotaEnergia(ContextoEditor& editor)
 {
     tela.setupUi(this);
     new ui::Retranslation(*this, [this] { tela.retranslateUi(this); });
-    qryTipoLigacao.setSql({"SELECT T.*", "FROM", "    ZELTA_FIS.V_TIPO_LIGACAO T", "ORDER BY T.CODIGO"});
-    qryGrupoTensao.setSql({"SELECT T.*", "FROM", "    ZELTA_FIS.V_GRUPO_TENSAO T", "ORDER BY T.CODIGO"});
+    SqlTiposLigacao(qryTipoLigacao);
+    SqlGruposTensao(qryGrupoTensao);
     editor.Binder().addSource(QStringLiteral("dsTipoLigacao"), dsTipoLigacao);
     editor.Binder().addSource(QStringLiteral("dsGrupoTensao"), dsGrupoTensao);
 }

@@ -75,13 +75,18 @@ void TF_Comparacao_Parametros::retranslate()
 
 void TF_Comparacao_Parametros::Compara()
 {
-    std::vector<const CampoEditor*> marcados = itens_.empty() ? std::vector<const CampoEditor*>{} : CamposMarcados();
+    const std::vector<const CampoEditor*> campos = CamposMarcados();
+    const std::vector<ListaParametros> listas = ListasMarcadas();
     comparacao_ = ComparaEmpresas(empresas_);
     MontaArvore();
-    for (std::size_t i = 0; i < itens_.size(); ++i)
-        if (std::find(marcados.begin(), marcados.end(), comparacao_.linhas[i].campo) != marcados.end() &&
-            comparacao_.linhas[i].campo)
+    for (std::size_t i = 0; i < itens_.size(); ++i) {
+        const LinhaComparacao& linha = comparacao_.linhas[i];
+        const bool marcado = linha.campo ? std::find(campos.begin(), campos.end(), linha.campo) != campos.end()
+                             : linha.lista ? std::find(listas.begin(), listas.end(), *linha.lista) != listas.end()
+                                           : false;
+        if (marcado)
             itens_[i]->setCheckState(kColunaCampo, Qt::Checked);
+    }
 }
 
 void TF_Comparacao_Parametros::MontaArvore()
@@ -118,7 +123,9 @@ void TF_Comparacao_Parametros::MontaArvore()
             for (std::size_t i = 0; i < linha.valores.size(); ++i)
                 item->setText(int(i) + 1, linha.valores[i]);
         }
-        if (linha.campo && CopiavelEntreEmpresas(*linha.campo)) {
+        if (linha.lista)
+            MontaLinhasDaLista(*item, linha);
+        if ((linha.campo && CopiavelEntreEmpresas(*linha.campo)) || linha.lista) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(kColunaCampo, Qt::Unchecked);
             // A tab with fields to copy is marked whole through its own box (abaMarcada).
@@ -144,6 +151,21 @@ void TF_Comparacao_Parametros::MontaArvore()
     for (int coluna = 1; coluna < arvore.columnCount(); ++coluna)
         arvore.setColumnWidth(coluna, largura);
     MostraSoDiferencas();
+}
+
+// The list's rows as the editor shows them, below its row; a list is copied whole.
+void TF_Comparacao_Parametros::MontaLinhasDaLista(QTreeWidgetItem& item, const LinhaComparacao& linha)
+{
+    for (const LinhaComparacao& daLista : linha.linhasDaLista) {
+        auto* filha = new QTreeWidgetItem(&item);
+        filha->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        filha->setText(kColunaCampo, daLista.legenda);
+        for (std::size_t i = 0; i < daLista.valores.size(); ++i)
+            filha->setText(int(i) + 1, daLista.valores[i]);
+        if (daLista.difere)
+            for (int coluna = 0; coluna < tela.tvCampos->columnCount(); ++coluna)
+                filha->setBackground(coluna, kCorDiferenca);
+    }
 }
 
 void TF_Comparacao_Parametros::MontaEmpresas()
@@ -177,8 +199,12 @@ void TF_Comparacao_Parametros::tvCamposItemChanged(QTreeWidgetItem& item, int co
 void TF_Comparacao_Parametros::MostraSoDiferencas()
 {
     const bool soDiferencas = tela.chkSoDiferencas->isChecked();
-    for (std::size_t i = 0; i < itens_.size(); ++i)
-        itens_[i]->setHidden(soDiferencas && !comparacao_.linhas[i].difere);
+    for (std::size_t i = 0; i < itens_.size(); ++i) {
+        const LinhaComparacao& linha = comparacao_.linhas[i];
+        itens_[i]->setHidden(soDiferencas && !linha.difere);
+        for (std::size_t filha = 0; filha < linha.linhasDaLista.size(); ++filha)
+            itens_[i]->child(int(filha))->setHidden(soDiferencas && !linha.linhasDaLista[filha].difere);
+    }
     QTreeWidget& arvore = *tela.tvCampos;
     for (int i = 0; i < arvore.topLevelItemCount(); ++i) {
         QTreeWidgetItem& aba = *arvore.topLevelItem(i);
@@ -189,13 +215,27 @@ void TF_Comparacao_Parametros::MostraSoDiferencas()
     }
 }
 
+bool TF_Comparacao_Parametros::Marcado(std::size_t linha) const
+{
+    return (itens_[linha]->flags() & Qt::ItemIsUserCheckable) && itens_[linha]->checkState(kColunaCampo) == Qt::Checked;
+}
+
 std::vector<const CampoEditor*> TF_Comparacao_Parametros::CamposMarcados() const
 {
     std::vector<const CampoEditor*> campos;
     for (std::size_t i = 0; i < itens_.size(); ++i)
-        if ((itens_[i]->flags() & Qt::ItemIsUserCheckable) && itens_[i]->checkState(kColunaCampo) == Qt::Checked)
+        if (Marcado(i) && comparacao_.linhas[i].campo)
             campos.push_back(comparacao_.linhas[i].campo);
     return campos;
+}
+
+std::vector<ListaParametros> TF_Comparacao_Parametros::ListasMarcadas() const
+{
+    std::vector<ListaParametros> listas;
+    for (std::size_t i = 0; i < itens_.size(); ++i)
+        if (Marcado(i) && comparacao_.linhas[i].lista)
+            listas.push_back(*comparacao_.linhas[i].lista);
+    return listas;
 }
 
 std::vector<std::int64_t> TF_Comparacao_Parametros::DestinosMarcados() const
@@ -218,10 +258,17 @@ void TF_Comparacao_Parametros::B_PrintClick()
         if (itens_[i]->isHidden())
             continue;
         const LinhaComparacao& linha = comparacao_.linhas[i];
-        std::map<QString, QString> impressa{{"ABA", linha.aba}, {"CAMPO", itens_[i]->text(kColunaCampo)}};
-        for (std::size_t empresa = 0; empresa < linha.valores.size(); ++empresa)
-            impressa[ColunaEmpresa(empresa)] = (linha.difere ? QStringLiteral("* ") : QString()) + linha.valores[empresa];
-        linhas.push_back(std::move(impressa));
+        const auto imprime = [&](const LinhaComparacao& impressa, const QString& campo) {
+            std::map<QString, QString> colunas{{"ABA", impressa.aba}, {"CAMPO", campo}};
+            for (std::size_t empresa = 0; empresa < impressa.valores.size(); ++empresa)
+                colunas[ColunaEmpresa(empresa)] =
+                    (impressa.difere ? QStringLiteral("* ") : QString()) + impressa.valores[empresa];
+            linhas.push_back(std::move(colunas));
+        };
+        imprime(linha, itens_[i]->text(kColunaCampo));
+        for (std::size_t filha = 0; filha < linha.linhasDaLista.size(); ++filha)
+            if (!itens_[i]->child(int(filha))->isHidden())
+                imprime(linha.linhasDaLista[filha], QStringLiteral("    ") + linha.linhasDaLista[filha].legenda);
     }
     TF_Listagem listagem;
     listagem.Elemento(QStringLiteral("QRLabel1")).text = windowTitle();
@@ -239,7 +286,8 @@ void TF_Comparacao_Parametros::B_PrintClick()
 bool TF_Comparacao_Parametros::PreparaCopia(ValoresCopia& copia, std::vector<std::int64_t>& destinos)
 {
     const std::vector<const CampoEditor*> campos = CamposMarcados();
-    if (campos.empty()) {
+    const std::vector<ListaParametros> listas = ListasMarcadas();
+    if (campos.empty() && listas.empty()) {
         ui::dialogs().information(tr("Marque os campos ou as abas a copiar."));
         return false;
     }
@@ -248,7 +296,7 @@ bool TF_Comparacao_Parametros::PreparaCopia(ValoresCopia& copia, std::vector<std
         ui::dialogs().information(tr("Marque as empresas que recebem a cópia."));
         return false;
     }
-    copia = ValoresDaEmpresa(tela.cmbOrigem->currentData().toLongLong(), campos);
+    copia = ValoresDaEmpresa(tela.cmbOrigem->currentData().toLongLong(), campos, listas);
     return true;
 }
 
@@ -304,6 +352,18 @@ void TF_Comparacao_Parametros::MostraResultados(const std::vector<ResultadoCopia
         texto << tr("Empresa %1: %2").arg(resultado.empresa).arg(situacao);
         for (const AlteracaoCampo& alteracao : resultado.alteracoes)
             texto << QStringLiteral("    %1: %2 → %3").arg(alteracao.legenda, alteracao.antes, alteracao.depois);
+        for (const AlteracaoLista& alteracao : resultado.listas) {
+            const auto linhas = [](const LinhasLista& lista) {
+                QStringList textos;
+                for (const LinhaLista& linha : lista)
+                    textos << linha.Texto();
+                return textos.join(QStringLiteral("; "));
+            };
+            if (!alteracao.diferenca.ganha.empty())
+                texto << QStringLiteral("    ") + tr("%1 ganha: %2").arg(alteracao.legenda, linhas(alteracao.diferenca.ganha));
+            if (!alteracao.diferenca.perde.empty())
+                texto << QStringLiteral("    ") + tr("%1 perde: %2").arg(alteracao.legenda, linhas(alteracao.diferenca.perde));
+        }
         for (const AchadoValidacao& recusa : resultado.recusas)
             texto << QStringLiteral("    ") + TextoRecusa(recusa).replace(u'\n', u' ');
         if (!resultado.erro.isEmpty())

@@ -11,9 +11,10 @@
 class QTreeWidgetItem;
 
 // The parameter records of the companies chosen in the list, side by side: one row per
-// field under its tab, the fields that differ marked, the shared settings once. From here
-// the marked fields (or whole tabs) of one company are copied to others: first what would
-// change and what the rules would refuse, then, confirmed, the result of each company.
+// field under its tab, one per list with its rows below it, what differs marked, the
+// shared settings once. From here the marked fields and lists (or whole tabs) of one
+// company are copied to others: first what would change and what the rules would refuse,
+// then, confirmed, the result of each company.
 class TF_Comparacao_Parametros : public ui::Form {
     Q_OBJECT
 
@@ -26,8 +27,9 @@ public:
     void B_ConferirClick();
     void B_CopiarClick();
 
-    // The fields marked for the copy, in the comparison's order.
+    // The fields and the lists marked for the copy, in the comparison's order.
     std::vector<const CampoEditor*> CamposMarcados() const;
+    std::vector<ListaParametros> ListasMarcadas() const;
     std::vector<std::int64_t> DestinosMarcados() const;
 
     // Runs after a copy wrote companies' records (the list reads them again).
@@ -41,6 +43,8 @@ protected:
 private:
     void Compara();
     void MontaArvore();
+    void MontaLinhasDaLista(QTreeWidgetItem& item, const LinhaComparacao& linha);
+    bool Marcado(std::size_t linha) const;
     void MontaEmpresas();
     void MostraSoDiferencas();
     // The copy's outcome per company, in the result box; false when nothing can be copied.

@@ -208,4 +208,119 @@ TEST_F(JanelaComparacao, ACopyAsksEachQuestionOnceThroughItsCheckAndItsSave)
                      8.0 / 24);
 }
 
+// Company 1's lists go to company 2, which loses a user of its own and reads one of
+// its materials with another barcode type; company 3's stored record breaks a rule, so
+// its save refuses the copy.
+TEST_F(JanelaComparacao, AListThatDiffersIsCopiedWholeWhereTheSaveAcceptsIt)
+{
+    asOwner("INSERT INTO ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP (ID_PARAMETRO_MATERIAIS_USUARIO, USUARIO, "
+            "CODIGO_EMPRESA) VALUES (90, 'ALMOXARIFE', 2);"
+            "INSERT INTO ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS (ID_MATERIAL_SAIDA_CODBARRAS, CODIGO_EMPRESA, "
+            "CODIGO_MATERIAL, TIPO_CODIGO_BARRA) VALUES (90, 2, 1, 1);"
+            "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET TAMANHO_MAXIMO_ANEXO = 0 WHERE CODIGO_EMPRESA = 3");
+    const auto lists = [this] {
+        return snapshotOf({"ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP", "ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE",
+                           "ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS", "ZELTA_MAT.PARAMETRO_MATERIAIS"});
+    };
+    const std::string before = lists();
+    const std::string company3 = stored(3);
+    selectRows({0, 1, 2});
+    compare([&](TF_Comparacao_Parametros& window) {
+        QTreeWidgetItem* users = rowOf(window, "Usuários");
+        QTreeWidgetItem* port = rowOf(window, "Porta Impressão Etiquetas");
+        ASSERT_TRUE(users && port);
+        EXPECT_EQ(users->parent()->text(0).toStdString(), "Compras");
+        EXPECT_EQ(users->text(1).toStdString(), "1 usuário(s)");
+        EXPECT_EQ(users->text(2).toStdString(), "1 usuário(s)");
+        EXPECT_NE(users->background(1), port->background(1)); // same size, other rows: marked
+        ASSERT_EQ(users->childCount(), 2);
+        EXPECT_EQ(users->child(0)->text(0).toStdString(), "ALMOXARIFE");
+        EXPECT_EQ(users->child(0)->text(1).toStdString(), "");
+        EXPECT_EQ(users->child(0)->text(2).toStdString(), "ALMOXARIFE");
+        EXPECT_EQ(users->child(1)->text(0).toStdString(), "COMPRADOR");
+        QTreeWidgetItem* bands = rowOf(window, "Participantes");
+        ASSERT_TRUE(bands);
+        ASSERT_EQ(bands->childCount(), 2);
+        EXPECT_EQ(bands->child(0)->text(0).toStdString(), "1,00 a 1.000,00");
+        EXPECT_EQ(bands->child(0)->text(1).toStdString(), "3 participante(s)");
+        QTreeWidgetItem* barcodes = rowOf(window, "Materiais com leitura de Código de Barras Obrigatória");
+        ASSERT_TRUE(barcodes);
+        EXPECT_EQ(barcodes->parent()->text(0).toStdString(), "Requisições");
+        EXPECT_EQ(barcodes->text(1).toStdString(), "2 material(is)");
+        ASSERT_GE(barcodes->childCount(), 1);
+        EXPECT_EQ(barcodes->child(0)->text(1).toStdString(), "Simples");
+        EXPECT_EQ(barcodes->child(0)->text(2).toStdString(), "Prefixo 2");
+
+        mark(window, *users);
+        mark(window, *bands);
+        mark(window, *barcodes);
+        EXPECT_EQ(window.ListasMarcadas().size(), 3u);
+        EXPECT_TRUE(window.CamposMarcados().empty());
+
+        window.tela.B_Conferir->click();
+        EXPECT_EQ(lists(), before); // the check writes nothing
+        for (const char* line : {"Empresa 2: seria gravada", "Usuários ganha: COMPRADOR", "Usuários perde: ALMOXARIFE",
+                                 "Participantes ganha: 1,00 a 1.000,00 (3 participante(s)); 1.000,01 a 5.000,00 "
+                                 "(4 participante(s))",
+                                 "Empresa 3: recusada; nada foi gravado nela",
+                                 "Tamanho do anexo não pode ser menor ou igual a 0 Mb!"})
+            EXPECT_NE(results(window).find(line), std::string::npos) << line << "\n" << results(window);
+
+        dialogs().answer(ui::Answer::Yes);
+        window.tela.B_Copiar->click();
+        EXPECT_NE(results(window).find("Empresa 2: gravada"), std::string::npos) << results(window);
+        EXPECT_NE(results(window).find("Empresa 3: recusada"), std::string::npos) << results(window);
+        // Compared again from what is stored: company 2's users now those of company 1.
+        QTreeWidgetItem* after = rowOf(window, "Usuários");
+        ASSERT_TRUE(after);
+        ASSERT_EQ(after->childCount(), 1);
+        EXPECT_EQ(after->child(0)->text(2).toStdString(), "COMPRADOR");
+        EXPECT_EQ(after->child(0)->text(3).toStdString(), ""); // company 3 refused
+    });
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(joined(*session, "SELECT CODIGO_EMPRESA || ':' || USUARIO FROM ZELTA_MAT.PARAMETRO_MATERIAIS_USUARIO_CP "
+                               "ORDER BY CODIGO_EMPRESA, USUARIO"),
+              "1:COMPRADOR,2:COMPRADOR");
+    EXPECT_EQ(joined(*session, "SELECT P.VALOR_INICIAL || '-' || P.VALOR_FINAL || '/' || P.QUANTIDADE_PARTICIPANTE "
+                               "FROM ZELTA_MAT.PARAMETRO_COTACAO_PARTICIPANTE P JOIN ZELTA_MAT.PARAMETRO_MATERIAIS R "
+                               "ON R.ID_PARAMETRO_MATERIAIS = P.ID_PARAMETRO_MATERIAIS WHERE R.CODIGO_EMPRESA = 2 "
+                               "ORDER BY P.VALOR_INICIAL"),
+              "1-1000/3,1000.01-5000/4");
+    EXPECT_EQ(joined(*session, "SELECT CODIGO_MATERIAL || ':' || TIPO_CODIGO_BARRA FROM "
+                               "ZELTA_MAT.MATERIAL_SAIDA_CODBARRAS WHERE CODIGO_EMPRESA = 2 ORDER BY CODIGO_MATERIAL"),
+              "1:0,2:1");
+    EXPECT_EQ(stored(3), company3);
+}
+
+// The values of the lookup combos are the texts of their lists, as the editor shows them.
+TEST_F(JanelaComparacao, ALookupCombosCodeShowsAsItsListsText)
+{
+    asOwner("UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET CODIGO_TIPO_LIGACAO = 1, CODIGO_GRUPO_TENSAO = 2, "
+            "DEVOLUCAO_FINANCEIRA_DEFAULT = 'AB', DEVOLUCAO_MT_PRIMA_DEFAULT = 'SD' WHERE CODIGO_EMPRESA = 1;"
+            "UPDATE ZELTA_MAT.PARAMETRO_MATERIAIS SET CODIGO_TIPO_LIGACAO = 3, CODIGO_GRUPO_TENSAO = NULL, "
+            "DEVOLUCAO_FINANCEIRA_DEFAULT = 'TR', DEVOLUCAO_MT_PRIMA_DEFAULT = 'TR' WHERE CODIGO_EMPRESA = 2");
+    struct Case {
+        const char* caption;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"Tipo Ligação", "Monofásica", "Trifásica"},
+        {"Grupo Tensão", "Grupo B - Baixa Tensão", ""},
+        {"Default Suprimento", "Abatimento no Título", "Título a Receber"},
+        {"Default Matéria-Prima", "Sem Devolução Financeira", "Título a Receber"},
+    };
+    selectRows({0, 1});
+    compare([&](TF_Comparacao_Parametros& window) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.caption);
+            QTreeWidgetItem* row = rowOf(window, c.caption);
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->text(1).toStdString(), c.first);
+            EXPECT_EQ(row->text(2).toStdString(), c.second);
+        }
+    });
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 } // namespace

@@ -75,6 +75,14 @@ TEST_F(ParamsTool, ExportThenImportIntoACompanyWithoutRecordGivesTheSameFileButT
     ASSERT_TRUE(sql::isNull(scalar("SELECT ID_PARAMETRO_MATERIAIS FROM ZELTA_MAT.PARAMETRO_MATERIAIS "
                                    "WHERE CODIGO_EMPRESA = 4")));
 
+    const std::string before = snapshot();
+    const Outcome dryRun = tool({"import", db(), one, "--company", "4", "--dry-run", "--user", "ZELTA"});
+    ASSERT_EQ(dryRun.exitCode, 0) << dryRun.out << dryRun.err;
+    EXPECT_EQ(snapshot(), before);
+    for (const char* line : {"  Usuários: + COMPRADOR\n", "  Participantes: + 1,00 a 1.000,00 (3 participante(s))\n",
+                             "  Materiais com leitura de Código de Barras Obrigatória: + 2 - "})
+        EXPECT_NE(dryRun.out.find(line), std::string::npos) << line << "\n" << dryRun.out;
+
     const Outcome import = tool({"import", db(), one, "--company", "4", "--user", "ZELTA"});
     ASSERT_EQ(import.exitCode, 0) << import.out << import.err;
     EXPECT_NE(import.out.find("Parâmetros da empresa 4 incluídos."), std::string::npos) << import.out;
@@ -331,6 +339,10 @@ TEST_F(ParamsTool, DiffListsTheFieldsThatDifferAndExitsOneWhenTheyDo)
     EXPECT_EQ(text.exitCode, 1) << text.err;
     EXPECT_NE(text.out.find("(GERA_RESERVA_PREVENTIVA)\n  1: Não\n  3: Sim\n"), std::string::npos) << text.out;
     EXPECT_EQ(text.out.find("PORTA_IMPRESSAO_ETIQUETAS"), std::string::npos) << "the same in both";
+    EXPECT_NE(text.out.find("Compras / Usuários\n  1: 1 usuário(s)\n  3: 0 usuário(s)\n  COMPRADOR\n    1: COMPRADOR\n"
+                            "    3: \n"),
+              std::string::npos)
+        << text.out;
 
     const Outcome json = tool({"diff", db(), "--company", "1", "--company", "3", "--json", "--user", "ZELTA"});
     EXPECT_EQ(json.exitCode, 1) << json.err;

@@ -96,11 +96,12 @@ bool EhControleDeDados(const No& no) { return no.classe.startsWith(u"ui::Data") 
 class Coleta {
 public:
     Coleta(const Formulario& formulario, const std::string& contextoAba, const QString& aba,
-           std::vector<CampoEditor>& campos)
-        : formulario_(formulario), contextoAba_(contextoAba), aba_(aba), campos_(campos)
+           std::vector<CampoEditor>& campos, std::vector<GradeEditor>& grades)
+        : formulario_(formulario), contextoAba_(contextoAba), aba_(aba), campos_(campos), grades_(grades)
     {
         Amigos(formulario.raiz);
         Percorre(formulario.raiz, QString(), {}, std::nullopt);
+        Grades(formulario.raiz, QString());
     }
 
 private:
@@ -152,6 +153,19 @@ private:
         }
     }
 
+    // A grid is named by the group or the page of a tab control around it.
+    void Grades(const No& no, QString legenda)
+    {
+        if (no.classe == u"QGroupBox" || (no.classe == u"QWidget" && !no.Propriedade("title").isEmpty()))
+            legenda = no.Propriedade("title");
+        if (no.classe == u"ui::DataGrid") {
+            grades_.push_back({no.nome.toStdString(), formulario_.classe, legenda, contextoAba_, aba_});
+            return;
+        }
+        for (const No& filho : no.filhos)
+            Grades(filho, legenda);
+    }
+
     std::size_t Adiciona(const No& controle, const QStringList& vizinho)
     {
         CampoEditor campo;
@@ -170,6 +184,12 @@ private:
             if (itens != controle.propriedades.end() && valores != controle.propriedades.end())
                 for (qsizetype i = 0; i < itens->second.size() && i < valores->second.size(); ++i)
                     campo.opcoes.emplace_back(valores->second[i], itens->second[i]);
+        } else if (controle.classe == u"ui::DataLookupComboBox") {
+            campo.tipo = TipoCampoEditor::Lista;
+            campo.fonteLista = controle.Propriedade("listSource");
+            campo.chaveLista = controle.Propriedade("keyField");
+            campo.textoLista = controle.Propriedade("listField");
+            proprio.clear();
         } else if (controle.classe == u"ui::DataLabel") {
             campo.tipo = TipoCampoEditor::Exibicao;
             proprio.clear();
@@ -190,6 +210,7 @@ private:
     std::string contextoAba_;
     QString aba_;
     std::vector<CampoEditor>& campos_;
+    std::vector<GradeEditor>& grades_;
     std::map<QString, QString> amigos_;
 };
 
@@ -221,18 +242,30 @@ const No* Procura(const No& no, const QString& nome)
     return nullptr;
 }
 
-std::vector<CampoEditor> MontaCampos()
+struct Declaracoes {
+    std::vector<CampoEditor> campos;
+    std::vector<GradeEditor> grades;
+};
+
+Declaracoes MontaDeclaracoes()
 {
     const Formulario editor = LeFormulario(QStringLiteral("U_Parametros_Materiais_Detalhe"));
-    std::vector<CampoEditor> campos;
+    Declaracoes declaracoes;
     for (const PaginaEditor& pagina : kPaginas) {
         const No* folha = Procura(editor.raiz, QString::fromLatin1(pagina.pagina));
         if (!folha)
             throw std::logic_error(std::string("editor page missing: ") + pagina.pagina);
         for (const char* nome : pagina.formularios)
-            Coleta(LeFormulario(QString::fromLatin1(nome)), editor.classe, folha->Propriedade("title"), campos);
+            Coleta(LeFormulario(QString::fromLatin1(nome)), editor.classe, folha->Propriedade("title"),
+                   declaracoes.campos, declaracoes.grades);
     }
-    return campos;
+    return declaracoes;
+}
+
+const Declaracoes& DoEditor()
+{
+    static const Declaracoes declaracoes = MontaDeclaracoes();
+    return declaracoes;
 }
 
 } // namespace
@@ -260,6 +293,20 @@ QString CampoEditor::TextoOpcao(const QString& valor) const
 
 const std::vector<CampoEditor>& CamposEditor()
 {
-    static const std::vector<CampoEditor> campos = MontaCampos();
-    return campos;
+    return DoEditor().campos;
+}
+
+QString GradeEditor::LegendaTraduzida() const
+{
+    return QCoreApplication::translate(contexto.c_str(), legenda.toUtf8().constData()).trimmed();
+}
+
+QString GradeEditor::AbaTraduzida() const
+{
+    return QCoreApplication::translate(contextoAba.c_str(), aba.toUtf8().constData());
+}
+
+const std::vector<GradeEditor>& GradesEditor()
+{
+    return DoEditor().grades;
 }

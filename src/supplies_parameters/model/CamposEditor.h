@@ -17,6 +17,7 @@ enum class TipoCampoEditor {
     Opcoes,   // a radio group: stored values and the texts of their buttons
     Texto,    // an edit, a combo, a date, a number: the column's display text
     Exibicao, // a label on its own: shown, never typed
+    Lista,    // a lookup combo: shows the text of the key's row of its list
 };
 
 struct CampoEditor {
@@ -26,6 +27,10 @@ struct CampoEditor {
     std::vector<std::string> descricoes;
     // Radio groups: stored value and source text of its button.
     std::vector<std::pair<QString, QString>> opcoes;
+    // Lookup combos: the list source, its key and its shown column.
+    QString fonteLista;
+    QString chaveLista;
+    QString textoLista;
     // A setting of every company (the system configuration), not of the record.
     bool compartilhado = false;
 
@@ -44,3 +49,19 @@ struct CampoEditor {
 
 // Every field of the editor's tabs, in tab order and, within a tab, in form order.
 const std::vector<CampoEditor>& CamposEditor();
+
+// A grid of the editor: a list of rows kept in a table of its own, with the caption of
+// the group or page that holds it.
+struct GradeEditor {
+    std::string nome; // the grid's object name
+    std::string contexto;
+    QString legenda;  // source text, blanks and all
+    std::string contextoAba;
+    QString aba;
+
+    QString LegendaTraduzida() const;
+    QString AbaTraduzida() const;
+};
+
+// Every grid of the editor's tabs, in tab order.
+const std::vector<GradeEditor>& GradesEditor();

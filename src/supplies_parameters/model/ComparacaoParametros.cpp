@@ -2,6 +2,7 @@
 
 #include "src/framework/RestricoesSessao.h"
 #include "src/supplies_parameters/model/GravacaoParametros.h"
+#include "src/supplies_parameters/model/ListasCombos.h"
 #include "src/supplies_parameters/model/MateriaisBRC.h"
 #include "src/supplies_parameters/model/RegistroParametros.h"
 
@@ -90,9 +91,10 @@ std::vector<LinhaComparacao> FaixasCompartilhadas(const std::vector<const CampoE
     data::Query configuracao;
     configuracao.setSqlText("SELECT " + colunas + " FROM ZELTA.CONFIG_ZELTA C");
     configuracao.open();
+    ListasDosCombos combos;
     for (const CampoEditor* campo : campos)
         linhas.push_back({campo, campo->AbaTraduzida(), campo->LegendaTraduzida(),
-                          {configuracao.eof() ? QString() : ValorMostrado(*campo, configuracao)}, true, false});
+                          {configuracao.eof() ? QString() : ValorMostrado(*campo, configuracao, combos)}, true, false});
     return linhas;
 }
 
@@ -116,7 +118,7 @@ std::vector<LinhaComparacao> LinhasDeProduto(const std::vector<std::int64_t>& em
             const QString legenda = Traduz("Linha de produto: %1 / %2")
                                         .arg(Texto(grupos.fieldByName("DESCRICAO_FAMILIA").displayText()),
                                              Texto(grupos.fieldByName("DESCRICAO_GRUPO").displayText()));
-            porGrupo.try_emplace(chave, LinhaComparacao{nullptr, aba, legenda, {linha}, true, false});
+            porGrupo.try_emplace(chave, LinhaComparacao{nullptr, aba, legenda, {linha}, true, false, {}, {}});
         }
     }
     std::vector<LinhaComparacao> linhas;
@@ -175,7 +177,7 @@ public:
     {
         std::vector<QString> textos;
         for (const Item& item : itens_)
-            textos.push_back(item.campo ? ValorMostrado(*item.campo, registro)
+            textos.push_back(item.campo ? ValorMostrado(*item.campo, registro, combos_)
                                         : Texto(registro.fieldByName(item.coluna).displayText()));
         return textos;
     }
@@ -199,7 +201,74 @@ private:
         const CampoEditor* campo;
     };
     std::vector<Item> itens_;
+    mutable ListasDosCombos combos_;
 };
+
+data::Variant ChaveDoRegistro(const data::Query& registro)
+{
+    return registro.fieldByName("ID_PARAMETRO_MATERIAIS").value();
+}
+
+// What each list of the copy gains and loses in the company, as stored now.
+std::vector<AlteracaoLista> AlteracoesDasListas(const ListasCopia& listas, const data::Variant& chave,
+                                                std::int64_t empresa)
+{
+    std::vector<AlteracaoLista> alteracoes;
+    for (const auto& [lista, linhas] : listas) {
+        DiferencaLista diferenca = ComparaLista(LeLista(lista, chave, empresa), linhas);
+        if (diferenca.Vazia())
+            continue;
+        const GradeEditor& grade = GradeDaLista(lista);
+        alteracoes.push_back({lista, grade.AbaTraduzida(), grade.LegendaTraduzida(), std::move(diferenca)});
+    }
+    return alteracoes;
+}
+
+// Inside the save's transaction the lists are read again, so that rows another user
+// wrote meanwhile are neither lost twice nor given twice.
+void GravaListas(const ListasCopia& listas, const data::Variant& chave, std::int64_t empresa)
+{
+    for (const auto& [lista, linhas] : listas)
+        AplicaDiferenca(lista, ComparaLista(LeLista(lista, chave, empresa), linhas), chave, empresa);
+}
+
+// A row per list: its size in each company, then each row any company has.
+LinhaComparacao ComparaLinhasDaLista(ListaParametros lista, const std::vector<LinhasLista>& porEmpresa)
+{
+    const GradeEditor& grade = GradeDaLista(lista);
+    LinhaComparacao linha{nullptr, grade.AbaTraduzida(), grade.LegendaTraduzida(), {}, false, false, lista, {}};
+    LinhasLista todas; // the first of each row's name
+    for (const LinhasLista& linhas : porEmpresa) {
+        linha.valores.push_back(ResumoDaLista(lista, linhas.size()));
+        linha.difere = linha.difere || linha.valores.back() != linha.valores.front();
+        for (const LinhaLista& uma : linhas)
+            if (std::none_of(todas.begin(), todas.end(), [&](const LinhaLista& outra) { return outra.chave == uma.chave; }))
+                todas.push_back(uma);
+    }
+    std::stable_sort(todas.begin(), todas.end(), AntesNaLista);
+    for (const LinhaLista& modelo : todas) {
+        LinhaComparacao filha{nullptr, linha.aba, modelo.chave, {}, false, false, {}, {}};
+        for (const LinhasLista& linhas : porEmpresa) {
+            const auto achada = std::find_if(linhas.begin(), linhas.end(),
+                                             [&](const LinhaLista& uma) { return uma.chave == modelo.chave; });
+            filha.valores.push_back(achada == linhas.end()   ? QString()
+                                    : achada->detalhe.isEmpty() ? achada->chave
+                                                                : achada->detalhe);
+            filha.difere = filha.difere || filha.valores.back() != filha.valores.front();
+        }
+        linha.difere = linha.difere || filha.difere;
+        linha.linhasDaLista.push_back(std::move(filha));
+    }
+    return linha;
+}
+
+// Puts `linha` after the last row of its tab.
+void NoFimDaAba(std::vector<LinhaComparacao>& linhas, LinhaComparacao linha)
+{
+    const auto fimDaAba = std::find_if(linhas.rbegin(), linhas.rend(),
+                                       [&](const LinhaComparacao& outra) { return outra.aba == linha.aba; });
+    linhas.insert(fimDaAba.base(), std::move(linha));
+}
 
 // One company's turn of a copy; `registro` is left in browse state on every path.
 void AplicaNaEmpresa(RegistroParametros& registro, const TRestricoesSessao& restricoes, const ValoresCopia& copia,
@@ -231,7 +300,8 @@ void AplicaNaEmpresa(RegistroParametros& registro, const TRestricoesSessao& rest
         if (copia.completa)
             copia.completa(Q_Parametros);
         resultado.alteracoes = mostrador.Alteracoes(antes, mostrador.Mostra(Q_Parametros));
-        if (existe && resultado.alteracoes.empty() && !copia.gravaListas) {
+        resultado.listas = AlteracoesDasListas(copia.listas, ChaveDoRegistro(Q_Parametros), empresa);
+        if (existe && resultado.alteracoes.empty() && resultado.listas.empty()) {
             registro.Abandona();
             resultado.situacao = ResultadoCopia::Situacao::SemAlteracao;
             return;
@@ -240,10 +310,8 @@ void AplicaNaEmpresa(RegistroParametros& registro, const TRestricoesSessao& rest
         if (!achados.achados.empty())
             throw data::EAbort();
         GravacaoParametros gravacao;
-        const GravacaoParametros::Contexto contexto{achados, perguntas, [&] {
-            if (copia.gravaListas)
-                copia.gravaListas(Q_Parametros, empresa);
-        }};
+        const GravacaoParametros::Contexto contexto{
+            achados, perguntas, [&] { GravaListas(copia.listas, ChaveDoRegistro(Q_Parametros), empresa); }};
         if (ensaio) {
             gravacao.Ensaia(Q_Parametros, contexto);
             registro.Abandona();
@@ -282,7 +350,38 @@ bool ComparacaoEmpresas::Difere() const
     return std::any_of(linhas.begin(), linhas.end(), [](const LinhaComparacao& linha) { return linha.difere; });
 }
 
-QString ValorMostrado(const CampoEditor& campo, const data::Query& registro)
+namespace {
+
+// A key as the same text whichever engine or column type holds it.
+QString TextoDaChave(const data::Variant& chave)
+{
+    if (chave.type() == data::VariantType::Integer || chave.type() == data::VariantType::Float)
+        return QString::number(chave.toFloat(), 'g', 17);
+    return Texto(chave.toText());
+}
+
+} // namespace
+
+// A key the list does not hold shows as it is stored.
+QString ListasDosCombos::Texto(const CampoEditor& campo, const data::Field& chave)
+{
+    if (chave.isNull())
+        return {};
+    auto lida = lidas_.find(campo.fonteLista);
+    if (lida == lidas_.end()) {
+        std::map<QString, QString> textos;
+        data::Query lista;
+        if (SqlListaDoCombo(campo.fonteLista, lista))
+            for (lista.open(); !lista.eof(); lista.next())
+                textos.emplace(TextoDaChave(lista.fieldByName(campo.chaveLista.toStdString()).value()),
+                               ::Texto(lista.fieldByName(campo.textoLista.toStdString()).displayText()));
+        lida = lidas_.emplace(campo.fonteLista, std::move(textos)).first;
+    }
+    const auto texto = lida->second.find(TextoDaChave(chave.value()));
+    return texto == lida->second.end() ? ::Texto(chave.displayText()) : texto->second;
+}
+
+QString ValorMostrado(const CampoEditor& campo, const data::Query& registro, ListasDosCombos& combos)
 {
     const data::Field* coluna = registro.findField(campo.coluna);
     if (!coluna)
@@ -291,6 +390,7 @@ QString ValorMostrado(const CampoEditor& campo, const data::Query& registro)
     case TipoCampoEditor::Marcacao:
         return !coluna->isNull() && coluna->asString() == "1" ? Traduz("Sim") : Traduz("Não");
     case TipoCampoEditor::Opcoes: return coluna->isNull() ? QString() : campo.TextoOpcao(Texto(coluna->asString()));
+    case TipoCampoEditor::Lista: return combos.Texto(campo, *coluna);
     case TipoCampoEditor::Texto:
     case TipoCampoEditor::Exibicao: break;
     }
@@ -318,21 +418,28 @@ ComparacaoEmpresas ComparaEmpresas(const std::vector<std::int64_t>& empresas)
         (campo.compartilhado ? compartilhados : daEmpresa).push_back(&campo);
 
     RegistroParametros registro;
+    ListasDosCombos combos;
     std::vector<std::vector<QString>> valores; // per company, per field
-    for (const std::int64_t empresa : empresas)
+    std::map<ListaParametros, std::vector<LinhasLista>> listas; // per list, per company
+    for (const std::int64_t empresa : empresas) {
+        data::Variant chave;
         LeComoOEditor(registro, empresa, [&](data::Query& Q_Parametros) {
             comparacao.nomes.push_back(Texto(Q_Parametros.fieldByName("RAZAO_SOCIAL").displayText()));
             std::vector<QString>& daLinha = valores.emplace_back();
             for (const CampoEditor* campo : daEmpresa)
-                daLinha.push_back(ValorMostrado(*campo, Q_Parametros));
+                daLinha.push_back(ValorMostrado(*campo, Q_Parametros, combos));
+            chave = ChaveDoRegistro(Q_Parametros);
         });
+        for (const ListaParametros lista : TodasAsListas())
+            listas[lista].push_back(LeLista(lista, chave, empresa));
+    }
 
     QString abaBRC;
     for (std::size_t i = 0; i < daEmpresa.size(); ++i) {
         const CampoEditor& campo = *daEmpresa[i];
         if (!registro.Q_Parametros.findField(campo.coluna) || ColunaDaPropriaEmpresa(campo.coluna))
             continue;
-        LinhaComparacao linha{&campo, campo.AbaTraduzida(), campo.LegendaTraduzida(), {}, false, false};
+        LinhaComparacao linha{&campo, campo.AbaTraduzida(), campo.LegendaTraduzida(), {}, false, false, {}, {}};
         for (const auto& daLinha : valores) {
             linha.valores.push_back(daLinha[i]);
             linha.difere = linha.difere || daLinha[i] != valores.front()[i];
@@ -341,29 +448,28 @@ ComparacaoEmpresas ComparaEmpresas(const std::vector<std::int64_t>& empresas)
         if (campo.contexto == "Aba_NormativaBRC")
             abaBRC = comparacao.linhas.back().aba;
     }
+    for (const ListaParametros lista : TodasAsListas())
+        NoFimDaAba(comparacao.linhas, ComparaLinhasDaLista(lista, listas[lista]));
     // The shared settings close their tabs.
-    for (LinhaComparacao& linha : FaixasCompartilhadas(compartilhados)) {
-        const auto fimDaAba = std::find_if(comparacao.linhas.rbegin(), comparacao.linhas.rend(),
-                                           [&](const LinhaComparacao& outra) { return outra.aba == linha.aba; });
-        comparacao.linhas.insert(fimDaAba.base(), std::move(linha));
-    }
-    if (!abaBRC.isEmpty()) {
-        const auto fimDaAba = std::find_if(comparacao.linhas.rbegin(), comparacao.linhas.rend(),
-                                           [&](const LinhaComparacao& outra) { return outra.aba == abaBRC; });
-        const std::vector<LinhaComparacao> produtos = LinhasDeProduto(empresas, abaBRC);
-        comparacao.linhas.insert(fimDaAba.base(), produtos.begin(), produtos.end());
-    }
+    for (LinhaComparacao& linha : FaixasCompartilhadas(compartilhados))
+        NoFimDaAba(comparacao.linhas, std::move(linha));
+    if (!abaBRC.isEmpty())
+        for (LinhaComparacao& linha : LinhasDeProduto(empresas, abaBRC))
+            NoFimDaAba(comparacao.linhas, std::move(linha));
     return comparacao;
 }
 
-ValoresCopia ValoresDaEmpresa(std::int64_t origem, const std::vector<const CampoEditor*>& campos)
+ValoresCopia ValoresDaEmpresa(std::int64_t origem, const std::vector<const CampoEditor*>& campos,
+                              const std::vector<ListaParametros>& listas)
 {
     for (const CampoEditor* campo : campos)
         if (!CopiavelEntreEmpresas(*campo))
             throw std::invalid_argument("not carried between companies: " + campo->coluna);
     ValoresCopia copia;
     RegistroParametros registro;
+    data::Variant chave;
     LeComoOEditor(registro, origem, [&](data::Query& Q_Parametros) {
+        chave = ChaveDoRegistro(Q_Parametros);
         std::set<std::string> levadas;
         const auto leva = [&](const std::string& coluna) {
             if (!ColunaDaPropriaEmpresa(coluna) && Q_Parametros.findField(coluna) && levadas.insert(coluna).second)
@@ -376,6 +482,8 @@ ValoresCopia ValoresDaEmpresa(std::int64_t origem, const std::vector<const Campo
                     leva(gravada);
             }
     });
+    for (const ListaParametros lista : listas)
+        copia.listas[lista] = LeLista(lista, chave, origem);
     return copia;
 }
 
