@@ -8,6 +8,7 @@
 
 namespace sql {
 class Connection;
+class Statement;
 }
 
 namespace data {
@@ -62,7 +63,24 @@ public:
     void registerQuery(Query& query);
     void unregisterQuery(Query& query);
 
+    // Reads ahead (see ReadsAhead.h), by the scope that owns them.
+    void addReadAhead(const void* owner, std::unique_ptr<Query> query);
+    void dropReadsAhead(const void* owner);
+    // The statement `query` reads its rows from, `own` ready to start: that of a read
+    // ahead with the same statement and values, or `own` started; reads waiting go out
+    // with it.
+    sql::Statement& startRead(Query& query, sql::Statement& own);
+    // After a write: the reads ahead that went out before it are dropped.
+    void wrote();
+
 private:
+    struct ReadAhead {
+        const void* owner;
+        std::unique_ptr<Query> query;
+        std::string key; // the statement and its values
+        bool sent = false;
+    };
+
     sql::Connection& requireConnection() const;
     void releaseQueries();
 
@@ -70,6 +88,7 @@ private:
     std::vector<std::string> params_;
     std::shared_ptr<sql::Connection> connection_;
     std::vector<Query*> queries_;
+    std::vector<ReadAhead> readsAhead_;
 };
 
 } // namespace data

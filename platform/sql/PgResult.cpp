@@ -176,7 +176,7 @@ void PgResult::sendParts(std::size_t first, std::size_t count, bool run)
     // A block that sets the session's state has it read in its own round trip.
     if (run && translation().block && setsSessionState(translation())) connection_->readSessionWithRuns();
     try {
-        made = connection_->sendTogether(statements, runs, translation().block, text());
+        made = connection_->sendTogether(statements, runs, blockRunsAsOne(), text());
     } catch (const Error& e) {
         bool retry = false;
         for (std::size_t i = 0; i < count; ++i) {
@@ -423,7 +423,7 @@ void PgResult::runBlock()
     }
     connection_->endPipeline();
     if (!error) return;
-    if (connection_->inTransaction()) {
+    if (blockRunsAsOne() && connection_->inTransaction()) {
         try {
             connection_->command("ROLLBACK TO SAVEPOINT zelta_runs; RELEASE SAVEPOINT zelta_runs");
         } catch (const Error&) {
@@ -431,6 +431,26 @@ void PgResult::runBlock()
         }
     }
     failWith(error);
+}
+
+// A block of one statement is all or nothing by itself: no savepoint around it.
+bool PgResult::blockRunsAsOne() const { return translation().block && parts_.size() > 1; }
+
+// Each part goes out, unprepared, first in the next round trip; a part that fails there
+// fails that round trip's statement and leaves the transaction to be rolled back, so a
+// block needs no savepoint of its own.
+void PgResult::runWithNext()
+{
+    const bool deferrableRun = connection_->inTransaction() && !deferrable() && savepoint_.first.empty()
+                               && (translation().block || !isQuery()) && !setsSessionState(translation());
+    if (!deferrableRun) {
+        step();
+        return;
+    }
+    discardRest();
+    setChanges(0);
+    for (const Part& part : parts_) connection_->deferRun(part.text, parameterTypes(part), valuesOf(part), text());
+    phase_ = Phase::Done;
 }
 
 // Without a round trip when the connection prepared the text before.
