@@ -8,6 +8,7 @@
 #include "platform/data/Params.h"
 #include "platform/data/Query.h"
 #include "platform/sql/Connection.h"
+#include "platform/sql/Error.h"
 #include "platform/sql/Statement.h"
 
 namespace data {
@@ -129,6 +130,23 @@ void Database::commitIfActive()
         commit();
 }
 
+void Database::writeTogether(const std::function<void()>& writes)
+{
+    if (inTransaction()) {
+        writes();
+        return;
+    }
+    startTransaction();
+    try {
+        writes();
+        commit();
+    } catch (...) {
+        if (inTransaction())
+            rollback();
+        throw;
+    }
+}
+
 void Database::releaseIdleReadsOfAll()
 {
     for (Database* database : registry())
@@ -152,6 +170,8 @@ void Database::addReadAhead(const void* owner, std::unique_ptr<Query> query)
     try {
         query->readyToOpen();
     } catch (const Error&) {
+        return;
+    } catch (const sql::Error&) {
         return;
     }
     std::string key = query->readKey();

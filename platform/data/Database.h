@@ -52,6 +52,11 @@ public:
     bool inTransaction() const;
     // For writes that ran inside whatever transaction the caller had open.
     void commitIfActive();
+    // Runs writes whose outcome nothing waits for (Query::execSqlWithNext) as one short
+    // transaction: a server receives them with its commit, in one round trip. Inside the
+    // caller's transaction they simply join it. On a failure a transaction of their own
+    // is rolled back, and the error thrown.
+    void writeTogether(const std::function<void()>& writes);
 
     std::function<void(Database&)> afterConnect;
 

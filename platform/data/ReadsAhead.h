@@ -22,8 +22,8 @@ public:
     ReadsAhead(const ReadsAhead&) = delete;
     ReadsAhead& operator=(const ReadsAhead&) = delete;
 
-    // A query with its statement and parameters set. One that cannot be bound now is
-    // left out: its own open() reports why, when its code gets there.
+    // A query with its statement and parameters set. One that cannot be prepared or
+    // bound now is left out: its own open() reports why, when its code gets there.
     void add(std::unique_ptr<Query> query);
 
 private:

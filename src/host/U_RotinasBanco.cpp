@@ -215,7 +215,7 @@ void LimpaClausulaIn(int chave)
     data::Query query;
     query.setSqlText("DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = :Chave");
     query.paramByName("Chave").setAsInteger(chave);
-    query.execSql();
+    query.execSqlWithNext();
 }
 
 namespace {
@@ -248,7 +248,7 @@ void InsereClausulaIn(int chave, const data::Variant& valor)
     data::Param& dados = query.paramByName("DADOS");
     dados.setDataType(data::fieldTypeOfValue(valor));
     dados.setValue(valor);
-    query.execSql();
+    query.execSqlWithNext();
 }
 
 std::string SubstituiTexto(const std::string& texto, const std::string& antigo, const std::string& novo)

@@ -49,6 +49,8 @@ double ProximoSequencial(const std::string& nome_sequence);
 double DataHoraServidor();
 bool RegistroAlterado(data::Query* query);
 
+// The scratch list of a key. Nothing waits for these writes: inside a transaction they go
+// out with the next round trip (data::Database::writeTogether).
 void LimpaClausulaIn(int chave);
 void InsereClausulaIn(int chave, const data::Variant& valor);
 
