@@ -94,15 +94,21 @@ struct JobReservaCompartilhado {
 };
 
 // The reservation job is recorded by whichever company created it.
+std::unique_ptr<data::Query> LeituraJobReserva()
+{
+    auto consulta = std::make_unique<data::Query>();
+    consulta->setSqlText("  SELECT JOB JOB                        FROM DBA_JOBS ,                          "
+                         "ZELTA_MAT.PARAMETRO_MATERIAIS P        WHERE JOB =   P.NUMERO_JOB_RESERVA ");
+    return consulta;
+}
+
 JobReservaCompartilhado BuscaJobReserva()
 {
-    data::Query consulta;
-    consulta.setSqlText("  SELECT JOB JOB                        FROM DBA_JOBS ,                          "
-                        "ZELTA_MAT.PARAMETRO_MATERIAIS P        WHERE JOB =   P.NUMERO_JOB_RESERVA ");
-    consulta.open();
-    if (consulta.isEmpty())
+    const auto consulta = LeituraJobReserva();
+    consulta->open();
+    if (consulta->isEmpty())
         return {};
-    return {true, consulta.fieldByName("JOB").asInteger()};
+    return {true, consulta->fieldByName("JOB").asInteger()};
 }
 
 void CriaJobReserva(data::Query& DataSet)
@@ -312,6 +318,10 @@ void JobsParametros::AtualizaJobReserva(data::Query& DataSet)
 
     if (reserva && !HoraValida(hora, EhFracaoDoDia(hora.asFloat()), 26))
         return;
+    // Nothing is written between the two reads: the shared job goes with the others' hour.
+    data::ReadsAhead jobReserva;
+    if (reserva && modo_ == Modo::Aplica)
+        jobReserva.add(LeituraJobReserva());
     Q_ValidaJob.close();
     ParametrosValidaJob(Q_ValidaJob, DataSet);
     Q_ValidaJob.open();
