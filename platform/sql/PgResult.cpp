@@ -441,7 +441,7 @@ bool PgResult::blockRunsAsOne() const { return translation().block && parts_.siz
 // block needs no savepoint of its own.
 void PgResult::runWithNext()
 {
-    const bool deferrableRun = connection_->inTransaction() && !deferrable() && savepoint_.first.empty()
+    const bool deferrableRun = connection_->inTransaction() && savepoint_.first.empty()
                                && (translation().block || !isQuery()) && !setsSessionState(translation());
     if (!deferrableRun) {
         step();
