@@ -93,7 +93,6 @@ struct JobReservaCompartilhado {
     std::int64_t numero = 0;
 };
 
-// The reservation job is recorded by whichever company created it.
 std::unique_ptr<data::Query> LeituraJobReserva()
 {
     auto consulta = std::make_unique<data::Query>();
@@ -102,6 +101,7 @@ std::unique_ptr<data::Query> LeituraJobReserva()
     return consulta;
 }
 
+// The reservation job is recorded by whichever company created it.
 JobReservaCompartilhado BuscaJobReserva()
 {
     const auto consulta = LeituraJobReserva();
