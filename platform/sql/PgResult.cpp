@@ -518,6 +518,10 @@ void PgResult::startTogether(PgConnection& connection, const std::vector<PgResul
             r.sentEarly_ = true;
         }
         connection.endPipeline();
+        // Lost part-way, the round trip left errors of the connection in the queries'
+        // results: it is lost as a whole, as one statement's would be.
+        if (PQstatus(connection.raw()) == CONNECTION_BAD)
+            throw Error(PQerrorMessage(connection.raw()), together.front()->text());
     });
     // After a failed query the server skipped the rest: those run again on their own.
     if (!sentOneByOne)
