@@ -533,7 +533,15 @@ void PgConnection::rollback()
 {
     implicitTransaction_.clear();
     std::erase_if(deferred_, [](const Deferred& d) { return d.run; }); // rolled back before they ran
-    command("ROLLBACK");
+    try {
+        command("ROLLBACK");
+    } catch (const Error& error) {
+        // Found lost by the rollback itself, the transaction went with the connection:
+        // it is rolled back, and the session connects again at its next statement.
+        if (error.kind() != ErrorKind::SaveNotCompleted || !transactionLost_) throw;
+        transactionLost_ = false;
+        deferred_.clear();
+    }
 }
 
 bool PgConnection::inTransaction() const

@@ -394,6 +394,21 @@ TEST_P(ConnectionTest, AConnectionLostAmongQueriesStartedTogetherInATransactionI
     EXPECT_EQ(count("zelta.clausula_in"), 0);
 }
 
+// A rollback that finds the connection gone ends the lost transaction: nothing of it
+// is stored, and the session carries on at its next statement on a new connection.
+TEST_P(ConnectionTest, ARollbackThatFindsTheConnectionGoneEndsTheLostTransaction)
+{
+    if (!onServer())
+        GTEST_SKIP() << "a server's connection";
+    db->begin();
+    db->execute("insert into zelta.clausula_in (chave) values (7)");
+    const auto pid = std::get<std::int64_t>(scalar("select pg_backend_pid() from dual"));
+    serverScript("SELECT pg_terminate_backend(" + std::to_string(pid) + ")");
+    EXPECT_NO_THROW(db->rollback());
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(count("zelta.clausula_in"), 0);
+}
+
 // A server gets savepoints and BEGIN with the statement that follows them; they keep
 // their meaning, and a savepoint outside a transaction opens one that its release closes.
 TEST_P(ConnectionTest, SavepointsKeepTheirMeaningWhenTheyTravelWithTheNextStatement)
