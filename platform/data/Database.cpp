@@ -8,6 +8,8 @@
 #include "platform/data/Params.h"
 #include "platform/data/Query.h"
 #include "platform/sql/Connection.h"
+#include "platform/sql/Error.h"
+#include "platform/sql/Statement.h"
 
 namespace data {
 
@@ -88,6 +90,7 @@ void Database::open()
 
 void Database::close()
 {
+    readsAhead_.clear();
     releaseQueries();
     connection_.reset();
 }
@@ -100,16 +103,19 @@ sql::Connection& Database::connection()
 
 void Database::startTransaction()
 {
+    wrote();
     connection().begin();
 }
 
 void Database::commit()
 {
+    wrote();
     requireConnection().commit();
 }
 
 void Database::rollback()
 {
+    wrote();
     requireConnection().rollback();
 }
 
@@ -122,6 +128,23 @@ void Database::commitIfActive()
 {
     if (inTransaction())
         commit();
+}
+
+void Database::writeTogether(const std::function<void()>& writes)
+{
+    if (inTransaction()) {
+        writes();
+        return;
+    }
+    startTransaction();
+    try {
+        writes();
+        commit();
+    } catch (...) {
+        if (inTransaction())
+            rollback();
+        throw;
+    }
 }
 
 void Database::releaseIdleReadsOfAll()
@@ -140,6 +163,59 @@ void Database::registerQuery(Query& query)
 void Database::unregisterQuery(Query& query)
 {
     std::erase(queries_, &query);
+}
+
+void Database::addReadAhead(const void* owner, std::unique_ptr<Query> query)
+{
+    try {
+        query->readyToOpen();
+    } catch (const Error&) {
+        return;
+    } catch (const sql::Error&) {
+        return;
+    }
+    std::string key = query->readKey();
+    readsAhead_.push_back({owner, std::move(query), std::move(key)});
+}
+
+void Database::dropReadsAhead(const void* owner)
+{
+    std::erase_if(readsAhead_, [&](const ReadAhead& read) { return read.owner == owner; });
+}
+
+void Database::wrote()
+{
+    std::erase_if(readsAhead_, [](const ReadAhead& read) { return read.sent; });
+}
+
+sql::Statement& Database::startRead(Query& query, sql::Statement& own)
+{
+    if (readsAhead_.empty()) {
+        own.start();
+        return own;
+    }
+    const std::string key = query.readKey();
+    const auto match = std::find_if(readsAhead_.begin(), readsAhead_.end(),
+                                    [&](const ReadAhead& read) { return read.key == key; });
+    std::vector<sql::Statement*> sending;
+    if (match == readsAhead_.end())
+        sending.push_back(&own);
+    for (ReadAhead& read : readsAhead_)
+        if (!read.sent)
+            sending.push_back(read.query->statement_.get());
+    try {
+        connection().startTogether(sending);
+    } catch (...) {
+        std::erase_if(readsAhead_, [](const ReadAhead& read) { return !read.sent; });
+        throw;
+    }
+    for (ReadAhead& read : readsAhead_)
+        read.sent = true;
+    if (match == readsAhead_.end())
+        return own;
+    const std::unique_ptr<Query> ahead = std::move(match->query);
+    readsAhead_.erase(match);
+    return query.takeStatement(*ahead);
 }
 
 sql::Connection& Database::requireConnection() const

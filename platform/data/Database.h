@@ -8,6 +8,7 @@
 
 namespace sql {
 class Connection;
+class Statement;
 }
 
 namespace data {
@@ -51,6 +52,11 @@ public:
     bool inTransaction() const;
     // For writes that ran inside whatever transaction the caller had open.
     void commitIfActive();
+    // Runs writes whose outcome nothing waits for (Query::execSqlWithNext) as one short
+    // transaction: a server receives them with its commit, in one round trip. Inside the
+    // caller's transaction they simply join it. On a failure a transaction of their own
+    // is rolled back, and the error thrown.
+    void writeTogether(const std::function<void()>& writes);
 
     std::function<void(Database&)> afterConnect;
 
@@ -62,7 +68,24 @@ public:
     void registerQuery(Query& query);
     void unregisterQuery(Query& query);
 
+    // Reads ahead (see ReadsAhead.h), by the scope that owns them.
+    void addReadAhead(const void* owner, std::unique_ptr<Query> query);
+    void dropReadsAhead(const void* owner);
+    // The statement `query` reads its rows from, `own` ready to start: that of a read
+    // ahead with the same statement and values, or `own` started; reads waiting go out
+    // with it.
+    sql::Statement& startRead(Query& query, sql::Statement& own);
+    // After a write: the reads ahead that went out before it are dropped.
+    void wrote();
+
 private:
+    struct ReadAhead {
+        const void* owner;
+        std::unique_ptr<Query> query;
+        std::string key; // the statement and its values
+        bool sent = false;
+    };
+
     sql::Connection& requireConnection() const;
     void releaseQueries();
 
@@ -70,6 +93,7 @@ private:
     std::vector<std::string> params_;
     std::shared_ptr<sql::Connection> connection_;
     std::vector<Query*> queries_;
+    std::vector<ReadAhead> readsAhead_;
 };
 
 } // namespace data

@@ -219,14 +219,38 @@ void Query::open()
 {
     if (active())
         return;
-    sql::Statement& statement = readyToOpen();
+    sql::Statement& own = readyToOpen();
+    sql::Statement* statement = nullptr;
     try {
-        statement.start();
+        statement = &database_->startRead(*this, own);
     } catch (...) {
-        statement.reset();
+        own.reset();
         throw;
     }
-    completeOpen(statement);
+    completeOpen(*statement);
+}
+
+std::string Query::readKey() const
+{
+    std::string key = sqlText();
+    for (std::size_t i = 0; i < params_.size(); ++i) {
+        const Param& param = params_[i];
+        const Variant value = param.isBound() ? coerce(param.value(), param.dataType()) : Variant();
+        key += '\x1e' + param.name() + '\x1f' + std::to_string(static_cast<int>(value.type())) + '\x1f'
+               + value.toText();
+    }
+    return key;
+}
+
+sql::Statement& Query::takeStatement(Query& ahead)
+{
+    Database& db = *database_;
+    dropStatement();
+    statement_ = std::move(ahead.statement_);
+    ahead.dropStatement();
+    database_ = &db;
+    db.registerQuery(*this);
+    return *statement_;
 }
 
 void openTogether(const std::vector<Query*>& queries)
@@ -315,17 +339,29 @@ void Query::close()
 
 void Query::execSql()
 {
+    run(&sql::Statement::step);
+}
+
+void Query::execSqlWithNext()
+{
+    run(&sql::Statement::runWithNext);
+}
+
+template <class Step> void Query::run(Step step)
+{
     close();
     sql::Statement& statement = prepareStatement();
     try {
         bindParams(statement);
-        statement.step();
+        (statement.*step)();
         rowsAffected_ = statement.changes();
     } catch (...) {
         statement.reset();
+        database_->wrote();
         throw;
     }
     statement.reset();
+    database_->wrote();
 }
 
 bool Query::returnsRows()
@@ -876,6 +912,7 @@ UpdateSQL& Query::requireUpdateObject() const
 
 long long Query::runUpdate(const RowValues& row, UpdateKind kind)
 {
+    database().wrote();
     const UpdateSQL::ValueLookup valueOf = [&](std::string_view name) -> const Variant* {
         const bool old = startsWithOld(name) && !findField(name);
         const Field* field = findField(old ? name.substr(4) : name);
@@ -928,7 +965,7 @@ void Query::lockForSave()
     if (!updateObject_->turnSqlText().empty()) {
         Query turn(databaseName_);
         turn.setSqlText(updateObject_->turnSqlText());
-        turn.execSql();
+        turn.execSqlWithNext(); // the stored row's read, or the save's next statement, waits for it
     }
     if (updateObject_->lockSqlText().empty() || rows_.empty() || state_ == DataSetState::Insert
         || updateStatus() == UpdateStatus::Inserted)

@@ -83,6 +83,12 @@ public:
     bool active() const { return state_ != DataSetState::Inactive; }
     // Runs a statement that returns no rows.
     void execSql();
+    // The same for a write inside the database's transaction whose outcome nothing waits
+    // for (rowsAffected is not asked, no one catches its own error): a server receives it
+    // first in the next round trip, and the statement of that round trip reports its
+    // failure, the transaction then to be rolled back. Outside a transaction, and on the
+    // embedded engine, it runs at once.
+    void execSqlWithNext();
     // Whether the statement yields rows (prepares it without running it).
     bool returnsRows();
     long long rowsAffected() const { return rowsAffected_; }
@@ -201,6 +207,11 @@ private:
     sql::Statement& readyToOpen();
     void completeOpen(sql::Statement& statement);
     void bindParams(sql::Statement& statement) const;
+    template <class Step> void run(Step step);
+    // The statement and the values it reads with, as a read ahead is known by.
+    std::string readKey() const;
+    // The statement of a read ahead, sent with the same statement and values.
+    sql::Statement& takeStatement(Query& ahead);
     void describeColumns(const sql::Statement& statement);
     bool fetchOne();
     bool stepInto(Row& row);

@@ -29,6 +29,11 @@ std::string trimmed(std::string text)
     return text;
 }
 
+bool sendCommand(pg_conn* conn, const std::string& text)
+{
+    return PQsendQueryParams(conn, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+}
+
 bool startsWith(const std::string& text, const char* word) { return upperAscii(text).rfind(word, 0) == 0; }
 
 // Commands that change nothing of the database when they run twice.
@@ -120,7 +125,7 @@ void PgConnection::reconnectIfLost()
     PQfinish(conn_);
     conn_ = fresh;
     lost_ = false;
-    std::vector<std::string> deferred = std::exchange(deferred_, {});
+    std::vector<Deferred> deferred = std::exchange(deferred_, {});
     try {
         prepareSession();
         reconnect_.restore(conn_);
@@ -136,7 +141,7 @@ void PgConnection::reconnectIfLost()
 // for the next round trip.
 bool PgConnection::beginDeferred() const
 {
-    return std::any_of(deferred_.begin(), deferred_.end(), [](const std::string& c) { return upperAscii(c) == "BEGIN"; });
+    return std::any_of(deferred_.begin(), deferred_.end(), [](const Deferred& d) { return upperAscii(d.text) == "BEGIN"; });
 }
 
 // A server that ended the session while it was idle has said so already. (The first
@@ -192,16 +197,62 @@ PgConnection::OwnedResult PgConnection::exec(const std::string& text, const std:
     if (!settings_.empty()) {
         // Outside a transaction the settings must not share the command's fate.
         const std::string settings = std::exchange(settings_, {});
-        if (PQtransactionStatus(conn_) == PQTRANS_IDLE) exec(settings, {});
-        else deferred_.push_back(settings);
+        if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+            defer(settings);
+        } else {
+            OwnedResult set(PQexec(conn_, settings.c_str()));
+            if (!set || PQresultStatus(set.get()) != PGRES_TUPLES_OK) failWith(set.get(), settings);
+        }
     }
+    if (deferredRunsWaiting()) return execAfterDeferredRuns(text, shownText);
     std::string commands;
-    for (const std::string& d : std::exchange(deferred_, {})) commands += d + "; ";
+    for (const Deferred& d : std::exchange(deferred_, {})) commands += d.text + "; ";
     commands += text;
     OwnedResult result(PQexec(conn_, commands.c_str()));
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) failWith(result.get(), shownText.empty() ? text : shownText);
     return result;
+}
+
+bool PgConnection::deferredRunsWaiting() const
+{
+    return std::any_of(deferred_.begin(), deferred_.end(), [](const Deferred& d) { return !d.values.empty(); });
+}
+
+bool PgConnection::sendDeferred(pg_conn* conn, const Deferred& deferred)
+{
+    std::vector<const char*> values;
+    for (const std::optional<std::string>& value : deferred.values) values.push_back(value ? value->c_str() : nullptr);
+    return PQsendQueryParams(conn, deferred.text.c_str(), static_cast<int>(values.size()),
+                             deferred.types.empty() ? nullptr : deferred.types.data(),
+                             values.empty() ? nullptr : values.data(), nullptr, nullptr, 0)
+           == 1;
+}
+
+// Runs with values cannot join a command's text: they go before it in one round trip
+// (pipeline mode), a command of several statements in a round trip of its own after them.
+PgConnection::OwnedResult PgConnection::execAfterDeferredRuns(const std::string& text, const std::string& shownText)
+{
+    const bool oneStatement = text.find(';') == std::string::npos;
+    const std::vector<Deferred> before = std::exchange(deferred_, {});
+    if (!PQenterPipelineMode(conn_)) throw Error(trimmed(PQerrorMessage(conn_)), shownText.empty() ? text : shownText);
+    bool sent = true;
+    for (const Deferred& d : before) sent = sent && sendDeferred(conn_, d);
+    if (sent && oneStatement) sent = sendCommand(conn_, text);
+    if (!sent || !pipelineSync()) {
+        const std::string message = trimmed(PQerrorMessage(conn_));
+        endPipeline();
+        throw Error(message, shownText.empty() ? text : shownText);
+    }
+    for (const Deferred& d : before)
+        if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, d.shownText);
+    OwnedResult result;
+    if (oneStatement) {
+        result = commandResult();
+        if (!succeeded(result)) failAfterPipeline(std::move(result), false, shownText.empty() ? text : shownText);
+    }
+    endPipeline();
+    return oneStatement ? std::move(result) : exec(text, shownText);
 }
 
 void PgConnection::failWith(const pg_result* result, const std::string& shownText) const
@@ -232,7 +283,15 @@ void PgConnection::applyNls(const Nls& nls) { settings_ = nlsSettings(nls); }
 
 void PgConnection::defer(std::string command)
 {
-    deferred_.push_back(std::move(command));
+    deferred_.push_back({command, {}, {}, command, false});
+}
+
+void PgConnection::deferRun(const std::string& text, const std::vector<Oid>& types,
+                            const std::vector<const char*>& values, const std::string& shownText)
+{
+    Deferred run{text, types, {}, shownText, true};
+    for (const char* value : values) run.values.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+    deferred_.push_back(std::move(run));
 }
 
 // In one round trip with the session's settings, its national settings and the
@@ -335,11 +394,6 @@ namespace {
 constexpr const char* kPrepareSavepoint = "zelta_prepare";
 constexpr const char* kRunsSavepoint = "zelta_runs";
 
-bool sendCommand(pg_conn* conn, const std::string& text)
-{
-    return PQsendQueryParams(conn, text.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
-}
-
 } // namespace
 
 // Outside a transaction the settings get a Sync of their own, so that a failure later
@@ -389,8 +443,8 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
     finishStreaming();
     const bool transactionOpen = PQtransactionStatus(conn_) == PQTRANS_INTRANS || beginDeferred();
     transactionBeforeStreaming_ = inTransaction(); // the status reads "active" until the round trip ends
-    std::vector<std::string> before = std::exchange(deferred_, {});
-    for (std::string& release : pool_.takeReleases()) before.push_back(std::move(release));
+    std::vector<Deferred> before = std::exchange(deferred_, {});
+    for (std::string& release : pool_.takeReleases()) before.push_back({release, {}, {}, release, false});
 
     // Each statement: prepared before, new (given a name here), or the same text and
     // types as a new one before it in this round trip.
@@ -419,7 +473,7 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
     sessionReadTaken_ = false;
     if (!PQenterPipelineMode(conn_)) throw Error(trimmed(PQerrorMessage(conn_)), shownText);
     bool sent = sendSettings();
-    for (const std::string& command : before) sent = sent && sendCommand(conn_, command);
+    for (const Deferred& d : before) sent = sent && sendDeferred(conn_, d);
     sent = sent && (!guarded || sendCommand(conn_, std::string("SAVEPOINT ") + kPrepareSavepoint));
     for (std::size_t i : newOnes) {
         if (!sent) break;
@@ -443,16 +497,9 @@ std::vector<std::shared_ptr<const ServerStatement>> PgConnection::sendTogether(
         throw Error(message, shownText);
     }
 
-    // The result of one command of the round trip, read to the end of that command.
-    auto commandResult = [this] {
-        OwnedResult last;
-        while (pg_result* r = PQgetResult(conn_)) last.reset(r);
-        return last;
-    };
-    auto succeeded = [](const OwnedResult& r) { return r && PQresultStatus(r.get()) == PGRES_COMMAND_OK; };
     readSettings();
-    for (const std::string& command : before)
-        if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, command);
+    for (const Deferred& d : before)
+        if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, d.shownText);
     if (guarded) {
         if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, shownText);
     }
@@ -490,6 +537,21 @@ void PgConnection::failAfterPipeline(OwnedResult error, bool guarded, const std:
 }
 
 pg_result* PgConnection::nextResult() { return PQgetResult(conn_); }
+
+// The result of one command of the round trip, read to the end of that command.
+PgConnection::OwnedResult PgConnection::commandResult()
+{
+    OwnedResult last;
+    while (pg_result* r = PQgetResult(conn_)) last.reset(r);
+    return last;
+}
+
+// A run that went out with others succeeded; a routine's call gives rows.
+bool PgConnection::succeeded(const OwnedResult& r)
+{
+    const ExecStatusType status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
 
 // Reads what is left of the round trip up to its Sync, and leaves pipeline mode. Each
 // command's results end with a null; two in a row mean nothing is left to read. The
@@ -560,7 +622,16 @@ void PgConnection::commit()
 void PgConnection::rollback()
 {
     implicitTransaction_.clear();
-    command("ROLLBACK");
+    std::erase_if(deferred_, [](const Deferred& d) { return d.run; }); // rolled back before they ran
+    try {
+        command("ROLLBACK");
+    } catch (const Error& error) {
+        // Found lost by the rollback itself, the transaction went with the connection:
+        // it is rolled back, and the session connects again at its next statement.
+        if (error.kind() != ErrorKind::SaveNotCompleted || !transactionLost_) throw;
+        transactionLost_ = false;
+        deferred_.clear();
+    }
 }
 
 bool PgConnection::inTransaction() const

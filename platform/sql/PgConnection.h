@@ -66,6 +66,11 @@ public:
     // Outside a transaction a command would share the round trip's implicit one (and
     // its failure): run it with command().
     void defer(std::string command);
+    // The same for a statement with values inside a transaction (`types` 0: the server's
+    // choice): it goes out first in the next round trip, unprepared; its failure is
+    // reported there with `shownText`, and the transaction is left to be rolled back.
+    void deferRun(const std::string& text, const std::vector<Oid>& types, const std::vector<const char*>& values,
+                  const std::string& shownText);
     // Null when `text` is not prepared on this connection with these parameter types
     // (0: the server's choice).
     std::shared_ptr<const ServerStatement> findPrepared(const std::string& text, const std::vector<Oid>& types);
@@ -138,8 +143,22 @@ private:
                                       std::shared_ptr<const Translation> translation) override;
     void startResults(const std::vector<Result*>& results) override;
 
+    // A command or a statement's run waiting for the next round trip.
+    struct Deferred {
+        std::string text;
+        std::vector<Oid> types;
+        std::vector<std::optional<std::string>> values;
+        std::string shownText; // reported with its failure
+        bool run = false;      // a statement's run, not a command of the connection's own
+    };
+
     OwnedResult exec(const std::string& text, const std::string& shownText);
     std::vector<OwnedResult> execAll(const std::string& script);
+    OwnedResult execAfterDeferredRuns(const std::string& text, const std::string& shownText);
+    bool deferredRunsWaiting() const;
+    OwnedResult commandResult();
+    static bool succeeded(const OwnedResult& result);
+    static bool sendDeferred(pg_conn* conn, const Deferred& deferred);
     void setUpSessionAndLoadTypes();
     void prepareSession();
     static std::string preparedKey(const std::string& text, const std::vector<Oid>& types);
@@ -166,7 +185,7 @@ private:
     std::string implicitTransaction_;
     ServerStatementPool pool_; // by text and types
     std::set<std::string> typesFromValues_;
-    std::vector<std::string> deferred_; // in the order they go out
+    std::vector<Deferred> deferred_; // in the order they go out
     std::vector<std::string> setupCommands_;
     std::vector<std::pair<std::string, std::optional<std::string>>> setupReads_; // query, answer
     std::string settings_; // national settings not sent yet

@@ -176,7 +176,7 @@ void PgResult::sendParts(std::size_t first, std::size_t count, bool run)
     // A statement that sets the session's state has it read in its own round trip.
     if (run && setsSessionState(translation())) connection_->readSessionWithRuns();
     try {
-        made = connection_->sendTogether(statements, runs, translation().block, text());
+        made = connection_->sendTogether(statements, runs, blockRunsAsOne(), text());
     } catch (const Error& e) {
         bool retry = false;
         for (std::size_t i = 0; i < count; ++i) {
@@ -424,7 +424,7 @@ void PgResult::runBlock()
     }
     connection_->endPipeline();
     if (!error) return;
-    if (connection_->inTransaction()) {
+    if (blockRunsAsOne() && connection_->inTransaction()) {
         try {
             connection_->command("ROLLBACK TO SAVEPOINT zelta_runs; RELEASE SAVEPOINT zelta_runs");
         } catch (const Error&) {
@@ -432,6 +432,26 @@ void PgResult::runBlock()
         }
     }
     failWith(error);
+}
+
+// A block of one statement is all or nothing by itself: no savepoint around it.
+bool PgResult::blockRunsAsOne() const { return translation().block && parts_.size() > 1; }
+
+// Each part goes out, unprepared, first in the next round trip; a part that fails there
+// fails that round trip's statement and leaves the transaction to be rolled back, so a
+// block needs no savepoint of its own.
+void PgResult::runWithNext()
+{
+    const bool deferrableRun = connection_->inTransaction() && savepoint_.first.empty()
+                               && (translation().block || !isQuery()) && !setsSessionState(translation());
+    if (!deferrableRun) {
+        step();
+        return;
+    }
+    discardRest();
+    setChanges(0);
+    for (const Part& part : parts_) connection_->deferRun(part.text, parameterTypes(part), valuesOf(part), text());
+    phase_ = Phase::Done;
 }
 
 // Without a round trip when the connection prepared the text before.
@@ -501,6 +521,10 @@ void PgResult::startTogether(PgConnection& connection, const std::vector<PgResul
             r.sentEarly_ = true;
         }
         connection.endPipeline();
+        // Lost part-way, the round trip left errors of the connection in the queries'
+        // results: it is lost as a whole, as one statement's would be.
+        if (PQstatus(connection.raw()) == CONNECTION_BAD)
+            throw Error(PQerrorMessage(connection.raw()), together.front()->text());
     });
     // After a failed query the server skipped the rest: those run again on their own.
     if (!sentOneByOne)

@@ -29,6 +29,7 @@ public:
     void clearBindings() override;
     bool step() override;
     void start() override;
+    void runWithNext() override;
     void reset() override;
 
     int columnCount() const override;
@@ -61,6 +62,7 @@ private:
     bool firstRow();
     bool streamedRow();
     void runBlock();
+    bool blockRunsAsOne() const;
     bool isQuery() const;
     bool deferrable() const;
     void beginSavepointCommand();

@@ -33,6 +33,9 @@ public:
     // Lets a driver send a query before its columns are asked for, so that they and its
     // first rows arrive together; binding again or resetting throws that run away.
     virtual void start() {}
+    // A statement without rows whose outcome nothing waits for: a driver may send it with
+    // the next round trip, its failure then reported there. By default it runs at once.
+    virtual void runWithNext() { step(); }
     virtual void reset() = 0;
 
     virtual int columnCount() const = 0;

@@ -90,6 +90,12 @@ void Statement::start()
     result_->start();
 }
 
+void Statement::runWithNext()
+{
+    requireAllBound();
+    result_->runWithNext();
+}
+
 
 Value Statement::column(int i) const
 {

@@ -32,6 +32,11 @@ public:
     // Sends a query now where the engine gains by it (a server: one round trip for its
     // columns and first rows); the next step() reads its first row.
     void start();
+    // A statement without rows inside a transaction whose outcome nothing waits for (its
+    // changes() are not asked): a server receives it first in the next round trip, whose
+    // statement then reports its failure, and the transaction is to be rolled back. Where
+    // the engine gains nothing by it, and outside a transaction, it runs as step() runs it.
+    void runWithNext();
     void reset() { result_->reset(); }
 
     int columnCount() const { return result_->columnCount(); }

@@ -87,16 +87,24 @@ std::string UsuarioBanco()
     return query.fieldByName("USER").asString();
 }
 
+std::unique_ptr<data::Query> LeituraBuscaValor(const std::string& tabela, const std::string& coluna,
+                                               const std::string& coluna_chave, const std::string& condicao,
+                                               const data::Variant& chave)
+{
+    auto query = std::make_unique<data::Query>();
+    MontaBusca(*query, tabela, coluna, coluna_chave, condicao);
+    query->paramByName("1").setAsString(chave.toText());
+    return query;
+}
+
 data::Variant BuscaValor(const std::string& tabela, const std::string& coluna, const std::string& coluna_chave,
                          const std::string& condicao, const data::Variant& chave)
 {
-    data::Query query;
-    MontaBusca(query, tabela, coluna, coluna_chave, condicao);
-    query.paramByName("1").setAsString(chave.toText());
-    query.open();
-    if (query.isEmpty())
+    const auto query = LeituraBuscaValor(tabela, coluna, coluna_chave, condicao, chave);
+    query->open();
+    if (query->isEmpty())
         return {};
-    return query.field(0).value();
+    return query->field(0).value();
 }
 
 std::unique_ptr<data::Params> BuscaRegistro(const std::string& tabela, const std::string& colunas,
@@ -163,12 +171,18 @@ double ProximoSequencial(const std::string& nome_sequence)
     }
 }
 
+std::unique_ptr<data::Query> LeituraDataHoraServidor()
+{
+    auto query = std::make_unique<data::Query>();
+    query->setSqlText("SELECT SYSDATE \"Data\" FROM DUAL");
+    return query;
+}
+
 double DataHoraServidor()
 {
-    data::Query query;
-    query.setSqlText("SELECT SYSDATE \"Data\" FROM DUAL");
-    query.open();
-    return query.fieldByName("Data").asDateTime();
+    const auto query = LeituraDataHoraServidor();
+    query->open();
+    return query->fieldByName("Data").asDateTime();
 }
 
 namespace {
@@ -201,7 +215,7 @@ void LimpaClausulaIn(int chave)
     data::Query query;
     query.setSqlText("DELETE ZELTA.CLAUSULA_IN WHERE CHAVE = :Chave");
     query.paramByName("Chave").setAsInteger(chave);
-    query.execSql();
+    query.execSqlWithNext();
 }
 
 namespace {
@@ -234,7 +248,7 @@ void InsereClausulaIn(int chave, const data::Variant& valor)
     data::Param& dados = query.paramByName("DADOS");
     dados.setDataType(data::fieldTypeOfValue(valor));
     dados.setValue(valor);
-    query.execSql();
+    query.execSqlWithNext();
 }
 
 std::string SubstituiTexto(const std::string& texto, const std::string& antigo, const std::string& novo)
@@ -250,22 +264,34 @@ std::string SubstituiTexto(const std::string& texto, const std::string& antigo, 
     return resultado.append(texto, desde);
 }
 
+std::unique_ptr<data::Query> LeituraLayoutAtivo(double id_layout_exp)
+{
+    auto query = std::make_unique<data::Query>();
+    query->setSqlText("SELECT ativo FROM zelta_ven.layout_exp WHERE id_layout_exp = :id_layout_exp");
+    query->paramByName("id_layout_exp").setAsFloat(id_layout_exp);
+    return query;
+}
+
 double LayoutAtivo(double id_layout_exp)
 {
-    data::Query query;
-    query.setSqlText("SELECT ativo FROM zelta_ven.layout_exp WHERE id_layout_exp = :id_layout_exp");
-    query.paramByName("id_layout_exp").setAsFloat(id_layout_exp);
-    query.open();
-    return query.fieldByName("ativo").asFloat();
+    const auto query = LeituraLayoutAtivo(id_layout_exp);
+    query->open();
+    return query->fieldByName("ativo").asFloat();
+}
+
+std::unique_ptr<data::Query> LeituraEntidadeAtiva(double id_entidade)
+{
+    auto query = std::make_unique<data::Query>();
+    query->setSql({" select ativa ", "   from zelta_ven.entidade ", "  where id_entidade = :id_entidade "});
+    query->paramByName("id_entidade").setAsFloat(id_entidade);
+    return query;
 }
 
 int EntidadeAtiva(double id_entidade)
 {
-    data::Query query;
-    query.setSql({" select ativa ", "   from zelta_ven.entidade ", "  where id_entidade = :id_entidade "});
-    query.paramByName("id_entidade").setAsFloat(id_entidade);
-    query.open();
-    return static_cast<int>(query.fieldByName("ativa").asInteger());
+    const auto query = LeituraEntidadeAtiva(id_entidade);
+    query->open();
+    return static_cast<int>(query->fieldByName("ativa").asInteger());
 }
 
 // The time mask leaves a one-digit hour as " 6:30"; trimmed, it is "6:30": either way six.

@@ -25,6 +25,14 @@ std::string UsuarioBanco();
 // Table, columns and condition are the caller's own names, never user input.
 data::Variant BuscaValor(const std::string& tabela, const std::string& coluna, const std::string& coluna_chave,
                          const std::string& condicao, const data::Variant& chave);
+// The query a routine runs (Leitura<Routine>), not opened: for code that reads it ahead
+// with others (data::ReadsAhead), the routine then taking its rows.
+std::unique_ptr<data::Query> LeituraBuscaValor(const std::string& tabela, const std::string& coluna,
+                                               const std::string& coluna_chave, const std::string& condicao,
+                                               const data::Variant& chave);
+std::unique_ptr<data::Query> LeituraDataHoraServidor();
+std::unique_ptr<data::Query> LeituraLayoutAtivo(double id_layout_exp);
+std::unique_ptr<data::Query> LeituraEntidadeAtiva(double id_entidade);
 // One parameter per column of the row found, each holding the column's text; null when no row.
 std::unique_ptr<data::Params> BuscaRegistro(const std::string& tabela, const std::string& colunas,
                                             const std::string& coluna_chave, const std::string& condicao,
@@ -41,6 +49,8 @@ double ProximoSequencial(const std::string& nome_sequence);
 double DataHoraServidor();
 bool RegistroAlterado(data::Query* query);
 
+// The scratch list of a key. Nothing waits for these writes: inside a transaction they go
+// out with the next round trip (data::Database::writeTogether).
 void LimpaClausulaIn(int chave);
 void InsereClausulaIn(int chave, const data::Variant& valor);
 

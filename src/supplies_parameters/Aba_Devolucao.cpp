@@ -1,6 +1,8 @@
 #include "src/supplies_parameters/Aba_Devolucao.h"
 
+#include "platform/data/Database.h"
 #include "platform/data/EAbort.h"
+#include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
@@ -111,10 +113,12 @@ std::string ChaveComoTexto(const ui::DataLookupComboBox& combo)
     return combo.keyValue().isNull() ? std::string() : combo.keyValue().toText();
 }
 
-void Reabre(data::Query& query)
+// The lists read again, together.
+void Reabre(const std::vector<data::Query*>& queries)
 {
-    query.close();
-    query.open();
+    for (data::Query* query : queries)
+        query->close();
+    data::openTogether(queries);
 }
 
 // A code field of this page: every lookup runs only while its button is enabled.
@@ -517,13 +521,14 @@ void Aba_Devolucao::HabilitaOcorrencia(bool habilita)
 // A default the options do not allow is still written; its combo then shows nothing.
 void Aba_Devolucao::AtualizaDevolucaoFinanceiraDefault(const std::string& padrao, const std::string& padraoMP)
 {
-    LimpaClausulaIn(ChaveTratamentos);
-    for (const Opcao& opcao : Opcoes())
-        if (opcao.caixa->isChecked())
-            InsereClausulaIn(ChaveTratamentos, opcao.codigo);
-    InsereClausulaIn(ChaveTratamentos, CodigoSemDevolucao);
-    Reabre(Q_DevolucaoFinanceiraDefault);
-    Reabre(Q_DevolucaoFinanceiraDefaultMP);
+    Registro().database().writeTogether([this] {
+        LimpaClausulaIn(ChaveTratamentos);
+        for (const Opcao& opcao : Opcoes())
+            if (opcao.caixa->isChecked())
+                InsereClausulaIn(ChaveTratamentos, opcao.codigo);
+        InsereClausulaIn(ChaveTratamentos, CodigoSemDevolucao);
+    });
+    Reabre({&Q_DevolucaoFinanceiraDefault, &Q_DevolucaoFinanceiraDefaultMP});
 
     const auto mostra = [](ui::DataLookupComboBox& combo, const std::string& codigo) {
         combo.setKeyValue(codigo.empty() ? data::Variant() : data::Variant(codigo));

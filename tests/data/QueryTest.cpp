@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "TestDatabase.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/EAbort.h"
 #include "platform/data/Error.h"
+#include "platform/data/ReadsAhead.h"
 #include "platform/sql/Error.h"
 
 using namespace data;
@@ -170,6 +174,101 @@ TEST_P(QueryTest, ExecSqlRunsAStatementAndCountsTheRows)
     q.execSql();
     EXPECT_EQ(q.rowsAffected(), 2);
     EXPECT_EQ(db.scalar("SELECT PRECO FROM ITEM WHERE ID = 1"), "3");
+}
+
+// Writes inside a transaction that travel with the next statement run before it, in
+// order; one that fails stops that statement with its own error and statement, and the
+// transaction rolls back whole. Written together, they commit as one or not at all.
+TEST_P(QueryTest, WritesSentWithTheNextStatementRunBeforeItAndFailAsTheirOwn)
+{
+    const auto setPrice = [](int id, const char* price) {
+        Query q;
+        q.setSqlText("UPDATE ITEM SET PRECO = TO_NUMBER(:PRECO) WHERE ID = :ID");
+        q.paramByName("PRECO").setAsString(price);
+        q.paramByName("ID").setAsInteger(id);
+        q.execSqlWithNext();
+    };
+    const auto expectInvalidNumber = [&](const std::function<void()>& act) {
+        try {
+            act();
+            ADD_FAILURE() << "no error";
+        } catch (const sql::Error& e) {
+            EXPECT_NE(e.message().find("ORA-01722"), std::string::npos) << e.message();
+            EXPECT_EQ(e.statement(), "UPDATE ITEM SET PRECO = TO_NUMBER(:PRECO) WHERE ID = :ID\n");
+        }
+    };
+    Database& database = db.database();
+    database.startTransaction();
+    setPrice(1, "7");
+    setPrice(1, "8");
+    EXPECT_EQ(db.scalar("SELECT PRECO FROM ITEM WHERE ID = 1"), "8");
+    expectInvalidNumber([&] {
+        setPrice(2, "x");
+        db.scalar("SELECT PRECO FROM ITEM WHERE ID = 2");
+    });
+    database.rollback();
+    EXPECT_EQ(db.scalar("SELECT PRECO FROM ITEM WHERE ID = 1"), "1,5");
+
+    database.writeTogether([&] {
+        setPrice(1, "7");
+        setPrice(2, "9");
+    });
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(db.scalar("SELECT PRECO FROM ITEM WHERE ID = 2"), "9");
+    expectInvalidNumber([&] {
+        database.writeTogether([&] {
+            setPrice(1, "11");
+            setPrice(3, "x");
+        });
+    });
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(db.scalar("SELECT PRECO FROM ITEM WHERE ID = 1"), "7");
+}
+
+// A query opened with the statement and values of a read ahead gets the rows it would
+// read on its own, never older than a write of the session: a read that went out before
+// the write is dropped, one still waiting goes out after it.
+TEST_P(QueryTest, ReadsAheadGiveTheirOwnRowsAndShowTheSessionsWrites)
+{
+    const auto nameQuery = [](int id) {
+        auto q = std::make_unique<Query>();
+        q->setSqlText("SELECT NOME FROM ITEM WHERE ID = :ID");
+        q->paramByName("ID").setAsInteger(id);
+        return q;
+    };
+    const auto name = [&](int id) {
+        const auto q = nameQuery(id);
+        q->open();
+        return q->isEmpty() ? std::string("<none>") : q->fieldByName("NOME").asString();
+    };
+    const auto rename = [](int id, const char* to) {
+        Query q;
+        q.setSqlText("UPDATE ITEM SET NOME = :NOME WHERE ID = :ID");
+        q.paramByName("NOME").setAsString(to);
+        q.paramByName("ID").setAsInteger(id);
+        q.execSql();
+    };
+    for (bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "in a transaction" : "outside one");
+        if (inTransaction)
+            db.database().startTransaction();
+        ReadsAhead ahead;
+        ahead.add(nameQuery(1));
+        ahead.add(nameQuery(2));
+        ahead.add(nameQuery(4));
+        EXPECT_EQ(name(2), "Porca"); // the three go out
+        EXPECT_EQ(name(4), "<none>");
+        rename(1, inTransaction ? "Prego" : "Rebite");
+        EXPECT_EQ(name(1), inTransaction ? "Prego" : "Rebite");
+
+        ahead.add(nameQuery(3));
+        rename(3, "Bucha");
+        EXPECT_EQ(name(3), "Bucha");
+        EXPECT_EQ(name(3), "Bucha"); // taken once: the next one reads on its own
+        if (inTransaction)
+            db.database().rollback();
+    }
+    EXPECT_EQ(name(1), "Rebite");
 }
 
 TEST_P(QueryTest, UnknownDatabaseNameFails)

@@ -363,6 +363,52 @@ TEST_P(ConnectionTest, IndependentQueriesStartedTogetherEachReadTheirOwnRows)
     EXPECT_EQ(count("zelta.clausula_in"), 1);
 }
 
+// A connection lost while queries sent together run inside a transaction loses the
+// transaction: the save is reported as not completed, never carried on outside it.
+TEST_P(ConnectionTest, AConnectionLostAmongQueriesStartedTogetherInATransactionIsReported)
+{
+    if (!onServer())
+        GTEST_SKIP() << "a server's connection";
+    sql::registerFunction("ZELTA.CORTA_UMA_VEZ", 0, [](sql::Connection&, const std::vector<Value>&) {
+        return Value{std::int64_t{2}};
+    });
+    serverScript("CREATE SEQUENCE zelta.corte_unico; "
+                 "CREATE FUNCTION zelta.corta_uma_vez() RETURNS integer LANGUAGE plpgsql AS $$ BEGIN "
+                 "IF nextval('zelta.corte_unico') = 1 THEN PERFORM pg_terminate_backend(pg_backend_pid()); END IF; "
+                 "RETURN 2; END $$");
+    sql::Statement first = db->prepare("select count(*) from zelta.clausula_in");
+    sql::Statement cut = db->prepare("select zelta.corta_uma_vez() from dual");
+    sql::Statement third = db->prepare("select 3 from dual");
+    db->begin();
+    db->execute("insert into zelta.clausula_in (chave) values (7)");
+    try {
+        db->startTogether({&first, &cut, &third});
+        for (sql::Statement* statement : {&first, &cut, &third})
+            while (statement->step()) {
+            }
+        ADD_FAILURE() << "the transaction's loss went unnoticed";
+    } catch (const sql::Error& e) {
+        EXPECT_EQ(e.kind(), sql::ErrorKind::SaveNotCompleted) << e.what();
+    }
+    db->rollback();
+    EXPECT_EQ(count("zelta.clausula_in"), 0);
+}
+
+// A rollback that finds the connection gone ends the lost transaction: nothing of it
+// is stored, and the session carries on at its next statement on a new connection.
+TEST_P(ConnectionTest, ARollbackThatFindsTheConnectionGoneEndsTheLostTransaction)
+{
+    if (!onServer())
+        GTEST_SKIP() << "a server's connection";
+    db->begin();
+    db->execute("insert into zelta.clausula_in (chave) values (7)");
+    const auto pid = std::get<std::int64_t>(scalar("select pg_backend_pid() from dual"));
+    serverScript("SELECT pg_terminate_backend(" + std::to_string(pid) + ")");
+    EXPECT_NO_THROW(db->rollback());
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(count("zelta.clausula_in"), 0);
+}
+
 // A server gets savepoints and BEGIN with the statement that follows them; they keep
 // their meaning, and a savepoint outside a transaction opens one that its release closes.
 TEST_P(ConnectionTest, SavepointsKeepTheirMeaningWhenTheyTravelWithTheNextStatement)

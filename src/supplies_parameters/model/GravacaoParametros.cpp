@@ -3,6 +3,7 @@
 #include "platform/data/Database.h"
 #include "platform/data/EAbort.h"
 #include "platform/data/Error.h"
+#include "platform/data/ReadsAhead.h"
 
 #include <map>
 #include <optional>
@@ -117,6 +118,8 @@ bool GravacaoParametros::Tenta(data::Query& registro, const Contexto& contexto, 
 void GravacaoParametros::Confere(data::Query& registro, const Contexto& contexto, PerguntasGravacao& respostas)
 {
     ContaRecusas recusas(contexto.destino);
+    data::ReadsAhead leituras;
+    LeAntecipadamente(registro, JobsParametros::Modo::Confere, leituras);
     Q_ParametrosBeforePost(registro, recusas, Jobs.Rotinas(JobsParametros::Modo::Confere, recusas, respostas));
     if (recusas.recusas > 0)
         throw data::EAbort();
@@ -132,7 +135,9 @@ bool GravacaoParametros::Aplica(data::Query& registro, const Contexto& contexto,
     data::Database& banco = registro.database();
     if (!banco.inTransaction())
         banco.startTransaction();
+    data::ReadsAhead leituras; // they go out with the stored row, after the save's turn
     try {
+        LeAntecipadamente(registro, JobsParametros::Modo::Aplica, leituras);
         registro.lockForSave();
         Q_ParametrosBeforePost(registro, recusa, Jobs.Rotinas(JobsParametros::Modo::Aplica, recusa, respostas));
         registro.post();
@@ -160,6 +165,14 @@ bool GravacaoParametros::Aplica(data::Query& registro, const Contexto& contexto,
             throw;
         }
     }
+}
+
+// What the rules and the job routines will read with the values the record holds.
+void GravacaoParametros::LeAntecipadamente(data::Query& registro, JobsParametros::Modo modo,
+                                           data::ReadsAhead& leituras)
+{
+    LeiturasDasRegras(registro, leituras);
+    Jobs.LeiturasDosJobs(modo, registro, leituras);
 }
 
 // The reservation hour and job this save wrote into the other reserving companies' rows.

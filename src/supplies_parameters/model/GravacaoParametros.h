@@ -41,4 +41,5 @@ private:
     void Confere(data::Query& registro, const Contexto& contexto, PerguntasGravacao& respostas);
     bool Aplica(data::Query& registro, const Contexto& contexto, PerguntasGravacao& respostas, bool ensaio);
     void LeOutrasEmpresas(data::Query& registro);
+    void LeAntecipadamente(data::Query& registro, JobsParametros::Modo modo, data::ReadsAhead& leituras);
 };

@@ -3,12 +3,14 @@
 #include "platform/data/DisplayFormat.h"
 #include "platform/data/EAbort.h"
 #include "platform/data/Error.h"
+#include "platform/data/ReadsAhead.h"
 #include "platform/data/TextConversion.h"
 #include "src/host/U_RotinasBanco.h"
 
 #include <QCoreApplication>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 bool RespostasLembradas::Confirma(const QString& pergunta)
@@ -39,13 +41,19 @@ std::string CodigoEmpresa(data::Query& DataSet)
     return std::to_string(DataSet.fieldByName("CODIGO_EMPRESA").asInteger());
 }
 
+std::unique_ptr<data::Query> LeituraJobExiste(std::int64_t numero)
+{
+    auto consulta = std::make_unique<data::Query>();
+    consulta->setSqlText("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = :JOB");
+    consulta->paramByName("JOB").setAsFloat(static_cast<double>(numero));
+    return consulta;
+}
+
 bool JobExiste(std::int64_t numero)
 {
-    data::Query consulta;
-    consulta.setSqlText("  SELECT 1 QTDE          FROM DBA_JOBS       WHERE JOB = :JOB");
-    consulta.paramByName("JOB").setAsFloat(static_cast<double>(numero));
-    consulta.open();
-    return !consulta.isEmpty();
+    const auto consulta = LeituraJobExiste(numero);
+    consulta->open();
+    return !consulta->isEmpty();
 }
 
 void DropJob(std::int64_t numero)
@@ -53,7 +61,7 @@ void DropJob(std::int64_t numero)
     data::Query bloco;
     bloco.setSql({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.DROP_JOB_NOTIFICACAO(:JOB); ", "END;"});
     bloco.paramByName("JOB").setAsFloat(static_cast<double>(numero));
-    bloco.execSql();
+    bloco.execSqlWithNext();
 }
 
 // The job to drop or reuse is the one the row names, also after a rolled-back attempt.
@@ -83,6 +91,9 @@ double Arredonda4(double hora)
     return std::round(hora * 10000) / 10000;
 }
 
+// The purchase-monitoring job's fixed number.
+constexpr int kJobMonitoramento = 200000;
+
 const char* const kCorpoJobReserva =
     " begin      ZELTA_MAN.PKG_PREVENTIVA_EQUIPAMENTO.GERA_REQUISICAO_RESERVADO;     COMMIT;        end;             ";
 
@@ -91,16 +102,22 @@ struct JobReservaCompartilhado {
     std::int64_t numero = 0;
 };
 
+std::unique_ptr<data::Query> LeituraJobReserva()
+{
+    auto consulta = std::make_unique<data::Query>();
+    consulta->setSqlText("  SELECT JOB JOB                        FROM DBA_JOBS ,                          "
+                         "ZELTA_MAT.PARAMETRO_MATERIAIS P        WHERE JOB =   P.NUMERO_JOB_RESERVA ");
+    return consulta;
+}
+
 // The reservation job is recorded by whichever company created it.
 JobReservaCompartilhado BuscaJobReserva()
 {
-    data::Query consulta;
-    consulta.setSqlText("  SELECT JOB JOB                        FROM DBA_JOBS ,                          "
-                        "ZELTA_MAT.PARAMETRO_MATERIAIS P        WHERE JOB =   P.NUMERO_JOB_RESERVA ");
-    consulta.open();
-    if (consulta.isEmpty())
+    const auto consulta = LeituraJobReserva();
+    consulta->open();
+    if (consulta->isEmpty())
         return {};
-    return {true, consulta.fieldByName("JOB").asInteger()};
+    return {true, consulta->fieldByName("JOB").asInteger()};
 }
 
 void CriaJobReserva(data::Query& DataSet)
@@ -114,17 +131,37 @@ void CriaJobReserva(data::Query& DataSet)
     bloco.paramByName("p_nextDate").setAsDateTime(std::floor(DataHoraServidor()) + 1 + hora.asFloat());
     bloco.paramByName("p_interval").setAsString("trunc(SYSDATE) + 1 +  " + SubstituiTexto(hora.asString(), ",", "."));
     bloco.paramByName("p_what").setAsString(kCorpoJobReserva);
-    bloco.execSql();
+    bloco.execSqlWithNext();
+}
+
+std::unique_ptr<data::Query> LeituraOutraEmpresaMonitora(data::Query& DataSet)
+{
+    auto consulta = std::make_unique<data::Query>();
+    consulta->setSqlText("select 1 from zelta_mat.parametro_materiais where MONITORAR_PROCESSA_COMPRA = 1 and "
+                         "codigo_empresa <> :codigo_empresa");
+    consulta->paramByName("codigo_empresa").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
+    return consulta;
 }
 
 bool OutraEmpresaMonitora(data::Query& DataSet)
 {
-    data::Query consulta;
-    consulta.setSqlText("select 1 from zelta_mat.parametro_materiais where MONITORAR_PROCESSA_COMPRA = 1 and "
-                        "codigo_empresa <> :codigo_empresa");
-    consulta.paramByName("codigo_empresa").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
-    consulta.open();
-    return !consulta.isEmpty();
+    const auto consulta = LeituraOutraEmpresaMonitora(DataSet);
+    consulta->open();
+    return !consulta->isEmpty();
+}
+
+// The reservation hour of the other reserving companies, asked by the record's company.
+void ParametrosValidaJob(data::Query& consulta, data::Query& DataSet)
+{
+    consulta.paramByName("CODIGO_EMPRESA").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
+    consulta.paramByName("TIPO").setAsString("R");
+}
+
+// The server's clock goes with the next read, the new job's number.
+std::int64_t NovoNumeroJobComRelogio(data::ReadsAhead& relogio)
+{
+    relogio.add(LeituraDataHoraServidor());
+    return NovoNumeroJob();
 }
 
 // The next time the clock reaches the hour: today, or tomorrow once it has passed.
@@ -192,6 +229,19 @@ JobsValidacao JobsParametros::Rotinas(Modo modo, DestinoValidacao& destino, Perg
             [this](data::Query& registro) { AtualizaJobReserva(registro); }};
 }
 
+void JobsParametros::LeiturasDosJobs(Modo modo, data::Query& DataSet, data::ReadsAhead& leituras)
+{
+    auto validaJob = std::make_unique<data::Query>();
+    validaJob->setSql(Q_ValidaJob.sql());
+    ParametrosValidaJob(*validaJob, DataSet);
+    leituras.add(std::move(validaJob));
+    if (modo == Modo::Confere)
+        return;
+    for (const char* numero : {"NUMERO_JOB_CANCELAMENTO_REQ", "NUMERO_JOB_PRAZO_ENTREGA"})
+        if (const data::Variant gravado = DataSet.fieldByName(numero).oldValue(); !gravado.isNull())
+            leituras.add(LeituraJobExiste(gravado.toInteger()));
+}
+
 void JobsParametros::VoltaNumerosJobGravados(data::Query& DataSet)
 {
     for (const char* numero : {"NUMERO_JOB_PRAZO_ENTREGA", "NUMERO_JOB_CANCELAMENTO_REQ", "NUMERO_JOB_RESERVA"})
@@ -231,7 +281,8 @@ void JobsParametros::AtualizaJobDiario(data::Query& DataSet, const JobDiario& jo
     if (!Ligado(ativo))
         return;
     // A number whose job has vanished is used again.
-    const std::int64_t novo = numero.isNull() ? NovoNumeroJob() : numero.asInteger();
+    data::ReadsAhead relogio;
+    const std::int64_t novo = numero.isNull() ? NovoNumeroJobComRelogio(relogio) : numero.asInteger();
     const double horaDoJob = job.horaEmTexto ? data::textToTime(hora.asString()) : hora.asFloat();
     data::Query bloco;
     bloco.setSql({"  BEGIN",
@@ -242,7 +293,7 @@ void JobsParametros::AtualizaJobDiario(data::Query& DataSet, const JobDiario& jo
     bloco.paramByName("p_primeira").setAsString(data::formatDateTime("dd/mm/yyyy hh:nn:ss", PrimeiraExecucao(horaDoJob)));
     bloco.paramByName("p_what").setAsString(" begin   zelta.set_nls_parameters;     " + std::string(job.rotina) + "(" +
                                             CodigoEmpresa(DataSet) + ");" + "    COMMIT;       " + " end;             ");
-    bloco.execSql();
+    bloco.execSqlWithNext();
     numero.setAsInteger(novo);
 }
 
@@ -276,9 +327,12 @@ void JobsParametros::AtualizaJobReserva(data::Query& DataSet)
 
     if (reserva && !HoraValida(hora, EhFracaoDoDia(hora.asFloat()), 26))
         return;
+    // Nothing is written between the two reads: the shared job goes with the others' hour.
+    data::ReadsAhead jobReserva;
+    if (reserva && modo_ == Modo::Aplica)
+        jobReserva.add(LeituraJobReserva());
     Q_ValidaJob.close();
-    Q_ValidaJob.paramByName("CODIGO_EMPRESA").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
-    Q_ValidaJob.paramByName("TIPO").setAsString("R");
+    ParametrosValidaJob(Q_ValidaJob, DataSet);
     Q_ValidaJob.open();
     const bool outraEmpresaReserva = !Q_ValidaJob.isEmpty();
     if (!reserva) {
@@ -310,14 +364,15 @@ void JobsParametros::AtualizaJobReserva(data::Query& DataSet)
     if (compartilhado.existe) {
         numero.setAsInteger(compartilhado.numero);
     } else {
-        numero.setAsInteger(NovoNumeroJob());
+        data::ReadsAhead relogio;
+        numero.setAsInteger(NovoNumeroJobComRelogio(relogio));
         CriaJobReserva(DataSet);
     }
     if (outraEmpresaReserva) {
         Q_AtualizaParametrosReserva.paramByName("CODIGO_EMPRESA").setAsFloat(DataSet.fieldByName("CODIGO_EMPRESA").asFloat());
         Q_AtualizaParametrosReserva.paramByName("HR_EXECUCAO_RESERVA").setAsFloat(hora.asFloat());
         Q_AtualizaParametrosReserva.paramByName("NUMERO_JOB_RESERVA").setAsFloat(numero.asFloat());
-        Q_AtualizaParametrosReserva.execSql();
+        Q_AtualizaParametrosReserva.execSqlWithNext();
         ReescreveuOutrasEmpresas = true;
     }
 }
@@ -327,10 +382,14 @@ void JobsParametros::AtualizaJobReserva(data::Query& DataSet)
 void JobsParametros::Q_ParametrosAfterPost(data::Query& DataSet)
 {
     data::Query teste;
-    teste.setSqlText("  SELECT 1              FROM DBA_JOBS      WHERE JOB = 200000");
+    teste.setSqlText("  SELECT 1              FROM DBA_JOBS      WHERE JOB = :JOB");
+    teste.paramByName("JOB").setAsInteger(kJobMonitoramento);
+    const bool monitora = Ligado(DataSet.fieldByName("MONITORAR_PROCESSA_COMPRA"));
+    data::ReadsAhead outraEmpresa;
+    if (!monitora)
+        outraEmpresa.add(LeituraOutraEmpresaMonitora(DataSet));
     teste.open();
     const bool existe = !teste.isEmpty();
-    const bool monitora = Ligado(DataSet.fieldByName("MONITORAR_PROCESSA_COMPRA"));
     if (!existe && monitora)
         ExecutaBloco({"BEGIN", "  ZELTA.PKG_NOTIFICACAO.CRIAR_JOB_NOTIFICACAO; ", "END;"});
     else if (existe && !monitora && !OutraEmpresaMonitora(DataSet))

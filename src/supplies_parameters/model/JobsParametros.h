@@ -66,6 +66,10 @@ public:
     // Keeps job 200000 after the record is posted; its notice waits in Avisos.
     void Q_ParametrosAfterPost(data::Query& DataSet);
 
+    // The reads of the job routines whose values the record holds already, to be read
+    // ahead with the rules' own (in Aplica, the daily jobs' stored numbers too).
+    void LeiturasDosJobs(Modo modo, data::Query& DataSet, data::ReadsAhead& leituras);
+
     // A save rolled back after its job calls leaves their numbers in the record while
     // the database keeps the jobs it had: this puts back the numbers the row holds.
     static void VoltaNumerosJobGravados(data::Query& DataSet);

@@ -2,6 +2,8 @@
 
 #include "platform/data/EAbort.h"
 #include "platform/data/Error.h"
+#include "platform/data/Query.h"
+#include "platform/data/ReadsAhead.h"
 #include "platform/data/TextConversion.h"
 #include "src/host/U_RotinasBanco.h"
 
@@ -136,12 +138,24 @@ void ValidaDevolucaoFinanceira(data::Query& DataSet, DestinoValidacao& destino)
     Campo(DataSet, "DEVOLUCAO_MT_PRIMA_DEFAULT").setValue(padrao);
 }
 
+std::unique_ptr<data::Query> LeituraTipoBaixa(const data::Field& codigo)
+{
+    return LeituraBuscaValor("ZELTA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "", codigo.value());
+}
+
+bool TipoBaixaDesconhecido(const data::Field& codigo)
+{
+    const auto busca = LeituraTipoBaixa(codigo);
+    busca->open();
+    return busca->isEmpty() || busca->field(0).isNull();
+}
+
 void ValidaTipoBaixa(data::Query& DataSet, DestinoValidacao& destino)
 {
     data::Field& codigo = Campo(DataSet, "CODIGO_BAIXA_DEVOLUCAO");
     if (codigo.isNull())
         Campo(DataSet, "TIPO_BAIXA").setAsString("");
-    else if (BuscaValor("ZELTA_FIN.TIPO_BAIXA", "DESCRICAO", "CODIGO_TIPO_BAIXA", "", codigo.value()).isNull())
+    else if (TipoBaixaDesconhecido(codigo))
         Recusa(destino, 6, "CODIGO_BAIXA_DEVOLUCAO", Caixa::Informacao, QCoreApplication::translate("TF_Parametros_Materiais", "Tipo Baixa Inválido !"));
     if (Ligado(DataSet, "ABATIMENTO_TITULO_DEVOLUCAO") && codigo.isNull())
         Recusa(destino, 7, "CODIGO_BAIXA_DEVOLUCAO", Caixa::Informacao, QCoreApplication::translate("TF_Parametros_Materiais", "Tipo Baixa Deve Ser Informado !"));
@@ -340,15 +354,13 @@ void ValidaAnexoETolerancia(data::Query& DataSet, DestinoValidacao& destino)
         .setValue(Campo(DataSet, percentual ? "PERC_TOLERANCIA_PRAZO_PAGTO" : "DIAS_TOLERANCIA_PRAZO_PAGTO").value());
 }
 
-// An empty or unknown entity is not a number, and that error reaches the user.
-void ValidaEntidadesAtivas(data::Query& DataSet, DestinoValidacao& destino)
-{
-    const struct {
-        const char* campo;
-        const char* tabela;
-        const char* chave;
-        const char* mensagem;
-    } entidades[] = {
+// The entities whose active flag the rules check.
+const struct EntidadeVerificada {
+    const char* campo;
+    const char* tabela;
+    const char* chave;
+    const char* mensagem;
+} kEntidades[] = {
         {"CODIGO_REPRESENTANTE_TIT", "ZELTA_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE",
          QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Esse Agente encontra-se inativado no Sistema. "
                                                       "Verificar o Cadastro de Entidades! ")},
@@ -358,15 +370,41 @@ void ValidaEntidadesAtivas(data::Query& DataSet, DestinoValidacao& destino)
         {"USUARIO_SOLICITACAO_AUTOMATICA", "ZELTA_RH.FUNCIONARIO", "CODIGO_FUNCIONARIO",
          QT_TRANSLATE_NOOP("TF_Parametros_Materiais", "Atenção! Esse Funcionário encontra-se inativado no Sistema. "
                                                       "Verificar o Cadastro de Entidades! ")},
-    };
-    for (const auto& entidade : entidades) {
-        const data::Field& codigo = Campo(DataSet, entidade.campo);
-        if (codigo.isNull() || codigo.asFloat() == 0)
+};
+
+bool EntidadeInformada(data::Query& DataSet, const EntidadeVerificada& entidade)
+{
+    const data::Field& codigo = Campo(DataSet, entidade.campo);
+    return !codigo.isNull() && codigo.asFloat() != 0;
+}
+
+std::unique_ptr<data::Query> LeituraIdEntidade(data::Query& DataSet, const EntidadeVerificada& entidade)
+{
+    return LeituraBuscaValor(entidade.tabela, "ID_ENTIDADE", entidade.chave, "", Campo(DataSet, entidade.campo).value());
+}
+
+// An empty or unknown entity is not a number, and that error reaches the user. The
+// entities' flags are read together once their identifiers are known.
+void ValidaEntidadesAtivas(data::Query& DataSet, DestinoValidacao& destino)
+{
+    std::vector<std::optional<data::Variant>> ids;
+    data::ReadsAhead ativas;
+    for (const EntidadeVerificada& entidade : kEntidades) {
+        ids.emplace_back();
+        if (!EntidadeInformada(DataSet, entidade))
             continue;
-        const data::Variant id = BuscaValor(entidade.tabela, "ID_ENTIDADE", entidade.chave, "", codigo.value());
-        if (EntidadeAtiva(data::textToFloat(id.toText())) == 0)
-            Recusa(destino, 17, entidade.campo, Caixa::Erro, Traduz(entidade.mensagem));
+        const auto busca = LeituraIdEntidade(DataSet, entidade);
+        busca->open();
+        ids.back() = busca->isEmpty() ? data::Variant() : busca->field(0).value();
+        try {
+            ativas.add(LeituraEntidadeAtiva(data::textToFloat(ids.back()->toText())));
+        } catch (const data::Error&) {
+            // Not a number: the check below says so, in its turn.
+        }
     }
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] && EntidadeAtiva(data::textToFloat(ids[i]->toText())) == 0)
+            Recusa(destino, 17, kEntidades[i].campo, Caixa::Erro, Traduz(kEntidades[i].mensagem));
 }
 
 struct CampoExigido {
@@ -652,6 +690,23 @@ void ValidaNotificacoesReprovacao(data::Query& DataSet, DestinoValidacao& destin
                 return; // one box for both
             }
     });
+}
+
+void LeiturasDasRegras(data::Query& DataSet, data::ReadsAhead& leituras)
+{
+    const std::string layout = Campo(DataSet, "ID_LAYOUT_ETQ_MATERIAL").asString();
+    if (!layout.empty()) {
+        try {
+            leituras.add(LeituraLayoutAtivo(data::textToFloat(layout)));
+        } catch (const data::Error&) {
+            // Not a number: the rule's own read says so.
+        }
+    }
+    if (const data::Field& codigo = Campo(DataSet, "CODIGO_BAIXA_DEVOLUCAO"); !codigo.isNull())
+        leituras.add(LeituraTipoBaixa(codigo));
+    for (const EntidadeVerificada& entidade : kEntidades)
+        if (EntidadeInformada(DataSet, entidade))
+            leituras.add(LeituraIdEntidade(DataSet, entidade));
 }
 
 void Q_ParametrosBeforePost(data::Query& DataSet, DestinoValidacao& destino, const JobsValidacao& jobs)

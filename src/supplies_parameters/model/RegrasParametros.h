@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace data {
+class ReadsAhead;
+}
+
 // The rules a parameter record must keep to be saved, in the order the save runs them.
 // Each refusal is a finding that names the column it is about, its message and the kind
 // of box that shows it; which control gets the cursor is the window's business.
@@ -67,6 +71,9 @@ void ValidaNotificacoesReprovacao(data::Query& DataSet, DestinoValidacao& destin
 // The rules of the parameter record over the current record of the data set; they also
 // derive the columns the save stores.
 void Q_ParametrosBeforePost(data::Query& DataSet, DestinoValidacao& destino, const JobsValidacao& jobs = {});
+
+// The rules' lookups whose keys the record holds already, to be read ahead together.
+void LeiturasDasRegras(data::Query& DataSet, data::ReadsAhead& leituras);
 
 // The code columns whose codes the rules themselves look up and judge (an unknown one
 // may be refused, or pass, in the rule's own way).
