@@ -268,10 +268,11 @@ bool PgResult::step()
         endSavepointCommand();
         return false;
     }
-    const bool row = phase_ == Phase::Idle || sentEarly_                 ? firstRow()
-                     : phase_ == Phase::Streaming                       ? streamedRow()
-                     : phase_ == Phase::Parked && buffered_.empty()     ? resumedRow()
-                                                                        : nextRow();
+    // A parked read may not have handed its first row over yet (it went out early).
+    const bool row = phase_ == Phase::Parked && buffered_.empty() ? resumedRow()
+                     : phase_ == Phase::Idle || sentEarly_         ? firstRow()
+                     : phase_ == Phase::Streaming                 ? streamedRow()
+                                                                  : nextRow();
     if (!row) {
         endSavepointCommand();
         if (setsSessionState(translation())) connection_->captureSessionState();

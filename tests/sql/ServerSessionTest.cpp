@@ -222,6 +222,21 @@ TEST_F(ServerLongReadTest, AListReadPartWayGoesOnAfterItsRowWithEveryRowOnceWhat
     }
 }
 
+// Sent with another read, the list goes out before its first step; a save of the
+// session parks it there.
+TEST_F(ServerLongReadTest, AListParkedBeforeItsFirstStepReadsEveryRow)
+{
+    sql::Statement count = db->prepare("SELECT COUNT(*) FROM ZELTA.LISTA");
+    sql::Statement list = openList();
+    db->startTogether({&count, &list});
+    db->execute("INSERT INTO ZELTA.LISTA VALUES (" + std::to_string(kRows + 1) + ", 'novo')");
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(std::get<std::int64_t>(count.column(0)), kRows);
+    std::vector<long long> all = codes(1, kRows);
+    all.push_back(kRows + 1);
+    EXPECT_EQ(readCodes(list), all);
+}
+
 // Left part-way while the program waits, the list keeps the server neither working on
 // it nor holding its snapshot.
 TEST_F(ServerLongReadTest, AListLeftPartWayWhileTheProgramWaitsHoldsNothingOnTheServer)
