@@ -4,6 +4,7 @@
 #include "platform/sql/Error.h"
 #include "platform/sql/Lexer.h"
 #include "platform/sql/Routines.h"
+#include "platform/sql/SqliteConnection.h"
 #include "suite/Clock.h"
 #include "suite/ErrorText.h"
 #include "suite/Jobs.h"
@@ -109,12 +110,17 @@ Value permissaoEmpresa(Connection& connection, const Args& args)
     double company = 0;
     if (!asNumber(args.at(0), company))
         return std::int64_t{0};
-    // Its own statement, finished when the call returns: one kept in the connection's
-    // pool held the files' read lock while the program waited on its user.
-    RawStatement read(connection.handle(),
-                      "SELECT 1 FROM ZELTA.USUARIO_EMPRESA WHERE USUARIO = ? AND CODIGO_EMPRESA = ?");
-    read.bind(1, connection.user()).bind(2, company);
-    return std::int64_t{read.step() ? 1 : 0};
+    // Called once per row by the lists: its statement stays compiled in the connection's
+    // pool, and goes back to it reset when the call returns (no read lock held on).
+    sql::PooledStatement read = static_cast<sql::SqliteConnection&>(connection).pooledStatement(
+        "SELECT 1 FROM ZELTA.USUARIO_EMPRESA WHERE USUARIO = ?1 AND CODIGO_EMPRESA = ?2");
+    const std::string& user = connection.user();
+    sqlite3_bind_text(read.get(), 1, user.data(), static_cast<int>(user.size()), SQLITE_STATIC);
+    sqlite3_bind_double(read.get(), 2, company);
+    const int rc = sqlite3_step(read.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        throwEngineError(connection.handle());
+    return std::int64_t{rc == SQLITE_ROW ? 1 : 0};
 }
 
 Value textoPesquisa(Connection&, const Args& args)

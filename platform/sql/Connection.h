@@ -65,7 +65,7 @@ public:
 
     // Statements stopped part-way through their rows let go of what they hold on the
     // database and carry on where they were at their next step. For whenever the
-    // program waits for its user; a server session holds nothing that blocks others.
+    // program waits for its user.
     virtual void releaseIdleReads() {}
 
     // Creates `schema.name` (or `name` in the main file) so that NAME.NEXTVAL works.

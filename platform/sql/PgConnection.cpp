@@ -49,9 +49,11 @@ Error saveNotCompleted(const std::string& reason, const std::string& statement, 
 }
 
 // Session settings the translation relies on: orafce's functions and DATE before the
-// built-in ones, dates written as ISO text, text in UTF-8.
+// built-in ones, dates written as ISO text, text in UTF-8. No JIT compilation: a wide
+// statement (the parameter list's scalar subqueries) costs it about a second before its
+// first row, whatever rows the screen then reads.
 constexpr const char* kSessionSetup = "SET search_path TO oracle, pg_catalog, \"$user\", public; "
-                                      "SET datestyle TO ISO, YMD; SET client_encoding TO 'UTF8'";
+                                      "SET datestyle TO ISO, YMD; SET client_encoding TO 'UTF8'; SET jit TO off";
 
 // Names travel joined by commas, which none of them holds.
 template <std::size_t N>
@@ -603,8 +605,14 @@ void PgConnection::finishStreaming()
     if (!streaming_) return;
     PgResult* result = streaming_;
     streaming_ = nullptr;
-    result->bufferRemainingRows();
+    result->park();
     endPipeline();
+}
+
+// Inside a transaction the read ends with it; a cancel there would end the transaction.
+void PgConnection::releaseIdleReads()
+{
+    if (streaming_ && !inTransaction()) finishStreaming();
 }
 
 void PgConnection::begin()

@@ -25,9 +25,10 @@ class PgResult;
 // engine's functions) and prepared once per text and parameter types (kept in a
 // bounded pool), in the same round trip as their first run (pipeline mode). A query
 // hands its rows over one at a time (single-row mode); the connection runs one round
-// trip at a time, so before another goes out the query still streaming takes the
-// rest of its rows into its own buffer. A lost connection is noticed at the next
-// statement and made again (see exchange).
+// trip at a time, so before another goes out, and while the program waits for its
+// user, the query still streaming is parked (PgResult::park): the server stops working
+// on it and holds nothing for it. A lost connection is noticed at the next statement
+// and made again (see exchange).
 class PgConnection final : public Connection {
 public:
     using Oid = unsigned int;
@@ -43,6 +44,7 @@ public:
     void commit() override;
     void rollback() override;
     bool inTransaction() const override;
+    void releaseIdleReads() override;
 
     void createSequence(const std::string& qualifiedName, long long startWith, long long incrementBy) override;
     long long nextSequenceValue(const std::string& qualifiedName) override;

@@ -75,6 +75,26 @@ bool writesRows(const pg_result* r)
     return tag.starts_with("INSERT") || tag.starts_with("UPDATE") || tag.starts_with("DELETE") || tag.starts_with("MERGE");
 }
 
+// The server's answer to a cancel of the command it was running.
+bool isCancelled(const pg_result* r)
+{
+    const char* code = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+    return PQresultStatus(r) == PGRES_FATAL_ERROR && code && std::strcmp(code, "57014") == 0;
+}
+
+std::vector<std::optional<std::string>> rowTexts(const pg_result* r)
+{
+    std::vector<std::optional<std::string>> texts;
+    for (int i = 0; r && i < PQnfields(r); ++i) {
+        if (PQgetisnull(r, 0, i)) texts.emplace_back();
+        else texts.emplace_back(std::string(PQgetvalue(r, 0, i), static_cast<std::size_t>(PQgetlength(r, 0, i))));
+    }
+    return texts;
+}
+
+// Rows a parked read takes of what has arrived, without waiting, before it cancels the rest.
+constexpr int kRowsKeptBeforeCancel = 1000;
+
 // Each :NAME of a server statement becomes $n, numbered in that statement.
 struct Numbered {
     std::string text;
@@ -248,9 +268,11 @@ bool PgResult::step()
         endSavepointCommand();
         return false;
     }
-    const bool row = phase_ == Phase::Idle || sentEarly_ ? firstRow()
-                     : phase_ == Phase::Streaming       ? streamedRow()
-                                                        : nextRow();
+    // A parked read may not have handed its first row over yet (it went out early).
+    const bool row = phase_ == Phase::Parked && buffered_.empty() ? resumedRow()
+                     : phase_ == Phase::Idle || sentEarly_         ? firstRow()
+                     : phase_ == Phase::Streaming                 ? streamedRow()
+                                                                  : nextRow();
     if (!row) {
         endSavepointCommand();
         if (setsSessionState(translation()) && !connection_->takeSessionReadWithRuns())
@@ -318,12 +340,13 @@ void PgResult::finishCommand()
 bool PgResult::nextRow()
 {
     clearRow();
-    if (phase_ == Phase::Buffered) {
+    if (phase_ == Phase::Buffered || phase_ == Phase::Parked) {
         if (!buffered_.empty()) {
             row_ = buffered_.front();
             buffered_.pop_front();
             return true;
         }
+        if (phase_ == Phase::Parked) return false; // step() runs it again
         phase_ = Phase::Done;
         if (pg_result* error = std::exchange(bufferedError_, nullptr)) failWith(error);
         return false;
@@ -331,7 +354,10 @@ bool PgResult::nextRow()
     if (phase_ != Phase::Streaming) return false;
     pg_result* r = takeResult();
     switch (r ? PQresultStatus(r) : PGRES_COMMAND_OK) {
-    case PGRES_SINGLE_TUPLE: row_ = r; return true;
+    case PGRES_SINGLE_TUPLE:
+        row_ = r;
+        ++rowsReceived_;
+        return true;
     case PGRES_TUPLES_OK:
     case PGRES_COMMAND_OK:
         if (r && writesRows(r)) addChanges(std::atoll(PQcmdTuples(r)));
@@ -355,14 +381,122 @@ void PgResult::failWith(pg_result* error)
 
 void PgResult::bufferRemainingRows()
 {
-    while (pg_result* r = takeResult()) {
-        const ExecStatusType status = PQresultStatus(r);
-        if (status == PGRES_SINGLE_TUPLE) buffered_.push_back(r);
-        else if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) PQclear(r);
-        else if (!bufferedError_) bufferedError_ = r;
-        else PQclear(r);
+    while (pg_result* r = takeResult()) keepResult(r);
+    phase_ = Phase::Buffered;
+}
+
+void PgResult::keepResult(pg_result* r)
+{
+    const ExecStatusType status = PQresultStatus(r);
+    if (status == PGRES_SINGLE_TUPLE) {
+        buffered_.push_back(r);
+        ++rowsReceived_;
+    } else if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || bufferedError_) {
+        PQclear(r);
+    } else {
+        bufferedError_ = r;
+    }
+}
+
+bool PgResult::mayRunAgain() const
+{
+    return isQuery() && runsAgainSafely(translation()) && !setsSessionState(translation())
+           && !drawsSequenceValues(translation());
+}
+
+// The connection stopped streaming it already. A cancel inside a transaction would
+// end the transaction, and a statement that must not run twice cannot come back: those
+// read their rest.
+void PgResult::park()
+{
+    if (phase_ != Phase::Streaming) return;
+    if (connection_->inTransaction() || !mayRunAgain()) {
+        bufferRemainingRows();
+        return;
     }
     phase_ = Phase::Buffered;
+    if (takeArrivedRows()) return; // it ended on its own
+    cancelOnServer();
+    bool cancelled = false;
+    while (pg_result* r = takeResult()) {
+        if (isCancelled(r)) {
+            cancelled = true;
+            PQclear(r);
+        } else {
+            keepResult(r);
+        }
+    }
+    if (!cancelled) return;
+    parked_ = ParkedAt{rowsReceived_, rowTexts(buffered_.empty() ? row_ : buffered_.back())};
+    phase_ = Phase::Parked;
+}
+
+// Without waiting for the server, and at most a bounded number of rows: true when the
+// query's results have all arrived.
+bool PgResult::takeArrivedRows()
+{
+    pg_conn* conn = connection_->raw();
+    for (int read = 0; read < kRowsKeptBeforeCancel && PQconsumeInput(conn) && !PQisBusy(conn); ++read) {
+        pg_result* r = takeResult();
+        if (!r) return true;
+        keepResult(r);
+    }
+    return false;
+}
+
+// A cancel costs the server a connection of its own; its answer is the command's error.
+void PgResult::cancelOnServer()
+{
+    if (PGcancel* cancel = PQgetCancel(connection_->raw())) {
+        char ignored[256];
+        PQcancel(cancel, ignored, sizeof ignored);
+        PQfreeCancel(cancel);
+    }
+}
+
+// The kept rows of a parked read ran out. Run again on a connection made again too,
+// as the first run would.
+bool PgResult::resumedRow()
+{
+    const ParkedAt at = *parked_;
+    bool row = false;
+    connection_->exchange(true, [&] {
+        discardRest(); // what a lost connection left of an attempt
+        row = runAgainAfter(at);
+    });
+    return row;
+}
+
+// Most often nothing changed meanwhile and the row is where it was.
+bool PgResult::runAgainAfter(const ParkedAt& at)
+{
+    runAgain();
+    if (at.rows == 0) return nextRow();
+    if (skipRows(at.rows - 1) && nextRow() && rowTexts(row_) == at.row) return nextRow();
+    runAgain();
+    if (findRow(at.row)) return nextRow();
+    runAgain(); // it changed or went: what now stands in its place comes next
+    return skipRows(at.rows - 1) && nextRow();
+}
+
+void PgResult::runAgain()
+{
+    discardRest();
+    startRun();
+}
+
+bool PgResult::skipRows(long long rows)
+{
+    for (long long i = 0; i < rows; ++i)
+        if (!nextRow()) return false;
+    return true;
+}
+
+bool PgResult::findRow(const std::vector<std::optional<std::string>>& row)
+{
+    while (nextRow())
+        if (rowTexts(row_) == row) return true;
+    return false;
 }
 
 // Rows still on their way are not wanted. A short rest is read and dropped; a long
@@ -370,29 +504,25 @@ void PgResult::bufferRemainingRows()
 // abort it), as a cancel costs the server a connection of its own.
 void PgResult::discardRest()
 {
-    constexpr int kRowsReadBeforeCancel = 1000;
+    constexpr int kRowsDroppedBeforeCancel = 100;
     clearRow();
     sentEarly_ = false;
     if (phase_ == Phase::Streaming) {
         int read = 0;
         pg_result* r = nullptr;
-        while ((r = takeResult()) && PQresultStatus(r) == PGRES_SINGLE_TUPLE && ++read < kRowsReadBeforeCancel) PQclear(r);
+        while ((r = takeResult()) && PQresultStatus(r) == PGRES_SINGLE_TUPLE && ++read < kRowsDroppedBeforeCancel) PQclear(r);
         const bool ended = !r;
         const bool more = r && PQresultStatus(r) == PGRES_SINGLE_TUPLE;
         PQclear(r);
-        if (more && !connection_->inTransaction()) {
-            if (PGcancel* cancel = PQgetCancel(connection_->raw())) {
-                char ignored[256];
-                PQcancel(cancel, ignored, sizeof ignored);
-                PQfreeCancel(cancel);
-            }
-        }
+        if (more && !connection_->inTransaction()) cancelOnServer();
         if (ended) connection_->stopStreaming(this);
         else finishCommand();
     }
     for (pg_result* r : buffered_) PQclear(r);
     buffered_.clear();
     PQclear(std::exchange(bufferedError_, nullptr));
+    rowsReceived_ = 0;
+    parked_.reset();
     phase_ = Phase::Idle;
 }
 
@@ -510,6 +640,8 @@ void PgResult::startTogether(PgConnection& connection, const std::vector<PgResul
             sentOneByOne = true;
             return;
         }
+        // The rows of the last come last: it streams as it would alone (a list opened
+        // with the reads before it shows its first rows without waiting for the rest).
         for (std::size_t i = 0; i < together.size(); ++i) {
             PgResult& r = *together[i];
             Part& part = r.parts_.front();
@@ -517,19 +649,30 @@ void PgResult::startTogether(PgConnection& connection, const std::vector<PgResul
             r.setChanges(0);
             r.readColumnKinds();
             PQsetSingleRowMode(connection.raw());
-            r.bufferRemainingRows();
             r.sentEarly_ = true;
+            if (i + 1 < together.size()) {
+                r.bufferRemainingRows();
+            } else {
+                r.phase_ = Phase::Streaming;
+                connection.startStreaming(&r);
+            }
         }
-        connection.endPipeline();
         // Lost part-way, the round trip left errors of the connection in the queries'
         // results: it is lost as a whole, as one statement's would be.
-        if (PQstatus(connection.raw()) == CONNECTION_BAD)
+        if (PQstatus(connection.raw()) == CONNECTION_BAD) {
+            connection.stopStreaming(together.back());
             throw Error(PQerrorMessage(connection.raw()), together.front()->text());
+        }
     });
     // After a failed query the server skipped the rest: those run again on their own.
-    if (!sentOneByOne)
-        for (PgResult* r : together)
+    if (!sentOneByOne) {
+        bool failed = false;
+        for (PgResult* r : together) {
+            if (failed && r == together.back()) r->discardRest();
+            failed = failed || r->bufferedError_;
             if (r->bufferedError_ && PQresultStatus(r->bufferedError_) == PGRES_PIPELINE_ABORTED) r->discardRest();
+        }
+    }
     for (PgResult* r : results) r->start();
 }
 

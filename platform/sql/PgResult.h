@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,15 @@ class PgConnection;
 // server statement; values travel as text apart from the SQL (a quote in a value
 // stays a value). A query's rows arrive one at a time as the cursor moves; the
 // parts of a BEGIN ... END block run in order, all or none.
+//
+// A query part-way through its rows keeps the server computing the rest, and holds
+// the connection: no other statement can go out until its rows are read. Parked
+// (another statement must go out, or the program waits for its user), a read that may
+// run again keeps the rows already on their way and stops the server's work on the
+// rest; when the kept rows run out it runs again and goes on after the last row it
+// handed over, found again if another session's change moved it (what now stands in
+// its place comes next when that row went). Inside a transaction, or for a statement
+// that must not run twice, the rest is read into a buffer instead.
 class PgResult final : public Result {
 public:
     PgResult(std::shared_ptr<PgConnection> connection, std::string text, std::shared_ptr<const Translation> translation);
@@ -37,7 +47,9 @@ public:
     std::string columnDeclType(int i) const override;
     ValueView columnView(int i) const override;
 
-    // Called by the connection before another command goes out.
+    // Called by the connection before another command goes out, and while the program
+    // waits for its user.
+    void park();
     void bufferRemainingRows();
     // The queries among `results` that have not started go out in one round trip, their
     // rows kept by each; the others start as start() starts them.
@@ -51,7 +63,13 @@ private:
         bool typesFromValues = false;        // the server cannot tell the types from the text alone
         std::shared_ptr<const ServerStatement> prepared; // held while this statement may run it
     };
-    enum class Phase { Idle, Streaming, Buffered, Done };
+    enum class Phase { Idle, Streaming, Buffered, Parked, Done };
+    // Where a parked read stopped: the rows it received and the last of them (as text,
+    // null for NULL).
+    struct ParkedAt {
+        long long rows = 0;
+        std::vector<std::optional<std::string>> row;
+    };
     enum class Kind { Integer, Number, Float, Boolean, Date, Blob, Text, Other };
 
     std::vector<Oid> parameterTypes(const Part& part) const;
@@ -72,6 +90,15 @@ private:
     void finishCommand();
     [[noreturn]] void failWith(pg_result* error);
     void discardRest();
+    bool mayRunAgain() const;
+    void keepResult(pg_result* r);
+    bool takeArrivedRows();
+    void cancelOnServer();
+    bool resumedRow();
+    bool runAgainAfter(const ParkedAt& at);
+    void runAgain();
+    bool skipRows(long long rows);
+    bool findRow(const std::vector<std::optional<std::string>>& row);
     void clearRow();
     const pg_result* description() const;
     Kind kindOf(Oid type) const;
@@ -90,6 +117,8 @@ private:
     pg_result* row_ = nullptr;
     std::deque<pg_result*> buffered_;
     pg_result* bufferedError_ = nullptr; // reached after the buffered rows
+    long long rowsReceived_ = 0;         // of the current run, handed over or buffered
+    std::optional<ParkedAt> parked_;
     mutable std::vector<std::string> scratch_; // per column: a date completed, a blob decoded
 };
 

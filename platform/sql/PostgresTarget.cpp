@@ -75,7 +75,9 @@ public:
     }
 
     // The login, also after SET ROLE, as the original engine's USER gives it.
-    std::string user() const override { return "UPPER(SESSION_USER)"; }
+    // In the database's own collation (a name's is "C"), so a comparison with a user
+    // column can use that column's index.
+    std::string user() const override { return "(UPPER(SESSION_USER) COLLATE \"default\")"; }
     // A row's place in its table, good for as long as the row is not written again.
     std::string rowId(const std::string& qualifier) const override { return "CAST(" + qualifier + "ctid AS TEXT)"; }
     bool textOperationsReadAnyValue() const override { return false; }

@@ -192,6 +192,11 @@ void SqliteConnection::installRoutines(const Translation& translation)
     }
 }
 
+PooledStatement SqliteConnection::pooledStatement(const std::string& sqliteText)
+{
+    return PooledStatement(pool_->take(sqliteText, sqliteText), GiveBack{pool_.get()});
+}
+
 std::unique_ptr<Result> SqliteConnection::newResult(const std::string& oracleText,
                                                     std::shared_ptr<const Translation> translation)
 {

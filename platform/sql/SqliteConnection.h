@@ -35,6 +35,9 @@ public:
     void createSequence(const std::string& qualifiedName, long long startWith, long long incrementBy) override;
 
     sqlite3* handle() const override { return db_.get(); }
+    // A statement of the connection's pool for a routine's own read: compiled once, and
+    // reset when the holder lets it go, so it keeps no read lock past the call.
+    PooledStatement pooledStatement(const std::string& sqliteText);
 
     long long nextSequenceValue(const std::string& qualifiedName) override;
     long long currentSequenceValue(const std::string& qualifiedName) const override;

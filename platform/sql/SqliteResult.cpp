@@ -79,13 +79,6 @@ bool sameValue(const ValueView& view, const Value& value)
     return isNull(value);
 }
 
-bool drawsSequenceValues(const Translation& translation)
-{
-    for (const std::string& statement : translation.statements)
-        if (upperAscii(statement).find("NEXTVAL(") != std::string::npos) return true;
-    return false;
-}
-
 } // namespace
 
 SqliteResult::SqliteResult(std::shared_ptr<SqliteConnection> connection, std::string text,

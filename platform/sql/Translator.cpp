@@ -777,4 +777,11 @@ std::vector<std::string> Translator::splitScript(std::string_view text) const
     return statements;
 }
 
+bool drawsSequenceValues(const Translation& translation)
+{
+    for (const std::string& statement : translation.statements)
+        if (upperAscii(statement).find("NEXTVAL(") != std::string::npos) return true;
+    return false;
+}
+
 } // namespace sql

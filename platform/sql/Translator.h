@@ -25,6 +25,9 @@ struct Translation {
     std::vector<int> dateColumns;         // result columns that are date expressions (SYSDATE + 1, TO_DATE(...))
 };
 
+// A statement that draws sequence values: running it again draws others.
+bool drawsSequenceValues(const Translation& translation);
+
 using RoutineLookup = std::function<std::shared_ptr<const Routine>(const std::string& upperName)>;
 
 // Rewrites the Oracle dialect into the target engine's. Pure text work: no engine needed,

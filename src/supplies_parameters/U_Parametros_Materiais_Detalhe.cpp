@@ -37,6 +37,14 @@ const char* const SqlEmpresa =
     "where ZELTA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1\n"
     "order by empresa.razao_social";
 
+// The company of an existing record, which its editor shows and does not change.
+const char* const SqlEmpresaDoRegistro =
+    "select /*PRG #4773*/ codigo_empresa, razao_social nome,\n"
+    "       '('||to_char(codigo_empresa,'09')||') '||razao_social razao_social\n"
+    "from zelta_fis.empresa\n"
+    "where codigo_empresa = :codigo_empresa\n"
+    "  and ZELTA.PERMISSAO_EMPRESA(EMPRESA.CODIGO_EMPRESA)=1";
+
 const char* const SqlOutroCadastroDaEmpresa =
     "SELECT P.* \n"
     "  FROM ZELTA_MAT.PARAMETRO_MATERIAIS P \n"
@@ -90,9 +98,15 @@ Aba* TF_Parametros_Materiais_Detalhe::ColocaAba(QWidget& pagina)
     return aba;
 }
 
+// A new record picks its company from every one the user may see; the disabled
+// selector of an existing record shows its own company only, with no list to read.
 void TF_Parametros_Materiais_Detalhe::MontaQ_Empresa()
 {
-    Q_Empresa.setSqlText(SqlEmpresa);
+    const data::Query* registro = DS_Parametros_.dataSet();
+    const bool escolhe = !registro || !registro->active() || registro->state() == data::DataSetState::Insert;
+    Q_Empresa.setSqlText(escolhe ? SqlEmpresa : SqlEmpresaDoRegistro);
+    if (!escolhe)
+        Q_Empresa.paramByName("CODIGO_EMPRESA").setValue(registro->fieldByName("CODIGO_EMPRESA").value());
     DS_Empresa.setDataSet(&Q_Empresa);
 }
 
@@ -138,6 +152,7 @@ void TF_Parametros_Materiais_Detalhe::FormShow(QObject* Sender)
 void TF_Parametros_Materiais_Detalhe::AbreListasDaMostra()
 {
     Q_Empresa.close();
+    MontaQ_Empresa();
     std::vector<data::Query*> listas{&Q_Empresa};
     const auto junta = [&listas](const std::vector<data::Query*>& mais) {
         listas.insert(listas.end(), mais.begin(), mais.end());

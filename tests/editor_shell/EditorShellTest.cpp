@@ -165,12 +165,23 @@ TEST_F(EditorShell, NewRecordStartsWithoutCompanyAndRefusesOneAlreadyConfigured)
     EXPECT_EQ(erros, std::vector<std::string>{});
 }
 
+// The disabled selector shows the record's company as the list of a new record names it;
+// the same editor then offers every company again for a new record.
 TEST_F(EditorShell, ExistingRecordKeepsItsCompanyAndStartsOnThePrinterPort)
 {
+    QString mostrada;
     altera(1, [&] {
-        EXPECT_FALSE(controle("DBLookupComboBox1").isEnabled());
+        auto& empresa = controle<ui::DataLookupComboBox>("DBLookupComboBox1");
+        EXPECT_FALSE(empresa.isEnabled());
         EXPECT_EQ(editor->FirstTabField, &controle("DBComboBox1"));
         EXPECT_EQ(editor->Contexto().EmpresaSelecionada().toInteger(), 1);
+        mostrada = empresa.currentText();
+    });
+    EXPECT_TRUE(mostrada.contains("01) ")) << mostrada.toStdString();
+    novo([&] {
+        auto& empresa = controle<ui::DataLookupComboBox>("DBLookupComboBox1");
+        EXPECT_GE(empresa.findText(mostrada), 0);
+        EXPECT_GE(empresa.findText(QStringLiteral("04) "), Qt::MatchContains), 0);
     });
     EXPECT_EQ(erros, std::vector<std::string>{});
 }

@@ -1,6 +1,7 @@
 #include "TestDatabase.h"
 
 #include "platform/sql/Error.h"
+#include "platform/sql/Routines.h"
 #include "platform/sql/StatementPool.h"
 
 #include <functional>
@@ -140,6 +141,128 @@ TEST_F(ServerSessionTest, PreparedStatementsStayBoundedAndHeldOnesKeepWorking)
     EXPECT_LE(prepared, static_cast<std::int64_t>(sql::ServerStatementPool::kMaxPrepared) + 2);
     ASSERT_TRUE(held.step());
     EXPECT_EQ(held.column(0), sql::Value{std::int64_t{0}});
+}
+
+// A list whose rows the server computes slowly (a few milliseconds each, as a long list
+// computes its descriptions) and sends as they come (rows wider than the server's send
+// buffer), read 10 rows in, then left while something else happens.
+class ServerLongReadTest : public ServerSessionTest {
+protected:
+    static constexpr long long kRows = 200;
+
+    void SetUp() override
+    {
+        ServerSessionTest::SetUp();
+        if (IsSkipped()) return;
+        // The server's routine; here it only needs a name the statements may call.
+        sql::registerFunction("ZELTA.DESCRICAO", 1, [](sql::Connection&, const std::vector<sql::Value>& a) { return a.at(0); });
+        db->execute("CREATE TABLE ZELTA.LISTA (N NUMBER PRIMARY KEY, TEXTO VARCHAR2(9000))");
+        serverScript("INSERT INTO zelta.lista SELECT i, repeat('x', 8200) FROM generate_series(1, " + std::to_string(kRows)
+                     + ") i; ANALYZE zelta.lista; CREATE FUNCTION zelta.descricao(t text) RETURNS text LANGUAGE plpgsql "
+                       "VOLATILE AS $$ BEGIN PERFORM pg_sleep(0.002); RETURN t; END $$");
+    }
+
+    sql::Statement openList() { return db->prepare("SELECT N, ZELTA.DESCRICAO(TEXTO) FROM ZELTA.LISTA ORDER BY N"); }
+
+    static std::vector<long long> readCodes(sql::Statement& list, long long count = -1)
+    {
+        std::vector<long long> codes;
+        while (count-- != 0 && list.step()) codes.push_back(std::get<std::int64_t>(list.column(0)));
+        return codes;
+    }
+
+    static std::vector<long long> codes(long long from, long long to)
+    {
+        std::vector<long long> out;
+        for (long long n = from; n <= to; ++n) out.push_back(n);
+        return out;
+    }
+
+    // As another session sees it.
+    std::string stateOfBackend(const std::string& pid)
+    {
+        sql::Statement state = observer->prepare("SELECT state FROM pg_stat_activity WHERE pid = " + pid);
+        return state.step() ? textOf(state.column(0)) : "<gone>";
+    }
+
+    std::shared_ptr<sql::Connection> observer;
+};
+
+// Each case: what happens while the list stands on its 10th row; then the list reads on.
+TEST_F(ServerLongReadTest, AListReadPartWayGoesOnAfterItsRowWithEveryRowOnceWhateverRanMeanwhile)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        std::vector<long long> rest;
+    };
+    std::vector<long long> withNewRow = codes(11, kRows);
+    withNewRow.push_back(kRows + 1);
+    const Case cases[] = {
+        {"a save of the session",
+         [&] {
+             db->begin();
+             db->execute("INSERT INTO ZELTA.LISTA VALUES (" + std::to_string(kRows + 1) + ", 'novo')");
+             db->commit();
+         },
+         withNewRow},
+        {"a save deleting rows read before", [&] { db->execute("DELETE FROM ZELTA.LISTA WHERE N <= 5"); }, codes(11, kRows)},
+        {"the program waiting for its user", [&] { db->releaseIdleReads(); }, codes(11, kRows)},
+        {"the connection lost", [&] { cutConnection(); }, codes(11, kRows)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql::Statement list = openList();
+        ASSERT_EQ(readCodes(list, 10), codes(1, 10));
+        c.meanwhile();
+        EXPECT_EQ(std::get<std::int64_t>(list.column(0)), 10) << "the row it stood on is still readable";
+        EXPECT_EQ(readCodes(list), c.rest);
+        db->execute("DELETE FROM ZELTA.LISTA WHERE N > " + std::to_string(kRows));
+        serverScript("INSERT INTO zelta.lista SELECT i, repeat('x', 8200) FROM generate_series(1, 5) i ON CONFLICT DO NOTHING");
+    }
+}
+
+// Sent with another read, the list goes out before its first step; a save of the
+// session parks it there.
+TEST_F(ServerLongReadTest, AListParkedBeforeItsFirstStepReadsEveryRow)
+{
+    sql::Statement count = db->prepare("SELECT COUNT(*) FROM ZELTA.LISTA");
+    sql::Statement list = openList();
+    db->startTogether({&count, &list});
+    db->execute("INSERT INTO ZELTA.LISTA VALUES (" + std::to_string(kRows + 1) + ", 'novo')");
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(std::get<std::int64_t>(count.column(0)), kRows);
+    std::vector<long long> all = codes(1, kRows);
+    all.push_back(kRows + 1);
+    EXPECT_EQ(readCodes(list), all);
+}
+
+// Left part-way while the program waits, the list keeps the server neither working on
+// it nor holding its snapshot.
+TEST_F(ServerLongReadTest, AListLeftPartWayWhileTheProgramWaitsHoldsNothingOnTheServer)
+{
+    observer = sql::Connection::connect(serverUri(), "");
+    const std::string pid = textOf(scalar("SELECT pg_backend_pid() FROM DUAL"));
+    sql::Statement list = openList();
+    ASSERT_EQ(readCodes(list, 10), codes(1, 10));
+    EXPECT_EQ(stateOfBackend(pid), "active") << "the server still sends the list";
+    db->releaseIdleReads();
+    EXPECT_EQ(stateOfBackend(pid), "idle");
+    EXPECT_EQ(readCodes(list).size(), static_cast<std::size_t>(kRows - 10));
+}
+
+// Inside a transaction a cancel would end the transaction: the list reads its rest,
+// and the transaction's own statements and commit go on.
+TEST_F(ServerLongReadTest, AListReadPartWayInsideATransactionKeepsTheTransaction)
+{
+    db->begin();
+    sql::Statement list = openList();
+    ASSERT_EQ(readCodes(list, 10), codes(1, 10));
+    db->execute("DELETE FROM ZELTA.LISTA WHERE N = 20");
+    db->releaseIdleReads();
+    EXPECT_EQ(readCodes(list), codes(11, kRows)) << "the rest as the list read it";
+    ASSERT_NO_THROW(db->commit());
+    EXPECT_EQ(std::get<std::int64_t>(scalar("SELECT COUNT(*) FROM ZELTA.LISTA")), kRows - 1);
 }
 
 } // namespace

@@ -11,6 +11,12 @@ namespace {
 
 // Description columns are scalar subqueries on the source key: the same rows as
 // outer joins, without reaching SQLite's limit of 64 tables in one join.
+// The companies the user may see are those ZELTA.PERMISSAO_EMPRESA grants (a right
+// of the user in ZELTA.USUARIO_EMPRESA), written as a join: a server reads the list in
+// the order of the company's index and hands its first rows over at once, where a call
+// per row would be computed for every company before the first. The embedded engine
+// takes a CROSS JOIN's left table as the outer loop: the records in the company's order,
+// so it too reads no more rows than the grid asks for.
 constexpr const char* kSelectParametros = R"sql(SELECT P.ID_PARAMETRO_MATERIAIS,
        P.CODIGO_EMPRESA,
        P.PORTA_IMPRESSAO_ETIQUETAS,
@@ -251,8 +257,9 @@ constexpr const char* kSelectParametros = R"sql(SELECT P.ID_PARAMETRO_MATERIAIS,
        SUBSTR(ZELTA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_RESERVA),1,10) DESC_HR_EXECUCAO_JOB_RESERVA,
        SUBSTR(ZELTA.CONVERTE_NUMERO_EM_HORAS(P.HR_EXECUCAO_CANCELAMENTO_REQ),1,10) DESC_HR_EXECUCAO_CANCELA_REQ
   FROM ZELTA_MAT.PARAMETRO_MATERIAIS P
+ CROSS JOIN ZELTA.USUARIO_EMPRESA U
   JOIN ZELTA_FIS.EMPRESA E ON P.CODIGO_EMPRESA = E.CODIGO_EMPRESA
- WHERE ZELTA.PERMISSAO_EMPRESA(P.CODIGO_EMPRESA) = 1
+ WHERE U.CODIGO_EMPRESA = P.CODIGO_EMPRESA AND U.USUARIO = USER
  ORDER BY P.CODIGO_EMPRESA)sql";
 
 constexpr const char* kInsertParametro = R"sql(INSERT /*PRG #4772*/
