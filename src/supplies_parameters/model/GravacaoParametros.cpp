@@ -192,6 +192,7 @@ void GravacaoParametros::LeOutrasEmpresas(data::Query& registro)
     const std::size_t chave = registro.fieldByName("ID_PARAMETRO_MATERIAIS").index();
     for (std::size_t linha = 0; registro.fetchUpTo(linha); ++linha)
         linhas[registro.valueAt(linha, chave).toFloat()] = linha;
+    const data::ControlsDisabled umaVezSo(registro); // the list's controls follow once, at the end
     for (; !gravadas.eof(); gravadas.next()) {
         const auto linha = linhas.find(gravadas.fieldByName("ID_PARAMETRO_MATERIAIS").asFloat());
         if (linha == linhas.end())
