@@ -119,8 +119,9 @@ public:
     // The same read carried by the next round trip that runs statements, after its runs
     // and only when they succeed; endPipeline() keeps its result.
     void readSessionWithRuns() { sessionReadWanted_ = true; }
-    // Whether the round trip read last brought that read back; asked once.
-    bool takeSessionReadWithRuns() { return std::exchange(sessionReadTaken_, false); }
+    // Whether the round trip read last brought that read back, or the one still being
+    // read carries it after its runs; asked once.
+    bool takeSessionReadWithRuns() { return std::exchange(sessionReadTaken_, false) || sessionReadSent_; }
     // The result about to send a command becomes the streaming one; any other
     // streaming result buffers its remaining rows first.
     void startStreaming(PgResult* result);
