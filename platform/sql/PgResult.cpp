@@ -218,6 +218,7 @@ void PgResult::startRun()
 {
     setChanges(0);
     beginSavepointCommand();
+    readsInTransaction_ = connection_->inTransaction();
     sendParts(0, 1, true);
     connection_->startStreaming(this);
     readColumnKinds();
@@ -259,9 +260,10 @@ bool PgResult::step()
 }
 
 // A read whose connection turns out to be lost runs again on a new one, also when it
-// went out before its first step.
+// went out before its first step: rows taken in before a loss were never handed over.
 bool PgResult::firstRow()
 {
+    if (sentEarly_ && lostWith_) discardRest();
     bool row = false;
     bool again = false;
     connection_->exchange(runsAgainSafely(translation()), [&] {
@@ -277,8 +279,27 @@ bool PgResult::firstRow()
 bool PgResult::streamedRow()
 {
     bool row = false;
-    connection_->exchange(false, [&] { row = nextRow(); });
+    std::optional<std::string> lost;
+    try {
+        connection_->exchange(false, [&] {
+            try {
+                row = nextRow();
+            } catch (const Error& error) {
+                lost = error.message();
+                throw;
+            }
+        });
+    } catch (const Error& error) {
+        // The exchange takes the loss for a write's; a read outside a transaction wrote nothing.
+        if (error.kind() == ErrorKind::SaveNotCompleted && !readsInTransaction_ && lost) failCutOff(*lost);
+        throw;
+    }
     return row;
+}
+
+void PgResult::failCutOff(const std::string& reason) const
+{
+    throw readCutOff(readsInTransaction_, reason, text());
 }
 
 // The embedded engine lets a savepoint open a transaction and its release close it;
@@ -324,16 +345,21 @@ bool PgResult::nextRow()
             return true;
         }
         phase_ = Phase::Done;
+        if (lostWith_) failCutOff(*lostWith_);
         if (pg_result* error = std::exchange(bufferedError_, nullptr)) failWith(error);
         return false;
     }
     if (phase_ != Phase::Streaming) return false;
     pg_result* r = takeResult();
-    switch (r ? PQresultStatus(r) : PGRES_COMMAND_OK) {
+    if (!r) { // the results stopped before the command's end
+        finishCommand();
+        throw resultsLost(lossReason(connection_->raw(), nullptr), text());
+    }
+    switch (PQresultStatus(r)) {
     case PGRES_SINGLE_TUPLE: row_ = r; return true;
     case PGRES_TUPLES_OK:
     case PGRES_COMMAND_OK:
-        if (r && writesRows(r)) addChanges(std::atoll(PQcmdTuples(r)));
+        if (writesRows(r)) addChanges(std::atoll(PQcmdTuples(r)));
         PQclear(r);
         finishCommand();
         return false;
@@ -354,14 +380,27 @@ void PgResult::failWith(pg_result* error)
 
 void PgResult::bufferRemainingRows()
 {
+    bool ended = false;
     while (pg_result* r = takeResult()) {
         const ExecStatusType status = PQresultStatus(r);
         if (status == PGRES_SINGLE_TUPLE) buffered_.push_back(r);
-        else if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) PQclear(r);
-        else if (!bufferedError_) bufferedError_ = r;
+        else if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+            ended = true;
+            PQclear(r);
+        } else if (!bufferedError_) bufferedError_ = r;
         else PQclear(r);
     }
     phase_ = Phase::Buffered;
+    if (!ended) noteLossInBuffer();
+}
+
+// Rows that stop without the command's end, or with an error that came with the loss
+// of the connection, are not all the rows: the read must not end as if they were.
+void PgResult::noteLossInBuffer()
+{
+    const char* code = bufferedError_ ? PQresultErrorField(bufferedError_, PG_DIAG_SQLSTATE) : nullptr;
+    if (!bufferedError_ || connectionLost(connection_->raw(), code ? code : ""))
+        lostWith_ = lossReason(connection_->raw(), bufferedError_);
 }
 
 // Rows still on their way are not wanted. A short rest is read and dropped; a long
@@ -392,6 +431,7 @@ void PgResult::discardRest()
     for (pg_result* r : buffered_) PQclear(r);
     buffered_.clear();
     PQclear(std::exchange(bufferedError_, nullptr));
+    lostWith_.reset();
     phase_ = Phase::Idle;
 }
 
@@ -487,23 +527,33 @@ void PgResult::startTogether(PgConnection& connection, const std::vector<PgResul
             sentOneByOne = true;
             return;
         }
+        const bool inTransaction = connection.inTransaction();
         for (std::size_t i = 0; i < together.size(); ++i) {
             PgResult& r = *together[i];
             Part& part = r.parts_.front();
             part.prepared = std::move(made[i]);
             r.setChanges(0);
+            r.readsInTransaction_ = inTransaction;
             r.readColumnKinds();
             PQsetSingleRowMode(connection.raw());
             r.bufferRemainingRows();
             r.sentEarly_ = true;
         }
         connection.endPipeline();
+        failIfAnyLost(together);
     });
     // After a failed query the server skipped the rest: those run again on their own.
     if (!sentOneByOne)
         for (PgResult* r : together)
             if (r->bufferedError_ && PQresultStatus(r->bufferedError_) == PGRES_PIPELINE_ABORTED) r->discardRest();
     for (PgResult* r : results) r->start();
+}
+
+// Nothing of a round trip cut off by a loss was handed over: the exchange runs it again.
+void PgResult::failIfAnyLost(const std::vector<PgResult*>& together)
+{
+    for (const PgResult* r : together)
+        if (r->lostWith_) throw resultsLost(*r->lostWith_, r->text());
 }
 
 bool PgResult::isQuery() const

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +61,9 @@ private:
     void readColumnKinds();
     bool firstRow();
     bool streamedRow();
+    [[noreturn]] void failCutOff(const std::string& reason) const;
+    void noteLossInBuffer();
+    static void failIfAnyLost(const std::vector<PgResult*>& together);
     void runBlock();
     bool isQuery() const;
     bool deferrable() const;
@@ -88,6 +92,9 @@ private:
     pg_result* row_ = nullptr;
     std::deque<pg_result*> buffered_;
     pg_result* bufferedError_ = nullptr; // reached after the buffered rows
+    // Why the buffered rows stopped short: the connection went away before the command's end.
+    std::optional<std::string> lostWith_;
+    bool readsInTransaction_ = false; // the caller's, when the command went out
     mutable std::vector<std::string> scratch_; // per column: a date completed, a blob decoded
 };
 
