@@ -301,8 +301,12 @@ void printFigures(const SessionLogs& logs, double seconds)
     const double worst = during.empty() ? 0 : *std::max_element(during.begin(), during.end());
     std::printf("  boxes held open %zu times for %d s; %zu saves of the others ran meanwhile, worst %.1f ms (%s)\n",
                 logs.holds.size(), kHoldSeconds, during.size(), worst, worst < 1000 ? "under 1 s" : "NOT under 1 s");
+    // What each said: an error of the server's going away, or a read that came back short.
+    constexpr std::size_t kReadsShown = 5;
     if (!logs.failedReads.empty())
         std::printf("  reads cut short: %zu\n", logs.failedReads.size());
+    for (std::size_t i = 0; i < logs.failedReads.size() && i < kReadsShown; ++i)
+        std::printf("   %s\n", logs.failedReads[i].c_str());
     for (std::size_t i = 0; i < logs.memory.size(); ++i)
         if (logs.memory[i].startKb >= 0)
             std::printf("  session %zu server memory: %.1f MB at the start, %.1f MB at the end\n", i + 1,
