@@ -279,19 +279,19 @@ bool PgResult::firstRow()
 bool PgResult::streamedRow()
 {
     bool row = false;
-    std::optional<std::string> lost;
+    std::optional<std::string> cause;
     try {
         connection_->exchange(false, [&] {
             try {
                 row = nextRow();
             } catch (const Error& error) {
-                lost = error.message();
+                cause = error.message();
                 throw;
             }
         });
     } catch (const Error& error) {
         // The exchange takes the loss for a write's; a read outside a transaction wrote nothing.
-        if (error.kind() == ErrorKind::SaveNotCompleted && !readsInTransaction_ && lost) failCutOff(*lost);
+        if (error.kind() == ErrorKind::SaveNotCompleted && !readsInTransaction_ && cause) failCutOff(*cause);
         throw;
     }
     return row;

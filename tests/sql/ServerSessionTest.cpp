@@ -215,9 +215,8 @@ TEST_F(CutRead, NeverEndsAsIfAllItsRowsWereThere)
 {
     struct Case {
         const char* name;
-        // Rows read, or an error; std::nullopt for a read expected whole.
-        std::optional<ErrorKind> error;
-        std::function<std::int64_t()> read;
+        std::optional<ErrorKind> error; // none: the read runs again and gives every row
+        std::function<std::int64_t()> read; // the rows it gave
     };
     const std::vector<Case> cases = {
         {"sent, and another statement goes out before its first row", std::nullopt,
