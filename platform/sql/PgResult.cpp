@@ -249,14 +249,27 @@ bool PgResult::step()
         endSavepointCommand();
         return false;
     }
-    const bool row = phase_ == Phase::Idle || sentEarly_ ? firstRow()
-                     : phase_ == Phase::Streaming       ? streamedRow()
-                                                        : nextRow();
+    const bool row = readRow();
     if (!row) {
         endSavepointCommand();
         if (setsSessionState(translation())) connection_->captureSessionState();
     }
     return row;
+}
+
+// A read that failed keeps failing until it runs again: stepped on, as a grid asks for
+// more rows after the error was shown, it must not end as if its rows were all there.
+bool PgResult::readRow()
+{
+    if (failedRead_) throw *failedRead_;
+    try {
+        return phase_ == Phase::Idle || sentEarly_ ? firstRow()
+               : phase_ == Phase::Streaming       ? streamedRow()
+                                                  : nextRow();
+    } catch (const Error& error) {
+        if (!kinds_.empty()) failedRead_ = error; // a command with columns: a read
+        throw;
+    }
 }
 
 // A read whose connection turns out to be lost runs again on a new one, also when it
@@ -432,6 +445,7 @@ void PgResult::discardRest()
     buffered_.clear();
     PQclear(std::exchange(bufferedError_, nullptr));
     lostWith_.reset();
+    failedRead_.reset();
     phase_ = Phase::Idle;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sql/Error.h"
 #include "platform/sql/Result.h"
 #include "platform/sql/StatementPool.h"
 
@@ -59,6 +60,7 @@ private:
     void sendParts(std::size_t first, std::size_t count, bool run);
     void startRun();
     void readColumnKinds();
+    bool readRow();
     bool firstRow();
     bool streamedRow();
     [[noreturn]] void failCutOff(const std::string& reason) const;
@@ -95,6 +97,7 @@ private:
     // Why the buffered rows stopped short: the connection went away before the command's end.
     std::optional<std::string> lostWith_;
     bool readsInTransaction_ = false; // the caller's, when the command went out
+    std::optional<Error> failedRead_;  // what the read ended with, until it runs again
     mutable std::vector<std::string> scratch_; // per column: a date completed, a blob decoded
 };
 

@@ -197,10 +197,17 @@ protected:
         }
     }
 
+    // Stepped on after its error, as a grid asks for more rows once the error was shown,
+    // a read that failed fails again.
     static std::int64_t rowsLeft(sql::Statement& read)
     {
         std::int64_t rows = 0;
-        while (read.step()) ++rows;
+        try {
+            while (read.step()) ++rows;
+        } catch (const sql::Error&) {
+            EXPECT_THROW(read.step(), sql::Error) << "after " << rows << " rows the read ended as if they were all";
+            throw;
+        }
         return rows;
     }
 
