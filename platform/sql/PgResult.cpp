@@ -303,8 +303,10 @@ bool PgResult::streamedRow()
             }
         });
     } catch (const Error& error) {
-        // The exchange takes the loss for a write's; a read outside a transaction wrote nothing.
-        if (error.kind() == ErrorKind::SaveNotCompleted && !readsInTransaction_ && cause) failCutOff(*cause);
+        // The exchange takes the loss for a write's; a read outside a transaction wrote nothing
+        // (unless the connection holds a transaction lost with it: the caller must hear of that).
+        if (error.kind() == ErrorKind::SaveNotCompleted && !readsInTransaction_ && !connection_->inTransaction() && cause)
+            failCutOff(*cause);
         throw;
     }
     return row;
