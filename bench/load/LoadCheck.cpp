@@ -259,7 +259,7 @@ std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs
     for (const SaveRecord& save : logs.saves) {
         if (save.outcome == "landed")
             landed[save.company].push_back(&save);
-        else if (save.outcome == "interrupted" && serverWentAway)
+        else if ((save.outcome == "interrupted" || save.outcome == "unavailable") && serverWentAway)
             interrupted[save.company].push_back(&save);
         else if (save.outcome != "refused" && save.outcome != "busy")
             faults.push_back("save " + save.written + " of company " + std::to_string(save.company)
@@ -280,18 +280,20 @@ std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs
 void printFigures(const SessionLogs& logs, double seconds)
 {
     std::vector<double> saves;
-    std::size_t landed = 0, refused = 0, interrupted = 0, busy = 0;
+    std::size_t landed = 0, refused = 0, interrupted = 0, unavailable = 0, busy = 0;
     for (const SaveRecord& save : logs.saves) {
         saves.push_back(save.ms);
         landed += save.outcome == "landed";
         refused += save.outcome == "refused";
         interrupted += save.outcome == "interrupted";
+        unavailable += save.outcome == "unavailable";
         busy += save.outcome == "busy";
     }
     std::printf("  saves: %zu in %.0f s (%.1f a second): %zu landed, %zu refused as changed by another user, "
-                "%zu refused as another program saving, %zu reported not completed, %zu failed\n",
-                saves.size(), seconds, saves.size() / seconds, landed, refused, busy, interrupted,
-                saves.size() - landed - refused - busy - interrupted);
+                "%zu refused as another program saving, %zu reported not completed, %zu stopped as the server was "
+                "away, %zu failed\n",
+                saves.size(), seconds, saves.size() / seconds, landed, refused, busy, interrupted, unavailable,
+                saves.size() - landed - refused - busy - interrupted - unavailable);
     printLatencies("save", saves);
     printLatencies("list", logs.lists);
     printLatencies("lookup", logs.lookups);
@@ -299,8 +301,12 @@ void printFigures(const SessionLogs& logs, double seconds)
     const double worst = during.empty() ? 0 : *std::max_element(during.begin(), during.end());
     std::printf("  boxes held open %zu times for %d s; %zu saves of the others ran meanwhile, worst %.1f ms (%s)\n",
                 logs.holds.size(), kHoldSeconds, during.size(), worst, worst < 1000 ? "under 1 s" : "NOT under 1 s");
+    // What each said: an error of the server's going away, or a read that came back short.
+    constexpr std::size_t kReadsShown = 5;
     if (!logs.failedReads.empty())
         std::printf("  reads cut short: %zu\n", logs.failedReads.size());
+    for (std::size_t i = 0; i < logs.failedReads.size() && i < kReadsShown; ++i)
+        std::printf("   %s\n", logs.failedReads[i].c_str());
     for (std::size_t i = 0; i < logs.memory.size(); ++i)
         if (logs.memory[i].startKb >= 0)
             std::printf("  session %zu server memory: %.1f MB at the start, %.1f MB at the end\n", i + 1,

@@ -48,7 +48,8 @@ std::vector<long long> jobNumbers(sql::Connection& session);
 // another's hour; a job missing, at the wrong hour, or left behind; a save that waited
 // for a box another session held open.
 // another's hour; a job missing, at the wrong hour, or left behind. A save reported as
-// not completed (the server went away inside it) may or may not be there. With
+// not completed (the server went away inside it), or stopped by a server that was away,
+// may or may not be there. With
 // `serverWentAway`, reads cut short are expected; otherwise each is a fault too.
 std::vector<std::string> check(sql::Connection& session, const SessionLogs& logs,
                                const std::map<int, std::string>& initialTokens,

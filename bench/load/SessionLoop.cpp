@@ -287,6 +287,7 @@ private:
         const char* outcome = landed ? "landed"
                               : message.contains(QStringLiteral("alterado ou excluído por outro usuário")) ? "refused"
                               : dialogs_.lastKind == sql::ErrorKind::SaveNotCompleted                      ? "interrupted"
+                              : dialogs_.lastKind == sql::ErrorKind::ServerUnavailable                     ? "unavailable"
                               : message.contains(QStringLiteral("Outro programa está gravando"))            ? "busy"
                                                                                                              : "failed";
         log_ << wallClockMilliseconds() << " SAVE " << company << " " << (read.empty() ? "-" : read) << " " << token << " " << hour << " "

@@ -10,7 +10,10 @@ namespace sql {
 enum class ErrorKind {
     Failure,           // the engine or the translation refused the statement
     SaveNotCompleted,  // the server went away inside a write: it may or may not have been applied
-    ServerUnavailable, // the server stayed away through every try to connect again
+    // The server stayed away through every try to connect again, or went away while a
+    // read outside a transaction was handing its rows over: nothing was written, and the
+    // same action may be tried again.
+    ServerUnavailable,
     // Another session held the files or rows longer than the bounded wait; nothing of
     // the statement was done and the same action may simply be tried again.
     Busy,

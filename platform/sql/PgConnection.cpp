@@ -645,6 +645,9 @@ void PgConnection::rollback()
 bool PgConnection::inTransaction() const
 {
     if (transactionLost_) return true;
+    // Once the loss is noted, libpq's last word on the transaction is stale: a lost one
+    // was the caller's to roll back (transactionLost_), and nothing else lives on.
+    if (lost_) return beginDeferred();
     switch (PQtransactionStatus(conn_)) {
     case PQTRANS_INTRANS:
     case PQTRANS_INERROR: return true;

@@ -218,6 +218,24 @@ bool connectionLost(pg_conn* conn, const std::string& sqlState)
         || sqlState == "57P02" || sqlState == "57P03";
 }
 
+std::string lossReason(pg_conn* conn, const pg_result* error)
+{
+    const char* primary = error ? PQresultErrorField(error, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    return primary ? primary : trimmed(PQerrorMessage(conn));
+}
+
+Error resultsLost(const std::string& reason, const std::string& statement)
+{
+    constexpr const char* kConnectionFailure = "08006";
+    return Error(reason, statement, kConnectionFailure);
+}
+
+Error readCutOff(bool inTransaction, const std::string& reason, const std::string& statement)
+{
+    return Error(std::string(inTransaction ? kSaveNotCompletedText : kServerUnavailableText) + " (" + reason + ")",
+                 statement, {}, inTransaction ? ErrorKind::SaveNotCompleted : ErrorKind::ServerUnavailable);
+}
+
 bool runsAgainSafely(const Translation& translation)
 {
     if (translation.block || translation.statements.size() != 1) return false;

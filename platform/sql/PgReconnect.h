@@ -10,6 +10,7 @@ struct pg_result;
 
 namespace sql {
 
+class Error;
 struct Translation;
 
 // A setting of the server session (set_config) that the session holds for its whole
@@ -53,6 +54,19 @@ private:
 // The server closed the session or the connection broke: libpq's state, or the
 // SQLSTATE of the error that came with it (08..., 57P01-57P03).
 bool connectionLost(pg_conn* conn, const std::string& sqlState);
+
+// Why a connection went away: the server's own words in `error`, or libpq's.
+std::string lossReason(pg_conn* conn, const pg_result* error);
+
+// The results of a command that stopped before its end because the connection went
+// away (the SQLSTATE of a connection failure, which the exchange takes as a loss).
+Error resultsLost(const std::string& reason, const std::string& statement);
+
+// A read that had handed rows over when its connection went away: it cannot run again
+// without handing them twice, so it fails. Within the caller's transaction the
+// transaction went too (the save did not complete); outside one nothing was written
+// and the action may simply be tried again.
+Error readCutOff(bool inTransaction, const std::string& reason, const std::string& statement);
 
 // A statement that changes nothing of the database when it runs twice: a read, or a
 // write to the session's private tables only (the new connection's are new).

@@ -238,6 +238,7 @@ void PgResult::startRun()
 {
     setChanges(0);
     beginSavepointCommand();
+    readsInTransaction_ = connection_->inTransaction();
     sendParts(0, 1, true);
     connection_->startStreaming(this);
     readColumnKinds();
@@ -268,11 +269,7 @@ bool PgResult::step()
         endSavepointCommand();
         return false;
     }
-    // A parked read may not have handed its first row over yet (it went out early).
-    const bool row = phase_ == Phase::Parked && buffered_.empty() ? resumedRow()
-                     : phase_ == Phase::Idle || sentEarly_         ? firstRow()
-                     : phase_ == Phase::Streaming                 ? streamedRow()
-                                                                  : nextRow();
+    const bool row = readRow();
     if (!row) {
         endSavepointCommand();
         if (setsSessionState(translation()) && !connection_->takeSessionReadWithRuns())
@@ -281,10 +278,28 @@ bool PgResult::step()
     return row;
 }
 
+// A read that failed keeps failing until it runs again: stepped on, as a grid asks for
+// more rows after the error was shown, it must not end as if its rows were all there.
+bool PgResult::readRow()
+{
+    if (failedRead_) throw *failedRead_;
+    try {
+        // A parked read may not have handed its first row over yet (it went out early).
+        return phase_ == Phase::Parked && buffered_.empty() ? resumedRow()
+               : phase_ == Phase::Idle || sentEarly_         ? firstRow()
+               : phase_ == Phase::Streaming                 ? streamedRow()
+                                                            : nextRow();
+    } catch (const Error& error) {
+        if (!kinds_.empty()) failedRead_ = error; // a command with columns: a read
+        throw;
+    }
+}
+
 // A read whose connection turns out to be lost runs again on a new one, also when it
-// went out before its first step.
+// went out before its first step: rows taken in before a loss were never handed over.
 bool PgResult::firstRow()
 {
+    if (sentEarly_ && lostWith_) discardRest();
     bool row = false;
     bool again = false;
     connection_->exchange(runsAgainSafely(translation()), [&] {
@@ -300,8 +315,29 @@ bool PgResult::firstRow()
 bool PgResult::streamedRow()
 {
     bool row = false;
-    connection_->exchange(false, [&] { row = nextRow(); });
+    std::optional<std::string> cause;
+    try {
+        connection_->exchange(false, [&] {
+            try {
+                row = nextRow();
+            } catch (const Error& error) {
+                cause = error.message();
+                throw;
+            }
+        });
+    } catch (const Error& error) {
+        // The exchange takes the loss for a write's; a read outside a transaction wrote nothing
+        // (unless the connection holds a transaction lost with it: the caller must hear of that).
+        if (error.kind() == ErrorKind::SaveNotCompleted && !readsInTransaction_ && !connection_->inTransaction() && cause)
+            failCutOff(*cause);
+        throw;
+    }
     return row;
+}
+
+void PgResult::failCutOff(const std::string& reason) const
+{
+    throw readCutOff(readsInTransaction_, reason, text());
 }
 
 // The embedded engine lets a savepoint open a transaction and its release close it;
@@ -348,19 +384,24 @@ bool PgResult::nextRow()
         }
         if (phase_ == Phase::Parked) return false; // step() runs it again
         phase_ = Phase::Done;
+        if (lostWith_) failCutOff(*lostWith_);
         if (pg_result* error = std::exchange(bufferedError_, nullptr)) failWith(error);
         return false;
     }
     if (phase_ != Phase::Streaming) return false;
     pg_result* r = takeResult();
-    switch (r ? PQresultStatus(r) : PGRES_COMMAND_OK) {
+    if (!r) { // the results stopped before the command's end
+        finishCommand();
+        throw resultsLost(lossReason(connection_->raw(), nullptr), text());
+    }
+    switch (PQresultStatus(r)) {
     case PGRES_SINGLE_TUPLE:
         row_ = r;
         ++rowsReceived_;
         return true;
     case PGRES_TUPLES_OK:
     case PGRES_COMMAND_OK:
-        if (r && writesRows(r)) addChanges(std::atoll(PQcmdTuples(r)));
+        if (writesRows(r)) addChanges(std::atoll(PQcmdTuples(r)));
         PQclear(r);
         finishCommand();
         return false;
@@ -381,21 +422,35 @@ void PgResult::failWith(pg_result* error)
 
 void PgResult::bufferRemainingRows()
 {
-    while (pg_result* r = takeResult()) keepResult(r);
+    bool ended = false;
+    while (pg_result* r = takeResult()) ended = keepResult(r) || ended;
     phase_ = Phase::Buffered;
+    if (!ended) noteLossInBuffer();
 }
 
-void PgResult::keepResult(pg_result* r)
+// True for the command's end.
+bool PgResult::keepResult(pg_result* r)
 {
     const ExecStatusType status = PQresultStatus(r);
+    const bool end = status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK;
     if (status == PGRES_SINGLE_TUPLE) {
         buffered_.push_back(r);
         ++rowsReceived_;
-    } else if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || bufferedError_) {
+    } else if (end || bufferedError_) {
         PQclear(r);
     } else {
         bufferedError_ = r;
     }
+    return end;
+}
+
+// Rows that stop without the command's end, or with an error that came with the loss
+// of the connection, are not all the rows: the read must not end as if they were.
+void PgResult::noteLossInBuffer()
+{
+    const char* code = bufferedError_ ? PQresultErrorField(bufferedError_, PG_DIAG_SQLSTATE) : nullptr;
+    if (!bufferedError_ || connectionLost(connection_->raw(), code ? code : ""))
+        lostWith_ = lossReason(connection_->raw(), bufferedError_);
 }
 
 bool PgResult::mayRunAgain() const
@@ -415,7 +470,11 @@ void PgResult::park()
         return;
     }
     phase_ = Phase::Buffered;
-    if (takeArrivedRows()) return; // it ended on its own
+    bool ended = false;
+    if (takeArrivedRows(ended)) { // it ended on its own, or with the connection
+        if (!ended) noteLossInBuffer();
+        return;
+    }
     cancelOnServer();
     bool cancelled = false;
     while (pg_result* r = takeResult()) {
@@ -423,23 +482,26 @@ void PgResult::park()
             cancelled = true;
             PQclear(r);
         } else {
-            keepResult(r);
+            ended = keepResult(r) || ended;
         }
     }
-    if (!cancelled) return;
+    if (!cancelled) {
+        if (!ended) noteLossInBuffer();
+        return;
+    }
     parked_ = ParkedAt{rowsReceived_, rowTexts(buffered_.empty() ? row_ : buffered_.back())};
     phase_ = Phase::Parked;
 }
 
 // Without waiting for the server, and at most a bounded number of rows: true when the
-// query's results have all arrived.
-bool PgResult::takeArrivedRows()
+// query's results have all arrived (`ended` when with the command's end).
+bool PgResult::takeArrivedRows(bool& ended)
 {
     pg_conn* conn = connection_->raw();
     for (int read = 0; read < kRowsKeptBeforeCancel && PQconsumeInput(conn) && !PQisBusy(conn); ++read) {
         pg_result* r = takeResult();
         if (!r) return true;
-        keepResult(r);
+        ended = keepResult(r) || ended;
     }
     return false;
 }
@@ -523,6 +585,8 @@ void PgResult::discardRest()
     PQclear(std::exchange(bufferedError_, nullptr));
     rowsReceived_ = 0;
     parked_.reset();
+    lostWith_.reset();
+    failedRead_.reset();
     phase_ = Phase::Idle;
 }
 
@@ -642,11 +706,13 @@ void PgResult::startTogether(PgConnection& connection, const std::vector<PgResul
         }
         // The rows of the last come last: it streams as it would alone (a list opened
         // with the reads before it shows its first rows without waiting for the rest).
+        const bool inTransaction = connection.inTransaction();
         for (std::size_t i = 0; i < together.size(); ++i) {
             PgResult& r = *together[i];
             Part& part = r.parts_.front();
             part.prepared = std::move(made[i]);
             r.setChanges(0);
+            r.readsInTransaction_ = inTransaction;
             r.readColumnKinds();
             PQsetSingleRowMode(connection.raw());
             r.sentEarly_ = true;
@@ -663,6 +729,7 @@ void PgResult::startTogether(PgConnection& connection, const std::vector<PgResul
             connection.stopStreaming(together.back());
             throw Error(PQerrorMessage(connection.raw()), together.front()->text());
         }
+        failIfAnyLost(together); // those read whole; the last finds its own loss as it streams
     });
     // After a failed query the server skipped the rest: those run again on their own.
     if (!sentOneByOne) {
@@ -674,6 +741,13 @@ void PgResult::startTogether(PgConnection& connection, const std::vector<PgResul
         }
     }
     for (PgResult* r : results) r->start();
+}
+
+// Nothing of a round trip cut off by a loss was handed over: the exchange runs it again.
+void PgResult::failIfAnyLost(const std::vector<PgResult*>& together)
+{
+    for (const PgResult* r : together)
+        if (r->lostWith_) throw resultsLost(*r->lostWith_, r->text());
 }
 
 bool PgResult::isQuery() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sql/Error.h"
 #include "platform/sql/Result.h"
 #include "platform/sql/StatementPool.h"
 
@@ -77,8 +78,12 @@ private:
     void sendParts(std::size_t first, std::size_t count, bool run);
     void startRun();
     void readColumnKinds();
+    bool readRow();
     bool firstRow();
     bool streamedRow();
+    [[noreturn]] void failCutOff(const std::string& reason) const;
+    void noteLossInBuffer();
+    static void failIfAnyLost(const std::vector<PgResult*>& together);
     void runBlock();
     bool blockRunsAsOne() const;
     bool isQuery() const;
@@ -91,8 +96,8 @@ private:
     [[noreturn]] void failWith(pg_result* error);
     void discardRest();
     bool mayRunAgain() const;
-    void keepResult(pg_result* r);
-    bool takeArrivedRows();
+    bool keepResult(pg_result* r); // true for the command's end
+    bool takeArrivedRows(bool& ended);
     void cancelOnServer();
     bool resumedRow();
     bool runAgainAfter(const ParkedAt& at);
@@ -119,6 +124,10 @@ private:
     pg_result* bufferedError_ = nullptr; // reached after the buffered rows
     long long rowsReceived_ = 0;         // of the current run, handed over or buffered
     std::optional<ParkedAt> parked_;
+    // Why the buffered rows stopped short: the connection went away before the command's end.
+    std::optional<std::string> lostWith_;
+    bool readsInTransaction_ = false; // the caller's, when the command went out
+    std::optional<Error> failedRead_;  // what the read ended with, until it runs again
     mutable std::vector<std::string> scratch_; // per column: a date completed, a blob decoded
 };
 

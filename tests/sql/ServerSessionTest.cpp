@@ -1,10 +1,15 @@
 #include "TestDatabase.h"
 
 #include "platform/sql/Error.h"
+#include "platform/sql/PgConnection.h"
 #include "platform/sql/Routines.h"
 #include "platform/sql/StatementPool.h"
 
+#include <libpq-fe.h>
+
+#include <cstring>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -263,6 +268,161 @@ TEST_F(ServerLongReadTest, AListReadPartWayInsideATransactionKeepsTheTransaction
     EXPECT_EQ(readCodes(list), codes(11, kRows)) << "the rest as the list read it";
     ASSERT_NO_THROW(db->commit());
     EXPECT_EQ(std::get<std::int64_t>(scalar("SELECT COUNT(*) FROM ZELTA.LISTA")), kRows - 1);
+}
+
+// A read of many rows whose connection goes away part-way, as the server streams its
+// 5,000th row: either the server ends the session and says so (it terminates its own
+// backend), or the connection just closes (the backend is ended while it waits for
+// this session to read, as a crash or a network cut leaves it). A read that has handed
+// none of its rows over runs again; one that has fails; none ends as if its rows were
+// all there, and the session works again afterwards.
+class CutRead : public ServerSessionTest {
+protected:
+    static constexpr std::int64_t kRows = 20000;
+    enum class Cut { ServerSaysSo, ConnectionCloses };
+
+    void SetUp() override
+    {
+        ServerSessionTest::SetUp();
+        if (IsSkipped()) return;
+        serverScript("CREATE TABLE zelta.muitas AS SELECT n::numeric AS n, repeat('x', 200) AS texto "
+                     "FROM generate_series(1, " + std::to_string(kRows) + ") n; "
+                     "CREATE TABLE zelta.corte (pid integer, como text); "
+                     "CREATE FUNCTION zelta.corta_em(n numeric) RETURNS numeric LANGUAGE plpgsql AS $$ "
+                     "DECLARE c text; BEGIN IF n = 5000 THEN "
+                     "SELECT como INTO c FROM zelta.corte WHERE pid = pg_backend_pid(); "
+                     "IF c = 'fim' THEN PERFORM pg_terminate_backend(pg_backend_pid()); "
+                     "ELSIF c = 'aviso' THEN RAISE NOTICE 'corte'; END IF; END IF; RETURN n; END $$; "
+                     "CREATE VIEW zelta.muitas_cortada AS SELECT zelta.corta_em(n) AS n, texto FROM zelta.muitas");
+    }
+
+    // This session's connection goes away the next time a read of ZELTA.MUITAS_CORTADA
+    // reaches its 5,000th row; after that the new connection reads it whole.
+    void cutAtRow5000(Cut cut)
+    {
+        pid_ = textOf(scalar("SELECT pg_backend_pid() FROM DUAL"));
+        serverScript("DELETE FROM zelta.corte; INSERT INTO zelta.corte VALUES (" + pid_ + ", '"
+                     + (cut == Cut::ServerSaysSo ? "fim" : "aviso") + "')");
+        uri_ = serverUri();
+        PQsetNoticeProcessor(dynamic_cast<sql::PgConnection&>(*db).raw(), &CutRead::endSessionOnNotice, this);
+    }
+
+    // While this session is held in its read, its backend fills the socket and waits
+    // for it: ended now, it closes the connection without a word.
+    static void endSessionOnNotice(void* self, const char* message)
+    {
+        auto& test = *static_cast<CutRead*>(self);
+        if (!std::strstr(message, "corte")) return;
+        try {
+            test_engines::runScript(test.uri_, "SELECT pg_terminate_backend(" + test.pid_ + ", 5000)");
+        } catch (const sql::Error& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+
+    // Stepped on after its error, as a grid asks for more rows once the error was shown,
+    // a read that failed fails again.
+    static std::int64_t rowsLeft(sql::Statement& read)
+    {
+        std::int64_t rows = 0;
+        try {
+            while (read.step()) ++rows;
+        } catch (const sql::Error&) {
+            EXPECT_THROW(read.step(), sql::Error) << "after " << rows << " rows the read ended as if they were all";
+            throw;
+        }
+        return rows;
+    }
+
+    sql::Statement cutRead() { return db->prepare("SELECT N, TEXTO FROM ZELTA.MUITAS_CORTADA"); }
+    std::int64_t countOf(const char* query) { return std::get<std::int64_t>(scalar(query)); }
+
+private:
+    std::string uri_, pid_;
+};
+
+TEST_F(CutRead, NeverEndsAsIfAllItsRowsWereThere)
+{
+    struct Case {
+        const char* name;
+        std::optional<ErrorKind> error; // none: the read runs again and gives every row
+        std::function<std::int64_t()> read; // the rows it gave
+        // Parked part-way (outside a transaction), the read goes on after its row at its
+        // next step: whether the cut finds it handing rows over depends on when it comes.
+        bool orEveryRow = false;
+    };
+    const std::vector<Case> cases = {
+        {"sent, and another statement goes out before its first row", std::nullopt,
+         [this] {
+             sql::Statement read = cutRead();
+             read.start();
+             EXPECT_EQ(countOf("SELECT COUNT(*) FROM ZELTA.MUITAS"), kRows);
+             return rowsLeft(read);
+         }},
+        {"rows handed over, cut while they stream", ErrorKind::ServerUnavailable,
+         [this] {
+             sql::Statement read = cutRead();
+             return rowsLeft(read);
+         }},
+        {"rows handed over, parked as another statement goes out", ErrorKind::ServerUnavailable,
+         [this] {
+             sql::Statement read = cutRead();
+             for (int i = 0; i < 10; ++i) read.step();
+             EXPECT_EQ(countOf("SELECT COUNT(*) FROM ZELTA.MUITAS"), kRows);
+             return 10 + rowsLeft(read);
+         },
+         true},
+        {"sent together, the cut read first", std::nullopt,
+         [this] {
+             sql::Statement read = cutRead(), count = db->prepare("SELECT COUNT(*) FROM ZELTA.MUITAS"),
+                            highest = db->prepare("SELECT MAX(N) FROM ZELTA.MUITAS");
+             db->startTogether({&read, &count, &highest});
+             EXPECT_TRUE(count.step() && count.column(0) == sql::Value{kRows});
+             EXPECT_TRUE(highest.step() && highest.column(0) == sql::Value{kRows});
+             return rowsLeft(read);
+         }},
+        {"sent together, the cut read between two others", std::nullopt,
+         [this] {
+             sql::Statement count = db->prepare("SELECT COUNT(*) FROM ZELTA.MUITAS"), read = cutRead(),
+                            highest = db->prepare("SELECT MAX(N) FROM ZELTA.MUITAS");
+             db->startTogether({&count, &read, &highest});
+             const std::int64_t rows = rowsLeft(read);
+             EXPECT_TRUE(count.step() && count.column(0) == sql::Value{kRows});
+             EXPECT_TRUE(highest.step() && highest.column(0) == sql::Value{kRows});
+             return rows;
+         }},
+        {"inside a transaction, the transaction goes too", ErrorKind::SaveNotCompleted,
+         [this] {
+             db->begin();
+             db->execute("INSERT INTO ZELTA.T VALUES (1)");
+             sql::Statement read = cutRead();
+             return rowsLeft(read);
+         }},
+    };
+    for (const Cut cut : {Cut::ServerSaysSo, Cut::ConnectionCloses}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (cut == Cut::ServerSaysSo ? ", the server says so" : ", the connection closes"));
+            cutAtRow5000(cut);
+            std::int64_t rows = -1;
+            std::optional<ErrorKind> error;
+            std::string message = "no error";
+            try {
+                rows = c.read();
+            } catch (const sql::Error& e) {
+                error = e.kind();
+                message = e.what();
+            }
+            if (!(c.orEveryRow && !error)) {
+                EXPECT_EQ(error, c.error) << rows << " rows read; " << message;
+            }
+            if (!error) {
+                EXPECT_EQ(rows, kRows);
+            }
+            if (db->inTransaction()) db->rollback();
+            EXPECT_EQ(rowsOfT(), 0);
+            EXPECT_EQ(countOf("SELECT COUNT(*) FROM ZELTA.MUITAS_CORTADA"), kRows) << "the session works again";
+        }
+    }
 }
 
 } // namespace
