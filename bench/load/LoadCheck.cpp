@@ -317,13 +317,18 @@ void printFailoverFigures(sql::Connection& session, const SessionLogs& logs, lon
 {
     const std::map<int, std::string> stored = storedTokens(session);
     std::size_t before = 0, after = 0, reported = 0, found = 0, interrupted = 0, interruptedFound = 0;
-    // A token is found when the row holds it or a later save read it from the row.
+    // A token is found when the row holds it or a later save read it from the row: one
+    // that landed, or one reported not completed whose own token was found (it was applied).
     std::set<std::string> seen;
     for (const auto& [company, token] : stored)
         seen.insert(token);
-    for (const SaveRecord& save : logs.saves)
-        if (save.outcome == "landed")
-            seen.insert(save.read);
+    for (bool grew = true; grew;) {
+        const std::size_t size = seen.size();
+        for (const SaveRecord& save : logs.saves)
+            if (save.outcome == "landed" || seen.count(save.written))
+                seen.insert(save.read);
+        grew = seen.size() != size;
+    }
     for (const SaveRecord& save : logs.saves) {
         (save.at < serverLostAt ? before : after) += 1;
         if (save.outcome == "landed") {
