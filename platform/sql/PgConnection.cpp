@@ -415,10 +415,7 @@ void PgConnection::readSettings()
 {
     const SettingsSent sent = std::exchange(settingsSent_, SettingsSent::No);
     if (sent == SettingsSent::No) return;
-    OwnedResult r(PQgetResult(conn_));
-    const bool ok = r && PQresultStatus(r.get()) == PGRES_TUPLES_OK;
-    while (pg_result* rest = PQgetResult(conn_)) PQclear(rest); // the end of the command
-    if (!ok) failAfterPipeline(std::move(r), false, settings_);
+    if (OwnedResult r = commandResult(); !succeeded(r)) failAfterPipeline(std::move(r), false, settings_);
     if (sent == SettingsSent::OwnSync) {
         OwnedResult sync(PQgetResult(conn_));
         if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) failAfterPipeline(std::move(sync), false, settings_);

@@ -27,10 +27,8 @@ constexpr IndiceDeTexto Indices[] = {
 // read by the ordinary comparison, which is as fast then.
 constexpr int MenorTrechoIndexavel = 3;
 
-bool usaLike(const std::string& operador)
-{
-    return operador == "Contendo" || operador == "Iniciado" || operador == "Finalizado";
-}
+// The operators the lookup turns into LIKE (Predicado).
+bool usaLike(const std::string& operador) { return Predicado(operador, {}).texto.starts_with("LIKE "); }
 
 bool temTrechoIndexavel(const std::string& texto)
 {
